@@ -1,0 +1,22 @@
+/// What helps the learner to keep their place in the song.
+#pragma once
+
+namespace sonavo {
+
+/// The line that moves through the score with the time, from `bottom` up to the count curve. `note` is the melody
+/// cursor.
+void DrawPlayHead(int timeMs, int note, int bottom = 90, int depth = 9);
+
+/// The line along which the cat walks.
+void DrawGuideLine();
+
+/// The zigzag above the staves that rises and falls with the beat.
+void DrawCountCurve();
+
+/// The band under the notes of the current part.
+void DrawSelectionBand();
+
+/// Shows how far the view has still to move; nothing while it stands.
+void DrawScrollMarker();
+
+}  // namespace sonavo

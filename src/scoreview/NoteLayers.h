@@ -1,0 +1,22 @@
+/// The layers that print the visible notes of the song. `note` is the melody cursor: the next note to be played.
+#pragma once
+
+#include "scoreview/NoteState.h"
+
+namespace sonavo {
+
+/// Heads, rests and ledger lines. They follow the note that is being judged, not the melody cursor.
+void DrawNoteHeads(InkEnum ink = InkEnum::live);
+
+/// Beams, the stems that reach up to them, and tuplet digits, in the colours of their heads.
+void DrawBeamsAndStems(InkEnum ink = InkEnum::live);
+
+void DrawAccidentals(int note, InkEnum ink = InkEnum::live);
+void DrawDecorations(int note, InkEnum ink = InkEnum::live);
+void DrawSlurs(int note, InkEnum ink = InkEnum::live);
+void DrawBarLines(int note);
+
+/// The five layers from the heads to the slurs.
+void DrawNotes(int note, InkEnum ink = InkEnum::live);
+
+}  // namespace sonavo
