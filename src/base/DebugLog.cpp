@@ -1,0 +1,24 @@
+#include "base/DebugLog.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iostream>
+
+namespace sonavo {
+namespace {
+
+std::ofstream DebugLog;
+
+}  // namespace
+
+int CreateDebugLog(const Path& path) {
+    DebugLog = std::ofstream(path);
+    if (!DebugLog) return errno;
+    std::error_code ownedByAnotherAccount;
+    permissions(path, std::filesystem::perms::all, ownedByAnotherAccount);
+    return 0;
+}
+
+void WriteDebugLine(std::string_view line) { (DebugLog.is_open() ? DebugLog : std::cerr) << line << std::endl; }
+
+}  // namespace sonavo

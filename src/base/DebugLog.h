@@ -1,0 +1,16 @@
+/// The debug log: a few lines that explain a stop or a misbehaving device.
+#pragma once
+
+#include <string_view>
+
+#include "base/Files.h"
+
+namespace sonavo {
+
+/// Starts an empty log. Returns 0, or the system's error code.
+int CreateDebugLog(const Path& path);
+
+/// Until a log exists, as in the developer tools, lines go to the standard error stream.
+void WriteDebugLine(std::string_view line);
+
+}  // namespace sonavo

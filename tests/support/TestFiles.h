@@ -1,0 +1,37 @@
+/// Folders and files for tests and benchmarks. Nothing here writes to what the build made.
+#pragma once
+
+#include <string_view>
+
+#include "base/Files.h"
+
+namespace sonavo {
+
+/// The assets as the build made them. Read only.
+Path BuiltResources();
+Path BuiltTool(std::string_view name);
+
+/// A fresh folder that goes with its owner.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const Path& Location() const { return location_; }
+    Path operator/(const Path& relative) const { return location_ / relative; }
+
+private:
+    Path location_;
+};
+
+/// Makes `folder` a new installation's resource folder: real folders holding links to the built files. The program and
+/// PutFile replace a file rather than write into it, so the originals are safe.
+void LinkResources(const Path& folder);
+
+/// Creates or replaces the file, and any folder above it.
+void PutFile(const Path& path, ByteSpan content);
+inline void PutFile(const Path& path, std::string_view text) { PutFile(path, AsBytes(text)); }
+
+}  // namespace sonavo
