@@ -1,0 +1,26 @@
+/// The zigzag above the staves that a conductor's hand would draw: high on the beats, low between them.
+#pragma once
+
+#include <vector>
+
+namespace sonavo {
+
+constexpr int countCurveHeight = 30;
+
+struct CountCurvePointRec {
+    int TimeMs = 0;
+    int SpacingMs = 0;
+    int Height = 0;     ///< Pixels, up to `countCurveHeight`.
+    bool Done = false;  ///< The clock has passed the point.
+};
+
+/// In order of time.
+inline std::vector<CountCurvePointRec> CountCurve;
+
+/// An even curve of the points 0 to `lastPoint`, four to a beat, for a score that is only shown.
+void InitCountCurve(int lastPoint, int spacingMs);
+
+/// One point for each counting position from the start of the song to the right edge of the view.
+void ComputeCountCurve();
+
+}  // namespace sonavo

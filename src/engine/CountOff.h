@@ -1,0 +1,33 @@
+/// The bar of clicks that leads into a run, a replay or a demonstration.
+///
+///     first call:   BeginCountOff();
+///     sound events: ScheduleBeatClick(CaptureClockMs, ClickCursor);
+///     later calls:  bool over = StepCountOff(); draw with MetronomeStep(); if (over) EndCountOff();
+#pragma once
+
+namespace sonavo {
+
+constexpr int metronomeSteps = 24;
+
+/// 1 to `MeterNumerator`; 0 before the first click.
+inline int BeatInBar = 0;
+
+/// Rewinds the time line, starts the capture and sounds the first click.
+void BeginCountOff();
+
+/// Sounds the note that `CountOff` asks for, if any, with `AssistanceVoice`.
+void PlayCountOffNote();
+
+/// Plays the click that is due. The cursor counts quarters of a beat.
+void ScheduleBeatClick(int nowMs, int& cursor);
+
+/// Waits for a block. True once the bar, or what an incomplete first bar lacks, has passed.
+bool StepCountOff();
+
+/// How far into the beat the pendulum is, from 0 to `metronomeSteps` - 1.
+int MetronomeStep();
+
+/// Silences the count-off, rewinds the time line and has the next display call made on the beat.
+void EndCountOff();
+
+}  // namespace sonavo

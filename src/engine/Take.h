@@ -1,0 +1,80 @@
+/// The take: what the microphone heard, what each tick's analysis found in it, and how it was judged.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/Detector.h"
+
+namespace sonavo {
+
+/// A take ends with this tick, after 300 s.
+constexpr int lastTakeTick = 6459;
+
+template <typename Value>
+using TickArray = std::array<Value, lastTakeTick + 4>;
+
+/// One silent block, then the block of each tick. Tick t is analysed in the window that starts at t * blockSamples.
+inline std::array<int16_t, (lastTakeTick + 2) * blockSamples> RecordingBuffer{};
+inline int TakeWriteIndex = 0;
+
+// Set when a run ends.
+inline int TakeTickCount = 0;  ///< The index of the take's last tick; -1 when it has none.
+inline int TakeSampleCount = 0;
+
+/// The newest tick's window as the oscilloscope shows it.
+inline std::array<int16_t, windowSamples> SmoothedWindow{};
+
+/// The sum of the absolute samples of the newest tick's window.
+inline double WindowLevelSum = 0;
+
+enum VerdictEnum { verdictNone, verdictLow, verdictOk, verdictHigh };
+
+inline TickArray<double> TickFrequency{};  ///< Hz, or a `PitchStatusEnum`.
+inline TickArray<float> TickStaffPos{};
+inline TickArray<int> TickLevel{};   ///< 0 to 10.
+inline TickArray<int> TickTimeMs{};  ///< The end of the tick's block.
+inline TickArray<int> TickPeak{};
+inline TickArray<int> TickPeakPos{};    ///< From the start of the tick's block; negative in the block before.
+inline TickArray<int> TickSpacingMs{};  ///< `SpacingMs` of the note that was current.
+inline TickArray<bool> TickSkipped{};   ///< Skip was pressed after this tick.
+inline TickArray<VerdictEnum> TickPitchVerdict{};
+inline TickArray<VerdictEnum> TickLoudnessVerdict{};
+
+// A note's onset is analysed in a window of its own, centred on it.
+inline TickArray<int> NoteOnsetByTick{};  ///< When a note started within this tick's block, in ms; else 0.
+inline TickArray<double> OnsetFrequency{};
+inline TickArray<float> OnsetStaffPos{};
+inline TickArray<VerdictEnum> OnsetPitchVerdict{};
+
+// The verdicts under the replay's options.
+inline TickArray<VerdictEnum> ReplayPitchVerdict{};
+inline TickArray<VerdictEnum> ReplayOnsetPitchVerdict{};
+
+// The four totals.
+inline int PitchHitCount = 0;
+inline int OnBeatScore = 0;
+inline int NoteOkCount = 0;
+inline int LoudnessCount = 0;
+
+/// Empties the take: no samples but the silent block, no ticks, no totals, no window.
+void ClearTake();
+
+void ResetTotals();
+
+/// Waits for the next block and appends it to the take.
+void CaptureTakeBlock();
+
+/// Waits for the next block and only counts it in `CapturedSampleCount`: the microphone as a mere clock.
+void DiscardCaptureBlock();
+
+/// A demonstration is `deaf`: its ticks are timed and judged like any other, but hold silence.
+enum class HearingEnum { listening, deaf };
+
+/// Counts the newest block in `CapturedSampleCount`, fills the arrays at `TickIndex` and judges the tick.
+void AnalyzeTakeBlock(HearingEnum hearing = HearingEnum::listening);
+
+/// Brings `SmoothedWindow` and `PitchEventMarks` back to what they were in that tick.
+void ShowTakeWindow(int tick);
+
+}  // namespace sonavo

@@ -1,0 +1,57 @@
+/// Where in the song a run, a replay or a demonstration stands.
+#pragma once
+
+#include "engine/View.h"
+
+namespace sonavo {
+
+inline int TickIndex = -1;  ///< -1 before the first tick.
+inline int NowSample = 0;   ///< The start of the tick's block.
+inline int NowMs = 0;
+
+/// While the run waits for the learner, every planned time moves on by a block a tick.
+inline int WaitShiftCount = 0;
+inline int TimeShiftMs = 0;
+
+// What is being judged.
+inline int CurrentNote = 0;
+inline int CurrentChord = 0;
+inline int CurrentPart = 0;
+inline int CurrentPartFirst = 0;
+inline int CurrentPartLast = 0;
+
+// What the schedulers play next.
+inline int ClickCursor = 0;
+inline int MelodyCursor = 0;
+inline int ChordCursor = 0;
+
+/// Back to the start of part 0: clock, tick, cursors and view. The marks in the song and the take stay.
+void RewindTimeline();
+
+/// Marks every click, note and chord as not yet played, and forgets the notes' peaks and shifts.
+void ClearSongMarks();
+
+/// Makes the part the current one, with no note missed yet.
+void LoadPart(int part);
+
+/// The part's last note ends within two ticks of the block just taken.
+bool PartHasEnded();
+
+/// Goes on to the next part. False when the current one is the last.
+bool AdvancePart();
+
+/// A point of the time line to come back to, as after listening to a part.
+struct TimelineSnapshotRec {
+    int TickIndex, CapturedSampleCount, CaptureClockMs, NowSample, NowMs;
+    int CurrentNote, CurrentChord;
+    int ClickCursor, MelodyCursor, ChordCursor;
+    int ViewStartMs, ViewOffsetMs, ScrollFirstNote;
+    AutoScrollRec AutoScrollMotion;
+};
+
+TimelineSnapshotRec SnapshotTimeline();
+
+/// Goes back, and lets everything that was played since sound again.
+void RestoreTimeline(const TimelineSnapshotRec& snapshot);
+
+}  // namespace sonavo

@@ -1,0 +1,42 @@
+/// Which stretch of the song the score view shows, and the scroll that keeps up with the music.
+///
+/// A time t of note k is drawn at x = (t + Notes[k].SpacingMs - ViewOffsetMs) * PxPerMs + NotesStartX.
+#pragma once
+
+namespace sonavo {
+
+inline float PxPerMs = 0.0357f;
+inline int NotesStartX = 150;
+inline int TimeSignatureX = 90;
+
+inline int ViewSpanMs = 35854;
+inline int ViewStartMs = 0;      ///< The time at the left edge.
+inline int ViewOffsetMs = 0;     ///< The same with the room of the bar lines scrolled away.
+inline int ScrollFirstNote = 0;  ///< The first note not scrolled away.
+
+/// A scroll first announces itself, while `ShiftMs` grows to the distance and the view stands still. Then the view
+/// moves on by the distance while `ShiftMs` shrinks again. Each half takes the duration.
+struct AutoScrollRec {
+    int DistanceMs = 0;  ///< Also how far into the view the music gets before a scroll starts.
+    int DurationMs = 0;
+    int StartMs = 0;
+    bool Running = false;
+    bool Accelerating = false;  ///< In the first half.
+    int ShiftMs = 0;
+};
+
+inline AutoScrollRec AutoScrollMotion;
+
+/// Sets `PxPerMs` and `ViewSpanMs` from `MsPerBeat`: a beat is 71.4 pixels wide at a speed factor of 1.
+void SetViewScale(double speedFactor = 1);
+
+/// Back to the start of the song, with a scroll due whenever the music is that far into the view.
+void RewindView(int scrollDistancePx = 700);
+
+/// Starts a scroll if one is due at `CaptureClockMs`.
+void StartAutoScroll();
+
+/// Moves a running scroll on to `CaptureClockMs`.
+void UpdateAutoScroll();
+
+}  // namespace sonavo
