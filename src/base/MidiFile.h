@@ -41,8 +41,10 @@ enum MidiMetaEnum : uint8_t {
 /// Channel 10 as musicians count.
 constexpr int midiDrumChannel = 9;
 
+enum MidiFormatEnum { midiSingleTrack, midiSimultaneousTracks, midiConsecutiveTracks };
+
 struct MidiFileRec {
-    int Format = 1;
+    int Format = midiSimultaneousTracks;
     /// As stored: ticks in a quarter note, or negative for time code.
     int Division = 0;
     /// The track count of the header, which a damaged file does not reach.
@@ -51,6 +53,8 @@ struct MidiFileRec {
     std::vector<ByteSpan> Tracks;
     /// The file ended inside a chunk; a track that was cut holds what there was.
     bool Truncated = false;
+
+    bool IsComplete() const { return !Truncated && std::ssize(Tracks) == DeclaredTracks; }
 };
 
 /// Empty when the bytes do not begin with a MIDI header. Chunks of other kinds are skipped.
@@ -85,6 +89,8 @@ public:
 
     /// Ticks from the track's start to the last event delivered.
     int64_t Tick() const { return tick_; }
+    /// Bytes from the track's start to the end of the event just delivered.
+    std::size_t Position() const { return reader_.Position(); }
     /// The walk ended at an event that was cut short or has no status.
     bool Damaged() const { return damaged_; }
 
