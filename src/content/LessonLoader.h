@@ -1,0 +1,16 @@
+/// Makes the chosen lesson's folder the current song, ready to be sung.
+#pragma once
+
+namespace sonavo {
+
+/// Go straight to the exercise, without the lesson overview.
+inline bool SkipIntroduction = false;
+
+/// Loads `CurrentLesson` for `CurrentTessitura`, arranges its random parts anew, readies its accompaniment and sets
+/// `CurrentScreen` to the screen that follows. This is the display procedure of `screenLessonLoader`.
+void LoadLesson();
+
+/// The part of LoadLesson that fills the song's tables. It needs neither window nor sound.
+void LoadLessonSong(int lesson);
+
+}  // namespace sonavo
