@@ -51,19 +51,26 @@ function(sonavo_tool name)
 endfunction()
 
 # sonavo_asset(NAME COMMAND tool arg... DEPENDS file...): a step that writes below ${SONAVO_RESOURCES}. It runs again
-# when one of DEPENDS changes, which should name the tool too. The target is asset_NAME.
+# when one of DEPENDS changes, which should name the tool too. The target is asset_NAME. With FINDS_INPUTS the tool
+# gets one more argument, STAMP, and lists the files it read as a make rule in STAMP.d.
 function(sonavo_asset name)
   if(SONAVO_ASSETS_FROM)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "COMMAND;DEPENDS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "FINDS_INPUTS" "" "COMMAND;DEPENDS")
   set(stamp ${PROJECT_BINARY_DIR}/stamps/${name})
+  set(depfile "")
+  if(arg_FINDS_INPUTS)
+    list(APPEND arg_COMMAND ${stamp})
+    set(depfile DEPFILE ${stamp}.d)
+  endif()
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${SONAVO_RESOURCES} ${PROJECT_BINARY_DIR}/stamps
     COMMAND ${arg_COMMAND}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${arg_DEPENDS}
+    ${depfile}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     COMMENT "Making ${name}"
     VERBATIM)
