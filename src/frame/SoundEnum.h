@@ -49,6 +49,7 @@ constexpr SoundEnum SoundAfter(SoundEnum first, int steps) { return static_cast<
 
 /// One instrument's notes. Pitches are pitch indices: half steps above A1.
 struct NoteRunRec {
+    std::string_view Instrument;
     SoundEnum First;
     SoundEnum Last;
     int LowestPitch;
@@ -56,10 +57,10 @@ struct NoteRunRec {
     constexpr int HighestPitch() const { return LowestPitch + (Last - First); }
 };
 
-constexpr NoteRunRec fluteNotes{fluteC2, fluteC7, 3};
-constexpr NoteRunRec maleNotes{maleC2Do, maleC5Do, 3};
-constexpr NoteRunRec sineNotes{sineC2, sineC7, 3};
-constexpr NoteRunRec shortFluteNotes{shortFluteC4, shortFluteC5, 27};
+constexpr NoteRunRec fluteNotes{"Flute", fluteC2, fluteC7, 3};
+constexpr NoteRunRec maleNotes{"Male", maleC2Do, maleC5Do, 3};
+constexpr NoteRunRec sineNotes{"Sine", sineC2, sineC7, 3};
+constexpr NoteRunRec shortFluteNotes{"ShortFlute", shortFluteC4, shortFluteC5, 27};
 
 /// A pitch outside the run plays in the nearest octave that the run has.
 constexpr SoundEnum NoteSound(const NoteRunRec& run, int pitch) {
