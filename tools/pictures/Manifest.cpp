@@ -20,6 +20,7 @@ void AddRun(EntryRec entry, std::span<const SettingRec> settings, std::vector<En
 }
 
 void AddLine(std::string_view line, std::vector<EntryRec>& entries) {
+    line = line.substr(0, line.find("# "));
     EntryRec entry;
     entry.Source = TakeWord(line);
     if (entry.Source.empty() || entry.Source.starts_with('#')) return;
