@@ -14,7 +14,7 @@ namespace {
 constexpr int glideFrames = 6;
 constexpr int releaseFrames = 8;
 constexpr double vibratoHertz = 5.2;
-constexpr double vibratoCents = 3;  // enough to sound alive; learners are judged against this pitch
+constexpr double vibratoCents = 2;  // enough to sound alive; learners are judged against this pitch
 constexpr double tremoloDepth = 0.04;
 
 const std::map<std::string, std::string> solfegePhones = {
@@ -100,11 +100,10 @@ int SpectrumIndex(const SyllableRec& syllable, int frame, int length) {
     return index <= syllable.Hold ? index : std::max(syllable.Hold, index - (length - natural));
 }
 
-/// Evens out the vowel, which speech lets fade, and keeps the consonants below it.
+/// All vowels are held at one level, and nothing before or after stands out above it.
 double LevelOf(const SyllableRec& syllable, int index) {
     const double relative = SpectrumLevel(syllable.Spectra[index]) / SpectrumLevel(syllable.Spectra[syllable.Hold]);
-    const bool inVowel = index >= syllable.VowelStart && index < syllable.VowelEnd;
-    return speechLoudness * std::min(inVowel ? std::sqrt(relative) : relative, 1.1);
+    return speechLoudness * std::min(relative, 1.1);
 }
 
 /// Lays one syllable into the frames: its consonants from `begin`, its vowel from `vowel`, and all over by `end`.

@@ -23,10 +23,11 @@ struct PhoneClassRec {
     double Seconds;
     double VoicedBelowHertz;
     double HoldAt;  ///< how far into a vowel it is sustained; 0 for consonants
+    int Haste = 1;  ///< how much faster than speech a singer gets there; a slow "ee" is heard as "ay"
 };
 
 constexpr PhoneClassRec phoneClasses[] = {
-    {" aa ae ah ao ax eh er ih iy uh uw ", 0.24, fullyVoiced, 0.5},
+    {" aa ae ah ao ax eh er ih iy uh uw ", 0.24, fullyVoiced, 0.5, 3},
     {" ey ow ", 0.24, fullyVoiced, 0.45},
     {" aw ay oy ", 0.24, fullyVoiced, 0.3},
     {" ch f hh k p s sh t th ", 0.09, 0, 0},
@@ -56,7 +57,7 @@ std::string SpeakingScript(const std::vector<std::string>& phones, const Path& f
     std::ostringstream script;
     script << "(utt.save.wave (utt.synth (Utterance Segments ((pau " << pauseSeconds << " (0 " << bandHertz << "))";
     for (const std::string& phone : phones) script << " (" << phone << " " << ClassOf(phone).Seconds << ")";
-    script << " (pau " << pauseSeconds << " (" << pauseSeconds << " " << bandHertz << "))))) "
+    script << " (pau " << pauseSeconds << " (" << 2 * pauseSeconds << " " << bandHertz << "))))) "
            << SchemeString(file.string()) << " 'riff)\n";
     return script.str();
 }
@@ -81,6 +82,9 @@ void SetPhases(SpectrumRec& spectrum) {
     }
 }
 
+/// The ring around 2800 Hz that tells singing from speech. Without it a held "ee" is as dull as "oo".
+double SingersFormant(double hertz) { return 1 + 1.3 * std::exp(-std::pow((hertz - 2800) / 1000, 2)); }
+
 /// A Hann window of two periods keeps neighbouring harmonics apart.
 SpectrumRec SpectrumAt(const Signal& speech, double seconds, double voicedBelowHertz) {
     const std::size_t period = SampleCount(1 / bandHertz);
@@ -96,7 +100,9 @@ SpectrumRec SpectrumAt(const Signal& speech, double seconds, double voicedBelowH
         }
     }
     SpectrumRec spectrum{{}, {}, voicedBelowHertz};
-    for (int band = 1; band < spectrumBands; ++band) spectrum.Level[band] = 2 * std::abs(sums[band]) / period;
+    for (int band = 1; band < spectrumBands; ++band) {
+        spectrum.Level[band] = 2 * std::abs(sums[band]) / period * SingersFormant(band * bandHertz);
+    }
     spectrum.Level[0] = spectrum.Level[1];
     SetPhases(spectrum);
     return spectrum;
@@ -104,19 +110,20 @@ SpectrumRec SpectrumAt(const Signal& speech, double seconds, double voicedBelowH
 
 SyllableRec AnalyzeSyllable(const Signal& speech, const std::vector<std::string>& phones) {
     SyllableRec syllable{};
+    double start = pauseSeconds;
     for (const std::string& phone : phones) {
         const PhoneClassRec& phoneClass = ClassOf(phone);
-        const int start = std::ssize(syllable.Spectra);
         const int count = std::lround(phoneClass.Seconds / spectrumStep);
-        for (int i = start; i < start + count; ++i) {
-            syllable.Spectra.push_back(
-                SpectrumAt(speech, pauseSeconds + i * spectrumStep, phoneClass.VoicedBelowHertz));
+        const int hold = std::lround(count * phoneClass.HoldAt);
+        const int first = std::ssize(syllable.Spectra);
+        for (int i = 0; i < count; i += i < hold ? phoneClass.Haste : 1) {
+            syllable.Spectra.push_back(SpectrumAt(speech, start + i * spectrumStep, phoneClass.VoicedBelowHertz));
         }
-        if (phoneClass.HoldAt > 0 && syllable.VowelEnd == 0) {
-            syllable.VowelStart = start;
-            syllable.Hold = start + std::lround(count * phoneClass.HoldAt);
-            syllable.VowelEnd = start + count;
+        if (hold > 0 && syllable.Hold == 0) {
+            syllable.VowelStart = first;
+            syllable.Hold = first + hold / phoneClass.Haste;
         }
+        start += phoneClass.Seconds;
     }
     return syllable;
 }
@@ -126,9 +133,11 @@ SyllableRec AnalyzeSyllable(const Signal& speech, const std::vector<std::string>
 std::vector<std::vector<std::string>> Pronounce(std::span<const std::string> words) {
     std::string script = R"(
 (voice_kal_diphone)
+(define (syllables word) (car (cddr (lex.lookup word nil))))
+(define (without_apostrophes word) (apply string-append (delq (intern "'") (symbolexplode word))))
 (define (pronounce word)
   (mapcar (lambda (syllable) (mapcar (lambda (phone) (format t "%s " phone)) (car syllable)) (format t "|"))
-          (car (cddr (lex.lookup word nil))))
+          (or (syllables word) (syllables (without_apostrophes word))))
   (format t "\n"))
 )";
     for (const std::string& word : words) script += "(pronounce " + SchemeString(word) + ")\n";

@@ -21,9 +21,8 @@ struct SpectrumRec {
 
 struct SyllableRec {
     std::vector<SpectrumRec> Spectra;
-    int VowelStart;  ///< these three index `Spectra`
+    int VowelStart;  ///< these two index `Spectra`
     int Hold;        ///< the moment of the vowel that a singer sustains
-    int VowelEnd;
 };
 
 /// The phones of each syllable of each English word: "little" gives "l ih" and "t ax l".

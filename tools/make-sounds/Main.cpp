@@ -24,7 +24,7 @@ constexpr int noteRate = sampleRate / 2;
 constexpr double noteGain = 1.7;
 
 /// The longest that a count may take to reach its vowel and still be heard on the beat.
-constexpr double countLeadSeconds = 0.05;
+constexpr double countLeadSeconds = 0.06;
 
 constexpr std::array<const char*, 12> sharpSyllables{"Do", "Di", "Re", "Ri", "Mi", "Fa",
                                                      "Fi", "So", "Si", "La", "Li", "Ti"};
@@ -42,7 +42,7 @@ constexpr std::pair<SoundEnum, const char*> feedbackLines[] = {
     {PurrinFeedbackHmmm, "Well, that was not it yet. Try again, okay?"},
     {PurrinFeedbackOkay, "Okay. I am pretty sure you can improve that score."},
     {PurrinFeedbackGood, "That was good. Thumbs up!"},
-    {PurrinFeedbackVeryGood, "Very good! You have earned my applause."},
+    {PurrinFeedbackVeryGood, "Very good! I am clapping for you."},
     {PurrinFeedbackExcellent, "Excellent! That makes me jump for joy!"},
 };
 
@@ -103,14 +103,14 @@ Signal OnTheBeat(Signal word) {
 void AddSpeech(std::vector<RecipeRec>& recipes) {
     std::vector<SoundEnum> sounds;
     std::vector<SpeechRec> lines;
-    const auto add = [&](SoundEnum sound, const char* text, double rate) {
+    const auto add = [&](SoundEnum sound, const char* text) {
         sounds.push_back(sound);
-        lines.push_back({text, rate});
+        lines.push_back({text});
     };
-    for (int i = 0; i < std::ssize(numberWords); ++i) add(SpokenCountSound(i + 1), numberWords[i], fastestSpeechRate);
-    for (const auto& [sound, text] : offBeatWords) add(sound, text, fastestSpeechRate);
+    for (int i = 0; i < std::ssize(numberWords); ++i) add(SpokenCountSound(i + 1), numberWords[i]);
+    for (const auto& [sound, text] : offBeatWords) add(sound, text);
     const std::size_t counts = lines.size();
-    for (const auto& [sound, text] : feedbackLines) add(sound, text, 1);
+    for (const auto& [sound, text] : feedbackLines) add(sound, text);
 
     const std::vector<Signal> clips = Speak(lines);
     for (std::size_t i = 0; i < clips.size(); ++i) {
