@@ -1,0 +1,178 @@
+#include "frame/ScreenDriver.h"
+
+#include <algorithm>
+#include <deque>
+#include <utility>
+
+#include "base/Rounding.h"
+#include "frame/PopupMenu.h"
+
+namespace sonavo {
+namespace {
+
+constexpr std::size_t longestQueue = 1024;
+
+std::deque<InputRec> Queue;
+/// The one widget that has the hover or the pressed look.
+WidgetRec* PointedWidget = nullptr;
+/// The release of the click that raised an alert must not dismiss it unread.
+bool PressedDuringAlert = false;
+bool ActionRan = false;
+
+/// Takes a copy, since the action may replace its own widget.
+void Run(std::function<void()> action) {
+    ActionRan = ActionRan || action;
+    if (action) action();
+}
+
+void PointAt(WidgetRec* widget, WidgetStateEnum state = stateNormal) {
+    if (PointedWidget) PointedWidget->State = stateNormal;
+    PointedWidget = widget;
+    if (widget) widget->State = state;
+}
+
+void DismissAlert() {
+    const auto followUp = AlertFollowUp;
+    ClearMessageBar();
+    DropEdit();
+    FocusedWidget = nullptr;
+    Run(followUp);
+}
+
+void ServeAlert(const InputRec& input) {
+    const bool dismissingKey = input.PressedKey == Key::enter || input.PressedKey == Key::escape;
+    if (input.Kind == InputKindEnum::key && dismissingKey) DismissAlert();
+    if (input.Kind == InputKindEnum::release && PressedDuringAlert) DismissAlert();
+}
+
+void FocusNextEditField(const FormRec& form, const WidgetRec* after) {
+    std::vector<WidgetRec*> ring = form.Widgets;
+    const auto start = std::ranges::find(ring, after);
+    if (start != ring.end()) std::ranges::rotate(ring, start + 1);
+    const auto next = std::ranges::find_if(ring, &WidgetRec::IsField);
+    if (next != ring.end()) BeginEdit(**next);
+}
+
+void ServeEditKey(const FormRec& form, const InputRec& input) {
+    const WidgetRec* const field = EditedField();
+    switch (input.PressedKey) {
+        case Key::enter: return FinishEdit(EditEndEnum::enter);
+        case Key::tab:
+            FinishEdit(EditEndEnum::tab);
+            if (!EditedField() && !AlertIsShown()) FocusNextEditField(form, field);
+            return;
+        case Key::escape: CancelEdit(); return Run(form.OnEditCancelled);
+        default: return ApplyEditKey(input.PressedKey, input.Character);
+    }
+}
+
+void ServeKey(const FormRec& form, const InputRec& input) {
+    const Key key = input.PressedKey;
+    SetAlertLines({});
+    if (form.OnKey && form.OnKey(key)) return;
+    if (EditedField()) return ServeEditKey(form, input);
+    if (key == Key::enter) {
+        const bool live = std::ranges::count(form.Widgets, FocusedWidget) > 0;
+        if (live && FocusedWidget->AnswersReturn) return Run(FocusedWidget->Action);
+        return ShowAlert(form.StrayReturn.Line1.empty() ? form.StrayKey : form.StrayReturn);
+    }
+    constexpr Key silentKeys[] = {Key::left, Key::right, Key::up, Key::down, Key::other};
+    if (std::ranges::count(silentKeys, key) == 0) ShowAlert(form.StrayKey);
+}
+
+void ServeEditPointer(const InputRec& input) {
+    if (input.Kind == InputKindEnum::hover) return;
+    if (EditedField()->Area.Contains(input.Pointer)) return PlaceEditCursor(input.Pointer);
+    if (input.Kind != InputKindEnum::release) FinishEdit(EditEndEnum::elsewhere);
+}
+
+void PressWidget(WidgetRec& widget) {
+    if (widget.Kind == widgetPopupButton) OpenPopupMenu(widget);
+    Run(widget.Press);
+}
+
+void ReleaseWidget(WidgetRec& widget, Point pointer) {
+    if (widget.Kind == widgetCheckBox) widget.SetTicked(!widget.Ticked());
+    if (widget.IsField()) {
+        BeginEdit(widget);
+        PlaceEditCursor(pointer);
+    }
+    Run(widget.Action);
+}
+
+void ServeWidget(WidgetRec& widget, const InputRec& input) {
+    if (input.Kind == InputKindEnum::hover) {
+        PointAt(&widget, stateHover);
+        PointerHint = widget.Hint.Hover;
+        return;
+    }
+    PointAt(&widget, input.Kind == InputKindEnum::release ? stateNormal : statePressed);
+    if (input.Kind == InputKindEnum::drag) PointerHint = widget.Hint.Held;
+    if (input.RightButton) return;
+    widget.OffsetX = Trunc(input.Pointer.X - widget.Area.X1);
+    if (input.Kind == InputKindEnum::press) PressWidget(widget);
+    if (input.Kind == InputKindEnum::drag && widget.Kind == widgetSliderX) Run(widget.Press);
+    if (input.Kind == InputKindEnum::release) ReleaseWidget(widget, input.Pointer);
+}
+
+void ServePointer(const FormRec& form, const InputRec& input) {
+    PointerHint.clear();
+    GuidanceHint.clear();
+    PointAt(nullptr);
+    const auto hit = std::ranges::find_if(form.Widgets, [&](auto* w) { return w->Area.Contains(input.Pointer); });
+    if (hit != form.Widgets.end()) return ServeWidget(**hit, input);
+    if (input.Kind == InputKindEnum::press) SetAlertLines({});
+}
+
+void Serve(const FormRec& form, const InputRec& input) {
+    if (input.Kind == InputKindEnum::press) PressedDuringAlert = AlertIsShown();
+    if (AlertIsShown()) return ServeAlert(input);
+    if (PopupOpen()) return ServePopupMenu(input);
+    if (input.Kind == InputKindEnum::key) return ServeKey(form, input);
+    if (EditedField()) return ServeEditPointer(input);
+    ServePointer(form, input);
+}
+
+void ServeQueue(const FormRec& form, bool untilAction) {
+    const ScreenEnum screen = CurrentScreen;
+    ActionRan = false;
+    while (!Queue.empty() && CurrentScreen == screen && !(untilAction && ActionRan)) {
+        const InputRec input = Queue.front();
+        Queue.pop_front();
+        Serve(form, input);
+    }
+}
+
+}  // namespace
+
+bool ServeInput(const FormRec& form) {
+    const ScreenEnum screen = CurrentScreen;
+    ServeQueue(form, false);
+    return CurrentScreen == screen;
+}
+
+bool ServeOneAction(const FormRec& form) {
+    ServeQueue(form, true);
+    return ActionRan;
+}
+
+void DrawForm(const FormRec& form) {
+    for (const WidgetRec* widget : form.Widgets) DrawWidget(*widget);
+    DrawPopupMenu();
+}
+
+void QueueInput(const InputRec& input) {
+    const bool motion = input.Kind == InputKindEnum::hover || input.Kind == InputKindEnum::drag;
+    if (motion && !Queue.empty() && Queue.back().Kind == input.Kind) Queue.pop_back();
+    if (Queue.size() < longestQueue) Queue.push_back(input);
+}
+
+void ResetScreenDriver() {
+    Queue.clear();
+    PointAt(nullptr);
+    ClosePopupMenu();
+    DropEdit();
+    FocusedWidget = nullptr;
+}
+
+}  // namespace sonavo
