@@ -38,7 +38,9 @@ void DisplayCurrentScreen() {
     if (screen == Screens.end()) FatalStop(CurrentScreen, stopUnknownScreen);
     if (VisitedScreen != screen->Number) BeginVisit(*screen);
     if (CurrentScreen == screen->Number) screen->Display();
-    if (CurrentScreen != screen->Number) VisitedScreen.reset();
+    if (CurrentScreen == screen->Number) return;
+    PreviousScreen = screen->Number;
+    VisitedScreen.reset();
 }
 
 void BeginFrame() { ClearWindow(backgroundColor); }

@@ -20,6 +20,14 @@ void SetScreenTable(std::span<const ScreenRec> screens);
 
 void DisplayCurrentScreen();
 
+/// The screen that led to the current one.
+inline ScreenEnum PreviousScreen = screenStartup;
+
+/// The action of a button that does nothing but leave for another screen.
+inline auto LeadTo(ScreenEnum screen) {
+    return [screen] { CurrentScreen = screen; };
+}
+
 /// The frames shown in this visit, modulo frameCounterPeriod.
 inline int FrameCounter = 0;
 constexpr int frameCounterPeriod = 190;

@@ -119,7 +119,8 @@ void DrawWidget(const WidgetRec& widget) {
     if (widget.Kind == widgetPopupButton) DrawMenuArrow(widget);
     SetColor(captionColor);
     if (widget.IsField()) return DrawFieldText(widget);
-    DrawText(widget.Caption, widget.Area.X1 + textInset, widget.Area.Y1 + textInset);
+    const Rect area = widget.Area;
+    DrawTextWithin(widget.Caption, area.X1 + textInset, area.Y1 + textInset, area.Width() - 2);
 }
 
 }  // namespace sonavo

@@ -33,6 +33,7 @@ void DrawPoints(std::span<const Point> centers, double depth, double diameter);
 
 enum class FontEnum {
     regular,  ///< 9 by 15, every character as wide as the next
+    narrow,   ///< Helvetica 12
     large,    ///< Times Roman 24
 };
 

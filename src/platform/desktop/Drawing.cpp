@@ -51,7 +51,10 @@ std::array<Point, 4> CornersOf(Rect area) {
     return {{{area.X1, area.Y1}, {area.X2, area.Y1}, {area.X2, area.Y2}, {area.X1, area.Y2}}};
 }
 
-void* GlutFont(FontEnum font) { return font == FontEnum::large ? GLUT_BITMAP_TIMES_ROMAN_24 : GLUT_BITMAP_9_BY_15; }
+void* GlutFont(FontEnum font) {
+    if (font == FontEnum::narrow) return GLUT_BITMAP_HELVETICA_12;
+    return font == FontEnum::large ? GLUT_BITMAP_TIMES_ROMAN_24 : GLUT_BITMAP_9_BY_15;
+}
 
 bool TexturesMayHaveAnySize() {
     static const bool allowed = std::atoi(reinterpret_cast<const char*>(glGetString(GL_VERSION))) >= 2;
