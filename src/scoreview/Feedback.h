@@ -3,11 +3,20 @@
 
 namespace sonavo {
 
+constexpr int loudnessBaseY = 620;
+constexpr int peakPerPixel = 1024;
+
+/// The height to which the loudness curve rises for a peak.
+constexpr int PeakY(int peak) { return loudnessBaseY + peak / peakPerPixel; }
+
 /// The sung pitch, coloured low, right or high by the verdicts of the run.
 void DrawPitchTrace();
 
 /// The same by the verdicts of the replay.
 void DrawPitchTraceReplay();
+
+/// The line on which the loudness curve stands; drawn whatever the options.
+void DrawLoudnessBaseLine();
 
 /// A bar for the peak of each tick, coloured by its loudness verdict.
 void DrawLoudnessCurve();

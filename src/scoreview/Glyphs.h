@@ -35,4 +35,10 @@ void DrawHiddenNote(double x);
 /// of eighths, level 1 the second beam of sixteenths.
 void DrawBeam(double x1, double y1, double x2, double y2, int level);
 
+/// Lengthens the stem of the note at (x, y) up to a beam that passes through the anchor height `beamY`.
+void DrawStemExtension(double x, int y, double beamY, NoteStateEnum state);
+
+/// The arc under the heads of the notes anchored at (x1, y1) and (x2, y2).
+void DrawSlur(int x1, int y1, int x2, int y2, NoteStateEnum state);
+
 }  // namespace sonavo

@@ -1,0 +1,97 @@
+#include <algorithm>
+#include <optional>
+
+#include "engine/Timeline.h"
+#include "frame/Text.h"
+#include "scoreview/Glyphs.h"
+#include "scoreview/NoteLayers.h"
+#include "scoreview/VisibleNotes.h"
+
+namespace sonavo {
+namespace {
+
+/// A steeper beam would cut through the heads of a leap.
+constexpr double maxBeamSlope = 0.6;
+
+// Each note draws its own piece of the beam, in its own colour. The piece begins this far before the note.
+constexpr int sixteenthLeadIn = 8;
+constexpr int eighthLeadIn = 16;
+constexpr int sixteenth = 4;
+
+/// A group's beam, as the height at which a note's anchor would have to lie for its stem to end in it.
+struct BeamLineRec {
+    double X;
+    double Y;
+    double Slope;
+
+    double HeightAt(double x) const { return Y + Slope * (x - X); }
+};
+
+struct PieceRec {
+    int From;
+    int To;
+};
+
+struct PiecesRec {
+    PieceRec Primary;
+    std::optional<PieceRec> Secondary;
+};
+
+/// The beam rests on the group's highest note and leans from the first to the last.
+BeamLineRec BeamLineOf(const NoteRec& member) {
+    const NoteRec& first = Notes[member.BeamFirst];
+    const NoteRec& last = Notes[member.BeamLast];
+    const NoteRec& highest = Notes[member.BeamStemNote];
+    const double slope = 1.0 * (last.StaffPos - first.StaffPos) / std::max(NoteX(last) - NoteX(first), 1);
+    BeamLineRec line{1.0 * NoteX(highest), 1.0 * StaffY(highest.StaffPos),
+                     std::clamp(slope, -maxBeamSlope, maxBeamSlope)};
+
+    // Leaning, it may pass below the top of another note's stem.
+    for (int index = member.BeamFirst; index <= member.BeamLast; ++index) {
+        line.Y += std::max(StaffY(Notes[index].StaffPos) - line.HeightAt(NoteX(Notes[index])), 0.0);
+    }
+    return line;
+}
+
+PiecesRec PiecesOf(const VisibleNoteRec& shown) {
+    const NoteRec& next = Notes[shown.Index + 1];
+    const int x = shown.X;
+    const int end = NoteX(next) - (next.Duration <= sixteenth ? sixteenthLeadIn : eighthLeadIn);
+    const PieceRec lead{x - sixteenthLeadIn, x};
+    const PieceRec through{lead.From, end};
+    const PieceRec opening{x, NoteX(next) - sixteenthLeadIn};
+    switch (shown.Note.BeamState) {
+        case beamShortFirst: return {opening, opening};
+        case beamInner: return {{x - eighthLeadIn, end}, {}};
+        case beamShortAfterShort: return {through, lead};
+        case beamShortBetweenShort: return {through, through};
+        case beamShortAfterLong: return {through, PieceRec{x, end}};
+        case beamLast: return {{x - eighthLeadIn, x}, {}};
+        case beamShortLast: return {lead, lead};
+        default: return {{x, end}, {}};
+    }
+}
+
+void DrawPiece(const BeamLineRec& line, PieceRec piece, int level) {
+    DrawBeam(piece.From, line.HeightAt(piece.From), piece.To, line.HeightAt(piece.To), level);
+}
+
+}  // namespace
+
+void DrawBeamsAndStems(InkEnum ink) {
+    for (const VisibleNoteRec& shown : VisibleNotes(CurrentNote, ink)) {
+        SetNoteColor(shown.State);
+        double beamY = shown.Y;
+        if (shown.Note.BeamState != beamNone) {
+            const BeamLineRec line = BeamLineOf(shown.Note);
+            const PiecesRec pieces = PiecesOf(shown);
+            DrawPiece(line, pieces.Primary, 0);
+            if (pieces.Secondary) DrawPiece(line, *pieces.Secondary, 1);
+            beamY = line.HeightAt(shown.X);
+            if (!shown.Note.IsRest()) DrawStemExtension(shown.X, shown.Y, beamY, shown.State);
+        }
+        if (shown.Note.TupletPos == markInner) DrawText("3", shown.X + 20, beamY + 40);
+    }
+}
+
+}  // namespace sonavo

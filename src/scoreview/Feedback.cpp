@@ -1,0 +1,115 @@
+#include "scoreview/Feedback.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engine/Options.h"
+#include "engine/Take.h"
+#include "engine/Timeline.h"
+#include "platform/Drawing.h"
+#include "scoreview/VisibleNotes.h"
+
+namespace sonavo {
+namespace {
+
+constexpr double traceDepth = 8;
+constexpr double traceWidth = 3;
+constexpr double loudnessDepth = 11;
+/// Behind the staves.
+constexpr double envelopeDepth = 13;
+
+/// Pitches further apart than a third are separate notes or a stray reading, not a glide.
+constexpr double maxGlidePx = 22;
+
+/// One colour for each `VerdictEnum`.
+using VerdictColors = std::array<Color, 4>;
+
+/// Low is dark and high is light, so that they can be told apart without seeing their hues.
+constexpr VerdictColors pitchColors{{{0.5, 0.5, 0.5}, {0.2, 0.1, 0.55}, {0, 0.55, 0.25}, {1, 0.58, 0.1}}};
+constexpr VerdictColors loudnessColors{{{0.6, 0.6, 0.6}, {0.6, 0.42, 0.25}, {0.6, 0.25, 0.75}, {1, 0.55, 0}}};
+constexpr Color loudnessBaseColor{1, 0.6, 0};
+constexpr Color envelopeColor{0.86, 0.78, 0.88};
+
+/// Points gathered by verdict, to be drawn one colour at a time.
+using VerdictPoints = std::array<std::vector<Point>, 4>;
+
+int FirstVisibleTick() {
+    const auto taken = std::span(TickTimeMs).first(TickIndex + 1);
+    return static_cast<int>(std::ranges::lower_bound(taken, ViewStartMs) - taken.begin());
+}
+
+double TickX(int tick) { return TimeToX(TickTimeMs[tick], TickSpacingMs[tick]); }
+
+/// Empty where nothing was sung. A note sung in tune comes out at the height of its head.
+std::optional<Point> TracePoint(int tick) {
+    if (!IsPitch(TickFrequency[tick])) return std::nullopt;
+    return Point{TickX(tick), TickStaffPos[tick] + StaffY(0)};
+}
+
+void DrawEnvelope() {
+    std::vector<Point> bars;
+    for (int tick = FirstVisibleTick(); tick <= TickIndex; ++tick) {
+        const auto point = TracePoint(tick);
+        if (!point) continue;
+        const int reach = TickPeak[tick] / peakPerPixel / 2;
+        bars.insert(bars.end(), {{point->X, point->Y - reach}, {point->X, point->Y + reach + 1}});
+    }
+    SetColor(envelopeColor);
+    DrawLines(bars, envelopeDepth, traceWidth);
+}
+
+void DrawTrace(const TickArray<VerdictEnum>& verdicts, const TickArray<VerdictEnum>& onsetVerdicts) {
+    if (ShowPitchWithAmplitude) DrawEnvelope();
+    if (!ShowPitchProgression) return;
+
+    VerdictPoints dots;
+    std::optional<Point> previous;
+    for (int tick = FirstVisibleTick(); tick <= TickIndex; ++tick) {
+        const auto point = TracePoint(tick);
+        if (point) dots[verdicts[tick]].push_back(*point);
+        if (point && previous && std::abs(point->Y - previous->Y) <= maxGlidePx) {
+            SetColor(pitchColors[verdicts[tick]]);
+            DrawLine(*previous, *point, traceDepth, traceWidth);
+        }
+        previous = point;
+
+        if (tick < TickIndex && NoteOnsetByTick[tick] != 0 && IsPitch(OnsetFrequency[tick])) {
+            const float x = TimeToX(NoteOnsetByTick[tick], TickSpacingMs[tick + 1]);
+            dots[onsetVerdicts[tick]].emplace_back(x, OnsetStaffPos[tick] + StaffY(0));
+        }
+    }
+    for (std::size_t verdict = 0; verdict < dots.size(); ++verdict) {
+        SetColor(pitchColors[verdict]);
+        DrawPoints(dots[verdict], traceDepth - 0.1, traceWidth);
+    }
+}
+
+}  // namespace
+
+void DrawPitchTrace() { DrawTrace(TickPitchVerdict, OnsetPitchVerdict); }
+
+void DrawPitchTraceReplay() { DrawTrace(ReplayPitchVerdict, ReplayOnsetPitchVerdict); }
+
+void DrawLoudnessBaseLine() {
+    SetColor(loudnessBaseColor);
+    DrawLine({NotesStartX + 1, loudnessBaseY}, {1103, loudnessBaseY}, loudnessDepth);
+}
+
+void DrawLoudnessCurve() {
+    if (!ShowAmplitudeProgression) return;
+    DrawLoudnessBaseLine();
+    VerdictPoints bars;
+    for (int tick = FirstVisibleTick(); tick <= TickIndex && TickTimeMs[tick] <= NowMs; ++tick) {
+        const double x = TickX(tick) + 1;
+        std::vector<Point>& ends = bars[TickLoudnessVerdict[tick]];
+        ends.insert(ends.end(), {{x, loudnessBaseY}, {x, PeakY(TickPeak[tick])}});
+    }
+    for (std::size_t verdict = 0; verdict < bars.size(); ++verdict) {
+        SetColor(loudnessColors[verdict]);
+        DrawLines(bars[verdict], loudnessDepth, 2);
+    }
+}
+
+}  // namespace sonavo

@@ -1,0 +1,135 @@
+#include "scoreview/Glyphs.h"
+
+#include <algorithm>
+
+#include "base/Rounding.h"
+#include "engine/Song.h"
+#include "frame/Palette.h"
+#include "scoreview/NotationTextures.h"
+#include "scoreview/Staves.h"
+#include "scoreview/VisibleNotes.h"
+
+namespace sonavo {
+namespace {
+
+constexpr double nearSignDepth = 9;
+constexpr double signDepth = 10;
+constexpr double farSignDepth = 11;
+
+constexpr int sixteenth = 4;
+constexpr int eighth = 8;
+constexpr int dottedQuarter = 24;
+constexpr int half = 32;
+
+// From a note's anchor.
+constexpr int glyphLeft = -2;
+constexpr int stemLeft = 25;
+constexpr int stemTop = 29;
+
+constexpr int beamThickness = 5;
+constexpr int beamLevelGap = 9;
+
+constexpr std::array<Color, 3> noteColors{{
+    {90 / 255.0, 90 / 255.0, 90 / 255.0},
+    {140 / 255.0, 198 / 255.0, 63 / 255.0},
+    {0, 173 / 255.0, 239 / 255.0},
+}};
+constexpr Color pitchMarkerColor{1, 0.5, 1};
+
+enum AccidentalEnum { sharp, flat, natural };
+enum DecorationEnum { loud, soft };
+
+/// The place of a length's pictures, or of the fallback's when it has none.
+std::size_t GlyphIndex(int duration, int fallback) {
+    const auto found = std::ranges::find(glyphDurations, duration);
+    return found == glyphDurations.end() ? GlyphIndex(fallback, fallback) : found - glyphDurations.begin();
+}
+
+int WithoutFlags(int duration) {
+    if (duration >= quarterNoteLength) return duration;
+    const bool dotted = duration == sixteenth * 3 / 2 || duration == eighth * 3 / 2;
+    return dotted ? dottedQuarter : quarterNoteLength;
+}
+
+Rect GlyphArea(double x, double bottom) { return Rect::At(Nearest(x) + glyphLeft, bottom, glyphWidth, glyphHeight); }
+
+}  // namespace
+
+void SetNoteColor(NoteStateEnum state) { SetColor(ForState(noteColors, state)); }
+
+void DrawNoteGlyph(int duration, NoteStateEnum state, int beamState, double x, double y) {
+    const std::size_t glyph = GlyphIndex(beamState == beamNone ? duration : WithoutFlags(duration), quarterNoteLength);
+    DrawPicture(ForState(NoteGlyphTextures[glyph], state), GlyphArea(x, y - 34), signDepth);
+}
+
+void DrawRest(int duration, double x, int y, NoteStateEnum state) {
+    int bottom = y - 33;
+    if (duration >= half && (y - StaffY(0)) / 5 % 2 != 0) bottom -= 10;
+    if (duration == sixteenth) bottom -= 12;
+    DrawPicture(ForState(RestTextures[GlyphIndex(duration, eighth)], state), GlyphArea(x, bottom), nearSignDepth);
+}
+
+void DrawAccidental(double x, int y, char accidental, NoteStateEnum state) {
+    const auto draw = [&](AccidentalEnum sign) {
+        DrawPicture(ForState(AccidentalTextures[sign], state), Rect::At(Nearest(x) - 7, y - 33, 20, 28), signDepth);
+    };
+    if (accidental == '^') draw(sharp);
+    if (accidental == '_') draw(flat);
+    if (accidental == '=') draw(natural);
+}
+
+void DrawDecoration(double x, int y, char decoration, NoteStateEnum state) {
+    const auto draw = [&](const StateTextures& sign) {
+        DrawPicture(ForState(sign, state), Rect::At(Nearest(x) + 17, y + 25, 20, 30), signDepth);
+    };
+    if (decoration == loudDynamic) draw(DecorationTextures[loud]);
+    if (decoration == softDynamic) draw(DecorationTextures[soft]);
+    if (decoration == '.' || decoration == 'H' || decoration == 'M') draw(AccidentalTextures[sharp]);
+}
+
+void DrawNoteDot(double x, int y) {
+    SetColor(pitchMarkerColor);
+    DrawPoints(std::array{Point{Nearest(x) + 18, y - 20}}, nearSignDepth, 3);
+}
+
+void DrawLedgerLines(double x, double y, int count) {
+    SetColor(black);
+    for (int line = 0; line < count; ++line) {
+        const double lineY = y + line * staffLineGap;
+        DrawLine({Nearest(x) + 4, lineY}, {Nearest(x) + 34, lineY}, farSignDepth);
+    }
+}
+
+void DrawHiddenNote(double x) {
+    DrawPicture(HiddenNoteTexture, Rect::At(Nearest(x) + glyphLeft, 365, glyphWidth, 199), nearSignDepth);
+}
+
+void DrawBeam(double x1, double y1, double x2, double y2, int level) {
+    const int top = stemTop - level * beamLevelGap;
+    const int bottom = top - beamThickness;
+    const auto edge = [&](double height, double shift) {
+        return std::array<Point, 2>{{{x1 + stemLeft + shift, y1 + height + shift}, {x2 + stemLeft + shift, y2 + height + shift}}};
+    };
+    if (y1 == y2) return FillRect({x1 + stemLeft, x2 + stemLeft, y1 + bottom, y1 + top}, farSignDepth);
+
+    // A polygon's slanted edges are jagged, so its outermost half pixel is left to two smoothed lines. Those are
+    // shifted back from the centres of the pixels, where lines run.
+    const auto lower = edge(bottom + 0.5, 0);
+    const auto upper = edge(top - 0.5, 0);
+    FillPolygon(std::array{lower[0], lower[1], upper[1], upper[0]}, farSignDepth);
+    DrawLineStrip(edge(bottom + 0.5, -0.5), farSignDepth);
+    DrawLineStrip(edge(top - 0.5, -0.5), farSignDepth);
+}
+
+void DrawStemExtension(double x, int y, double beamY, NoteStateEnum state) {
+    if (Nearest(beamY) <= y) return;
+    const Rect area = Rect::At(Nearest(x) + glyphLeft, y + stemTop, glyphWidth, Nearest(beamY) - y);
+    DrawPicture(ForState(StemTextures, state), area, nearSignDepth);
+}
+
+void DrawSlur(int x1, int y1, int x2, int y2, NoteStateEnum state) {
+    const std::array<Point, 4> corners{{{x1 + 15, y1 - 42}, {x2 + 15, y2 - 42}, {x2 + 15, y2 - 22}, {x1 + 15, y1 - 22}}};
+    DrawPicture(ForState(SlurTextures, state), corners, farSignDepth);
+}
+
+}  // namespace sonavo

@@ -1,0 +1,75 @@
+#include "scoreview/Guides.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/CountCurve.h"
+#include "engine/Timeline.h"
+#include "platform/Drawing.h"
+#include "scoreview/VisibleNotes.h"
+
+namespace sonavo {
+namespace {
+
+constexpr double nearGuideDepth = 9;
+constexpr double guideDepth = 11;
+
+constexpr int playHeadTop = 650;
+constexpr int countCurveY = 635;
+constexpr int selectionBandY = 266;
+constexpr int selectionBandHeight = 6;
+
+constexpr Color playHeadColor{0.4, 0, 1};
+constexpr Color guideLineColor{0.9, 0.5, 0.9};
+constexpr Color countedColor{0.5, 0, 0.3};
+constexpr Color uncountedColor{0.8, 0.72, 0.62};
+constexpr Color selectionBandColor{0.97, 0.79, 0.28};
+constexpr Color scrollMarkerColor{1, 1, 0};
+
+}  // namespace
+
+void DrawPlayHead(int timeMs, int note, int bottom, int depth) {
+    const float x = TimeToX(timeMs, Notes[std::min(StruckLast(note), NoteCount)].SpacingMs);
+    SetColor(playHeadColor);
+    DrawLine({x, bottom}, {x, playHeadTop}, depth);
+}
+
+void DrawGuideLine() {
+    SetColor(guideLineColor);
+    DrawLine({1, 120}, {1023, 120}, guideDepth);
+}
+
+void DrawCountCurve() {
+    std::vector<Point> points;
+    std::size_t countedPoints = 0;
+    for (const CountCurvePointRec& point : CountCurve) {
+        if (point.TimeMs < ViewStartMs) continue;
+        points.emplace_back(TimeToX(point.TimeMs, point.SpacingMs), countCurveY + point.Height);
+        if (point.Done) countedPoints = points.size();
+    }
+    SetColor(countedColor);
+    DrawLineStrip(std::span(points).first(countedPoints), guideDepth);
+    SetColor(uncountedColor);
+    DrawLineStrip(std::span(points).subspan(countedPoints > 0 ? countedPoints - 1 : 0), guideDepth);
+}
+
+void DrawSelectionBand() {
+    const int lastNote = std::min(CurrentPartLast, NoteCount - 1);
+    if (lastNote < CurrentPartFirst) return;
+    const NoteRec& last = Notes[lastNote];
+    const int left = std::max(NoteX(Notes[CurrentPartFirst]), NotesStartX);
+    const float right = TimeToX(NoteTimeMs(last) + last.LengthMs, last.SpacingMs);
+    if (right <= left) return;
+    SetColor(selectionBandColor);
+    FillRect({left, right, selectionBandY, selectionBandY + selectionBandHeight}, guideDepth);
+}
+
+void DrawScrollMarker() {
+    if (!AutoScrollMotion.Running) return;
+    const double right = NotesStartX + 1.0 * AutoScrollMotion.ShiftMs * PxPerMs;
+    SetColor(scrollMarkerColor);
+    DrawLine({NotesStartX, 150}, {right, 150}, guideDepth);
+    FillRect({NotesStartX, right, 98, 140}, nearGuideDepth);
+}
+
+}  // namespace sonavo

@@ -1,0 +1,84 @@
+#include "scoreview/NoteLayers.h"
+
+#include "engine/Timeline.h"
+#include "frame/Palette.h"
+#include "platform/Drawing.h"
+#include "scoreview/Glyphs.h"
+#include "scoreview/Staves.h"
+#include "scoreview/VisibleNotes.h"
+
+namespace sonavo {
+namespace {
+
+constexpr std::array<Color, 3> barLineColors{{black, {1, 0, 1}, {0.4, 0.3, 1}}};
+
+/// A slur is current from its first note to its last.
+NoteStateEnum SlurState(SlurSpanRec span, int note) {
+    if (span.First > CurrentNote) return NoteStateEnum::future;
+    return span.Last >= note - 1 ? NoteStateEnum::current : NoteStateEnum::past;
+}
+
+}  // namespace
+
+void DrawNoteHeads(InkEnum ink) {
+    for (const VisibleNoteRec& shown : VisibleNotes(CurrentNote, ink)) {
+        const NoteRec& note = shown.Note;
+        if (shown.Concealed) {
+            DrawHiddenNote(shown.X);
+            continue;
+        }
+        DrawLedgerLines(shown.X, StaffY(note.LedgerPos), note.LedgerCount);
+        if (note.IsRest()) {
+            DrawRest(note.Duration, shown.X, shown.Y, shown.State);
+        } else {
+            DrawNoteGlyph(note.Duration, shown.State, note.BeamState, shown.X, shown.Y);
+            DrawNoteDot(shown.X, StaffY(note.RawStaffPos));
+        }
+    }
+}
+
+void DrawAccidentals(int note, InkEnum ink) {
+    for (const VisibleNoteRec& shown : VisibleNotes(StruckLast(note), ink)) {
+        if (!shown.Concealed) DrawAccidental(shown.X, shown.Y, shown.Note.Accidental, shown.State);
+    }
+}
+
+void DrawDecorations(int note, InkEnum ink) {
+    for (const VisibleNoteRec& shown : VisibleNotes(StruckLast(note), ink)) {
+        if (!shown.Concealed) DrawDecoration(shown.X, shown.Y, shown.Note.Dynamic, shown.State);
+    }
+}
+
+void DrawSlurs(int note, InkEnum ink) {
+    for (const VisibleNoteRec& shown : VisibleNotes(CurrentNote, ink)) {
+        const SlurSpanRec span = shown.Note.SlurSpans[0];
+        if (shown.Note.SlurMark != markFirst || span.Last <= span.First) continue;
+        const NoteRec& first = Notes[span.First];
+        const NoteRec& last = Notes[span.Last];
+        DrawSlur(NoteX(first), StaffY(first.StaffPos), NoteX(last), StaffY(last.StaffPos),
+                 ink == InkEnum::plain ? NoteStateEnum::future : SlurState(span, note));
+    }
+}
+
+void DrawBarLines(int note) {
+    const int current = StruckLast(note);
+    // Unlike its notes, a past bar line scrolls on to the window's edge. The end entry carries the final bar line.
+    for (int index = 0; index <= NoteCount; ++index) {
+        const NoteRec& after = Notes[index];
+        if (index > current && NoteTimeMs(after) >= ViewEndMs()) break;
+        if (after.BarLine == barNone || NoteX(after) < 0) continue;
+        SetColor(ForState(barLineColors, StateOf(index, current)));
+        DrawBarLineAt(NoteX(after) - 3);
+        if (after.BarLine == barDouble) DrawBarLineAt(NoteX(after) - 7);
+    }
+}
+
+void DrawNotes(int note, InkEnum ink) {
+    DrawNoteHeads(ink);
+    DrawBeamsAndStems(ink);
+    DrawAccidentals(note, ink);
+    DrawDecorations(note, ink);
+    DrawSlurs(note, ink);
+}
+
+}  // namespace sonavo

@@ -1,0 +1,68 @@
+#include "scoreview/Staves.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Song.h"
+#include "engine/View.h"
+#include "scoreview/NotationTextures.h"
+
+namespace sonavo {
+namespace {
+
+constexpr double signatureDepth = 10;
+constexpr double staffDepth = 12;
+constexpr Color staffColor{0.42, 0.39, 0.36};
+
+constexpr int clefX = 20;
+constexpr int keySignatureX = 80;
+constexpr int meterDigitAdvance = 26;
+
+/// By `KeyEnum`; flats count as negative.
+constexpr std::array sharpsOfKey{0, 2, -5, 4, -3, -1, 1, -6, 3, -4, 5, -2, 7, -7, 6};
+
+void DrawMeterNumber(const std::string& digits, int centerX, int bottom) {
+    int x = centerX - static_cast<int>(digits.size()) * meterDigitAdvance / 2;
+    for (const char digit : digits) {
+        DrawPicture(MeterDigitTextures[digit - '0'], Rect::At(x, bottom, 30, 40), signatureDepth);
+        x += meterDigitAdvance;
+    }
+}
+
+}  // namespace
+
+void DrawStaffLines(int left, int right) {
+    SetColor(staffColor);
+    for (const int bottom : {trebleStaffY, bassStaffY}) {
+        for (int y = bottom; y <= bottom + staffHeight; y += staffLineGap) DrawLine({left, y}, {right, y}, staffDepth);
+    }
+}
+
+void DrawBarLineAt(int x) {
+    for (const int bottom : {trebleStaffY, bassStaffY}) DrawLine({x, bottom}, {x, bottom + staffHeight}, staffDepth);
+}
+
+void DrawTrebleClef(int left) { DrawPicture(TrebleClefTexture, Rect::At(left + clefX, 445, 56, 146), signatureDepth); }
+
+void DrawClefs(int left) {
+    DrawTrebleClef(left);
+    DrawPicture(BassClefTexture, Rect::At(left + clefX, bassStaffY, 58, 84), signatureDepth);
+}
+
+void DrawKeySignature(int left) {
+    const Texture picture = KeySignatureTextures[sharpsOfKey[SongKey] + maxKeyAccidentals];
+    DrawPicture(picture, Rect::At(left + keySignatureX, 335, 100, 260), signatureDepth);
+}
+
+void DrawTimeSignature(int left) {
+    const std::string beats = std::to_string(static_cast<unsigned>(MeterNumerator));
+    const std::string unit = std::to_string(static_cast<unsigned>(MeterDenominator));
+    const int width = static_cast<int>(std::max(beats.size(), unit.size())) * meterDigitAdvance;
+    const int centerX = left + TimeSignatureX + width / 2;
+    for (const int bottom : {trebleStaffY, bassStaffY}) {
+        DrawMeterNumber(beats, centerX, bottom + staffHeight / 2);
+        DrawMeterNumber(unit, centerX, bottom);
+    }
+}
+
+}  // namespace sonavo

@@ -1,0 +1,91 @@
+#include <cmath>
+
+#include "base/Units.h"
+#include "engine/Options.h"
+#include "engine/Timeline.h"
+#include "platform/Drawing.h"
+#include "scoreview/Feedback.h"
+#include "scoreview/VisibleNotes.h"
+
+namespace sonavo {
+namespace {
+
+constexpr double markDepth = 9;
+constexpr double markWidth = 2;
+constexpr int markBottom = 600;
+constexpr int closeMarkTop = 680;
+
+/// Below this, a peak is not a clap or a sung onset.
+constexpr int heardPeak = 8000;
+
+constexpr Color earlyColor{1, 1, 0};
+constexpr Color lateColor{0, 0, 1};
+constexpr Color onTimeColor{0, 192 / 255.0, 0};
+constexpr Color closeColor{0, 1, 0.4};
+constexpr Color brokenSilenceColor{1, 0.8, 1};
+constexpr Color spoiledColor{1, 0, 0};
+constexpr Color loudMiddleColor{0, 1, 1};
+
+void DrawMark(Color color, double timeMs, int spacingMs, int bottom, int top) {
+    const double x = TimeToX(timeMs, spacingMs) + 1;
+    SetColor(color);
+    DrawLine({x, bottom}, {x, top}, markDepth, markWidth);
+}
+
+int ToleranceMs() { return 10 * BeatAccuracy; }
+
+int DueMs(int index) {
+    if (index == CurrentNote) return Notes[index].StartMs + TimeShiftMs;
+    return index == 0 ? Notes[0].StartMs : Notes[index].StartMs + Notes[index].ShiftAtEndMs;
+}
+
+/// A mark before its note also stands before the note's bar line.
+int SpacingAt(int index, double timeMs) {
+    return Notes[index > 0 && timeMs < DueMs(index) ? index - 1 : index].SpacingMs;
+}
+
+void DrawMarksInWindow(int index, double onsetMs) {
+    const NoteRec& note = Notes[index];
+    const bool quietMiddle = note.MiddlePeak < heardPeak;
+    const bool loudMiddle = note.MiddlePeak > heardPeak;
+    const int top = PeakY(note.OnsetPeak);
+
+    Color color = onTimeColor;
+    if (note.IsRest() || note.ContinuesTie()) {
+        if (note.OnsetPeak < heardPeak && quietMiddle) {
+            onsetMs = note.StartMs;
+        } else {
+            color = brokenSilenceColor;
+        }
+    }
+    const int spacingMs = SpacingAt(index, onsetMs);
+    DrawMark(loudMiddle ? spoiledColor : color, onsetMs, spacingMs, markBottom, top);
+
+    const bool close = std::abs(onsetMs - DueMs(index)) < ToleranceMs() / 2.0;
+    if (close && note.OnsetPeak > heardPeak && quietMiddle && !note.IsRest()) {
+        DrawMark(closeColor, onsetMs, spacingMs, top, closeMarkTop);
+    }
+    if (loudMiddle) {
+        DrawMark(loudMiddleColor, SamplesToMs(note.MiddlePeakSample), note.SpacingMs, markBottom, PeakY(note.MiddlePeak));
+    }
+}
+
+void DrawMarksOf(int index) {
+    const NoteRec& note = Notes[index];
+    const double onsetMs = SamplesToMs(note.OnsetPeakSample);
+    const bool early = onsetMs < DueMs(index) - ToleranceMs();
+    const bool late = onsetMs > DueMs(index) + ToleranceMs();
+    if (!early && !late) return DrawMarksInWindow(index, onsetMs);
+    DrawMark(early ? earlyColor : lateColor, onsetMs, SpacingAt(index, onsetMs), markBottom, PeakY(note.OnsetPeak));
+}
+
+}  // namespace
+
+void DrawTimingWindows() {
+    if (!ShowOnBeatHints) return;
+    for (int index = 0; index <= CurrentNote && index <= NoteCount; ++index) {
+        if (Notes[index].PlayedAtMs >= ViewStartMs) DrawMarksOf(index);
+    }
+}
+
+}  // namespace sonavo
