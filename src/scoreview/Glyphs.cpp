@@ -108,7 +108,8 @@ void DrawBeam(double x1, double y1, double x2, double y2, int level) {
     const int top = stemTop - level * beamLevelGap;
     const int bottom = top - beamThickness;
     const auto edge = [&](double height, double shift) {
-        return std::array<Point, 2>{{{x1 + stemLeft + shift, y1 + height + shift}, {x2 + stemLeft + shift, y2 + height + shift}}};
+        return std::array<Point, 2>{
+            {{x1 + stemLeft + shift, y1 + height + shift}, {x2 + stemLeft + shift, y2 + height + shift}}};
     };
     if (y1 == y2) return FillRect({x1 + stemLeft, x2 + stemLeft, y1 + bottom, y1 + top}, farSignDepth);
 
@@ -128,7 +129,8 @@ void DrawStemExtension(double x, int y, double beamY, NoteStateEnum state) {
 }
 
 void DrawSlur(int x1, int y1, int x2, int y2, NoteStateEnum state) {
-    const std::array<Point, 4> corners{{{x1 + 15, y1 - 42}, {x2 + 15, y2 - 42}, {x2 + 15, y2 - 22}, {x1 + 15, y1 - 22}}};
+    const std::array<Point, 4> corners{
+        {{x1 + 15, y1 - 42}, {x2 + 15, y2 - 42}, {x2 + 15, y2 - 22}, {x1 + 15, y1 - 22}}};
     DrawPicture(ForState(SlurTextures, state), corners, farSignDepth);
 }
 

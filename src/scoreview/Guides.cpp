@@ -28,8 +28,12 @@ constexpr Color scrollMarkerColor{1, 1, 0};
 
 }  // namespace
 
+double PlayHeadX(int timeMs, int note) {
+    return TimeToX(timeMs, Notes[std::min(StruckLast(note), NoteCount)].SpacingMs);
+}
+
 void DrawPlayHead(int timeMs, int note, int bottom, int depth) {
-    const float x = TimeToX(timeMs, Notes[std::min(StruckLast(note), NoteCount)].SpacingMs);
+    const double x = PlayHeadX(timeMs, note);
     SetColor(playHeadColor);
     DrawLine({x, bottom}, {x, playHeadTop}, depth);
 }

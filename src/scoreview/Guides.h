@@ -3,8 +3,10 @@
 
 namespace sonavo {
 
-/// The line that moves through the score with the time, from `bottom` up to the count curve. `note` is the melody
-/// cursor.
+/// Where the music stands at that time. `note` is the melody cursor.
+double PlayHeadX(int timeMs, int note);
+
+/// The line that moves through the score with the time, from `bottom` up to the count curve.
 void DrawPlayHead(int timeMs, int note, int bottom = 90, int depth = 9);
 
 /// The line along which the cat walks.

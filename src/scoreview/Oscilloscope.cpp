@@ -57,7 +57,8 @@ void DrawOscilloscope() {
 
     const double frequency = TickFrequency[TickIndex];
     SetColor(black);
-    DrawText("f= " + (IsPitch(frequency) ? std::to_string(Nearest(frequency)) + " Hz" : ""), readoutPlace.X, readoutPlace.Y);
+    DrawText("f= " + (IsPitch(frequency) ? std::to_string(Nearest(frequency)) + " Hz" : ""), readoutPlace.X,
+             readoutPlace.Y);
 }
 
 }  // namespace sonavo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Pitch.h"
 #include "engine/Song.h"
 #include "engine/View.h"
 #include "scoreview/NotationTextures.h"
@@ -17,9 +18,6 @@ constexpr Color staffColor{0.42, 0.39, 0.36};
 constexpr int clefX = 20;
 constexpr int keySignatureX = 80;
 constexpr int meterDigitAdvance = 26;
-
-/// By `KeyEnum`; flats count as negative.
-constexpr std::array sharpsOfKey{0, 2, -5, 4, -3, -1, 1, -6, 3, -4, 5, -2, 7, -7, 6};
 
 void DrawMeterNumber(const std::string& digits, int centerX, int bottom) {
     int x = centerX - static_cast<int>(digits.size()) * meterDigitAdvance / 2;
@@ -50,7 +48,7 @@ void DrawClefs(int left) {
 }
 
 void DrawKeySignature(int left) {
-    const Texture picture = KeySignatureTextures[sharpsOfKey[SongKey] + maxKeyAccidentals];
+    const Texture picture = KeySignatureTextures[KeySharps(SongKey) + maxKeyAccidentals];
     DrawPicture(picture, Rect::At(left + keySignatureX, 335, 100, 260), signatureDepth);
 }
 

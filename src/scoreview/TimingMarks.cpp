@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "base/Units.h"
+#include "engine/Judge.h"
 #include "engine/Options.h"
 #include "engine/Timeline.h"
 #include "platform/Drawing.h"
@@ -14,9 +15,6 @@ constexpr double markDepth = 9;
 constexpr double markWidth = 2;
 constexpr int markBottom = 600;
 constexpr int closeMarkTop = 680;
-
-/// Below this, a peak is not a clap or a sung onset.
-constexpr int heardPeak = 8000;
 
 constexpr Color earlyColor{1, 1, 0};
 constexpr Color lateColor{0, 0, 1};
@@ -46,13 +44,13 @@ int SpacingAt(int index, double timeMs) {
 
 void DrawMarksInWindow(int index, double onsetMs) {
     const NoteRec& note = Notes[index];
-    const bool quietMiddle = note.MiddlePeak < heardPeak;
-    const bool loudMiddle = note.MiddlePeak > heardPeak;
+    const bool quietMiddle = note.MiddlePeak < audiblePeak;
+    const bool loudMiddle = note.MiddlePeak > audiblePeak;
     const int top = PeakY(note.OnsetPeak);
 
     Color color = onTimeColor;
     if (note.IsRest() || note.ContinuesTie()) {
-        if (note.OnsetPeak < heardPeak && quietMiddle) {
+        if (note.OnsetPeak < audiblePeak && quietMiddle) {
             onsetMs = note.StartMs;
         } else {
             color = brokenSilenceColor;
@@ -62,11 +60,12 @@ void DrawMarksInWindow(int index, double onsetMs) {
     DrawMark(loudMiddle ? spoiledColor : color, onsetMs, spacingMs, markBottom, top);
 
     const bool close = std::abs(onsetMs - DueMs(index)) < ToleranceMs() / 2.0;
-    if (close && note.OnsetPeak > heardPeak && quietMiddle && !note.IsRest()) {
+    if (close && note.OnsetPeak > audiblePeak && quietMiddle && !note.IsRest()) {
         DrawMark(closeColor, onsetMs, spacingMs, top, closeMarkTop);
     }
     if (loudMiddle) {
-        DrawMark(loudMiddleColor, SamplesToMs(note.MiddlePeakSample), note.SpacingMs, markBottom, PeakY(note.MiddlePeak));
+        DrawMark(loudMiddleColor, SamplesToMs(note.MiddlePeakSample), note.SpacingMs, markBottom,
+                 PeakY(note.MiddlePeak));
     }
 }
 

@@ -18,7 +18,8 @@ std::vector<VisibleNoteRec> VisibleEntries(const std::vector<NoteRec>& entries, 
         if (index > current && NoteTimeMs(entry) >= ViewEndMs()) break;
         const bool waiting = index == current && entry.PlayedAtMs == notPlayed;
         const NoteStateEnum state = ink == InkEnum::plain || waiting ? NoteStateEnum::future : StateOf(index, current);
-        visible.push_back({entry, index, NoteX(entry), StaffY(entry.StaffPos), state, entry.Hidden && index >= current});
+        visible.push_back(
+            {entry, index, NoteX(entry), StaffY(entry.StaffPos), state, entry.Hidden && index >= current});
     }
     return visible;
 }
