@@ -16,6 +16,7 @@ namespace sonavo::tools {
 namespace {
 
 constexpr double pauseSeconds = 0.1;
+constexpr int releaseSpectra = 5;  // the start of a vowel still belongs to its consonant
 constexpr double fullyVoiced = spectrumBands * bandHertz;
 
 struct PhoneClassRec {
@@ -27,7 +28,8 @@ struct PhoneClassRec {
 };
 
 constexpr PhoneClassRec phoneClasses[] = {
-    {" aa ae ah ao ax eh er ih iy uh uw ", 0.24, fullyVoiced, 0.5, 3},
+    {" aa ae ah ao ax eh er ih uh uw ", 0.24, fullyVoiced, 0.5, 2},
+    {" iy ", 0.24, fullyVoiced, 0.6, 6},
     {" ey ow ", 0.24, fullyVoiced, 0.45},
     {" aw ay oy ", 0.24, fullyVoiced, 0.3},
     {" ch f hh k p s sh t th ", 0.09, 0, 0},
@@ -115,13 +117,11 @@ SyllableRec AnalyzeSyllable(const Signal& speech, const std::vector<std::string>
         const PhoneClassRec& phoneClass = ClassOf(phone);
         const int count = std::lround(phoneClass.Seconds / spectrumStep);
         const int hold = std::lround(count * phoneClass.HoldAt);
-        const int first = std::ssize(syllable.Spectra);
-        for (int i = 0; i < count; i += i < hold ? phoneClass.Haste : 1) {
+        const bool isSung = hold > 0 && syllable.Hold == 0;
+        if (isSung) syllable.VowelStart = std::ssize(syllable.Spectra);
+        for (int i = 0; i < count; i += i >= releaseSpectra && i < hold ? phoneClass.Haste : 1) {
+            if (isSung && i <= hold) syllable.Hold = std::ssize(syllable.Spectra);
             syllable.Spectra.push_back(SpectrumAt(speech, start + i * spectrumStep, phoneClass.VoicedBelowHertz));
-        }
-        if (hold > 0 && syllable.Hold == 0) {
-            syllable.VowelStart = first;
-            syllable.Hold = first + hold / phoneClass.Haste;
         }
         start += phoneClass.Seconds;
     }

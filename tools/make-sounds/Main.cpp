@@ -92,8 +92,11 @@ void AddChords(std::vector<RecipeRec>& recipes) {
 
 /// A word is heard where its vowel starts, so only the end of a long first consonant is kept.
 Signal OnTheBeat(Signal word) {
-    const std::vector<double> levels = LevelCurve(word);
-    const double loud = std::ranges::max(levels) / 2;
+    Resonator vowelBand(700, 600);
+    Signal vowels = word;
+    for (float& sample : vowels) sample = static_cast<float>(vowelBand.Filter(sample));
+    const std::vector<double> levels = LevelCurve(vowels);
+    const double loud = std::ranges::max(levels) / 4;
     const auto vowel = std::ranges::find_if(levels, [&](double level) { return level >= loud; }) - levels.begin();
     word.erase(word.begin(), word.begin() + SampleCount(vowel * levelCurveStep - countLeadSeconds));
     FadeEnds(word, 0.004, 0);
