@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <utility>
 
 #include "base/ShortString.h"
 
@@ -22,19 +23,6 @@ bool WriteAll(int file, ByteSpan content) {
         content = content.subspan(static_cast<std::size_t>(written));
     }
     return true;
-}
-
-WriteResultEnum WriteNewFile(const Path& path, ByteSpan content, FileModeEnum mode) {
-    // Exclusive creation never follows a link that someone left under this name.
-    unlink(path.c_str());
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (file < 0) return WriteResultEnum::cannotCreate;
-    const bool written = WriteAll(file, content) && fsync(file) == 0;
-    // A file system without modes, such as a memory stick's, may refuse this; the content is sound all the same.
-    if (mode == FileModeEnum::worldWritable) fchmod(file, 0777);
-    const bool closed = close(file) == 0;
-    if (!written) return WriteResultEnum::cannotWrite;
-    return closed ? WriteResultEnum::done : WriteResultEnum::cannotClose;
 }
 
 Path FindEntry(const Path& folder, const Path& name) {
@@ -70,14 +58,40 @@ std::optional<std::string> ReadTextFile(const Path& path) {
     return std::string(AsText(*content));
 }
 
+FileDraft::FileDraft(const Path& target, FileModeEnum mode)
+    : target_(target), draft_(target.native() + ".part"), mode_(mode) {
+    // Exclusive creation never follows a link that someone left under this name.
+    unlink(draft_.c_str());
+    file_ = open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+FileDraft::~FileDraft() {
+    if (file_ >= 0) close(file_);
+    unlink(draft_.c_str());
+}
+
+bool FileDraft::Append(ByteSpan content) {
+    failed_ = failed_ || file_ < 0 || !WriteAll(file_, content);
+    return !failed_;
+}
+
+void FileDraft::RewriteStart(ByteSpan content) {
+    failed_ = failed_ || pwrite(file_, content.data(), content.size(), 0) != std::ssize(content);
+}
+
+WriteResultEnum FileDraft::Commit() {
+    if (file_ < 0) return WriteResultEnum::cannotCreate;
+    if (failed_ || fsync(file_) != 0) return WriteResultEnum::cannotWrite;
+    // A file system without modes, such as a memory stick's, may refuse this; the content is sound all the same.
+    if (mode_ == FileModeEnum::worldWritable) fchmod(file_, 0777);
+    if (close(std::exchange(file_, -1)) != 0) return WriteResultEnum::cannotClose;
+    return rename(draft_.c_str(), target_.c_str()) == 0 ? WriteResultEnum::done : WriteResultEnum::cannotCreate;
+}
+
 WriteResultEnum ReplaceFile(const Path& path, ByteSpan content, FileModeEnum mode) {
-    const Path draft = path.native() + ".part";
-    WriteResultEnum result = WriteNewFile(draft, content, mode);
-    if (result == WriteResultEnum::done && rename(draft.c_str(), path.c_str()) != 0) {
-        result = WriteResultEnum::cannotCreate;
-    }
-    if (result != WriteResultEnum::done) unlink(draft.c_str());
-    return result;
+    FileDraft draft(path, mode);
+    draft.Append(content);
+    return draft.Commit();
 }
 
 Path ResolveIgnoringCase(const Path& folder, const Path& relative) {

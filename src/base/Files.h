@@ -1,4 +1,5 @@
-/// Whole files in and out. Every file that the program writes goes through ReplaceFile.
+/// Whole files in and out. Every file that the program writes goes through ReplaceFile, or a FileDraft
+/// when it is too long to hold in memory.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,28 @@ std::optional<std::uintmax_t> FileSize(const Path& path);
 enum class FileModeEnum { worldWritable, ordinary };
 
 enum class WriteResultEnum { done, cannotCreate, cannotWrite, cannotClose };
+
+/// A file being written beside its target. It takes the target's place in Commit, and otherwise leaves no trace.
+class FileDraft {
+public:
+    explicit FileDraft(const Path& target, FileModeEnum mode = FileModeEnum::worldWritable);
+    ~FileDraft();
+    FileDraft(const FileDraft&) = delete;
+    FileDraft& operator=(const FileDraft&) = delete;
+
+    /// False from the first failure on, which Commit reports too.
+    bool Append(ByteSpan content);
+    /// For a header that is known only at the end.
+    void RewriteStart(ByteSpan content);
+    [[nodiscard]] WriteResultEnum Commit();
+
+private:
+    Path target_;
+    Path draft_;
+    FileModeEnum mode_;
+    int file_ = -1;
+    bool failed_ = false;
+};
 
 /// Writes beside the target, checks, sets the mode and renames: an interruption leaves the old file or the new one.
 [[nodiscard]] WriteResultEnum ReplaceFile(const Path& path, ByteSpan content,

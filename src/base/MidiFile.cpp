@@ -76,7 +76,11 @@ bool MidiTrackWalker::ReadMessage(MidiMessageRec& message) {
     if (message.IsChannelMessage()) runningStatus_ = message.Status;
     const int dataBytes = DataByteCount(message);
     if (dataBytes >= 1) message.Data1 = reader_.Byte() & dataBits;
-    if (dataBytes == 2) message.Data2 = reader_.Byte() & dataBits;
+    if (dataBytes == 2) {
+        // Some sequencers write a controller turned fully up as 128.
+        const uint8_t value = reader_.Byte();
+        message.Data2 = message.Kind() == midiControlChange ? std::min(value, dataBits) : value & dataBits;
+    }
     if (HasPayload(message)) message.Payload = reader_.Take(reader_.VariableLength());
     return !reader_.Failed();
 }
