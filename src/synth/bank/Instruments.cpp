@@ -1,0 +1,47 @@
+#include "synth/bank/Instruments.h"
+
+#include "synth/bank/AntiAlias.h"
+#include "synth/resample/Resampler.h"
+
+namespace sonavo::synth {
+
+const Instrument& Instruments::Melodic(int bank, int program) {
+    const Instrument& instrument = Find(bank, program, std::nullopt);
+    return instrument.empty() ? Find(0, program, std::nullopt) : instrument;
+}
+
+const Instrument& Instruments::Drum(int set, int key) {
+    const Instrument& instrument = Find(percussionBank, set, key);
+    return instrument.empty() ? Find(percussionBank, 0, key) : instrument;
+}
+
+const Instrument& Instruments::Find(int bank, int program, std::optional<int> drumKey) {
+    const auto [entry, isNew] = loaded_.try_emplace({bank, program, drumKey});
+    Instrument& instrument = entry->second;
+    if (!isNew) return instrument;
+    for (RegionRec& region : FindRegions(bank_, bank, program, drumKey)) {
+        SampleRec& sample = region.Sample;
+        sample.Wave.Data = SoundOf(region);
+        if (!sample.Wave.Data) continue;
+        if (sample.NoteToUse && sample.Wave.Loop == LoopEnum::none) PreResampleSample(sample);
+        instrument.push_back(std::move(sample));
+    }
+    return instrument;
+}
+
+std::shared_ptr<const Points> Instruments::SoundOf(const RegionRec& region) {
+    auto& known = sounds_[{region.Start, region.Size}];
+    if (auto sound = known.lock()) return sound;
+    auto points = ReadBankSound(file_, bank_, region.Start, region.Size);
+    failed_ |= !points;
+    if (!points) return nullptr;
+    if (antiAliasing_) AntiAliasSample(*points, region.Sample.Wave.Rate, sampleRate);
+    // The first of the silent points still counts as part of the wave.
+    points->resize(points->size() + 1 + guardPoints);
+    points->shrink_to_fit();
+    const auto sound = std::make_shared<const Points>(std::move(*points));
+    known = sound;
+    return sound;
+}
+
+}  // namespace sonavo::synth

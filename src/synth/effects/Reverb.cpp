@@ -1,0 +1,175 @@
+#include "synth/effects/Reverb.h"
+
+#include <cmath>
+
+namespace sonavo::synth {
+namespace {
+
+/// Seconds, by the Time parameter; the last entry also serves all higher values.
+constexpr std::array<double, 111> reverbTimes = {
+    0.410349, 0.440872, 0.468882, 0.494640, 0.518394, 0.540373, 0.560793, 0.579854, 0.597743, 0.614635, 0.630688,
+    0.646053, 0.660866, 0.675251, 0.689325, 0.703192, 0.716947, 0.730676, 0.744456, 0.758358, 0.772441, 0.786761,
+    0.801365, 0.816293, 0.831583, 0.847262, 0.863356, 0.879886, 0.896866, 0.914308, 0.932223, 0.950614, 0.969484,
+    0.988835, 1.008663, 1.028967, 1.049741, 1.070980, 1.092677, 1.114826, 1.137419, 1.160450, 1.183914, 1.207803,
+    1.232115, 1.256845, 1.281992, 1.307556, 1.333540, 1.359947, 1.386784, 1.414061, 1.441788, 1.469982, 1.498661,
+    1.527845, 1.557561, 1.587836, 1.618703, 1.650199, 1.682363, 1.715240, 1.748879, 1.783333, 1.818659, 1.854921,
+    1.892183, 1.930517, 1.970001, 2.010713, 2.052741, 2.096173, 2.141107, 2.187641, 2.235880, 2.285935, 2.337920,
+    2.391955, 2.448163, 2.506674, 2.567622, 2.631144, 2.697384, 2.766490, 2.838612, 2.913907, 2.992536, 3.074662,
+    3.160454, 3.250085, 3.343730, 3.441570, 3.543786, 3.650566, 3.762098, 3.878575, 4.000192, 4.127146, 4.259638,
+    4.397868, 4.542042, 4.692364, 4.849041, 5.012281, 5.182294, 5.359289, 5.543476, 5.735064, 5.934264, 6.141286,
+    6.356336};
+
+double ReverbSeconds(int time) { return reverbTimes[std::min<std::size_t>(time, reverbTimes.size() - 1)]; }
+
+struct CharacterRec {
+    double Level = 1;
+    double Time = 1;
+    double Room = 1;
+};
+
+constexpr CharacterRec rooms[] = {
+    {0.744025605, 0.516850262, 1.0},   // small room
+    {1.224309745, 1.004226004, 0.94},  // medium room
+    {0.858592403, 0.691046825, 0.97},  // large room
+    {1.0471802, 0.893006004, 0.9},     // medium hall
+    {1.0, 1.0, 0.85},                  // large hall
+};
+constexpr int plateCharacter = 5;
+constexpr int echoCharacter = 6;
+
+CharacterRec CharacterOf(const ReverbStatusRec& status) {
+    return status.Character < std::ssize(rooms) ? rooms[status.Character] : CharacterRec{};
+}
+
+/// Lengths in frames, before they are scaled to the room. The right side's are longer by the spread.
+constexpr std::array combTunings = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
+constexpr std::array allpassTunings = {225, 341, 441, 556};
+constexpr int stereoSpread = 23;
+
+/// Ten times what a full-scale mix sends, and low enough that no product in the filters can overflow.
+constexpr Level maxRoomInput = fullScale / 4;
+
+}  // namespace
+
+CombAllpassReverb::CombAllpassReverb(const ReverbStatusRec& status)
+    : sendLevel_(CharacterOf(status).Level * status.Level / 127 * 0.025),
+      preDelay_(MsToFrames(status.PreDelayTime)),
+      left_(MakeSide(status, 0)),
+      right_(MakeSide(status, stereoSpread)) {}
+
+CombAllpassReverb::SideRec CombAllpassReverb::MakeSide(const ReverbStatusRec& status, int spread) {
+    const CharacterRec character = CharacterOf(status);
+    const double decayFrames = character.Time * ReverbSeconds(status.Time) * sampleRate;
+    const double roomSize = character.Room * 0.28 + 0.7;
+    const double stretch = decayFrames * -std::log10(roomSize) / combTunings.back();
+    const auto line = [&](int tuning) {
+        return DelayLine(NextPrime(std::max(Nearest((tuning + spread) * stretch), 10)));
+    };
+    SideRec side;
+    for (const int tuning : combTunings) {
+        side.Combs.push_back({line(tuning), NearestGain(std::pow(10, -3 * tuning / decayFrames))});
+    }
+    for (const int tuning : allpassTunings) side.Allpasses.push_back(line(tuning));
+    return side;
+}
+
+Level CombAllpassReverb::RunSide(SideRec& side, Level input) {
+    constexpr Gain damping = unityGain / 5;
+    constexpr Gain allpassFeedback = 9227469;  // 0.55
+    Level output = 0;
+    for (CombRec& comb : side.Combs) {
+        const Level delayed = comb.Line.Oldest();
+        comb.Damped = Scale(comb.Damped, damping) + Scale(delayed, unityGain - damping);
+        comb.Line.Push(input + Scale(comb.Damped, comb.Feedback));
+        output += delayed;
+    }
+    for (DelayLine& allpass : side.Allpasses) {
+        const Level delayed = allpass.Oldest();
+        allpass.Push(output + Scale(delayed, allpassFeedback));
+        output = delayed - output;
+    }
+    return output;
+}
+
+void CombAllpassReverb::Process(ConstBlock send, Block block) {
+    constexpr Gain crossing = unityGain / 4;
+    constexpr Gain straight = unityGain - crossing;
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        const Level input = preDelay_.Process(std::clamp(send[i].Left + send[i].Right, -maxRoomInput, maxRoomInput));
+        const Level left = RunSide(left_, input);
+        const Level right = RunSide(right_, input);
+        block[i].Left += Scale(left, straight) + Scale(right, crossing);
+        block[i].Right += Scale(right, straight) + Scale(left, crossing);
+    }
+}
+
+PlateReverb::PlateReverb(const ReverbStatusRec& status)
+    : sendLevel_(status.Level * 0.25 / 127),
+      timeScale_((ReverbSeconds(status.Time) / ReverbSeconds(64) + 1) / 2),
+      preDelay_(MsToFrames(status.PreDelayTime)),
+      bandwidth_(0.9955),
+      diffusers_{{{Frames(142), 0.75}, {Frames(107), 0.75}, {Frames(379), 0.625}, {Frames(277), 0.625}}},
+      lfo_(1.3, LfoShapeEnum::sine),
+      left_(MakeHalf(672, 4453, 1800, 3720)),
+      right_(MakeHalf(908, 4217, 2656, 3163)) {}
+
+int PlateReverb::Frames(int designLength) const {
+    constexpr double designRate = 29761;
+    return Nearest(designLength * timeScale_ * sampleRate / designRate);
+}
+
+PlateReverb::HalfRec PlateReverb::MakeHalf(int wobble, int first, int diffuser, int second) const {
+    return {ModAllpass(Frames(wobble), Frames(16), 0.7), DelayLine(Frames(first)), Lowpass(0.9995),
+            Allpass(Frames(diffuser), 0.5), DelayLine(Frames(second))};
+}
+
+void PlateReverb::RunHalf(HalfRec& half, Level input, int lfoValue) {
+    const Level damped = half.Damping.Process(half.First.Process(half.Wobble.Process(input, lfoValue)));
+    half.Second.Push(half.Diffuser.Process(damped / 2));
+}
+
+Level PlateReverb::TapTank(const HalfRec& opposite, const HalfRec& own, const std::array<int, 7>& designAges) const {
+    const auto tap = [&](const auto& line, int which) { return line.Tap(Frames(designAges[which])); };
+    return tap(opposite.First, 0) + tap(opposite.First, 1) - tap(opposite.Diffuser, 2) + tap(opposite.Second, 3) -
+           tap(own.First, 4) - tap(own.Diffuser, 5) - tap(own.Second, 6);
+}
+
+void PlateReverb::Process(ConstBlock send, Block block) {
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        Level input = bandwidth_.Process(preDelay_.Process(Saturate((send[i].Left + send[i].Right) / 2)));
+        for (Allpass& diffuser : diffusers_) input = diffuser.Process(input);
+        const Level fromLeft = left_.Second.Oldest() / 2;
+        const Level fromRight = right_.Second.Oldest() / 2;
+        const int lfoValue = lfo_.Step();
+        RunHalf(left_, input + fromRight, lfoValue);
+        RunHalf(right_, input + fromLeft, lfoValue);
+        block[i].Left += TapTank(right_, left_, {266, 2974, 1913, 1996, 1990, 187, 1066});
+        block[i].Right += TapTank(left_, right_, {353, 3627, 1228, 2673, 2111, 335, 121});
+    }
+}
+
+DelayReverb::DelayReverb(const ReverbStatusRec& status)
+    : left_(MsToFrames(status.Time * 3.75)),
+      right_(left_),
+      level_(TruncatedGain(status.Level * 1.82 / 127)),
+      feedback_(TruncatedGain(std::sqrt(status.DelayFeedback / 127.0) * 0.98)) {}
+
+void DelayReverb::Process(ConstBlock send, Block block) {
+    const auto echo = [&](DelayLine& line, Level input) {
+        const Level delayed = line.Oldest();
+        line.Push(Saturate(input + Scale(delayed, feedback_)));
+        return Scale(delayed, level_);
+    };
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        block[i].Left += echo(left_, send[i].Left);
+        block[i].Right += echo(right_, send[i].Right);
+    }
+}
+
+Reverb MakeReverb(const ReverbStatusRec& status) {
+    if (status.Character == plateCharacter) return PlateReverb(status);
+    if (status.Character == echoCharacter) return DelayReverb(status);
+    return CombAllpassReverb(status);
+}
+
+}  // namespace sonavo::synth

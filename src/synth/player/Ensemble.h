@@ -1,0 +1,49 @@
+/// Everything that a song's events act on: the channels, their instruments and the sounding voices.
+#pragma once
+
+#include <array>
+#include <random>
+#include <ranges>
+#include <vector>
+
+#include "base/MidiFile.h"
+#include "synth/bank/Instruments.h"
+#include "synth/resample/ResampleCache.h"
+#include "synth/song/Events.h"
+#include "synth/voice/Voice.h"
+
+namespace sonavo::synth {
+
+/// A note that finds no room is dropped; no sounding voice is ever taken from another.
+constexpr std::size_t maxVoices = 256;
+
+using ChannelArray = std::array<ChannelRec, channelCount>;
+
+/// As a song begins: the tenth channel of each port plays drums.
+inline ChannelArray InitialChannels() {
+    ChannelArray channels;
+    channels[midiDrumChannel].IsDrum = channels[channelsPerPort + midiDrumChannel].IsDrum = true;
+    return channels;
+}
+
+struct EnsembleRec {
+    Instruments& Bank;
+    TuningRec Tuning;
+    ResampleCache Cache;
+    ChannelArray Channels = InitialChannels();
+    std::vector<VoiceRec> Voices;
+    /// For drums with a random pan. It starts alike in every rendering, so that a song always sounds the same.
+    std::minstd_rand Chance;
+};
+
+inline auto VoicesOf(EnsembleRec& ensemble, int channel) {
+    return ensemble.Voices | std::views::filter([channel](const VoiceRec& voice) {
+               return voice.Channel == channel && voice.Status != vsFree;
+           });
+}
+
+inline void DropFreeVoices(EnsembleRec& ensemble) {
+    std::erase_if(ensemble.Voices, [](const VoiceRec& voice) { return voice.Status == vsFree; });
+}
+
+}  // namespace sonavo::synth

@@ -1,0 +1,103 @@
+#include "synth/player/Playback.h"
+
+#include "synth/effects/Effects.h"
+#include "synth/player/Execution.h"
+#include "synth/player/Notes.h"
+#include "synth/player/Prescan.h"
+#include "synth/voice/Mixer.h"
+
+namespace sonavo::synth {
+namespace {
+
+/// The whole state of one rendering, in the order of the signal path.
+struct RenderingRec {
+    EnsembleRec Ensemble;
+    std::array<FrameRec, blockFrames> ChannelMix;
+    Effects Sends;
+    /// The block being filled; its first `Frame % blockFrames` frames are done.
+    std::array<FrameRec, blockFrames> Mix;
+    OutputStage Output;
+    int64_t Frame = 0;
+};
+
+void MixChannel(RenderingRec& rendering, int channel, Block mix) {
+    auto voices = VoicesOf(rendering.Ensemble, channel);
+    if (voices.empty()) return;
+    const Block own = Block(rendering.ChannelMix).first(mix.size());
+    std::ranges::fill(own, FrameRec{});
+    for (VoiceRec& voice : voices) MixVoice(voice, own);
+    const ControllersRec& controllers = rendering.Ensemble.Channels[channel].Controllers;
+    rendering.Sends.Send(own, {controllers.ReverbLevel, controllers.ChorusLevel, controllers.DelayLevel});
+    AddBlock(own, mix);
+}
+
+/// Computes up to the frame `end` or the end of the block, whichever comes first. Returns whether it filled the block.
+bool ComputeStretch(RenderingRec& rendering, int64_t end) {
+    const int64_t done = rendering.Frame % blockFrames;
+    const int64_t frames = std::min(end - rendering.Frame, blockFrames - done);
+    const Block mix = Block(rendering.Mix).subspan(done, frames);
+    std::ranges::fill(mix, FrameRec{});
+    for (int channel = 0; channel < channelCount; ++channel) MixChannel(rendering, channel, mix);
+    DropFreeVoices(rendering.Ensemble);
+    rendering.Sends.Process(mix);
+    rendering.Frame += frames;
+    if (done + frames < blockFrames) return false;
+    rendering.Output.Write(rendering.Mix);
+    return true;
+}
+
+void ComputeFrames(RenderingRec& rendering, int frames) {
+    for (const int64_t end = rendering.Frame + frames; rendering.Frame < end;) ComputeStretch(rendering, end);
+}
+
+bool EventsEndSoon(std::span<const MidiEventRec> coming) {
+    constexpr std::size_t lookAhead = 32;
+    return coming.size() <= lookAhead && std::ranges::count(coming, evNoteOn, &MidiEventRec::Type) == 0;
+}
+
+/// Stops early when all is silent and the few events that remain start no note.
+void PlayEvents(RenderingRec& rendering, std::span<const MidiEventRec> events) {
+    for (; !events.empty(); events = events.subspan(1)) {
+        while (rendering.Frame < events.front().Time) {
+            if (!ComputeStretch(rendering, events.front().Time)) continue;
+            if (rendering.Output.Failed() || (rendering.Ensemble.Voices.empty() && EventsEndSoon(events))) return;
+        }
+        PlayEvent(rendering.Ensemble, events.front());
+    }
+}
+
+/// What still sounds gets a second as it is and half a second to fade, and is then cut.
+void LetVoicesDieOut(RenderingRec& rendering) {
+    std::vector<VoiceRec>& voices = rendering.Ensemble.Voices;
+    if (voices.empty()) return;
+    ComputeFrames(rendering, sampleRate);
+    for (VoiceRec& voice : voices) {
+        if (voice.IsHeld()) FinishNote(voice);
+    }
+    if (!voices.empty()) ComputeFrames(rendering, sampleRate / 2);
+    for (int channel = 0; channel < channelCount; ++channel) AllSoundsOff(rendering.Ensemble, channel);
+    ComputeFrames(rendering, rampOutFrames);
+}
+
+void FinishPlaying(RenderingRec& rendering) {
+    LetVoicesDieOut(rendering);
+    rendering.Sends.ResetReverb();
+    ComputeFrames(rendering, sampleRate);
+    rendering.Output.Write(Block(rendering.Mix).first(rendering.Frame % blockFrames));
+}
+
+}  // namespace
+
+bool PlayMidiEvents(const Events& events, Instruments& bank, const SettingsRec& settings, PlayMode playMode) {
+    RenderingRec rendering{
+        .Ensemble = {.Bank = bank, .Tuning = settings.Tuning},
+        .Sends = Effects(settings),
+        .Output = OutputStage(settings, std::move(playMode)),
+    };
+    PrescanEvents(rendering.Ensemble, events);
+    PlayEvents(rendering, events);
+    FinishPlaying(rendering);
+    return !rendering.Output.Failed();
+}
+
+}  // namespace sonavo::synth

@@ -1,0 +1,31 @@
+/// Plays a recording at any speed: once to its end, or round its loop.
+#pragma once
+
+#include <span>
+
+#include "synth/bank/Sample.h"
+
+namespace sonavo::synth {
+
+struct PlayHeadRec {
+    Position Place = 0;
+    /// For each output frame; at least 1.
+    Position Step = onePoint;
+    /// On the way back through a back-and-forth loop.
+    bool Backwards = false;
+};
+
+inline bool HasRunOut(const WaveRec& wave, const PlayHeadRec& head) {
+    return wave.Loop == LoopEnum::none && head.Place >= wave.Length;
+}
+
+/// Fills `out` and moves the head on. Returns the number of values, which falls short only when the wave runs out.
+std::size_t Resample(const WaveRec& wave, PlayHeadRec& head, std::span<int32_t> out);
+
+/// The first `count` values of the wave at this step, followed by the guard points.
+Points ResampleWhole(const WaveRec& wave, Position step, Position count);
+
+/// Converts a sample without a loop to the output rate for its NoteToUse, so that playing it is a plain copy.
+void PreResampleSample(SampleRec& sample);
+
+}  // namespace sonavo::synth

@@ -1,0 +1,128 @@
+#include "synth/voice/Mixer.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace sonavo::synth {
+namespace {
+
+using Values = std::span<const int32_t>;
+
+/// Returns how many frames may pass before the step changes again.
+int AdvanceVibrato(VoiceRec& voice, int frames) {
+    VibratoRec& vibrato = voice.Vibrato;
+    if (vibrato.Shape.FramesPerPhase == 0) return frames;
+    const bool waiting = vibrato.Shape.DelayFrames > 0;
+    if (!waiting && vibrato.FramesLeftInPhase == 0) {
+        vibrato.FramesLeftInPhase = vibrato.Shape.FramesPerPhase;
+        vibrato.Phase = (vibrato.Phase + 1) % vibratoCycle;
+        ApplyVibratoToStep(voice);
+    }
+    int& countdown = waiting ? vibrato.Shape.DelayFrames : vibrato.FramesLeftInPhase;
+    frames = std::min(frames, countdown);
+    countdown -= frames;
+    return frames;
+}
+
+/// The part of `buffer` that the voice could fill.
+Values ProduceValues(VoiceRec& voice, std::span<int32_t> buffer) {
+    std::size_t done = 0;
+    while (done < buffer.size() && !HasRunOut(*voice.Wave, voice.Head)) {
+        const int frames = AdvanceVibrato(voice, static_cast<int>(buffer.size() - done));
+        done += Resample(*voice.Wave, voice.Head, buffer.subspan(done, frames));
+    }
+    if (voice.Filter) voice.Filter->Process(buffer.first(done));
+    return buffer.first(done);
+}
+
+void AdvanceTremolo(VoiceRec& voice) {
+    const TremoloShapeRec& shape = voice.Sample->Tremolo;
+    TremoloRec& tremolo = voice.Tremolo;
+    if (shape.PhaseIncrement == 0) return;
+    tremolo.DelayFrames = std::max(tremolo.DelayFrames - controlRatio, 0);
+    if (tremolo.DelayFrames > 0) return;
+    tremolo.Phase = (tremolo.Phase + shape.PhaseIncrement) % tremoloCycle;
+    tremolo.Factor = 1 + shape.Depth / 1024.0 * std::sin(2 * std::numbers::pi * tremolo.Phase / tremoloCycle);
+}
+
+/// A side's way to its target, which it meets exactly: after 20 frames, or sooner when it is nearer than that.
+struct GlideRec {
+    int Target = 0;
+    int Increment = 0;
+    int Frames = 0;
+
+    int At(int frame) const { return Target - Increment * std::max(Frames - 1 - frame, 0); }
+};
+
+GlideRec PlanGlide(const SideRec& side) {
+    constexpr int longest = 20;
+    const int distance = side.Target - side.Current;
+    if (std::abs(distance) > longest) return {side.Target, distance / longest, longest};
+    return {side.Target, distance < 0 ? -1 : 1, std::abs(distance)};
+}
+
+void MixSegment(VoiceRec& voice, Values values, Block block) {
+    const GlideRec left = PlanGlide(voice.Left);
+    const GlideRec right = PlanGlide(voice.Right);
+    const int count = static_cast<int>(values.size());
+    const int gliding = std::min(std::max(left.Frames, right.Frames), count);
+    for (int i = 0; i < gliding; ++i) {
+        block[i].Left += Level{values[i]} * left.At(i);
+        block[i].Right += Level{values[i]} * right.At(i);
+    }
+    for (int i = gliding; i < count; ++i) {
+        block[i].Left += Level{values[i]} * left.Target;
+        block[i].Right += Level{values[i]} * right.Target;
+    }
+    voice.Left.Current = left.At(count);
+    voice.Right.Current = right.At(count);
+}
+
+/// Control steps fall on the voice's own time, wherever the blocks happen to end.
+void MixInControlSteps(VoiceRec& voice, Values values, Block block) {
+    while (!values.empty()) {
+        if (voice.FramesLeftInControlStep == 0) {
+            voice.FramesLeftInControlStep = controlRatio;
+            voice.Loudness.Advance();
+            AdvanceTremolo(voice);
+            ApplyEnvelopeToAmp(voice);
+            if (voice.Status == vsFree) return;
+        }
+        const int frames = std::min(voice.FramesLeftInControlStep, static_cast<int>(values.size()));
+        MixSegment(voice, values.first(frames), block);
+        voice.FramesLeftInControlStep -= frames;
+        values = values.subspan(frames);
+        block = block.subspan(frames);
+    }
+}
+
+void RampOut(const VoiceRec& voice, Values values, Block block) {
+    const int count = static_cast<int>(values.size());
+    const auto amplitude = [&](const SideRec& side, int frame) {
+        const int fall = std::max(Nearest(static_cast<double>(side.Target) / count), 1);
+        return std::max(side.Target - fall * (frame + 1), 0);
+    };
+    for (int i = 0; i < count; ++i) {
+        block[i].Left += Level{values[i]} * amplitude(voice.Left, i);
+        block[i].Right += Level{values[i]} * amplitude(voice.Right, i);
+    }
+}
+
+}  // namespace
+
+void MixVoice(VoiceRec& voice, Block block) {
+    std::array<int32_t, blockFrames> buffer;
+    const int frames = static_cast<int>(block.size());
+    if (voice.Status == vsDying) {
+        RampOut(voice, ProduceValues(voice, std::span(buffer).first(std::min(frames, rampOutFrames))), block);
+        voice.Status = vsFree;
+        return;
+    }
+    const int waiting = std::min(voice.StartDelay, frames);
+    voice.StartDelay -= waiting;
+    MixInControlSteps(voice, ProduceValues(voice, std::span(buffer).first(frames - waiting)), block.subspan(waiting));
+    if (HasRunOut(*voice.Wave, voice.Head)) voice.Status = vsFree;
+}
+
+}  // namespace sonavo::synth
