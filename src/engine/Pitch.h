@@ -8,6 +8,13 @@
 namespace sonavo {
 
 constexpr int halfStepsPerOctave = 12;
+constexpr int lettersPerOctave = 7;
+
+// Distances on the staff.
+constexpr int staffHalfStep = 5;
+constexpr int staffStep = 10;
+constexpr int staffOctave = lettersPerOctave * staffStep;
+
 constexpr int pitchC4 = 27;
 constexpr int pitchA4 = 36;
 
@@ -33,6 +40,10 @@ int KeySharps(KeyEnum key);
 
 /// What the signature does to a letter 'A' to 'G': +1 sharp, -1 flat or 0.
 int KeyAlteration(KeyEnum key, char letter);
+
+/// The major key's first note, in half steps and in letters above C.
+int KeyTonicClass(KeyEnum key);
+int KeyTonicLetter(KeyEnum key);
 
 /// Sets `LedgerCount` and `LedgerPos` from `StaffPos`.
 void SetLedgerLines(NoteRec& note);

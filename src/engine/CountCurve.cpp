@@ -1,0 +1,42 @@
+#include "engine/CountCurve.h"
+
+#include "engine/Song.h"
+#include "engine/Timeline.h"
+#include "frame/FrameClock.h"
+
+namespace sonavo {
+namespace {
+
+int HeightOf(CountKindEnum kind) {
+    switch (kind) {
+        case countBeat: return countCurveHeight;
+        case countAnd: return 0;
+        case countTupletMiddle:
+        case countTupletEnd: return countCurveHeight / 3;
+        default: return countCurveHeight / 2;
+    }
+}
+
+}  // namespace
+
+void InitCountCurve(int lastPoint, int spacingMs) {
+    constexpr CountKindEnum beat[] = {countBeat, countE, countAnd, countA};
+    CountCurve.clear();
+    for (int point = 0; point <= lastPoint; ++point) {
+        CountCurve.push_back({.TimeMs = point * spacingMs, .Height = HeightOf(beat[point % 4])});
+    }
+}
+
+void ComputeCountCurve() {
+    CountCurve.reserve(maxCountEvents);
+    CountCurve.clear();
+    for (int index = 0; index < CountEventCount; ++index) {
+        const CountEventRec& event = CountEvents[index];
+        const bool played = event.ClickPlayedMs != notPlayed;
+        const int timeMs = played ? event.ClickPlayedMs : event.TimeMs + TimeShiftMs;
+        CountCurve.push_back({timeMs, event.SpacingMs, HeightOf(event.Kind), played && timeMs <= CaptureClockMs});
+        if (timeMs >= ViewStartMs + ViewSpanMs) break;
+    }
+}
+
+}  // namespace sonavo

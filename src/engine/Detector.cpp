@@ -1,0 +1,216 @@
+#include "engine/Detector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+#include <optional>
+
+#include "base/Rounding.h"
+
+// The period is the lag at which the middle of the window is most like itself, by the normalised square difference:
+// 1 for a perfect repeat, 0 for no likeness. Every multiple of the period is as good a lag as the period itself, so the
+// shortest lag that is about as good as the best one wins.
+
+namespace sonavo {
+namespace {
+
+constexpr int smoothingPoints = 11;
+
+constexpr double quietSum = 50000;
+constexpr int lowestPeak = 2500;
+constexpr int fewestCrossings = 6;
+
+// A little beyond A1 and E6, so that those two are found when sung slightly off.
+constexpr double lowestFrequency = 54;
+constexpr double highestFrequency = 1340;
+
+// The smoothing leaves little above 4 kHz, so every other sample is enough. Lags and periods count those.
+constexpr int thinning = 2;
+constexpr double thinRate = 1.0 * sampleRate / thinning;
+constexpr int thinSamples = windowSamples / thinning;
+constexpr int comparedSamples = 768;
+constexpr int longestLag = static_cast<int>(thinRate / lowestFrequency) + 2;
+
+/// Below this likeness a window is noise.
+constexpr double leastLikeness = 0.6;
+
+/// Several periods are measured together up to this lag (9 ms), which is more exact than one.
+constexpr int measuredLag = 200;
+
+/// A voice is still like itself after that lag; the ring of a clap is not.
+constexpr double leastLastingLikeness = 0.45;
+
+// How far a lag may fall short of the best one and still win, in a clean signal. Little, because half the period of a
+// vowel with a strong second harmonic comes close; more for the period of the window before, since a rough voice
+// repeats better after two periods than after one.
+constexpr double newPeriodMargin = 0.03;
+constexpr double samePeriodMargin = 0.08;
+
+using ThinWindow = std::array<float, thinSamples>;
+using LikenessTable = std::array<float, longestLag + 1>;
+
+struct LagRec {
+    double Lag = 0;
+    double Likeness = 0;
+};
+
+/// Marks the lobes that come close to the window's extremes, and counts all zero crossings.
+int MarkEvents(WindowSpan window, int dcOffset) {
+    PitchEventMarks.fill(eventNone);
+    const auto [lowest, highest] = std::ranges::minmax(window);
+    int crossings = 0;
+    for (int start = 0, end = 0; start < windowSamples; start = end) {
+        const bool positive = window[start] >= dcOffset;
+        int extreme = start;
+        for (; end < windowSamples && (window[end] >= dcOffset) == positive; ++end) {
+            if (std::abs(window[end] - dcOffset) > std::abs(window[extreme] - dcOffset)) extreme = end;
+        }
+        if (start == 0) continue;
+        ++crossings;
+        if (std::abs(window[extreme] - dcOffset) < 0.8 * std::abs((positive ? highest : lowest) - dcOffset)) continue;
+        PitchEventMarks[extreme] = positive ? eventCrest : eventTrough;
+        PitchEventMarks[start] = positive ? eventRising : eventFalling;
+    }
+    return crossings;
+}
+
+ThinWindow Thin(WindowSpan window, int dcOffset) {
+    ThinWindow thin;
+    for (int index = 0; index < thinSamples; ++index) {
+        thin[index] = static_cast<float>(window[thinning * index] + window[thinning * index + 1] - 2 * dcOffset);
+    }
+    return thin;
+}
+
+/// Summed in lanes, which the compiler can give to the vector unit.
+float Correlate(const float* early, const float* late) {
+    constexpr int laneCount = 16;
+    std::array<float, laneCount> lanes{};
+    for (int index = 0; index < comparedSamples; index += laneCount) {
+#pragma GCC unroll laneCount
+        for (int lane = 0; lane < laneCount; ++lane) lanes[lane] += early[index + lane] * late[index + lane];
+    }
+    return std::reduce(lanes.begin(), lanes.end());
+}
+
+/// The two stretches compared lie evenly about the centre at every lag.
+LikenessTable MeasureLikeness(const ThinWindow& thin) {
+    std::array<double, thinSamples + 1> energyBefore{};
+    for (int index = 0; index < thinSamples; ++index) {
+        energyBefore[index + 1] = energyBefore[index] + double{thin[index]} * thin[index];
+    }
+    const auto energyFrom = [&](int start) { return energyBefore[start + comparedSamples] - energyBefore[start]; };
+
+    LikenessTable likeness;
+    for (int lag = 0; lag <= longestLag; ++lag) {
+        const int early = (thinSamples - comparedSamples - lag) / 2;
+        const double energy = energyFrom(early) + energyFrom(early + lag);
+        likeness[lag] = energy > 0 ? static_cast<float>(2 * Correlate(&thin[early], &thin[early + lag]) / energy) : 0;
+    }
+    return likeness;
+}
+
+/// The top of the parabola through a local maximum and its neighbours; empty at any other lag.
+std::optional<LagRec> MaximumAt(const LikenessTable& likeness, int lag) {
+    const double before = likeness[lag - 1], at = likeness[lag], after = likeness[lag + 1];
+    if (at <= before || at < after) return std::nullopt;
+    const double offset = 0.5 * (before - after) / (before - 2 * at + after);
+    return LagRec{lag + offset, at - 0.25 * (before - after) * offset};
+}
+
+LagRec BestMaximum(const LikenessTable& likeness, int firstLag, int lastLag) {
+    LagRec best;
+    for (int lag = firstLag; lag <= std::min(lastLag, longestLag - 1); ++lag) {
+        const auto maximum = MaximumAt(likeness, lag);
+        if (maximum && maximum->Likeness > best.Likeness) best = *maximum;
+    }
+    return best;
+}
+
+std::optional<double> ChoosePeriod(const LikenessTable& likeness, double previousPeriod) {
+    // Any smooth signal is like itself at short lags. A period only starts once it has been unlike itself.
+    const auto unlike = std::ranges::find_if(likeness, [](float value) { return value < 0; });
+    const int firstLag = std::max(static_cast<int>(unlike - likeness.begin()), Trunc(thinRate / highestFrequency));
+    const LagRec best = BestMaximum(likeness, firstLag, longestLag);
+    if (best.Likeness < leastLikeness) return std::nullopt;
+
+    // Noise blurs the differences between the maxima, so it widens the margin.
+    const double noiseMargin = 0.5 * std::max(0.0, 1 - best.Likeness);
+    for (int lag = firstLag; lag < best.Lag; ++lag) {
+        const auto maximum = MaximumAt(likeness, lag);
+        if (!maximum) continue;
+        const bool same = std::abs(maximum->Lag - previousPeriod) < 0.1 * previousPeriod;
+        if (maximum->Likeness < best.Likeness - noiseMargin - (same ? samePeriodMargin : newPeriodMargin)) continue;
+        // Noise also leaves ripples on the flank of a broad maximum.
+        return BestMaximum(likeness, lag, lag + lag / 5).Lag;
+    }
+    return best.Lag;
+}
+
+std::optional<double> FindPeriod(WindowSpan window, int dcOffset, double previousPeriod) {
+    const LikenessTable likeness = MeasureLikeness(Thin(window, dcOffset));
+    const auto rough = ChoosePeriod(likeness, previousPeriod);
+    if (!rough) return std::nullopt;
+
+    const int periods = std::max(1, Trunc(measuredLag / *rough));
+    const LagRec several = BestMaximum(likeness, Trunc((periods - 0.25) * *rough), Trunc((periods + 0.25) * *rough));
+    const double period = several.Lag / periods;
+    if (several.Likeness < leastLastingLikeness || period < thinRate / highestFrequency) return std::nullopt;
+    return period;
+}
+
+}  // namespace
+
+void AnalyzeSignalWindow(WindowSpan samples, std::span<int16_t, windowSamples> smoothed, int& peak, int& peakPosition,
+                         int& dcOffset, double& sum) {
+    dcOffset = Nearest(1.0 * std::accumulate(samples.begin(), samples.end(), 0) / windowSamples);
+    sum = std::accumulate(samples.begin(), samples.end(), 0, [](int total, int one) { return total + std::abs(one); });
+
+    const auto [lowest, highest] = std::ranges::minmax(samples);
+    const int16_t farthest = highest - dcOffset >= dcOffset - lowest ? highest : lowest;
+    peak = std::min<int>(std::abs(farthest - dcOffset), INT16_MAX);
+    peakPosition = static_cast<int>(std::ranges::find(samples, farthest) - samples.begin());
+
+    constexpr int reach = smoothingPoints / 2;
+    const auto at = [samples](int index) { return samples[std::clamp(index, 0, windowSamples - 1)]; };
+    int total = 0;
+    for (int index = -reach; index < reach; ++index) total += at(index);
+    for (int index = 0; index < windowSamples; ++index) {
+        total += at(index + reach);
+        smoothed[index] = static_cast<int16_t>(total / smoothingPoints);
+        total -= at(index - reach);
+    }
+}
+
+void DetectPitch(WindowSpan smoothed, double& frequency, int peak, int& peakPosition, int dcOffset, double sum,
+                 double& previousPeriod, PitchStatusEnum& status) {
+    peakPosition -= blockSamples;
+    const int crossings = MarkEvents(smoothed, dcOffset);
+
+    std::optional<double> period;
+    if (sum <= quietSum) {
+        status = pitchTooQuiet;
+    } else if (peak < lowestPeak) {
+        status = pitchPeakTooLow;
+    } else if (crossings < fewestCrossings) {
+        status = pitchTooFewEvents;
+    } else {
+        period = FindPeriod(smoothed, dcOffset, previousPeriod);
+        status = period ? pitchFound : pitchNoPeriod;
+    }
+    previousPeriod = period.value_or(0);
+    frequency = period ? thinRate / *period : static_cast<double>(status);
+}
+
+WindowRec MeasureWindow(WindowSpan samples, std::span<int16_t, windowSamples> smoothed, double& previousPeriod) {
+    WindowRec window;
+    int dcOffset = 0;
+    PitchStatusEnum status = pitchFound;
+    AnalyzeSignalWindow(samples, smoothed, window.Peak, window.PeakPosition, dcOffset, window.Sum);
+    DetectPitch(smoothed, window.Frequency, window.Peak, window.PeakPosition, dcOffset, window.Sum, previousPeriod,
+                status);
+    return window;
+}
+
+}  // namespace sonavo
