@@ -29,17 +29,24 @@ constexpr double highestFrequency = 1340;
 constexpr int thinning = 2;
 constexpr double thinRate = 1.0 * sampleRate / thinning;
 constexpr int thinSamples = windowSamples / thinning;
-constexpr int comparedSamples = 768;
+constexpr int comparedSamples = 704;
 constexpr int longestLag = static_cast<int>(thinRate / lowestFrequency) + 2;
 
 /// Below this likeness a window is noise.
-constexpr double leastLikeness = 0.6;
+constexpr double leastLikeness = 0.5;
 
-/// Several periods are measured together up to this lag (9 ms), which is more exact than one.
+/// Several periods are measured together, which is more exact than one: so many, or as fit into this lag (9 ms).
+constexpr int measuredPeriods = 4;
 constexpr int measuredLag = 200;
 
-/// A voice is still like itself after that lag; the ring of a clap is not.
-constexpr double leastLastingLikeness = 0.45;
+/// A voice is still like itself after those periods; noise that a room has coloured is not.
+constexpr double leastLastingLikeness = 0.4;
+
+// The window's energy is weighed in slices of 12 ms. A clap may ring like a tone, but fills fewer of them than a voice;
+// and what is faint at the centre beside the rest of the window is only the edge of a note or its echo.
+constexpr int sliceSamples = 256;
+constexpr double fewestFilledSlices = 1.6;
+constexpr double leastCentreShare = 0.015;
 
 // How far a lag may fall short of the best one and still win, in a clean signal. Little, because half the period of a
 // vowel with a strong second harmonic comes close; more for the period of the window before, since a rough voice
@@ -48,6 +55,7 @@ constexpr double newPeriodMargin = 0.03;
 constexpr double samePeriodMargin = 0.08;
 
 using ThinWindow = std::array<float, thinSamples>;
+using EnergyTable = std::array<double, thinSamples + 1>;
 using LikenessTable = std::array<float, longestLag + 1>;
 
 struct LagRec {
@@ -94,12 +102,27 @@ float Correlate(const float* early, const float* late) {
     return std::reduce(lanes.begin(), lanes.end());
 }
 
-/// The two stretches compared lie evenly about the centre at every lag.
-LikenessTable MeasureLikeness(const ThinWindow& thin) {
-    std::array<double, thinSamples + 1> energyBefore{};
+/// For each index, the energy of the samples before it.
+EnergyTable SumEnergy(const ThinWindow& thin) {
+    EnergyTable energyBefore{};
     for (int index = 0; index < thinSamples; ++index) {
         energyBefore[index + 1] = energyBefore[index] + double{thin[index]} * thin[index];
     }
+    return energyBefore;
+}
+
+bool SoundsThroughCentre(const EnergyTable& energyBefore) {
+    double squares = 0;
+    for (int start = 0; start < thinSamples; start += sliceSamples) {
+        squares += std::pow(energyBefore[start + sliceSamples] - energyBefore[start], 2);
+    }
+    const double total = energyBefore.back();
+    const double centre = energyBefore[thinSamples / 2 + sliceSamples] - energyBefore[thinSamples / 2 - sliceSamples];
+    return total * total >= fewestFilledSlices * squares && centre >= leastCentreShare * total;
+}
+
+/// The two stretches compared lie evenly about the centre at every lag.
+LikenessTable MeasureLikeness(const ThinWindow& thin, const EnergyTable& energyBefore) {
     const auto energyFrom = [&](int start) { return energyBefore[start + comparedSamples] - energyBefore[start]; };
 
     LikenessTable likeness;
@@ -135,13 +158,14 @@ std::optional<double> ChoosePeriod(const LikenessTable& likeness, double previou
     const LagRec best = BestMaximum(likeness, firstLag, longestLag);
     if (best.Likeness < leastLikeness) return std::nullopt;
 
-    // Noise blurs the differences between the maxima, so it widens the margin.
-    const double noiseMargin = 0.5 * std::max(0.0, 1 - best.Likeness);
+    // Noise blurs the differences between the maxima, so it widens the margins.
+    const double noise = std::max(0.0, 1 - best.Likeness);
     for (int lag = firstLag; lag < best.Lag; ++lag) {
         const auto maximum = MaximumAt(likeness, lag);
         if (!maximum) continue;
         const bool same = std::abs(maximum->Lag - previousPeriod) < 0.1 * previousPeriod;
-        if (maximum->Likeness < best.Likeness - noiseMargin - (same ? samePeriodMargin : newPeriodMargin)) continue;
+        const double margin = same ? samePeriodMargin + 2 * noise : newPeriodMargin + noise / 2;
+        if (maximum->Likeness < std::max(best.Likeness - margin, leastLikeness)) continue;
         // Noise also leaves ripples on the flank of a broad maximum.
         return BestMaximum(likeness, lag, lag + lag / 5).Lag;
     }
@@ -149,11 +173,15 @@ std::optional<double> ChoosePeriod(const LikenessTable& likeness, double previou
 }
 
 std::optional<double> FindPeriod(WindowSpan window, int dcOffset, double previousPeriod) {
-    const LikenessTable likeness = MeasureLikeness(Thin(window, dcOffset));
+    const ThinWindow thin = Thin(window, dcOffset);
+    const EnergyTable energyBefore = SumEnergy(thin);
+    if (!SoundsThroughCentre(energyBefore)) return std::nullopt;
+
+    const LikenessTable likeness = MeasureLikeness(thin, energyBefore);
     const auto rough = ChoosePeriod(likeness, previousPeriod);
     if (!rough) return std::nullopt;
 
-    const int periods = std::max(1, Trunc(measuredLag / *rough));
+    const int periods = std::clamp(Trunc(measuredLag / *rough), 1, measuredPeriods);
     const LagRec several = BestMaximum(likeness, Trunc((periods - 0.25) * *rough), Trunc((periods + 0.25) * *rough));
     const double period = several.Lag / periods;
     if (several.Likeness < leastLastingLikeness || period < thinRate / highestFrequency) return std::nullopt;
