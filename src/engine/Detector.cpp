@@ -42,11 +42,11 @@ constexpr int measuredLag = 200;
 /// A voice is still like itself after those periods; noise that a room has coloured is not.
 constexpr double leastLastingLikeness = 0.4;
 
-// The window's energy is weighed in slices of 12 ms. A clap may ring like a tone, but fills fewer of them than a voice;
+// The window's energy is weighed in slices of 6 ms. A clap may ring like a tone, but fills fewer of them than a voice;
 // and what is faint at the centre beside the rest of the window is only the edge of a note or its echo.
-constexpr int sliceSamples = 256;
-constexpr double fewestFilledSlices = 1.6;
-constexpr double leastCentreShare = 0.015;
+constexpr int sliceSamples = 128;
+constexpr double fewestFilledSlices = 2.8;
+constexpr double leastCentreShare = 0.01;
 
 // How far a lag may fall short of the best one and still win, in a clean signal. Little, because half the period of a
 // vowel with a strong second harmonic comes close; more for the period of the window before, since a rough voice

@@ -3,6 +3,8 @@
 /// Each scheduler stamps what is due at `nowMs` as played and moves its cursor past it, whether or not it is heard.
 #pragma once
 
+#include <climits>
+
 namespace sonavo {
 
 /// With `BeatClicks`, or with `AssistanceClick` while the learner listens.
@@ -21,8 +23,9 @@ void ScheduleMelodyNoteExercise(int nowMs, int& cursor);
 void ScheduleChord(int nowMs, int& cursor);
 
 /// Click, melody and chord at `CaptureClockMs`, as they go with a take, with listening to a part, and with a replay.
-void ScheduleRunSounds();
-void ScheduleAssistanceSounds();
+/// What lies after `untilMs` is held back.
+void ScheduleRunSounds(int untilMs = INT_MAX);
+void ScheduleAssistanceSounds(int untilMs = INT_MAX);
 void ScheduleReplaySounds();
 
 /// Stamps what is due at `CaptureClockMs` without a sound.

@@ -34,6 +34,9 @@ void ClearSongMarks();
 /// Makes the part the current one, with no note missed yet.
 void LoadPart(int part);
 
+/// When the last note of the current part ends.
+int PartEndMs();
+
 /// The part's last note ends within two ticks of the block just taken.
 bool PartHasEnded();
 
@@ -42,7 +45,7 @@ bool AdvancePart();
 
 /// A point of the time line to come back to, as after listening to a part.
 struct TimelineSnapshotRec {
-    int TickIndex, CapturedSampleCount, CaptureClockMs, NowSample, NowMs;
+    int TickIndex, CapturedSampleCount, NowSample, NowMs;
     int CurrentNote, CurrentChord;
     int ClickCursor, MelodyCursor, ChordCursor;
     int ViewStartMs, ViewOffsetMs, ScrollFirstNote;
