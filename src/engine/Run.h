@@ -7,14 +7,12 @@
 #pragma once
 
 #include "engine/Take.h"
+#include "frame/FrameClock.h"
 
 namespace sonavo {
 
 /// The frame clock woke early for a click, a note or a chord: this display call only runs the schedulers.
 bool IsSoundEventTick();
-
-/// Drawing this tick would hold up the next block.
-bool FrameIsLate();
 
 /// Starts the capture, or drops what it has gathered, so that the next block begins now.
 void StartCaptureNow();
@@ -25,6 +23,10 @@ void StartTake();
 /// Advances, captures, analyses and judges one tick, and keeps the count curve and the scroll up with it. False when
 /// the take is full with it; from then on it does nothing.
 bool TakeTick(HearingEnum hearing = HearingEnum::listening);
+
+/// Has the next display call made when the capture clock reaches that time. To be called before the time line is
+/// rewound, so that the new one takes over the beat of the old.
+void HandOverAt(int timeMs);
 
 /// Silences the sources, stops the capture and puts the frame clock back on its own grid.
 void StopRun();

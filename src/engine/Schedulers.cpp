@@ -12,9 +12,6 @@
 namespace sonavo {
 namespace {
 
-/// Further ahead than any take lasts.
-constexpr int neverMs = 1'000'000'000;
-
 /// Stamps the events that are due, calls `play` with the index of each, and returns the time of the next.
 template <typename Event>
 int Schedule(std::vector<Event>& events, int count, int Event::*plannedMs, int Event::*playedMs, int nowMs, int& cursor,
@@ -25,7 +22,7 @@ int Schedule(std::vector<Event>& events, int count, int Event::*plannedMs, int E
         events[cursor].*playedMs = dueMs;
         play(cursor);
     }
-    return neverMs;
+    return noEventMs;
 }
 
 SoundEnum PlainClick(CountKindEnum kind) {
@@ -142,6 +139,6 @@ void PassOverSounds() {
     ScheduleChords(CaptureClockMs, ChordCursor, false);
 }
 
-void CancelSoundEvents() { NextClickEventMs = NextMelodyEventMs = NextChordEventMs = neverMs; }
+void CancelSoundEvents() { NextClickEventMs = NextMelodyEventMs = NextChordEventMs = noEventMs; }
 
 }  // namespace sonavo

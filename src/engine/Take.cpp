@@ -27,7 +27,7 @@ WindowRec MeasureTakeWindow(int start) {
 
 /// The take's silent first block puts the onset's sample at the centre of the window that starts there.
 void AnalyzeOnset(int tick) {
-    OnsetFrequency[tick] = MeasureTakeWindow(MsToSamples(NoteOnsetByTick[tick])).Frequency;
+    OnsetFrequency[tick] = MeasureTakeWindow(Nearest(MsToSamples(NoteOnsetByTick[tick]))).Frequency;
     OnsetStaffPos[tick] = FrequencyToStaffPosition(OnsetFrequency[tick]);
 }
 
@@ -64,9 +64,8 @@ void CaptureTakeBlock() {
     TakeWriteIndex += blockSamples;
 }
 
-void DiscardCaptureBlock() {
-    std::array<int16_t, blockSamples> block;
-    ReadCaptureBlock(block);
+void PassCaptureBlock() {
+    DiscardCaptureBlock();
     CapturedSampleCount += blockSamples;
 }
 

@@ -66,7 +66,7 @@ void ResetTotals();
 void CaptureTakeBlock();
 
 /// Waits for the next block and only counts it in `CapturedSampleCount`: the microphone as a mere clock.
-void DiscardCaptureBlock();
+void PassCaptureBlock();
 
 /// A demonstration is `deaf`: its ticks are timed and judged like any other, but hold silence.
 enum class HearingEnum { listening, deaf };

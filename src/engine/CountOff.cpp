@@ -1,0 +1,79 @@
+#include "engine/CountOff.h"
+
+#include <cmath>
+
+#include "base/Rounding.h"
+#include "engine/Pitch.h"
+#include "engine/Players.h"
+#include "engine/Run.h"
+#include "engine/Schedulers.h"
+#include "engine/Timeline.h"
+
+namespace sonavo {
+namespace {
+
+constexpr int clicksPerBeat = 4;
+
+/// The meter's beat, where `MsPerBeat` is always a quarter.
+double MeterBeatMs() { return MsPerBeat * 4 / MeterDenominator; }
+
+double CountOffMs() {
+    return Anacrusis != 0 ? Anacrusis * MsPerBeat / quarterNoteLength : MeterNumerator * MeterBeatMs();
+}
+
+SoundEnum CountOffClick(int place) {
+    const bool quarters = AssistanceClick == ClickEnum::quarterbeatClicks;
+    if (place == 0) return AssistanceClick == ClickEnum::RhythmClickVoice ? SpokenCountSound(BeatInBar) : CountNumClick;
+    if (place == 2) return quarters || AssistanceClick == ClickEnum::halfbeatClicks ? CountAndClick : NoSound;
+    return quarters ? CountQuarterClick : NoSound;
+}
+
+}  // namespace
+
+void BeginCountOff() {
+    RewindTimeline();
+    StopMelody();
+    StartCaptureNow();
+    CancelSoundEvents();
+    BeatInBar = 0;
+    NextClickEventMs = 0;
+    ScheduleBeatClick(0, ClickCursor);
+}
+
+void PlayCountOffNote() {
+    const auto play = [](int pitch) { PlayMelodyNote(AssistanceVoice, pitch, ' ', NoteSpelledFlat(0)); };
+    switch (CountOff) {
+        case CountOffEnum::withFirstNote: return play(CountOffNote.Pitch);
+        case CountOffEnum::withRefNote: return play(ExerciseParts[0].ReferencePitch);
+        case CountOffEnum::withRandomNote: return play(ExerciseParts[0].RandomPitch);
+        case CountOffEnum::NoCountOff:
+        case CountOffEnum::CountOffOn: return;
+    }
+}
+
+void ScheduleBeatClick(int nowMs, int& cursor) {
+    if (nowMs < NextClickEventMs) return;
+    const int place = cursor++ % clicksPerBeat;
+    if (place == 0) BeatInBar = BeatInBar % MeterNumerator + 1;
+    if (const SoundEnum click = CountOffClick(place); click != NoSound) PlayEffect(click);
+
+    // The beat after the count-off belongs to the song.
+    const int nextMs = Nearest(MeterBeatMs() / clicksPerBeat * cursor);
+    NextClickEventMs = nextMs < Nearest(CountOffMs()) ? nextMs : noEventMs;
+}
+
+bool StepCountOff() {
+    PassCaptureBlock();
+    return CapturedSampleCount / blockSamples >= Nearest(CountOffMs() / tickMs) - 1;
+}
+
+int MetronomeStep() { return Trunc(std::fmod(CaptureClockMs / MsPerBeat, 1) * metronomeSteps); }
+
+void EndCountOff() {
+    StopEffect();
+    StopMelody();
+    HandOverAt(Nearest(CountOffMs()));
+    RewindTimeline();
+}
+
+}  // namespace sonavo

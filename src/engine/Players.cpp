@@ -1,0 +1,106 @@
+#include "engine/Players.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "base/Rounding.h"
+#include "engine/Judge.h"
+#include "engine/Song.h"
+#include "engine/Timeline.h"
+#include "frame/FrameClock.h"
+#include "frame/Sound.h"
+#include "frame/SoundBank.h"
+
+namespace sonavo {
+namespace {
+
+bool AccompanimentStarted = false;
+
+/// While the accompaniment plays: by how much it is behind the capture clock.
+std::optional<int> PlayingLagMs;
+
+double Gain(char dynamic) { return dynamic == loudDynamic ? 1 : dynamic == softDynamic ? 0.25 : 0.5; }
+
+void Play(SourceRoleEnum role, SoundEnum& playing, SoundEnum sound, double gain) {
+    PlayBufferOnSource(SoundSources[role], SoundBuffers[sound], gain);
+    playing = sound;
+}
+
+void Stop(SourceRoleEnum role, SoundEnum& playing) {
+    if (playing != NoSound) StopSource(SoundSources[role]);
+    playing = NoSound;
+}
+
+void PlayMelody(SoundEnum sound, char dynamic) { Play(sourceMelody, MelodySoundPlaying, sound, Gain(dynamic)); }
+
+int AccompanimentLagMs() {
+    // A part becomes the current one a little before it starts.
+    const bool started = CaptureClockMs + tickMs >= Notes[CurrentPartFirst].StartMs + TimeShiftMs;
+    return TimeShiftMs + ExerciseParts[started ? CurrentPart : std::max(CurrentPart - 1, 0)].RepeatedMs;
+}
+
+void PauseAccompaniment() {
+    PauseSource(SoundSources[sourceAccompaniment]);
+    PlayingLagMs.reset();
+}
+
+}  // namespace
+
+void PlayMelodyNoteFlute(int pitch, char dynamic) { PlayMelody(FluteSound(pitch), dynamic); }
+
+void PlayMelodyNoteFluteShort(int pitch, char dynamic) { PlayMelody(ShortFluteSound(pitch), dynamic); }
+
+void PlayMelodyNoteSine(int pitch, char dynamic) { PlayMelody(SineSound(pitch), dynamic); }
+
+void PlayMelodyNoteVoice(int pitch, char dynamic, bool flat) { PlayMelody(MaleSound(pitch, flat), dynamic); }
+
+void PlayMelodyNote(VoiceEnum voice, int pitch, char dynamic, bool flat) {
+    switch (voice) {
+        case VoiceEnum::mute: return;
+        case VoiceEnum::flute: return PlayMelodyNoteFlute(pitch, dynamic);
+        case VoiceEnum::male: return PlayMelodyNoteVoice(pitch, dynamic, flat);
+        case VoiceEnum::sinus: return PlayMelodyNoteSine(pitch, dynamic);
+        case VoiceEnum::female: return PlayMelodyNoteFluteShort(pitch, dynamic);
+    }
+}
+
+void PlayChord(SoundEnum chord, char dynamic) { Play(sourceChords, ChordSoundPlaying, chord, Gain(dynamic)); }
+
+void PlayEffect(SoundEnum effect) { Play(sourceEffects, LastEffectSound, effect, 1); }
+
+void StopMelody() { Stop(sourceMelody, MelodySoundPlaying); }
+
+void StopChord() { Stop(sourceChords, ChordSoundPlaying); }
+
+void StopEffect() { Stop(sourceEffects, LastEffectSound); }
+
+int AccompanimentOffset() { return std::max(0, Nearest(MsToSamples(CaptureClockMs - AccompanimentLagMs()))); }
+
+void StartAccompaniment() {
+    if (!PlayAccompaniment) return;
+    const SoundSource source = SoundSources[sourceAccompaniment];
+    StopSource(source);
+    // Beyond its end the offset is refused, and playing would start it over.
+    if (SetSampleOffset(source, AccompanimentOffset())) PlaySource(source);
+    PlayingLagMs = AccompanimentLagMs();
+    AccompanimentStarted = true;
+}
+
+void KeepAccompanimentInStep() {
+    if (!AccompanimentStarted) return;
+    if (WaitingForPitch()) {
+        PauseAccompaniment();
+    } else if (PlayingLagMs != AccompanimentLagMs() && CaptureClockMs >= AccompanimentLagMs()) {
+        StartAccompaniment();
+    }
+}
+
+void SilenceSources() {
+    PauseAccompaniment();
+    AccompanimentStarted = false;
+    StopMelody();
+    StopChord();
+    StopEffect();
+}
+
+}  // namespace sonavo
