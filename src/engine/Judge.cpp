@@ -113,7 +113,8 @@ void JudgeTickInto(TickArray<VerdictEnum>& pitchVerdicts, TickArray<VerdictEnum>
         if (loudnessOk) ++PitchHitCount;
         return;
     }
-    if (tick > 0 && NoteOnsetByTick[tick - 1] != 0) onsetVerdicts[tick - 1] = JudgePitch(OnsetFrequency[tick - 1], note);
+    if (tick > 0 && NoteOnsetByTick[tick - 1] != 0)
+        onsetVerdicts[tick - 1] = JudgePitch(OnsetFrequency[tick - 1], note);
     pitchVerdicts[tick] = JudgePitch(TickFrequency[tick], note);
     // Always by the run's verdict: the recording holds the waits that the run made.
     if (WaitTillHit) WaitForPitch(note, TickPitchVerdict[tick] == verdictOk);

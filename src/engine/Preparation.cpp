@@ -60,7 +60,8 @@ void MoveHead(int index, int letters) {
     if (SongKey == LoadedKey) {
         note.Accidental = LoadedNotes[index].Accidental;
     } else {
-        note.Accidental = alteration == KeyAlteration(SongKey, StaffLetter(note.StaffPos)) ? ' ' : "_=^"[alteration + 1];
+        note.Accidental =
+            alteration == KeyAlteration(SongKey, StaffLetter(note.StaffPos)) ? ' ' : "_=^"[alteration + 1];
     }
     SetLedgerLines(note);
 }

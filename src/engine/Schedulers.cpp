@@ -74,7 +74,8 @@ void ScheduleNotes(int nowMs, int& cursor, auto play) {
 void ScheduleChords(int nowMs, int& cursor, bool heard) {
     NextChordEventMs =
         Schedule(Chords, ChordCount, &NoteRec::StartMs, &NoteRec::PlayedAtMs, nowMs, cursor, [heard](int index) {
-            if (heard && Chords[index].ChordSound != NoSound) PlayChord(Chords[index].ChordSound, Chords[index].Dynamic);
+            if (heard && Chords[index].ChordSound != NoSound)
+                PlayChord(Chords[index].ChordSound, Chords[index].Dynamic);
         });
 }
 

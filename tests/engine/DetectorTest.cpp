@@ -1,5 +1,3 @@
-#include "engine/Detector.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "base/Rounding.h"
+#include "engine/Detector.h"
 #include "engine/Pitch.h"
 
 namespace sonavo {

@@ -1,0 +1,83 @@
+#include "screens/exercise/Assistance.h"
+
+#include <optional>
+
+#include "base/Rounding.h"
+#include "engine/Judge.h"
+#include "engine/Pitch.h"
+#include "engine/Players.h"
+#include "engine/Run.h"
+#include "engine/Schedulers.h"
+#include "engine/Timeline.h"
+
+namespace sonavo {
+namespace {
+
+TimelineSnapshotRec RunSnapshot;
+
+/// The part's first note, while another pitch may stand in its place.
+NoteRec AssistNoteBackup;
+
+std::optional<int> SubstitutePitch() {
+    const ExercisePartRec& part = ExerciseParts[CurrentPart];
+    switch (NoteAssistance) {
+        case NoteAssistEnum::referenceNote: return part.ReferencePitch;
+        case NoteAssistEnum::randomRefNote: return part.RandomPitch;
+        case NoteAssistEnum::LastNoteOnly: return part.LastPitch;
+        default: return std::nullopt;
+    }
+}
+
+void Substitute(int index, int pitch) {
+    NoteRec& note = Notes[index];
+    note.Hidden = false;
+    note.Pitch = pitch;
+    note.RawStaffPos = PitchToStaffPosition(pitch);
+    SpellNoteOnStaff(index, note.RawStaffPos);
+    note.Letter = StaffLetter(note.StaffPos);
+}
+
+int NotesHeard() { return NoteAssistance == NoteAssistEnum::WholePart ? CurrentPartLast - CurrentPartFirst + 1 : 1; }
+
+int AssistanceEndMs() { return Notes[CurrentPartFirst + NotesHeard()].StartMs + TimeShiftMs; }
+
+}  // namespace
+
+void BeginAssistance() {
+    SilenceSources();
+    RunSnapshot = SnapshotTimeline();
+    AssistNoteBackup = Notes[CurrentPartFirst];
+    if (const auto pitch = SubstitutePitch()) Substitute(CurrentPartFirst, *pitch);
+    StartAccompaniment();
+    ScheduleAssistance();
+}
+
+// However late the last tick comes, the note after the assistance must not sound: it may be the answer.
+void ScheduleAssistance() { ScheduleAssistanceSounds(AssistanceEndMs() - 1); }
+
+void PassAssistanceTick() {
+    AdvanceUnjudgedTick();
+    PassCaptureBlock();
+    StartAutoScroll();
+}
+
+bool AssistanceIsOver() { return CaptureClockMs >= AssistanceEndMs() - tickMs; }
+
+void EndAssistance() {
+    SilenceSources();
+    // The time line goes back to the last block before the part, not to the part's very start.
+    const double leadMs = Notes[CurrentPartFirst].StartMs + TimeShiftMs - SamplesToMs(RunSnapshot.CapturedSampleCount);
+    HandOverAt(AssistanceEndMs() - Nearest(leadMs));
+    RestoreTimeline(RunSnapshot);
+    Notes[CurrentPartFirst] = AssistNoteBackup;
+}
+
+std::string AssistanceTitle() {
+    if (NoteAssistance == NoteAssistEnum::referenceNote) return "Listen to a reference note";
+    if (NoteAssistance == NoteAssistEnum::randomRefNote) return "Listen to a random reference note";
+    return "Listen " + NoteCountText(NotesHeard());
+}
+
+std::string NoteCountText(int count) { return std::to_string(count) + (count == 1 ? " note" : " notes"); }
+
+}  // namespace sonavo

@@ -1,0 +1,267 @@
+#include "screens/exercise/ExerciseScreen.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/Rounding.h"
+#include "engine/CountOff.h"
+#include "engine/Judge.h"
+#include "engine/Players.h"
+#include "engine/Run.h"
+#include "engine/Schedulers.h"
+#include "engine/Song.h"
+#include "engine/Timeline.h"
+#include "frame/ScreenDriver.h"
+#include "scoreview/Figures.h"
+#include "scoreview/Score.h"
+#include "screens/exercise/Assistance.h"
+#include "screens/exercise/PartRepetition.h"
+#include "screens/exercise/TakeFile.h"
+
+namespace sonavo {
+namespace {
+
+enum class RunStateEnum {
+    warmUp,
+    preview,
+    countOff,
+    start,  ///< Waits for the beat on which the song begins.
+    listen,
+    resume,  ///< Waits for the beat on which the part is sung.
+    sing,
+    closePart,  ///< A part ends a little early, and one more tick belongs to it.
+    closeRun,
+    relax,
+};
+
+// The warm-up goes on until the frames have time to spare, but not for ever.
+constexpr int fewestWarmUpFrames = 41;
+constexpr int mostWarmUpFrames = 2 * fewestWarmUpFrames;
+constexpr int spareFrameMs = 20;
+
+constexpr int previewFrames = 5;
+constexpr int relaxFrames = 40;
+
+RunStateEnum ExerciseRunState = RunStateEnum::warmUp;
+int FramesInState = 0;
+bool NoteSkipped = false;
+
+void GoTo(RunStateEnum state) {
+    ExerciseRunState = state;
+    FramesInState = 0;
+}
+
+bool Assisted() { return NoteAssistance != NoteAssistEnum::NoNote; }
+
+bool Singing() { return ExerciseRunState >= RunStateEnum::resume && ExerciseRunState <= RunStateEnum::closeRun; }
+
+bool SkipOffered() { return WaitTillHit || RepeatPartOnMiss; }
+
+void StopExercise() {
+    if (ExerciseRunState == RunStateEnum::listen) EndAssistance();
+    StopRun();
+    JudgeTakeEnd();
+    TakeTickCount = TickIndex;
+    TakeSampleCount = TakeWriteIndex;
+    SaveTakeFile();
+}
+
+void Stop() {
+    StopExercise();
+    CurrentScreen = screenScoreOverview;
+}
+
+void Skip() {
+    if (!SkipOffered() || !Singing()) return;
+    if (TickIndex >= 0) TickSkipped[TickIndex] = true;
+    NoteSkipped = true;
+}
+
+WidgetRec ExerciseStopButton =
+    DefaultButton("Stop", {640, 689, 40, 60}, Stop, ClickTo("finish exercise", "quit exercise"));
+WidgetRec ExerciseSkipButton = Button("Skip", {640, 689, 15, 35}, Skip, ClickTo("skip current note"));
+
+const FormRec RunningForm{
+    .Widgets = {&ExerciseStopButton, &ExerciseSkipButton},
+    .StrayKey = {"Click \"Quit\" or hit <Return>", "to end exercise"},
+    .StrayReturn = {"Click \"Quit\"", "to end exercise"},
+};
+const FormRec RestingForm{.OnKey = [](Key) { return true; }};
+
+bool Running() { return ExerciseRunState >= RunStateEnum::countOff && ExerciseRunState != RunStateEnum::relax; }
+
+void DrawExerciseNavigationBox() {
+    DrawTitledBox("Navigation:", {465, 983, 9, 62});
+    SetColor(black);
+    DrawText("Quit Exercise ... ", 470, 40);
+    if (SkipOffered()) DrawText("Skip Note ........ ", 470, 15);
+}
+
+/// Adds the controls to the score view and shows the frame.
+void FinishFrame(MessageIconEnum icon, std::string_view title) {
+    if (ExerciseRunState >= RunStateEnum::countOff) DrawExerciseNavigationBox();
+    DrawWidget(ExerciseStopButton);
+    if (SkipOffered() && Singing()) DrawWidget(ExerciseSkipButton);
+    DrawMessageBarNarrow(icon, title);
+    EndFrame();
+    ++FramesInState;
+}
+
+void DrawSingFrame() {
+    DrawExerciseScore(CaptureClockMs, MelodyCursor, ChordCursor);
+    const int count = CurrentPartLast - CurrentPartFirst + 1;
+    if (ExerciseType == ExerciseTypeEnum::Rhythm) {
+        FinishFrame(iconClap, "Clap " + std::to_string(count) + " notes");
+    } else {
+        FinishFrame(iconSing, "Sing " + NoteCountText(count));
+    }
+}
+
+/// A part that is listened to first must not begin to sound while the one before it is still being sung.
+void ScheduleSinging() {
+    ScheduleRunSounds(Assisted() || ExerciseRunState == RunStateEnum::closeRun ? PartEndMs() - 1 : noEventMs);
+}
+
+void BeginListening() {
+    GoTo(RunStateEnum::listen);
+    BeginAssistance();
+}
+
+void BeginSinging() {
+    GoTo(RunStateEnum::sing);
+    StartAccompaniment();
+    ScheduleSinging();
+}
+
+void BeginRelaxing() {
+    StopExercise();
+    CurrentNote = std::min(CurrentNote + 1, NoteCount);
+    GoTo(RunStateEnum::relax);
+}
+
+void BeginSong() {
+    StartTake();
+    if (Assisted()) {
+        BeginListening();
+    } else {
+        BeginSinging();
+    }
+}
+
+void RunWarmUp() {
+    const bool keepsUp = FramesInState >= fewestWarmUpFrames && FrameTimerDelay >= spareFrameMs;
+    if (keepsUp || FramesInState >= mostWarmUpFrames) {
+        return CountOff == CountOffEnum::NoCountOff ? BeginSong() : GoTo(RunStateEnum::preview);
+    }
+    DrawScorePreview(0, 0, 0);
+    FinishFrame(iconRelax, "Relax ");
+}
+
+void RunPreview() {
+    if (FramesInState >= previewFrames) {
+        BeginCountOff();
+        PlayCountOffNote();
+        return GoTo(RunStateEnum::countOff);
+    }
+    DrawScorePreview(0, 0, 0);
+    DrawWidget(ExerciseStopButton);
+    EndFrame();
+    ++FramesInState;
+}
+
+void RunCountOffTick() {
+    const bool over = StepCountOff();
+    if (!FrameIsLate()) {
+        DrawScorePreview(0, 0, 0);
+        DrawMetronome(MetronomeStep());
+        FinishFrame(iconCountOff, "Synchronize with beat,imagine note");
+    }
+    if (!over) return;
+    EndCountOff();
+    GoTo(RunStateEnum::start);
+}
+
+void RunListenTick() {
+    if (TickIndex + 1 >= lastTakeTick) return BeginRelaxing();
+    PassAssistanceTick();
+    if (!FrameIsLate()) {
+        DrawExerciseScorePlain(CaptureClockMs, MelodyCursor, ChordCursor);
+        DrawCatFigureMirrored();
+        FinishFrame(iconListen, AssistanceTitle());
+    }
+    if (!AssistanceIsOver()) return;
+    EndAssistance();
+    GoTo(RunStateEnum::resume);
+}
+
+void ResumeSinging() {
+    StartCaptureNow();
+    CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount));
+    BeginSinging();
+}
+
+void EndPart() {
+    const bool passed = JudgePartEnd(std::exchange(NoteSkipped, false));
+    const bool tablesFull = RepeatPartOnMiss && !passed && !RepeatExercisePart(CurrentPart);
+    if (tablesFull || ExerciseParts[CurrentPart].State == partLast) return GoTo(RunStateEnum::closeRun);
+    if (Assisted()) return GoTo(RunStateEnum::closePart);
+    AdvancePart();
+    ScheduleSinging();
+}
+
+void RunSingTick() {
+    if (!TakeTick()) return BeginRelaxing();
+    // Judging never waits for the picture: a late frame is dropped.
+    if (!FrameIsLate()) DrawSingFrame();
+
+    if (ExerciseRunState == RunStateEnum::closeRun) {
+        BeginRelaxing();
+    } else if (ExerciseRunState == RunStateEnum::closePart) {
+        AdvancePart();
+        BeginListening();
+    } else if (PartHasEnded()) {
+        EndPart();
+    }
+}
+
+void RunRelaxFrame() {
+    DrawExerciseScore(CaptureClockMs, MelodyCursor + 1, ChordCursor);
+    FinishFrame(iconRelax, "Relax ");
+    if (FramesInState >= relaxFrames) CurrentScreen = screenScoreOverview;
+}
+
+void ServeSoundEvent() {
+    if (ExerciseRunState == RunStateEnum::countOff) ScheduleBeatClick(CaptureClockMs, ClickCursor);
+    if (ExerciseRunState == RunStateEnum::listen) ScheduleAssistance();
+    if (Singing()) ScheduleSinging();
+}
+
+}  // namespace
+
+void EnterExercise() {
+    ClearSongMarks();
+    RewindTimeline();
+    ClearTake();
+    NoteSkipped = false;
+    FocusedWidget = &ExerciseStopButton;
+    GoTo(RunStateEnum::warmUp);
+}
+
+void DisplayExercise() {
+    if (!ServeInput(Running() ? RunningForm : RestingForm)) return;
+    if (IsSoundEventTick()) return ServeSoundEvent();
+    switch (ExerciseRunState) {
+        case RunStateEnum::warmUp: return RunWarmUp();
+        case RunStateEnum::preview: return RunPreview();
+        case RunStateEnum::countOff: return RunCountOffTick();
+        case RunStateEnum::start: return BeginSong();
+        case RunStateEnum::listen: return RunListenTick();
+        case RunStateEnum::resume: return ResumeSinging();
+        case RunStateEnum::sing:
+        case RunStateEnum::closePart:
+        case RunStateEnum::closeRun: return RunSingTick();
+        case RunStateEnum::relax: return RunRelaxFrame();
+    }
+}
+
+}  // namespace sonavo

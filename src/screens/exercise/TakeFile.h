@@ -1,0 +1,19 @@
+/// The last take on disk: its samples, 16 bits little-endian, mono at 44100 Hz, with no header.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/Files.h"
+
+namespace sonavo {
+
+Path TakeFilePath();
+
+/// Writes the first `TakeSampleCount` samples of `RecordingBuffer`.
+void SaveTakeFile();
+
+/// Reads the file back into `RecordingBuffer`, and returns its samples.
+std::vector<int16_t> LoadTakeFile();
+
+}  // namespace sonavo

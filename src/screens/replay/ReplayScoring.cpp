@@ -1,0 +1,43 @@
+#include "screens/replay/ReplayScoring.h"
+
+#include "base/Rounding.h"
+#include "engine/CountCurve.h"
+#include "engine/Judge.h"
+#include "engine/Schedulers.h"
+#include "engine/Take.h"
+#include "engine/Timeline.h"
+#include "frame/FrameClock.h"
+
+namespace sonavo {
+
+void RewindReplay() {
+    ClearSongMarks();
+    RewindTimeline();
+    ResetJudge();
+}
+
+void EvaluateReplayBlock() {
+    AdvanceTick();
+    CapturedSampleCount += blockSamples;
+    JudgeReplayTick();
+    TrackOnsetPeak(NowSample, TickPeak[TickIndex], TickPeakPos[TickIndex]);
+    StartAutoScroll();
+    // The parts that the run repeated stand in the song by now.
+    if (PartHasEnded()) AdvancePart();
+    if (ReplayIsOver()) JudgeTakeEnd();
+}
+
+bool ReplayIsOver() { return TickIndex >= TakeTickCount; }
+
+void SeekReplay(int tick) {
+    RewindReplay();
+    while (TickIndex < tick && !ReplayIsOver()) {
+        CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount + blockSamples));
+        PassOverSounds();
+        EvaluateReplayBlock();
+    }
+    ShowTakeWindow(TickIndex);
+    ComputeCountCurve();
+}
+
+}  // namespace sonavo

@@ -1,0 +1,9 @@
+/// Plays the last take back beside its score. It can be paused, and its cursor dragged to any point.
+#pragma once
+
+namespace sonavo {
+
+void EnterReplay();
+void DisplayReplay();
+
+}  // namespace sonavo
