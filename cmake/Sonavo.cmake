@@ -9,6 +9,7 @@ endif()
 set(SONAVO_TOOLS ${PROJECT_BINARY_DIR}/tools)
 
 add_custom_target(assets)
+add_custom_target(tools)
 add_custom_target(tests)
 
 # Adds every sub-folder of FOLDER that has a CMakeLists.txt.
@@ -48,6 +49,7 @@ function(sonavo_tool name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools)
   target_link_libraries(${name} PRIVATE ${arg_USES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SONAVO_TOOLS})
+  add_dependencies(tools ${name})
 endfunction()
 
 # sonavo_asset(NAME COMMAND tool arg... DEPENDS file...): a step that writes below ${SONAVO_RESOURCES}. It runs again

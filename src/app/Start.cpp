@@ -1,0 +1,62 @@
+#include "app/Start.h"
+
+#include <cerrno>
+#include <iostream>
+
+#include "app/FatalAlertScreen.h"
+#include "app/ScreenTable.h"
+#include "base/DebugLog.h"
+#include "base/FatalStop.h"
+#include "base/Paths.h"
+#include "frame/Capture.h"
+#include "frame/FrameClock.h"
+#include "frame/ScreenDriver.h"
+#include "platform/Speakers.h"
+
+namespace sonavo {
+namespace {
+
+constexpr int exitOutsideBundle = 2;
+constexpr int exitNoLogFolder = 7;
+constexpr int exitCannotCreateLog = 8;
+
+void FindResources(const Path& executable) {
+    if (executable.parent_path().filename() != "bin") {
+        std::cerr << "Sonavo must stay in the \"bin\" folder beside its \"Resources\".\n";
+        EndProgram(exitOutsideBundle);
+    }
+    ResourceDir = executable.parent_path().parent_path() / "Resources";
+}
+
+void StartDebugLog() {
+    const Path path = ResourcePath("ResourceFiles/debug.txt");
+    const int error = CreateDebugLog(path);
+    if (error == 0) return;
+    const bool noFolder = error == ENOENT || error == ENOTDIR;
+    std::cerr << (noFolder ? "error assigning debug File. error =" : "error creating debug File. error =") << error
+              << ' ' << path.native() << '\n';
+    EndProgram(noFolder ? exitNoLogFolder : exitCannotCreateLog);
+}
+
+void OpenSoundDevices() {
+    const bool haveSpeakers = OpenSpeakers();
+    if (!OpenCaptureDevice()) {
+        ReportMissingDevice("input");
+    } else if (!haveSpeakers) {
+        ReportMissingDevice("output");
+    }
+}
+
+}  // namespace
+
+void StartSonavo(const Path& executable) {
+    FindResources(executable);
+    StartDebugLog();
+    SetScreenTable(ScreenTable());
+    CurrentScreen = screenStartup;
+    OpenSoundDevices();
+    OpenWindow("Sonavo", QueueInput);
+    StartFrameTimer();
+}
+
+}  // namespace sonavo

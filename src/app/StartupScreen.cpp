@@ -1,0 +1,48 @@
+#include "app/StartupScreen.h"
+
+#include "app/StartupSteps.h"
+#include "frame/FrameClock.h"
+#include "frame/Screens.h"
+#include "frame/Text.h"
+
+namespace sonavo {
+namespace {
+
+constexpr Rect progressBar{362, 762, 270, 290};
+constexpr Color progressColor{0.95, 0.6, 0.25};
+
+std::vector<std::function<void()>> Steps;
+std::size_t StepsDone = 0;
+
+void DrawCentered(FontEnum font, std::string_view text, int y) {
+    DrawBitmapText(font, text, {(windowWidth - BitmapTextWidth(font, text)) / 2, y}, textDepth);
+}
+
+void DrawProgress(double fraction) {
+    SetColor(black);
+    DrawCentered(FontEnum::large, VersionText, 345);
+    DrawCentered(FontEnum::regular, "Loading ...", 300);
+    DrawOutline(progressBar, textDepth);
+    SetColor(progressColor);
+    FillRect(Rect::At(progressBar.X1, progressBar.Y1, progressBar.Width() * fraction, progressBar.Height()),
+             outlineDepth);
+}
+
+}  // namespace
+
+void EnterStartup() {
+    Steps = StartupSteps();
+    StepsDone = 0;
+}
+
+void DisplayStartup() {
+    if (StepsDone == Steps.size()) return OpenFirstScreen();
+    Steps[StepsDone++]();
+    BeginFrame();
+    DrawProgress(static_cast<double>(StepsDone) / static_cast<double>(Steps.size()));
+    EndFrame();
+    // The next step follows at once.
+    RestartTickGrid();
+}
+
+}  // namespace sonavo

@@ -1,0 +1,136 @@
+#include "support/desktop/Desktop.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "base/Wave.h"
+
+namespace sonavo {
+namespace {
+
+/// Without a window manager the window lies exactly where it asked to.
+constexpr int windowCorner = 25;
+
+void Require(bool condition, const std::string& what) {
+    if (!condition) throw std::runtime_error(what + " failed");
+}
+
+std::string NullSink(const std::string& name) {
+    return "--load=module-null-sink sink_name=" + name + " rate=44100 channels=1 norewinds=1";
+}
+
+Bytes ReadAt(std::ifstream& file, std::size_t offset, std::size_t count) {
+    Bytes bytes(count);
+    file.seekg(static_cast<std::streamoff>(offset));
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
+    return bytes;
+}
+
+}  // namespace
+
+bool Eventually(const std::function<bool()>& condition, int timeoutMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        usleep(5000);
+    }
+    return true;
+}
+
+Desktop::Desktop() {
+    LinkResources(Bundle() / "Resources");
+    std::filesystem::create_directory(Bundle() / "bin");
+    std::filesystem::copy_file(BUILT_PROGRAM, Bundle() / "bin/sonavo");
+    std::filesystem::current_path(folder_.Location());
+
+    for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"}) setenv(name, folder_.Location().c_str(), 1);
+    setenv("PULSE_SERVER", ("unix:" + (folder_ / "sound").native()).c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "pulse", 1);
+    display_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1200x820x24", "-nolisten",
+                                              "tcp", "-noreset", "-fbdir", folder_.Location()},
+                     folder_ / "display");
+    Require(Eventually([&] { return ReadTextFile(folder_ / "display").value_or("").ends_with('\n'); }), "Xvfb");
+    setenv("DISPLAY", (":" + std::to_string(std::stoi(*ReadTextFile(folder_ / "display")))).c_str(), 1);
+}
+
+Path Desktop::Bundle() const { return folder_ / "Alto's \"singing\" lessons"; }
+
+Path Desktop::Resource(const Path& relative) const { return ResolveIgnoringCase(Bundle() / "Resources", relative); }
+
+void Desktop::Run(const std::vector<std::string>& command) {
+    Require(Process(command, "/dev/null").WaitForExit(60'000) == 0, command.front());
+}
+
+void Desktop::StartSoundServer() {
+    const Path socket = folder_ / "sound";
+    soundServer_.emplace(std::vector<std::string>{
+        "pulseaudio", "-n", "--exit-idle-time=-1", "--log-level=0", NullSink("speakers"), NullSink("mic"),
+        "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket.native()});
+    Require(Eventually([&] { return std::filesystem::exists(socket); }), "pulseaudio");
+    Run({"pactl", "set-default-sink", "speakers"});
+    Run({"pactl", "set-default-source", "mic.monitor"});
+}
+
+void Desktop::StartProgram() {
+    program_.emplace(std::vector<std::string>{Bundle() / "bin/sonavo"});
+    Run({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Sonavo$"});
+    // The keyboard follows the pointer.
+    Run({"xdotool", "mousemove", "40", "40"});
+}
+
+std::optional<int> Desktop::WaitForExit(int timeoutMs) { return program_->WaitForExit(timeoutMs); }
+
+void Desktop::Click(int x, int y) {
+    Run({"xdotool", "mousemove", std::to_string(x + windowCorner), std::to_string(y + windowCorner), "click", "1"});
+}
+
+void Desktop::Type(const std::string& text) {
+    std::string keys = text;
+    std::ranges::replace(keys, '\n', '\r');
+    Run({"xdotool", "type", keys});
+}
+
+uint32_t Desktop::Pixel(int x, int y) const { return Pixels(x, y, 1, 1).front(); }
+
+std::vector<uint32_t> Desktop::Pixels(int x, int y, int width, int height) const {
+    // The frame buffer is an X window dump: a header of big-endian words, a colour table, four bytes a pixel.
+    constexpr std::size_t rowBytesField = 48, colorCountField = 76, colorBytes = 12, pixelBytes = 4;
+    std::ifstream dump(folder_ / "Xvfb_screen0", std::ios::binary);
+    const auto field = [&](std::size_t offset) { return ByteReader(ReadAt(dump, offset, 4)).Big<uint32_t>(); };
+    const std::size_t origin = field(0) + field(colorCountField) * colorBytes + (x + windowCorner) * pixelBytes;
+    const std::size_t rowBytes = field(rowBytesField);
+    std::vector<uint32_t> pixels;
+    for (int row = y; row < y + height; ++row) {
+        const Bytes bytes = ReadAt(dump, origin + (row + windowCorner) * rowBytes, width * pixelBytes);
+        for (ByteReader reader(bytes); !reader.AtEnd();) pixels.push_back(reader.Little<uint32_t>() & 0xFFFFFF);
+    }
+    return pixels;
+}
+
+void Desktop::WaitForFirstScreen() const {
+    Require(Eventually([&] { return Pixel(15, 720) != Pixel(15, 660); }, 60'000), "the start-up");
+}
+
+void Desktop::SoundIntoMicrophone(std::span<const int16_t> samples) {
+    player_.reset();
+    PutFile(folder_ / "voice.wav", EncodeWave(samples));
+    player_.emplace(std::vector<std::string>{"paplay", "-d", "mic", "--latency-msec=30", folder_ / "voice.wav"});
+}
+
+void Desktop::PutMicrophoneAtSpeakers() { Run({"pactl", "set-default-source", "speakers.monitor"}); }
+
+void Desktop::StartRecordingSpeakers() {
+    recorder_.emplace(std::vector<std::string>{"parec", "-d", "speakers.monitor", "--format=s16le", "--rate=44100",
+                                               "--channels=1", "--latency-msec=30"},
+                      folder_ / "speakers.raw");
+}
+
+std::vector<int16_t> Desktop::SpeakerRecording() const {
+    return DecodeSamples(ReadFile(folder_ / "speakers.raw").value_or(Bytes{}));
+}
+
+}  // namespace sonavo

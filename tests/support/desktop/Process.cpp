@@ -1,0 +1,48 @@
+#include "support/desktop/Process.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <stdexcept>
+
+namespace sonavo {
+
+Process::Process(const std::vector<std::string>& command, const Path& output) : id_(fork()) {
+    if (id_ < 0) throw std::runtime_error("cannot start " + command.front());
+    if (id_ > 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (!output.empty()) dup2(open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+    std::vector<char*> arguments;
+    for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
+    execvp(arguments.front(), arguments.data());
+    _exit(127);
+}
+
+Process::~Process() {
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        if (exitCode_) return;
+        kill(id_, signal);
+        WaitForExit(5000);
+    }
+}
+
+std::optional<int> Process::WaitForExit(int timeoutMs) {
+    constexpr int pollMs = 2;
+    for (int waited = 0; !exitCode_; waited += pollMs) {
+        int status = 0;
+        if (waitpid(id_, &status, WNOHANG) == id_) {
+            exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        } else if (waited >= timeoutMs) {
+            break;
+        } else {
+            usleep(pollMs * 1000);
+        }
+    }
+    return exitCode_;
+}
+
+}  // namespace sonavo

@@ -1,0 +1,30 @@
+/// A child process that does not outlive its owner.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Files.h"
+
+namespace sonavo {
+
+class Process {
+public:
+    /// No shell is involved. Standard output goes to `output`, when one is named.
+    explicit Process(const std::vector<std::string>& command, const Path& output = {});
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    /// The exit code (128 plus the signal of a killed process), or empty when it still runs after that time.
+    std::optional<int> WaitForExit(int timeoutMs);
+
+private:
+    pid_t id_;
+    std::optional<int> exitCode_;
+};
+
+}  // namespace sonavo

@@ -1,0 +1,40 @@
+#include "support/program/ProgramTest.h"
+
+#include "app/Start.h"
+
+namespace sonavo {
+
+ProgramTest::ProgramTest() {
+    LinkResources(bundle_ / "Resources");
+    std::filesystem::current_path(bundle_.Location());
+}
+
+Path ProgramTest::Resource(const Path& relative) const { return ResolveIgnoringCase(bundle_ / "Resources", relative); }
+
+void ProgramTest::StartProgram() {
+    StartSonavo(bundle_ / "bin/sonavo");
+    while (CurrentScreen == screenStartup) scripted::FireTimer();
+    scripted::FireTimer();
+}
+
+void ProgramTest::StartAtUserList() {
+    StartProgram();
+    Type("Alto\n\n\n");
+    WaitForScreen(screenUserSelection);
+}
+
+void ProgramTest::StartAtLessonList() {
+    StartAtUserList();
+    Press(Key::enter);
+    WaitForScreen(screenLessonSelection);
+}
+
+void WaitForScreen(ScreenEnum screen, double timeoutMs) {
+    if (!RunUntil([screen] { return CurrentScreen == screen; }, timeoutMs)) {
+        throw std::runtime_error("screen " + std::to_string(screen) + " did not come; screen " +
+                                 std::to_string(CurrentScreen) + " shows:\n" + ShownTexts());
+    }
+    scripted::FireTimer();
+}
+
+}  // namespace sonavo

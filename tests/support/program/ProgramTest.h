@@ -1,0 +1,35 @@
+/// The fixture of tests that run the whole program on the scripted platform, in an installation of their own.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "frame/Globals.h"
+#include "support/TestFiles.h"
+#include "support/program/Learner.h"
+
+namespace sonavo {
+
+/// The program's state is global, so a process holds one such test. ctest sees to that; by hand, use --gtest_filter.
+class ProgramTest : public testing::Test {
+protected:
+    ProgramTest();
+
+    /// A file of this installation's resource folder. Replace it with PutFile to damage or prepare it.
+    Path Resource(const Path& relative) const;
+
+    /// Starts the program, and runs it until the first screen after the loader is shown.
+    void StartProgram();
+    /// Starts the program, sets it up for the user "Alto" (high voice), and stops at the user list.
+    void StartAtUserList();
+    /// Goes on to Alto's lesson list.
+    void StartAtLessonList();
+
+private:
+    TemporaryFolder bundle_;
+};
+
+/// Runs until that screen is current and has had its first tick; throws when it does not come.
+void WaitForScreen(ScreenEnum screen, double timeoutMs = 60'000);
+
+}  // namespace sonavo
