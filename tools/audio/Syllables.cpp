@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <set>
 #include <sstream>
 
@@ -125,10 +126,18 @@ SyllableRec AnalyzeSyllable(const Signal& speech, const std::vector<std::string>
         }
         start += phoneClass.Seconds;
     }
+    // The vowel is heard to start only when it has gained strength.
+    const double strong = SpectrumLevel(syllable.Spectra[syllable.Hold]) / 3;
+    while (SpectrumLevel(syllable.Spectra[syllable.VowelStart]) < strong) ++syllable.VowelStart;
     return syllable;
 }
 
 }  // namespace
+
+double SpectrumLevel(const SpectrumRec& spectrum) {
+    const auto bands = std::span(spectrum.Level).subspan(1);
+    return std::sqrt(std::inner_product(bands.begin(), bands.end(), bands.begin(), 1e-20) / 2);
+}
 
 std::vector<std::vector<std::string>> Pronounce(std::span<const std::string> words) {
     std::string script = R"(

@@ -25,6 +25,9 @@ struct SyllableRec {
     int Hold;        ///< the moment of the vowel that a singer sustains
 };
 
+/// The root mean square of the sound that the spectrum stands for.
+double SpectrumLevel(const SpectrumRec& spectrum);
+
 /// The phones of each syllable of each English word: "little" gives "l ih" and "t ax l".
 std::vector<std::vector<std::string>> Pronounce(std::span<const std::string> words);
 

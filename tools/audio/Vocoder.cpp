@@ -101,11 +101,6 @@ std::vector<double> PhaseCurve(std::span<const VoiceFrameRec> frames) {
 
 }  // namespace
 
-double SpectrumLevel(const SpectrumRec& spectrum) {
-    const auto bands = std::span(spectrum.Level).subspan(1);
-    return std::sqrt(std::inner_product(bands.begin(), bands.end(), bands.begin(), 1e-20) / 2);
-}
-
 Signal RenderVoice(std::span<const VoiceFrameRec> frames, double formantScale) {
     const std::vector<double> phases = PhaseCurve(frames);
     const std::size_t grainLength = SampleCount(2 * spectrumStep);

@@ -15,8 +15,6 @@ struct VoiceFrameRec {
     double Level = 0;  ///< root mean square
 };
 
-double SpectrumLevel(const SpectrumRec& spectrum);
-
 /// `formantScale` above 1 gives the voice of a smaller throat.
 Signal RenderVoice(std::span<const VoiceFrameRec> frames, double formantScale);
 
