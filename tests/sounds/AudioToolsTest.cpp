@@ -36,8 +36,8 @@ TEST(Speech, IsLevelledFollowsItsRateAndIsSpokenOnlyOnce) {
 
 TEST(Singing, KeepsToPitchAndTimeThroughWordsMelismasAndRests) {
     const std::vector<SungNoteRec> notes{
-        {"Twin-", 15, 0.5, 0.8}, {"kle,", 22, 1.3, 0.8}, {"_", 24, 2.1, 0.8}, {"o'er", 45, 3.5, 0.8},
-        {"hmm", 3, 4.3, 0.8},    {"strengths", 10, 5.1, 0.02},
+        {"Twin-", 15, 0.5, 0.8}, {"kle,", 22, 1.3, 0.8}, {"_", 24, 2.1, 0.8},
+        {"o'er", 45, 3.5, 0.8},  {"hmm", 3, 4.3, 0.8},   {"strengths", 10, 5.1, 0.02},
     };
     for (const SingerEnum singer : {SingerEnum::male, SingerEnum::female}) {
         const Signal song = Sing(notes, DictionEnum::english, singer);
@@ -50,7 +50,8 @@ TEST(Singing, KeepsToPitchAndTimeThroughWordsMelismasAndRests) {
 }
 
 TEST(Instruments, GuitarStringsAreInTune) {
-    for (const int pitch : {7, 15, 22, 28, 34}) EXPECT_LT(WorstCents(GuitarNote(pitch, 4.5), pitch, 0.3, 4), 5) << pitch;
+    for (const int pitch : {7, 15, 22, 28, 34})
+        EXPECT_LT(WorstCents(GuitarNote(pitch, 4.5), pitch, 0.3, 4), 5) << pitch;
 }
 
 TEST(SoundFiles, ResamplingKeepsAToneAndClippingIsRefused) {

@@ -105,9 +105,9 @@ TEST(SoundBank, EveryChordSoundsItsTonesAndNoneBesideItsRoot) {
 }
 
 TEST(SoundBank, TheMaleVoiceSaysItsSyllables) {
-    const std::vector<std::string> vocabulary{
-        "do D OW", "di D IY", "ra R AA", "re R EY", "ri R IY", "me M EY", "mi M IY", "fa F AA", "fi F IY",
-        "se S EY", "so S OW", "si S IY", "le L EY", "la L AA", "li L IY", "te T EY", "ti T IY"};
+    const std::vector<std::string> vocabulary{"do D OW", "di D IY", "ra R AA", "re R EY", "ri R IY", "me M EY",
+                                              "mi M IY", "fa F AA", "fi F IY", "se S EY", "so S OW", "si S IY",
+                                              "le L EY", "la L AA", "li L IY", "te T EY", "ti T IY"};
     for (const int octave : {c2, c3, c4}) {
         std::vector<Signal> clips;
         for (int pitch = octave; pitch < octave + 12; ++pitch) {
@@ -127,10 +127,9 @@ TEST(SoundBank, CountsAndPraiseAreUnderstood) {
     std::vector<Signal> counts, praise;
     for (int beat = 1; beat <= 12; ++beat) counts.push_back(ReadBankSound(SpokenCountSound(beat)));
     for (int grade = 0; grade <= 4; ++grade) praise.push_back(ReadBankSound(FeedbackSound(grade)));
-    const std::vector<std::string> numbers{
-        "one W AH N",   "two T UW",    "three TH R IY",     "four F AO R",
-        "five F AY V",  "six S IH K S", "seven S EH V AH N", "eight EY T",
-        "nine N AY N",  "ten T EH N",  "eleven IH L EH V AH N", "twelve T W EH L V"};
+    const std::vector<std::string> numbers{"one W AH N",  "two T UW",     "three TH R IY",         "four F AO R",
+                                           "five F AY V", "six S IH K S", "seven S EH V AH N",     "eight EY T",
+                                           "nine N AY N", "ten T EH N",   "eleven IH L EH V AH N", "twelve T W EH L V"};
     EXPECT_EQ(WordsHeardInOrder(numbers, Recognize(counts, numbers)), 12);
     EXPECT_THAT(Recognize(praise), IsSupersetOf({"again", "improve", "good", "clapping", "excellent"}));
 }

@@ -28,7 +28,8 @@ std::istringstream RunIn(const TemporaryFolder& folder, const std::string& comma
 /// Writes a dictionary and a language model in which all words are equally likely.
 void WriteVocabulary(const TemporaryFolder& folder, const std::vector<std::string>& vocabulary) {
     std::string dictionary;
-    std::string model = "\\data\\\nngram 1=" + std::to_string(vocabulary.size() + 2) + "\n\n\\1-grams:\n-1 </s>\n-99 <s>\n";
+    std::string model =
+        "\\data\\\nngram 1=" + std::to_string(vocabulary.size() + 2) + "\n\n\\1-grams:\n-1 </s>\n-99 <s>\n";
     for (const std::string& entry : vocabulary) {
         dictionary += entry + "\n";
         model += "-1 " + entry.substr(0, entry.find(' ')) + "\n";
