@@ -1,6 +1,7 @@
 #include "scoreview/Figures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
@@ -66,7 +67,7 @@ void DrawWalkingCat(BatonEnum restingBaton, bool mirrored) {
     const int step = std::max(TickIndex, 0) % walkFrames;
     const int frame = mirrored ? walkFrames - 1 - step : step;
     const int facing = mirrored ? -1 : 1;
-    const double tailEnd = PlayHeadX(CaptureClockMs, MelodyCursor) - facing * batonTipX;
+    const double tailEnd = std::round(PlayHeadX(CaptureClockMs, MelodyCursor)) - facing * batonTipX;
     DrawPicture(walkTextures[KickingBaton().value_or(restingBaton) * walkFrames + frame],
                 Rect::At(tailEnd, groundY, facing * figureWidth, figureHeight), figureDepth);
 }

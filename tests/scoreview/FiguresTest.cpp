@@ -1,5 +1,3 @@
-#include "scoreview/Figures.h"
-
 #include <gmock/gmock.h>
 
 #include <set>
@@ -10,6 +8,7 @@
 #include "engine/Timeline.h"
 #include "frame/FrameClock.h"
 #include "frame/Screens.h"
+#include "scoreview/Figures.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TestFiles.h"
 
