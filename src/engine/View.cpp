@@ -4,6 +4,7 @@
 
 #include "base/Rounding.h"
 #include "engine/Song.h"
+#include "engine/Timeline.h"
 #include "frame/FrameClock.h"
 
 namespace sonavo {
@@ -14,8 +15,17 @@ constexpr int viewWidthPx = 1280;
 /// A scroll takes a fifth of the time that it covers to announce itself, and as long again to move.
 constexpr double scrollSpeed = 5;
 
+/// Bar lines may take this much of the view before a scroll is brought forward for them.
+constexpr float barLineAllowancePx = 70;
+
+/// At a fast tempo the bar lines are wide, and would push the music out of the window before it is time to scroll.
+int ExcessSpacingMs() {
+    const int spacingMs = Notes[CurrentNote].SpacingMs - (ViewOffsetMs - ViewStartMs);
+    return std::max(0, spacingMs - Nearest(barLineAllowancePx / PxPerMs));
+}
+
 void MoveViewTo(int startMs) {
-    ViewStartMs = startMs;
+    ViewStartMs = std::max(ViewStartMs, startMs);
     while (ScrollFirstNote < NoteCount && Notes[ScrollFirstNote].PlayedAtMs != notPlayed &&
            Notes[ScrollFirstNote].PlayedAtMs < ViewStartMs) {
         ++ScrollFirstNote;
@@ -39,7 +49,7 @@ void RewindView(int scrollDistancePx) {
 
 void StartAutoScroll() {
     AutoScrollRec& scroll = AutoScrollMotion;
-    if (scroll.Running || CaptureClockMs - ViewStartMs < scroll.DistanceMs) return;
+    if (scroll.Running || CaptureClockMs - ViewStartMs + ExcessSpacingMs() < scroll.DistanceMs) return;
     scroll.Running = scroll.Accelerating = true;
     scroll.StartMs = CaptureClockMs;
 }

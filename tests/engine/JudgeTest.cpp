@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "base/Rounding.h"
+#include "engine/Judge.h"
+#include "engine/Options.h"
+#include "engine/Pitch.h"
+#include "engine/Schedulers.h"
+#include "engine/Take.h"
+#include "engine/Timeline.h"
+#include "frame/FrameClock.h"
+#include "support/music/Performers.h"
+#include "support/music/TestSong.h"
+
+namespace sonavo {
+namespace {
+
+/// Judges a take of that sound, until the song is over or for so long.
+void Perform(const SoundFunction& sound, double limitMs = 10'000) {
+    ClearSongMarks();
+    RewindTimeline();
+    ClearTake();
+    while (CurrentNote < NoteCount && NowMs < limitMs) {
+        AdvanceTick();
+        for (int sample = 0; sample < blockSamples; ++sample) {
+            RecordingBuffer[TakeWriteIndex++] = static_cast<int16_t>(sound(SamplesToMs(NowSample + sample)));
+        }
+        AnalyzeTakeBlock();
+    }
+}
+
+SoundFunction Steady(double pitch, double peak = 20000) {
+    return [=](double timeMs) { return peak * VoiceSample(PitchFrequency(pitch), timeMs); };
+}
+
+double Silence(double) { return 0; }
+
+constexpr int middleTick = 10;
+
+TEST(Judge, PitchAndLoudnessAreJudgedAgainstTheNote) {
+    struct CaseRec {
+        char Dynamic;
+        double Pitch, Peak;
+        VerdictEnum PitchVerdict, LoudnessVerdict;
+    };
+    const CaseRec cases[] = {
+        {' ', 36, 20000, verdictOk, verdictOk},        {' ', 36.45, 15000, verdictOk, verdictLow},
+        {' ', 36.55, 25000, verdictHigh, verdictHigh}, {'L', 35.45, 25000, verdictLow, verdictOk},
+        {'L', 48, 20000, verdictHigh, verdictLow},     {'T', 36, 15000, verdictOk, verdictOk},
+        {'T', 36, 17000, verdictOk, verdictHigh},      {'T', 36, 0, verdictLow, verdictOk},
+    };
+    for (const CaseRec& one : cases) {
+        SCOPED_TRACE(&one - cases);
+        SetTestSong({{pitchA4, 16, one.Dynamic}});
+        Perform(Steady(one.Pitch, one.Peak));
+        EXPECT_EQ(TickPitchVerdict[middleTick], one.PitchVerdict);
+        EXPECT_EQ(TickLoudnessVerdict[middleTick], one.LoudnessVerdict);
+        EXPECT_EQ(NoteOkCount, one.PitchVerdict == verdictOk ? 1 : 0);
+    }
+}
+
+TEST(Judge, SingingThroughARestScoresNothing) {
+    SetTestSong({{restPitch}});
+    Perform(Steady(pitchA4));
+    EXPECT_EQ(PitchHitCount + LoudnessCount + NoteOkCount + OnBeatScore, 0);
+
+    Perform(Silence);
+    EXPECT_EQ(PitchHitCount, 22);
+    EXPECT_EQ(LoudnessCount, 22);
+    EXPECT_EQ(NoteOkCount, 1);
+    EXPECT_EQ(OnBeatScore, 1);
+}
+
+TEST(Judge, AClapEarnsPointsByItsDistanceFromTheBeat) {
+    struct CaseRec {
+        int Accuracy;
+        double LateMs;
+        int Points;
+    };
+    const CaseRec cases[] = {{12, 0, 10},  {12, 25, 8},  {12, -25, 8}, {12, -110, 1}, {12, 118, 0},
+                             {12, 200, 0}, {20, 118, 4}, {0, 0, 0},    {-5, 0, 0}};
+    for (const CaseRec& one : cases) {
+        SetTestSong({{pitchA4}, {pitchA4}});
+        BeatAccuracy = one.Accuracy;
+        Perform([&](double timeMs) { return 20000 * ClapSample(timeMs - 1000 - one.LateMs); });
+        EXPECT_EQ(OnBeatScore, one.Points) << "case " << &one - cases;
+    }
+
+    BeatAccuracy = 12;
+    Perform([](double timeMs) { return 20000 * (ClapSample(timeMs - 1000) + ClapSample(timeMs - 1500)); });
+    EXPECT_EQ(OnBeatScore, 0) << "a second clap within the note";
+}
+
+TEST(Judge, WaitTillHitHoldsTheTimeLineUntilTheNoteIsFound) {
+    SetTestSong({{pitchA4}, {pitchC4}});
+    WaitTillHit = true;
+    Perform([](double timeMs) { return timeMs < 3000 ? 0 : Steady(pitchA4)(timeMs); }, 3700);
+    EXPECT_EQ(CurrentNote, 0);
+    EXPECT_FALSE(WaitingForPitch());
+    EXPECT_NEAR(TimeShiftMs, 2800, tickMs);
+
+    Perform(Steady(pitchA4));
+    EXPECT_EQ(CurrentNote, 1);
+    EXPECT_TRUE(WaitingForPitch());
+    EXPECT_EQ(Notes[0].ShiftAtEndMs, 0);
+}
+
+TEST(Scroll, KeepsTheMusicInViewAtAnyTempo) {
+    for (const int tempo : {30, 60, 120, 200}) {
+        SetTestSong(std::vector<TestNoteRec>(80, {pitchA4}), tempo);
+        RewindTimeline();
+        while (CurrentNote < NoteCount) {
+            CapturedSampleCount += blockSamples;
+            CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount));
+            PassOverSounds();
+            AdvanceUnjudgedTick();
+            StartAutoScroll();
+            const double x =
+                (CaptureClockMs + Notes[MelodyCursor - 1].SpacingMs - ViewOffsetMs) * PxPerMs + NotesStartX;
+            ASSERT_GE(x, NotesStartX) << tempo << " at " << CaptureClockMs;
+            ASSERT_LT(x, 1124) << tempo << " at " << CaptureClockMs;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sonavo

@@ -1,0 +1,57 @@
+#include "support/music/Performers.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/Pitch.h"
+#include "engine/Timeline.h"
+#include "frame/FrameClock.h"
+
+namespace sonavo {
+namespace {
+
+constexpr double turn = 2 * std::numbers::pi;
+
+double PeakFor(const NoteRec& note) {
+    return note.Dynamic == loudDynamic ? 28000 : note.Dynamic == softDynamic ? 12000 : 20000;
+}
+
+/// Calls `sound` with the note that is due at a time and with how long it has been, and scales the result.
+SoundFunction Performer(MannerRec manner, auto sound) {
+    return [=](double timeMs) -> double {
+        const double songMs = CaptureClockMs + (timeMs - FrameStartTime) - TimeShiftMs - manner.LateMs;
+        int index = CurrentNote;
+        while (index > 0 && songMs < Notes[index].StartMs) --index;
+        while (index < NoteCount && songMs >= Notes[index + 1].StartMs) ++index;
+
+        const NoteRec& note = Notes[index];
+        if (index >= NoteCount || songMs < 0 || note.IsRest() || (manner.Omits && manner.Omits(index))) return 0;
+        return PeakFor(note) * sound(note, songMs - note.StartMs, timeMs);
+    };
+}
+
+}  // namespace
+
+SoundFunction Singer(MannerRec manner) {
+    return Performer(manner, [halfSteps = manner.CentsOff / 100](const NoteRec& note, double, double timeMs) {
+        return VoiceSample(PitchFrequency(note.Pitch + halfSteps), timeMs);
+    });
+}
+
+SoundFunction Clapper(MannerRec manner) {
+    return Performer(
+        manner, [](const NoteRec& note, double ageMs, double) { return note.ContinuesTie() ? 0 : ClapSample(ageMs); });
+}
+
+double VoiceSample(double frequency, double timeMs) {
+    const double phase = turn * frequency * timeMs / 1000;
+    return (std::sin(phase) + 0.5 * std::sin(2 * phase)) / 1.3;
+}
+
+double ClapSample(double ageMs) {
+    constexpr double ringPerMs = 1.1;
+    constexpr double decayMs = 4;
+    return ageMs < 0 ? 0 : std::cos(turn * ringPerMs * ageMs) * std::exp(-ageMs / decayMs);
+}
+
+}  // namespace sonavo

@@ -1,0 +1,88 @@
+#include "support/music/TestSong.h"
+
+#include <algorithm>
+
+#include "engine/Options.h"
+#include "engine/Pitch.h"
+#include "engine/Preparation.h"
+
+namespace sonavo {
+namespace {
+
+constexpr int countLength = quarterNoteLength / 4;
+constexpr int barLength = 4 * quarterNoteLength;
+
+void AddCount(int noteIndex, int position, bool onset) {
+    constexpr CountKindEnum kinds[] = {countBeat, countE, countAnd, countA};
+    CountEvents[CountEventCount++] = {.NoteIndex = noteIndex,
+                                      .Kind = kinds[position / countLength % 4],
+                                      .BeatNumber = position / quarterNoteLength % 4,
+                                      .Onset = onset,
+                                      .Position = static_cast<double>(position),
+                                      .SpacingMs = Notes[noteIndex].SpacingMs};
+}
+
+void SetNote(int index, const TestNoteRec& source, int position) {
+    NoteRec& note = Notes[index] = {};
+    note.BeatPos = position;
+    note.Duration = source.Duration;
+    note.Dynamic = source.Dynamic;
+    note.CountIndex = CountEventCount;
+    note.BarLine = position > 0 && position % barLength == 0 ? barSingle : barNone;
+    note.SpacingMs = position / barLength * BarSpacing(barSingle);
+    for (int offset = 0; offset < source.Duration; offset += countLength)
+        AddCount(index, position + offset, offset == 0);
+    if (source.Pitch == restPitch) return;
+    note.Pitch = source.Pitch;
+    note.RawStaffPos = PitchToStaffPosition(note.Pitch);
+    SpellNoteOnStaff(index, note.RawStaffPos);
+    note.Letter = StaffLetter(note.StaffPos);
+}
+
+void SetChords(int length) {
+    ChordCount = 0;
+    for (int position = 0; position < length; position += barLength) {
+        Chords[ChordCount++] = {.BeatPos = static_cast<double>(position), .ChordText = "C", .ChordSound = ChordC};
+    }
+    Chords[ChordCount] = {.BeatPos = static_cast<double>(length)};
+}
+
+void SetParts(int partLength) {
+    std::ranges::fill(ExerciseParts, ExercisePartRec{});
+    int part = 0;
+    for (int first = 0; first < NoteCount; first += partLength) {
+        ExerciseParts[part++] = {.First = first,
+                                 .Last = std::min(first + partLength, NoteCount) - 1,
+                                 .ReferencePitch = pitchA4,
+                                 .RandomPitch = pitchA4 - 2};
+    }
+    ExerciseParts[part - 1].State = partLast;
+    ExerciseParts[part] = {.First = NoteCount, .Last = NoteCount};
+}
+
+}  // namespace
+
+void SetTestSong(const std::vector<TestNoteRec>& notes, int tempo, int partLength) {
+    PutOptionsInForce({.Tempo = tempo});
+    SongKey = keyC;
+    ApplyKey();
+    ApplyTempo();
+
+    NoteCount = static_cast<int>(notes.size());
+    CountEventCount = 0;
+    int position = 0;
+    for (int index = 0; index < NoteCount; ++index) {
+        SetNote(index, notes[index], position);
+        position += notes[index].Duration;
+    }
+    SetNote(NoteCount, {.Duration = countLength}, position);
+    SetChords(position);
+    SetParts(partLength > 0 ? partLength : NoteCount);
+
+    KeepLoadedSong();
+    ComputeNoteTimes();
+    ApplyPitchSensitivity();
+    SetCuePitches();
+}
+
+}  // namespace sonavo
