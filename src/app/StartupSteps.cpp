@@ -3,6 +3,7 @@
 #include "frame/Globals.h"
 #include "frame/MessageBar.h"
 #include "frame/Sound.h"
+#include "scoreview/Figures.h"
 
 namespace sonavo {
 
@@ -11,6 +12,7 @@ std::vector<std::function<void()>> StartupSteps() {
         CreateSoundSources,
         LoadMessageIcons,
     };
+    for (int step = 0; step < figureSteps; ++step) steps.push_back([step] { LoadFigureStep(step); });
     return steps;
 }
 
