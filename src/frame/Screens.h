@@ -20,6 +20,9 @@ void SetScreenTable(std::span<const ScreenRec> screens);
 
 void DisplayCurrentScreen();
 
+/// Ends the program at the next tick.
+inline void Quit() { CurrentScreen = screenQuit; }
+
 /// The screen that led to the current one.
 inline ScreenEnum PreviousScreen = screenStartup;
 

@@ -1,0 +1,8 @@
+/// The About box.
+#pragma once
+
+namespace sonavo {
+
+void DisplayAbout();
+
+}  // namespace sonavo

@@ -1,0 +1,160 @@
+#include "users/Scores.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/Rounding.h"
+#include "users/RecordFile.h"
+#include "users/Users.h"
+
+namespace sonavo {
+namespace {
+
+constexpr std::size_t scoreRecordBytes = 68;
+constexpr RecordFileRec scoreFile{"ResourceFiles/ScoreFile", lessonCount* scoreRecordBytes, 3260};
+
+/// Of the first lessons, ten to a line. The interval lessons follow, then the favourite songs.
+// clang-format off
+constexpr int LessonMaxScores[] = {
+     100,  80,  210, 425, 1944, 100,  100, 300, 1943,  669,
+     390, 334,  556, 1486, 2147, 271, 1187, 395, 1186, 1004,
+     972, 338,  304, 786, 1162, 593,  431, 572,  375,  359,
+     788, 1439, 918, 568,  893, 757,  286, 286, 1288, 1700,
+     287, 286,  867,
+};
+// clang-format on
+constexpr int lastIntervalLesson = 115;
+constexpr int intervalMaxScore = 845;
+constexpr int favoriteMaxScore = 867;
+
+struct ScoreUserRec {
+    bool SkipIntroduction = false;
+    int BestScore = 0;
+    TessituraEnum Tessitura = TessituraEnum::none;
+};
+
+struct ScoreRec {
+    std::array<ScoreUserRec, highestUserId> Users;
+    int MaxScore = 0;
+    int BestScore = 0;
+    int BestUserId = 0;
+    TessituraEnum BestTessitura = TessituraEnum::none;
+};
+
+std::array<ScoreRec, lessonCount> ScoreTable;
+
+ScoreRec& RecordOf(int lesson) { return ScoreTable.at(lesson - 1); }
+ScoreUserRec& EntryOf(int lesson, int userId) { return RecordOf(lesson).Users.at(userId - 1); }
+
+int BuiltInMaxScore(int lesson) {
+    if (lesson <= std::ssize(LessonMaxScores)) return LessonMaxScores[lesson - 1];
+    return lesson <= lastIntervalLesson ? intervalMaxScore : favoriteMaxScore;
+}
+
+template <typename Fields>
+void TransferScores(Fields& fields) {
+    for (ScoreRec& record : ScoreTable) {
+        for (ScoreUserRec& entry : record.Users) {
+            fields.template Number<uint8_t>(entry.SkipIntroduction);
+            fields.Padding(1);
+            fields.template Number<int16_t>(entry.BestScore);
+            fields.Tessitura(entry.Tessitura);
+        }
+        for (int* value : {&record.MaxScore, &record.BestScore, &record.BestUserId}) {
+            fields.template Number<int16_t>(*value);
+        }
+        fields.Tessitura(record.BestTessitura);
+    }
+}
+
+Bytes EncodeScores() {
+    FieldWriter fields;
+    TransferScores(fields);
+    return fields.Finish();
+}
+
+void SaveScoreFile() { SaveRecordFile(scoreFile, EncodeScores()); }
+
+/// An equal score leaves the best of all with its holder.
+bool OfferAsBestOfAll(ScoreRec& record, int userId) {
+    const ScoreUserRec& entry = record.Users[userId - 1];
+    if (entry.BestScore <= record.BestScore) return false;
+    record.BestScore = entry.BestScore;
+    record.BestUserId = userId;
+    record.BestTessitura = entry.Tessitura;
+    return true;
+}
+
+void FindBestOfAll(ScoreRec& record) {
+    record = {record.Users, record.MaxScore};
+    for (int userId = 1; userId <= highestUserId; ++userId) OfferAsBestOfAll(record, userId);
+}
+
+GradedScoreRec Graded(int lesson, int score, TessituraEnum tessitura, int userId) {
+    const UserRec* const user = FindUserRecord(userId);
+    return {score, GradeLessonScore(score, lesson), tessitura, userId, user ? user->Name : ""};
+}
+
+}  // namespace
+
+void CreateScoreFile() {
+    for (int lesson = 1; lesson <= lessonCount; ++lesson) RecordOf(lesson) = {.MaxScore = BuiltInMaxScore(lesson)};
+    CreateRecordFile(scoreFile, EncodeScores());
+}
+
+void LoadScoreFile() {
+    const Bytes content = LoadRecordFile(scoreFile);
+    FieldReader fields(content);
+    TransferScores(fields);
+    for (ScoreRec& record : ScoreTable) {
+        if (record.BestUserId < 0 || record.BestUserId > highestUserId) FindBestOfAll(record);
+    }
+}
+
+int GetLessonMaxScore(int lesson) { return RecordOf(lesson).MaxScore; }
+
+int GradeLessonScore(int score, int lesson) {
+    const double most = GetLessonMaxScore(lesson);
+    const std::array<double, topGrade> thresholds{most / 10, most / 3, 2 * most / 3, 9 * most / 10};
+    const auto missed = std::ranges::find_if(thresholds, [score](double at) { return score < Nearest(at); });
+    return static_cast<int>(missed - thresholds.begin());
+}
+
+GradedScoreRec GetUserLessonScore(int lesson, int userId) {
+    const ScoreUserRec& entry = EntryOf(lesson, userId);
+    return Graded(lesson, entry.BestScore, entry.Tessitura, userId);
+}
+
+GradedScoreRec GetLessonBestScore(int lesson) {
+    const ScoreRec& record = RecordOf(lesson);
+    return Graded(lesson, record.BestScore, record.BestTessitura, record.BestUserId);
+}
+
+int GetUserBestScore(int lesson, int userId) { return EntryOf(lesson, userId).BestScore; }
+
+bool StoreUserLessonScore(int lesson, int userId, TessituraEnum tessitura, int score) {
+    ScoreUserRec& entry = EntryOf(lesson, userId);
+    if (score < entry.BestScore) return false;
+    entry.BestScore = score;
+    entry.Tessitura = tessitura;
+    const bool bestOfAll = OfferAsBestOfAll(RecordOf(lesson), userId);
+    SaveScoreFile();
+    return bestOfAll;
+}
+
+bool GetUserSkipIntroduction(int lesson, int userId) { return EntryOf(lesson, userId).SkipIntroduction; }
+
+void SetUserSkipIntroduction(int lesson, int userId, bool skip) {
+    EntryOf(lesson, userId).SkipIntroduction = skip;
+    SaveScoreFile();
+}
+
+void ForgetUserScores(int userId) {
+    for (ScoreRec& record : ScoreTable) {
+        record.Users.at(userId - 1) = {};
+        if (record.BestUserId == userId) FindBestOfAll(record);
+    }
+    SaveScoreFile();
+}
+
+}  // namespace sonavo

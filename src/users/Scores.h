@@ -1,0 +1,43 @@
+/// Best scores and grades: the score file, kept in memory and saved after each change.
+#pragma once
+
+#include <string>
+
+#include "frame/Globals.h"
+
+namespace sonavo {
+
+constexpr int topGrade = 4;
+
+void CreateScoreFile();
+void LoadScoreFile();
+
+int GetLessonMaxScore(int lesson);
+
+/// 0..topGrade, at a tenth, a third, two thirds and nine tenths of the lesson's maximum.
+int GradeLessonScore(int score, int lesson);
+
+/// All 0 or empty while there is no score.
+struct GradedScoreRec {
+    int Score = 0;
+    int Grade = 0;
+    TessituraEnum Tessitura = TessituraEnum::none;
+    int UserId = 0;
+    std::string UserName;
+};
+
+GradedScoreRec GetUserLessonScore(int lesson, int userId);
+/// The best of all users.
+GradedScoreRec GetLessonBestScore(int lesson);
+int GetUserBestScore(int lesson, int userId);
+
+/// Keeps the score unless the user has done better. True when it is the lesson's new best of all users.
+bool StoreUserLessonScore(int lesson, int userId, TessituraEnum tessitura, int score);
+
+bool GetUserSkipIntroduction(int lesson, int userId);
+void SetUserSkipIntroduction(int lesson, int userId, bool skip);
+
+/// Clears a user's entries, and hands each best of all that they held to the runner-up.
+void ForgetUserScores(int userId);
+
+}  // namespace sonavo

@@ -1,0 +1,174 @@
+#include "users/Users.h"
+
+#include <algorithm>
+#include <span>
+
+#include "base/Paths.h"
+#include "base/ShortString.h"
+#include "engine/Names.h"
+#include "users/Password.h"
+#include "users/RecordFile.h"
+#include "users/Scores.h"
+
+namespace sonavo {
+namespace {
+
+constexpr std::size_t userRecordBytes = 3912;
+constexpr RecordFileRec usersFile{"ResourceFiles/UsersFile", UserTable.size() * userRecordBytes, 3251};
+constexpr int passwordRecord = 10;
+/// C6; the statistics pages end there.
+constexpr int highestNamedPitch = 51;
+
+template <typename Fields>
+void Transfer(Fields& fields, PitchStatRec& stat) {
+    fields.Text(stat.NoteName, 4);
+    fields.Padding(3);
+    for (int* count : {&stat.Presentations, &stat.SamplesObserved, &stat.Hits, &stat.SamplesRespected}) {
+        fields.template Number<int32_t>(*count);
+    }
+    for (double* sum : {&stat.SumLogFreqSq, &stat.SumFreq, &stat.SumLogFreq}) fields.template Number<double>(*sum);
+}
+
+/// In the file, each of a note's fields is followed by the rest's.
+template <typename Fields>
+void Transfer(Fields& fields, DurationStatRec& stat, int duration) {
+    auto& [note, rest] = stat;
+    for (int* count : {&duration, &note.Presentations, &rest.Presentations, &note.Hits, &rest.Hits, &note.AfterMaximas,
+                       &rest.AfterMaximas}) {
+        fields.template Number<int16_t>(*count);
+    }
+    fields.Padding(2);
+    for (int* count : {&note.Taken, &rest.Taken}) fields.template Number<int32_t>(*count);
+    for (double* sum : {&note.ErrSumSq, &rest.ErrSumSq, &note.ErrSum, &rest.ErrSum}) {
+        fields.template Number<double>(*sum);
+    }
+}
+
+template <typename Fields>
+void Transfer(Fields& fields, UserRec& user) {
+    fields.Text(user.Name, userNameCapacity);
+    fields.Padding(1);
+    fields.template Number<uint16_t>(user.Id);
+    fields.Tessitura(user.Tessitura);
+    fields.Raw(user.ReservedAfterTessitura);
+    fields.template Number<int16_t>(user.BookmarkLesson);
+    fields.Raw(user.ReservedAfterBookmark);
+    for (PitchStatRec& stat : std::span(user.PitchStats).subspan(lowestStatPitch)) Transfer(fields, stat);
+    for (int duration = 0; duration < durationCount; ++duration) Transfer(fields, user.DurationStats[duration], duration);
+}
+
+Bytes EncodeUsers() {
+    FieldWriter fields;
+    for (UserRec& user : UserTable) Transfer(fields, user);
+    return fields.Finish();
+}
+
+std::span<UserRec> Slots() { return std::span(UserTable).first(userSlotCount); }
+
+UserRec EmptyRecord() {
+    UserRec user;
+    for (int pitch = lowestStatPitch; pitch <= highestNamedPitch; ++pitch) {
+        user.PitchStats[pitch].NoteName = PitchName(false, pitch);
+    }
+    return user;
+}
+
+int LowestFreeId() {
+    int id = 1;
+    while (FindUserRecord(id)) ++id;
+    return id;
+}
+
+/// The id, the voice range and the bookmark index tables, whatever a damaged file says.
+void BringIntoRange(UserRec& user) {
+    if (user.Id > highestUserId || FindUserRecord(user.Id) != &user) user.Id = LowestFreeId();
+    if (user.Tessitura == TessituraEnum::none) user.Tessitura = TessituraEnum::high;
+    user.BookmarkLesson = std::clamp(user.BookmarkLesson, 1, lessonCount);
+}
+
+void FillSlot(UserRec& slot, std::string_view name, TessituraEnum tessitura) {
+    const int id = LowestFreeId();
+    slot = EmptyRecord();
+    slot.Name = CutShortString(name, userNameCapacity);
+    slot.Id = id;
+    slot.Tessitura = tessitura;
+    slot.BookmarkLesson = 1;
+}
+
+}  // namespace
+
+bool UsersFileIsUsable() {
+    const auto content = ReadFile(ResourcePath(usersFile.Name), usersFile.Size + userRecordBytes - 1);
+    return content && content->size() >= usersFile.Size;
+}
+
+void CreateUsersFile(std::string_view adminName, std::string_view adminPassword) {
+    constexpr int spareId = 20;
+    constexpr int firstHighRecord = 15;
+    UserTable.fill(EmptyRecord());
+    for (int record = userSlotCount; record < std::ssize(UserTable); ++record) {
+        UserTable[record].Id = record < passwordRecord ? spareId : record + 1;
+        if (record >= firstHighRecord) UserTable[record].Tessitura = TessituraEnum::high;
+    }
+    FillSlot(UserTable[0], adminName, TessituraEnum::high);
+    UserTable[passwordRecord].Name = HashPassword(adminPassword);
+    CreateRecordFile(usersFile, EncodeUsers());
+}
+
+void LoadUsersFile() {
+    const Bytes content = LoadRecordFile(usersFile);
+    FieldReader fields(content);
+    for (UserRec& user : UserTable) Transfer(fields, user);
+    for (UserRec& user : Slots()) {
+        if (user.Id != 0) BringIntoRange(user);
+    }
+}
+
+void SaveUsersFile() { SaveRecordFile(usersFile, EncodeUsers()); }
+
+int AddUser(std::string_view name, TessituraEnum tessitura) {
+    const auto slot = std::ranges::find(Slots(), 0, &UserRec::Id);
+    if (slot == Slots().end()) return 0;
+    FillSlot(*slot, name, tessitura);
+    ForgetUserScores(slot->Id);
+    SaveUsersFile();
+    return slot->Id;
+}
+
+void DeleteUser(int id) {
+    UserRec* const user = FindUserRecord(id);
+    if (!user) return;
+    // The scores go first: an interruption then leaves none without an owner.
+    ForgetUserScores(id);
+    std::shift_left(user, Slots().data() + userSlotCount, 1);
+    Slots().back() = EmptyRecord();
+    SaveUsersFile();
+}
+
+UserRec* FindUserRecord(int id) {
+    const auto user = std::ranges::find(Slots(), id, &UserRec::Id);
+    return id == 0 || user == Slots().end() ? nullptr : &*user;
+}
+
+void SetUserTessitura(int id, TessituraEnum tessitura) {
+    if (UserRec* const user = FindUserRecord(id)) {
+        user->Tessitura = tessitura;
+        SaveUsersFile();
+    }
+}
+
+int GetUserBookmarkLesson(int id) {
+    const UserRec* const user = FindUserRecord(id);
+    return user ? user->BookmarkLesson : 1;
+}
+
+void SetUserBookmarkLesson(int id, int lesson) {
+    if (UserRec* const user = FindUserRecord(id)) {
+        user->BookmarkLesson = std::clamp(lesson, 1, lessonCount);
+        SaveUsersFile();
+    }
+}
+
+bool IsAdminPassword(std::string_view password) { return PasswordMatches(password, UserTable[passwordRecord].Name); }
+
+}  // namespace sonavo
