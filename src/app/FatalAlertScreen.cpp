@@ -8,8 +8,7 @@ namespace {
 
 std::string Direction;
 
-WidgetRec QuitButton = DefaultButton(
-    "Quit", {280, 329, 330, 348}, Quit, ClickTo("exit the program"));
+WidgetRec QuitButton = DefaultButton("Quit", {280, 329, 330, 348}, Quit, ClickTo("exit the program"));
 const FormRec Form{.Widgets = {&QuitButton}};
 
 std::string Complaint() { return "Your sound " + Direction + " device is not supported"; }

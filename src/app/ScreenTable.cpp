@@ -2,6 +2,10 @@
 
 #include "app/FatalAlertScreen.h"
 #include "app/StartupScreen.h"
+#include "users/AboutScreen.h"
+#include "users/FirstUseScreen.h"
+#include "users/StatisticsScreen.h"
+#include "users/UserSelectionScreen.h"
 
 namespace sonavo {
 
@@ -9,6 +13,10 @@ std::span<const ScreenRec> ScreenTable() {
     static constexpr ScreenRec screens[] = {
         {screenStartup, EnterStartup, DisplayStartup},
         {screenFatalAlert, EnterFatalAlert, DisplayFatalAlert},
+        {screenFirstUse, EnterFirstUse, DisplayFirstUse},
+        {screenUserSelection, EnterUserSelection, DisplayUserSelection},
+        {screenAbout, nullptr, DisplayAbout},
+        {screenStatistics, EnterStatistics, DisplayStatistics},
     };
     return screens;
 }

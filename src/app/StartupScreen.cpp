@@ -4,6 +4,7 @@
 #include "frame/FrameClock.h"
 #include "frame/Screens.h"
 #include "frame/Text.h"
+#include "scoreview/Figures.h"
 
 namespace sonavo {
 namespace {
@@ -39,6 +40,8 @@ void DisplayStartup() {
     if (StepsDone == Steps.size()) return OpenFirstScreen();
     Steps[StepsDone++]();
     BeginFrame();
+    DrawPicture(NarratorStillTexture, Rect::At((windowWidth - figureWidth) / 2.0, 390, figureWidth, figureHeight),
+                outlineDepth);
     DrawProgress(static_cast<double>(StepsDone) / static_cast<double>(Steps.size()));
     EndFrame();
     // The next step follows at once.

@@ -1,21 +1,30 @@
 #include "app/StartupSteps.h"
 
-#include "frame/Globals.h"
+#include "base/Paths.h"
 #include "frame/MessageBar.h"
-#include "frame/Sound.h"
+#include "frame/SoundBank.h"
 #include "scoreview/Figures.h"
+#include "scoreview/NotationTextures.h"
+#include "synth/Synth.h"
+#include "users/Scores.h"
+#include "users/Users.h"
 
 namespace sonavo {
 
 std::vector<std::function<void()>> StartupSteps() {
-    std::vector<std::function<void()>> steps = {
-        CreateSoundSources,
-        LoadMessageIcons,
-    };
-    for (int step = 0; step < figureSteps; ++step) steps.push_back([step] { LoadFigureStep(step); });
+    std::vector<std::function<void()>> steps;
+    for (int step = 0; step < figureSteps; ++step) steps.emplace_back([step] { LoadFigureStep(step); });
+    steps.insert(steps.end(), {LoadMessageIcons, LoadNotationTextures, CreateSoundSources, PlayLoadingTune});
+    for (int step = 0; step < soundBankSteps; ++step) steps.emplace_back([step] { LoadSoundBankStep(step); });
+    steps.emplace_back([] { ConfigureSynth(ResourcePath(soundFontName)); });
     return steps;
 }
 
-void OpenFirstScreen() { CurrentScreen = screenFirstUse; }
+void OpenFirstScreen() {
+    CurrentScreen = UsersFileIsUsable() ? screenUserSelection : screenFirstUse;
+    if (CurrentScreen == screenFirstUse) return;
+    LoadUsersFile();
+    LoadScoreFile();
+}
 
 }  // namespace sonavo

@@ -70,6 +70,11 @@ std::string PitchClassName(bool flat, int pitch) {
     return std::string((flat ? flatRootNames : sharpRootNames)[PitchClass(pitch)]);
 }
 
+std::string ScientificPitchName(int pitch) {
+    constexpr int halfStepsFromC0ToA1 = 21;
+    return PitchClassName(false, pitch) + std::to_string((pitch + halfStepsFromC0ToA1) / 12);
+}
+
 std::string FixedSolfegeName(bool flat, int pitch) {
     return std::string((flat ? flatSyllables : sharpSyllables)[PitchClass(pitch)]);
 }

@@ -9,6 +9,9 @@ namespace sonavo {
 /// "C", "C#" or "Db", and so on, without the octave.
 std::string PitchClassName(bool flat, int pitch);
 
+/// With the octave, and black keys as sharps: "A1", "C#4".
+std::string ScientificPitchName(int pitch);
+
 /// "Do" is always C. Black keys are "Ra", "Me", ... as flats and "Di", "Ri", ... as sharps.
 std::string FixedSolfegeName(bool flat, int pitch);
 

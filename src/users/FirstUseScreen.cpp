@@ -15,8 +15,8 @@ constexpr const char* passwordTooShort = "AdminPassword must have at least 5 cha
 
 constexpr LabelRec labels[] = {
     {"New User: ", 130, 410},
-    {"Set Teacher Admin Password (the default Password is \"" SONAVO_DEFAULT_PASSWORD "\" - hit Return to keep it)", 130,
-     370},
+    {"Set Teacher Admin Password (the default Password is \"" SONAVO_DEFAULT_PASSWORD "\" - hit Return to keep it)",
+     130, 370},
     {"Finish Initialisation", 130, 330},
     {"quit Programm", 130, 290},
 };

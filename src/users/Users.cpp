@@ -54,7 +54,8 @@ void Transfer(Fields& fields, UserRec& user) {
     fields.template Number<int16_t>(user.BookmarkLesson);
     fields.Raw(user.ReservedAfterBookmark);
     for (PitchStatRec& stat : std::span(user.PitchStats).subspan(lowestStatPitch)) Transfer(fields, stat);
-    for (int duration = 0; duration < durationCount; ++duration) Transfer(fields, user.DurationStats[duration], duration);
+    for (int duration = 0; duration < durationCount; ++duration)
+        Transfer(fields, user.DurationStats[duration], duration);
 }
 
 Bytes EncodeUsers() {
@@ -68,7 +69,7 @@ std::span<UserRec> Slots() { return std::span(UserTable).first(userSlotCount); }
 UserRec EmptyRecord() {
     UserRec user;
     for (int pitch = lowestStatPitch; pitch <= highestNamedPitch; ++pitch) {
-        user.PitchStats[pitch].NoteName = PitchName(false, pitch);
+        user.PitchStats[pitch].NoteName = ScientificPitchName(pitch);
     }
     return user;
 }
