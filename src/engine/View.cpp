@@ -16,12 +16,13 @@ constexpr int viewWidthPx = 1280;
 constexpr double scrollSpeed = 5;
 
 /// Bar lines may take this much of the view before a scroll is brought forward for them.
-constexpr float barLineAllowancePx = 70;
+constexpr float barLineAllowancePx = 50;
 
 /// At a fast tempo the bar lines are wide, and would push the music out of the window before it is time to scroll.
 int ExcessSpacingMs() {
     const int spacingMs = Notes[CurrentNote].SpacingMs - (ViewOffsetMs - ViewStartMs);
-    return std::max(0, spacingMs - Nearest(barLineAllowancePx / PxPerMs));
+    // Half as much again, for those that pass while the scroll announces itself.
+    return std::max(0, spacingMs - Nearest(barLineAllowancePx / PxPerMs)) * 3 / 2;
 }
 
 void MoveViewTo(int startMs) {
