@@ -10,7 +10,4 @@ inline bool SkipIntroduction = false;
 /// `CurrentScreen` to the screen that follows. This is the display procedure of `screenLessonLoader`.
 void LoadLesson();
 
-/// The part of LoadLesson that fills the song's tables. It needs neither window nor sound.
-void LoadLessonSong(int lesson);
-
 }  // namespace sonavo

@@ -1,0 +1,88 @@
+#include "content/Tracks.h"
+
+#include <algorithm>
+#include <span>
+
+#include "base/Rounding.h"
+#include "content/Catalogue.h"
+#include "engine/Names.h"
+#include "engine/Pitch.h"
+#include "engine/Preparation.h"
+
+namespace sonavo {
+namespace {
+
+/// The elements of a tuplet share the time of two; the last takes up what rounding leaves over.
+void SetLengths(std::span<NoteRec> track) {
+    int tupletCount = 0;
+    for (NoteRec& element : track) {
+        if (element.TupletPos == markNone) {
+            element.LengthMs = PositionToMs(element.Duration);
+            continue;
+        }
+        if (element.TupletPos == markFirst) tupletCount = element.TupletCount;
+        const int shareMs = PositionToMs(2.0 * element.Duration / tupletCount);
+        element.LengthMs = element.TupletPos == markLast ? PositionToMs(2 * element.Duration) - 2 * shareMs : shareMs;
+    }
+}
+
+void BuildCountEvents(const std::vector<CountEventRec>& events) {
+    CountEventCount = static_cast<int>(events.size());
+    std::fill(std::ranges::copy(events, CountEvents.begin()).out, CountEvents.end(), CountEventRec());
+    for (int index = 0; index < CountEventCount; ++index) {
+        CountEvents[index].TimeMs = PositionToMs(CountEvents[index].Position);
+        if (index > 0) CountEvents[index - 1].DurationMs = CountEvents[index].TimeMs - CountEvents[index - 1].TimeMs;
+    }
+}
+
+/// The scale's last "c" is the upper one.
+void ShowQuarterNotes(std::string_view letters, int octavesDown) {
+    constexpr std::string_view scale = "cdefgab";
+    NoteCount = static_cast<int>(letters.size());
+    for (int index = 0; index < NoteCount; ++index) {
+        NoteRec& note = Notes[index];
+        note.Letter = letters[index];
+        const int octave = (note.Letter == 'c' && index > 0 ? 1 : 0) - octavesDown;
+        const int step = static_cast<int>(scale.find(note.Letter));
+        note.StaffPos = note.RawStaffPos = PitchToStaffPosition(pitchC4) + octave * staffStepsPerOctave + step * 10;
+        SetLedgerLines(note);
+        note.Duration = quarterNoteLength;
+        note.Hidden = false;
+        note.BeamState = beamNone;
+        note.BeamFirst = note.BeamLast = note.BeamStemNote = 0;
+        note.StartMs = index == 0 ? 0 : Nearest(Notes[index - 1].StartMs + MsPerBeat);
+    }
+}
+
+}  // namespace
+
+void BuildNoteTrack(const AbcSongRec& melody) {
+    NoteCount = melody.ElementCount();
+    std::ranges::copy(melody.Elements, Notes.begin());
+    SetLengths(std::span(Notes).first(NoteCount + 1));
+    for (int index = 0; index <= NoteCount; ++index) {
+        NoteRec& note = Notes[index];
+        note.StartMs = PositionToMs(note.BeatPos);
+        note.Label = NoteLabelText(note.StaffPos > note.RawStaffPos, note.Pitch, index);
+    }
+    ApplyPitchSensitivity();
+    BuildCountEvents(melody.CountEvents);
+}
+
+void BuildChordTrack(const AbcSongRec& chords) {
+    ChordCount = chords.ElementCount();
+    std::ranges::copy(chords.Elements, Chords.begin());
+    SetLengths(std::span(Chords).first(ChordCount + 1));
+    for (NoteRec& chord : std::span(Chords).first(ChordCount)) chord.StartMs = PositionToMs(chord.BeatPos);
+    Chords[ChordCount - 1].LengthMs = lastChordLengthMs;
+    Chords[ChordCount].BeatPos = Notes[NoteCount].BeatPos;
+    Chords[ChordCount].StartMs = Notes[NoteCount].StartMs;
+}
+
+void SetBuiltInLessonNotes(int lesson, int octavesDown) {
+    if (IsNarratedLesson(lesson)) ShowQuarterNotes("aaaaaaaaa", 0);
+    if (lesson == 2 || lesson == 3) ShowQuarterNotes("cdefgabc", octavesDown);
+    if (lesson == 4) ShowQuarterNotes("cddeeffggaabbc", octavesDown);
+}
+
+}  // namespace sonavo

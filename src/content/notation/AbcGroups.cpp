@@ -1,0 +1,86 @@
+#include "content/notation/AbcGroups.h"
+
+#include <utility>
+
+namespace sonavo {
+namespace {
+
+int Newest(std::span<NoteRec> read) { return static_cast<int>(read.size()) - 1; }
+
+/// The highest element; of two equally high, the later one if the group ends below them.
+int FindStemNote(std::span<NoteRec> read, int first) {
+    int highest = first;
+    for (int index = first + 1; index <= Newest(read); ++index) {
+        const int rise = read[index].StaffPos - read[highest].StaffPos;
+        if (rise > 0 || (rise == 0 && read.back().StaffPos < read[index].StaffPos)) highest = index;
+    }
+    return highest;
+}
+
+struct SlurStartRec {
+    int Index = 0;
+    /// 1 when the slur reaches over another.
+    int Level = 0;
+};
+
+SlurStartRec FindSlurStart(std::span<NoteRec> read) {
+    SlurStartRec start;
+    int openLevels = 0;
+    for (int index = Newest(read) - 1; index >= 0; --index) {
+        if (read[index].SlurMark == markLast) {
+            ++openLevels;
+            start.Level = 1;
+        } else if (read[index].SlurMark == markFirst && openLevels-- == 0) {
+            start.Index = index;
+            break;
+        }
+    }
+    return start;
+}
+
+}  // namespace
+
+void JoinBeamGroup(std::span<NoteRec> read) {
+    const int newest = Newest(read);
+    const bool continues =
+        newest > 0 && (read[newest - 1].BeamState == beamFirst || read[newest - 1].BeamState == beamInner);
+    read.back().BeamState = continues ? beamInner : beamFirst;
+    read.back().BeamFirst = continues ? read[newest - 1].BeamFirst : newest;
+}
+
+void CloseBeamGroup(std::span<NoteRec> read) {
+    if (read.empty()) return;
+    NoteRec& last = read.back();
+    if (last.BeamState == beamFirst) last.BeamState = beamNone;
+    if (last.BeamState != beamInner) return;
+    last.BeamState = beamLast;
+    const int stemNote = FindStemNote(read, last.BeamFirst);
+    for (NoteRec& element : read.subspan(last.BeamFirst)) {
+        element.BeamLast = Newest(read);
+        element.BeamStemNote = stemNote;
+    }
+}
+
+void OpenSlur(NoteRec& first) {
+    first.SlurMark = markFirst;
+    ++first.SlurBalance;
+}
+
+void OpenTie(NoteRec& first) {
+    if (first.SlurMark != markLast) return OpenSlur(first);
+    first.SlurMark = markInner;
+}
+
+void CloseSlur(std::span<NoteRec> read) {
+    if (read.empty()) return;
+    --read.back().SlurBalance;
+    // A second slur that ends here would find the same start again.
+    if (std::exchange(read.back().SlurMark, markLast) == markLast) return;
+    const SlurStartRec start = FindSlurStart(read);
+    for (int index = start.Index; index <= Newest(read); ++index) {
+        read[index].SlurSpans[start.Level] = {start.Index, Newest(read)};
+        if (index > start.Index && read[index].SlurMark == markNone) read[index].SlurMark = markInner;
+    }
+}
+
+}  // namespace sonavo
