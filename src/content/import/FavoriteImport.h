@@ -1,0 +1,25 @@
+/// Makes a favourite lesson of a learner's MIDI or karaoke file.
+#pragma once
+
+#include <optional>
+
+#include "base/Files.h"
+#include "content/import/ImportProblem.h"
+#include "content/import/MidiToAbc.h"
+#include "engine/Song.h"
+
+namespace sonavo {
+
+struct ImportSettingsRec {
+    ExerciseTypeEnum Type = ExerciseTypeEnum::Song;
+    /// Becomes the lesson's speed factor.
+    double TextStretch = 1.75;
+    int UpBeat = 0;
+    int MelodyTrack = automaticMelodyTrack;
+};
+
+/// Empty on success. After a problem, the favourite is as it was.
+[[nodiscard]] std::optional<ImportProblemEnum> ImportFavorite(const Path& midiPath, int lesson,
+                                                              const ImportSettingsRec& settings);
+
+}  // namespace sonavo

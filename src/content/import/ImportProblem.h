@@ -1,0 +1,21 @@
+/// Why a file cannot become a favourite song.
+#pragma once
+
+namespace sonavo {
+
+/// The steps of the conversion throw these.
+enum class ImportProblemEnum {
+    cannotRead,
+    notMidi,
+    cutShort,
+    timeCode,
+    coarseTiming,
+    oddMeter,
+    noNotes,
+    noSuchTrack,
+    noMelody,
+    tooLong,
+    cannotWrite,
+};
+
+}  // namespace sonavo
