@@ -1,0 +1,29 @@
+#include "content/LessonLoader.h"
+
+#include "content/AccompanimentSource.h"
+#include "content/Catalogue.h"
+#include "content/LessonSong.h"
+#include "engine/Options.h"
+#include "engine/Take.h"
+
+namespace sonavo {
+
+ScreenEnum FirstScreenOfLesson(int lesson) {
+    switch (lesson) {
+        case introductionLesson: return screenGeneralIntro;
+        case tempoLesson: return screenTempoIntro;
+        case noteLengthLesson: return screenNoteLengthIntro;
+        default: return screenExerciseOptions;
+    }
+}
+
+void LoadLesson() {
+    LoadLessonSong(CurrentLesson);
+    if (!LoadRecordedAccompaniment(CurrentLesson) && !LoadAccompaniment(CurrentLesson, Tempo, 0)) return;
+    NoteOnsetByTick.fill(0);
+    OnsetFrequency.fill(0);
+    OnsetStaffPos.fill(0);
+    CurrentScreen = SkipIntroduction ? FirstScreenOfLesson(CurrentLesson) : screenLessonOverview;
+}
+
+}  // namespace sonavo
