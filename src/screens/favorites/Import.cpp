@@ -1,0 +1,210 @@
+#include "base/Rounding.h"
+#include "base/ShortString.h"
+#include "content/Catalogue.h"
+#include "content/ExportFile.h"
+#include "content/TextScanner.h"
+#include "content/import/FavoriteImport.h"
+#include "frame/ScreenDriver.h"
+#include "scoreview/Figures.h"
+#include "screens/favorites/FavoriteScreens.h"
+#include "screens/favorites/ImportAlerts.h"
+
+namespace sonavo {
+namespace {
+
+constexpr std::size_t shortestFileName = 5;
+constexpr int longestUpBeat = 15;
+constexpr double leastTextStretch = 0.3;
+constexpr double mostTextStretch = 5.0;
+/// A number up to the first is taken; above the second, Return and Tab ask for it again.
+constexpr int highestTrackTaken = 254;
+constexpr int highestTrackConfirmed = 126;
+
+constexpr LabelRec labels[] = {
+    {"Assign a Favorite Song to a Favorite-Lesson", 30, 630},
+    {"Enter the full Path of the Midi or Karaoke File.", 30, 570},
+    {"Then Select to which Favorite-Lesson you want to assign this Midi-File.", 30, 550},
+    {"Select the exerciseType and click \"Import\". ", 30, 530},
+    {"Midi-FileName: ", 30, 490},
+    {"Browse", 470, 490},
+    {"Assign this Midi File to the following Favorite-Lesson", 30, 450},
+    {"Set exercisetype: ", 30, 410},
+    {"Set TextStretchFactor: ", 470, 410},
+    {"UpBeat (Anacrusis)", 30, 370},
+    {"Melody-Track or Channel", 470, 370},
+    {"Generate Exercise", 30, 330},
+    {"Cancel", 30, 290},
+};
+
+/// In the order of their menu.
+constexpr ExerciseTypeEnum exerciseTypes[] = {ExerciseTypeEnum::Pitch, ExerciseTypeEnum::Rhythm, ExerciseTypeEnum::Song,
+                                              ExerciseTypeEnum::Loudness};
+
+// The settings and the widgets' captions stay from visit to visit.
+constexpr ImportSettingsRec defaults;
+ImportSettingsRec Settings;
+std::string MidiFileName;
+int FavoriteSlot = 0;
+
+WidgetRec FileNameField, BrowseButton, FavoriteButton, ExerciseTypeButton, TextStretchField, UpBeatField,
+    MelodyTrackField, GenerateButton, CancelButton;
+
+const FormRec Form{
+    .Widgets = {&FileNameField, &BrowseButton, &FavoriteButton, &ExerciseTypeButton, &TextStretchField, &UpBeatField,
+                &MelodyTrackField, &GenerateButton, &CancelButton},
+    .StrayKey = {"Click a field to change it", "Click \"Import\" or hit <Return> to start Import",
+                 "or \"Cancel\" to return to the Select-Lesson Dialog"},
+    .StrayReturn = {"Click a field to change it", "Click \"Import\" to start Import",
+                    "or \"Cancel\" to return to the Select-Lesson Dialog"},
+    .OnEditCancelled =
+        [] {
+            SetAlertLines("", "Click \"Import\" to start Import",
+                          "or click \"Cancel\" to return to the Select-Lesson Dialog");
+        },
+};
+
+/// The field's text comes back if the learner escapes.
+void EditAfresh(WidgetRec& field, std::string guidance) {
+    field.Field.StartsEmpty = true;
+    BeginEdit(field);
+    field.Field.StartsEmpty = false;
+    GuidanceHint = std::move(guidance);
+}
+
+void AlertThenEdit(MessageLinesRec lines, WidgetRec& field) {
+    ShowAlert(std::move(lines), [&field] { BeginEdit(field); });
+}
+
+/// Return leads to the Import button, and Tab to the next field.
+void MoveOn(EditEndEnum end, WidgetRec& nextField, std::string guidance) {
+    if (end == EditEndEnum::enter) FocusedWidget = &GenerateButton;
+    if (end == EditEndEnum::tab) EditAfresh(nextField, std::move(guidance));
+}
+
+int ReadInteger(const std::string& text) { return Trunc(ShortStrToReal(text) * (text.starts_with('-') ? -1 : 1)); }
+
+void FinishFileName(const std::string& text, EditEndEnum end) {
+    MidiFileName = text;
+    if (text.empty()) return AlertThenEdit({"MidiFileName must have at least 5 characters"}, FileNameField);
+    SetAlertLines("", "MidiFileName set to: " + text);
+    if (text.size() < shortestFileName && end != EditEndEnum::elsewhere) {
+        return EditAfresh(FileNameField, "MidiFile name must have at least 5 characters");
+    }
+    MoveOn(end, TextStretchField, "Type the textStretchFactor and press <Return> or hit <Escape>");
+}
+
+void FinishTextStretch(const std::string& text, EditEndEnum end) {
+    const double value = text.empty() ? defaults.TextStretch : ShortStrToReal(text);
+    const bool inRange = value >= leastTextStretch && value <= mostTextStretch;
+    Settings.TextStretch = inRange ? value : defaults.TextStretch;
+    TextStretchField.Caption = RealToShortStr(Settings.TextStretch);
+    if (!inRange) {
+        return AlertThenEdit({"TextStretchFactor must be between 0.3 and 5.0", "TextStretchFactor set to default"},
+                             TextStretchField);
+    }
+    SetAlertLines("", "TextStretchFactor changed to " + TextStretchField.Caption);
+    if (value == mostTextStretch && end != EditEndEnum::elsewhere) {
+        return EditAfresh(TextStretchField, "The TextStretchFactor must be between 0.3 and 5.0");
+    }
+    MoveOn(end, UpBeatField, "Type the UpBeat (if known) and press <Return> or hit <Escape>");
+}
+
+void FinishUpBeat(const std::string& text, EditEndEnum end) {
+    const int value = ReadInteger(text);
+    Settings.UpBeat = value <= longestUpBeat ? value : defaults.UpBeat;
+    UpBeatField.Caption = std::to_string(Settings.UpBeat);
+    if (value > longestUpBeat) {
+        return AlertThenEdit({"UpBeat must be between 0 and 15.", "Sonavo will try", "to find the Anacrusis."},
+                             UpBeatField);
+    }
+    SetAlertLines("", "Anacrusis changed to " + UpBeatField.Caption);
+    MoveOn(end, MelodyTrackField, "Type the Melody Track (if known) and press <Return> or hit <Escape>");
+}
+
+void FinishMelodyTrack(const std::string& text, EditEndEnum end) {
+    const int value = text.empty() ? automaticMelodyTrack : ReadInteger(text);
+    Settings.MelodyTrack = value <= highestTrackTaken ? value : automaticMelodyTrack;
+    MelodyTrackField.Caption = std::to_string(Settings.MelodyTrack);
+    if (value > highestTrackTaken) {
+        return AlertThenEdit({"MelodyTrack must be between 1 and 254", "Sonavo will try", "to find the melody track."},
+                             MelodyTrackField);
+    }
+    SetAlertLines("", "MelodyTrack changed to " + MelodyTrackField.Caption);
+    if (end == EditEndEnum::elsewhere) return;
+    if (value < automaticMelodyTrack || value > highestTrackConfirmed) {
+        return EditAfresh(MelodyTrackField, "The MelodyTrackInputfield must be between 0 and 127");
+    }
+    FocusedWidget = &GenerateButton;
+}
+
+void Browse() {
+    FileNameField.Caption = MidiFileName = GetExportFilePath();
+    SetAlertLines({});
+}
+
+void ReturnToLessons() { CurrentScreen = screenLessonSelection; }
+
+void Import() {
+    if (MidiFileName.size() < shortestFileName) {
+        return AlertThenEdit({"MidiFileName must have at least 5 Characters"}, FileNameField);
+    }
+    const auto problem = ImportFavorite(MidiFileName, firstFavoriteLesson + FavoriteSlot, Settings);
+    if (problem) return ShowAlert(ImportAlert(*problem));
+    ReturnToLessons();
+}
+
+bool AcceptsPath(char character, std::string_view text) { return character != ' ' || !text.empty(); }
+bool AcceptsInteger(char character, std::string_view) { return IsDigit(character); }
+bool AcceptsReal(char character, std::string_view) { return IsDigit(character) || character == '.'; }
+
+std::string Prompt(std::string_view request) { return std::string(request) + " and press <Return> or hit <Escape>"; }
+
+void CreateImportWidgets() {
+    FileNameField = TextField("", {30, 450, 470, 486},
+                              {AcceptsPath, Prompt("Type full path name to the midifile"), FinishFileName},
+                              ClickTo("clear and activate Name Input Field", "activate Name Input Field"));
+    BrowseButton = Button("Browse", {470, 530, 470, 488}, Browse, ClickTo("select Midifile", "select MidiFile"));
+    FavoriteButton = PopupButton("Favorite1", {30, 150, 430, 448},
+                                 {{"Favorite1", "Favorite2", "Favorite3", "Favorite4", "Favorite5", "Favorite6"},
+                                  "Choose Favorite-Button",
+                                  [](int item) { FavoriteSlot = item; }},
+                                 ClickTo("choose the Favorite Lesson", "choose Favorite Lesson"));
+    ExerciseTypeButton = PopupButton("Song", {30, 150, 390, 408},
+                                     {{"Pitch", "Rythm", "Song", "Loudness"},
+                                      "Choose Exercise Type",
+                                      [](int item) { Settings.Type = exerciseTypes[item]; }},
+                                     ClickTo("choose the ExerciseType", "choose ExerciseType"));
+    TextStretchField = TextField(RealToShortStr(defaults.TextStretch), {470, 530, 390, 406},
+                                 {AcceptsReal, Prompt("Type the TextStretchFactor (if desired)"), FinishTextStretch},
+                                 ClickTo("clear and set TextStretch", "set TextStretch"));
+    UpBeatField = TextField(std::to_string(defaults.UpBeat), {30, 90, 350, 366},
+                            {AcceptsInteger, Prompt("Type the upbeat (if known)"), FinishUpBeat},
+                            ClickTo("clear and set Anacrusis", "set Anacrusis"));
+    MelodyTrackField = TextField(std::to_string(defaults.MelodyTrack), {470, 530, 350, 366},
+                                 {AcceptsInteger, Prompt("Type the trackNo which contains the melody"), FinishMelodyTrack},
+                                 ClickTo("clear and set Melody track", "Melodytrack"));
+    GenerateButton = DefaultButton("Import", {30, 90, 310, 328}, Import,
+                                   ClickTo("import the selected Midi-File", "import MidiFile"));
+    CancelButton = Button("Cancel", {30, 90, 270, 288}, ReturnToLessons,
+                          ClickTo("Return to Select-Lesson Dialog", "return to Select-Lesson Dialog"));
+}
+
+}  // namespace
+
+void EnterImport() {
+    if (!GenerateButton.Action) CreateImportWidgets();
+    FocusedWidget = &GenerateButton;
+}
+
+void DisplayImport() {
+    if (!ServeInput(Form)) return;
+    BeginFrame();
+    DrawTutorFrame(TutorFrame());
+    DrawLabels(labels);
+    DrawRule(25, 985, 623);
+    DrawForm(Form);
+    DrawMessageBar(iconChoose, "Select Midi File and Assign to Favorite");
+    EndFrame();
+}
+
+}  // namespace sonavo
