@@ -1,0 +1,136 @@
+#include "content/import/FavoriteImport.h"
+
+#include "ContentTest.h"
+#include "base/Random.h"
+#include "base/Wave.h"
+#include "content/Accompaniment.h"
+
+namespace sonavo {
+namespace {
+
+namespace fs = std::filesystem;
+using enum ImportProblemEnum;
+
+constexpr int favorite = firstFavoriteLesson;
+
+class FavoriteImportTest : public ContentTest {
+protected:
+    std::optional<ImportProblemEnum> Import(const Bytes& file, const ImportSettingsRec& settings = {}) {
+        const Path path = Folder / "my \"own\" $(song).mid";
+        PutFile(path, file);
+        return ImportFavorite(path, favorite, settings);
+    }
+
+    static std::map<std::string, std::optional<Bytes>> SlotFiles() {
+        std::map<std::string, std::optional<Bytes>> files;
+        for (const auto& entry : fs::directory_iterator(LessonFolder(favorite))) {
+            files[entry.path().filename()] = ReadFile(entry);
+        }
+        return files;
+    }
+};
+
+TEST_F(FavoriteImportTest, ANewSongReplacesAllButTheLearnersRecording) {
+    for (const char* name : {"A020_00_Accompaniment.wav", "A240_0-5_Accompaniment.wav", "WaveAccompaniment.wav"}) {
+        PutFile(LessonFolder(favorite) / name, "old");
+    }
+    ASSERT_EQ(Import(ScaleMidi(), {.Type = ExerciseTypeEnum::Loudness, .TextStretch = 4.99}), std::nullopt);
+    EXPECT_EQ(Row(SlotFiles(), [](const auto& file) { return file.first; }),
+              "ABC-Chords.txt ABC-Notes.txt Accompaniment.mid ExerciseParts.txt SampleSound.ogg WaveAccompaniment.wav");
+    Load(favorite);
+    EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "27 29 31 32 34 36 38 39");
+    EXPECT_EQ(std::tuple(Tempo, ExerciseType), std::tuple(100, ExerciseTypeEnum::Loudness));
+}
+
+TEST_F(FavoriteImportTest, AFavoritesOwnFileCanBeImportedAgain) {
+    ASSERT_EQ(Import(ScaleMidi()), std::nullopt);
+    EXPECT_EQ(ImportFavorite(LessonFolder(favorite) / accompanimentFileName, favorite, {}), std::nullopt);
+    EXPECT_EQ(SlotFiles()["Accompaniment.mid"], ScaleMidi());
+}
+
+TEST_F(FavoriteImportTest, ARefusalSaysWhyAndLeavesTheOldSong) {
+    ASSERT_EQ(Import(ScaleMidi()), std::nullopt);
+    PutFile(LessonFolder(favorite) / AccompanimentCacheName(100, 0), "rendered");
+    const auto before = SlotFiles();
+
+    const TestTrack note = TestTrack().Note(0, testQuarter, 60);
+    Bytes truncated = ScaleMidi();
+    truncated.pop_back();
+    TestTrack manyNotes, manyBars = TestTrack().Meter(1, 2);
+    for (int index = 0; index <= maxNotes; ++index) manyNotes.Note(index * testQuarter / 4, testQuarter / 4, 60);
+    manyBars.Note(maxExerciseParts * testQuarter, testQuarter, 60);
+    const std::tuple<Bytes, int, ImportProblemEnum> cases[] = {
+        {{}, -1, notMidi},
+        {Bytes(9 << 20, 'R'), -1, notMidi},
+        {truncated, -1, cutShort},
+        {TestMidi({note}, 1, -6360), -1, timeCode},
+        {TestMidi({note}, 1, 3), -1, coarseTiming},
+        {TestMidi({TestTrack(note).Meter(0, 2)}), -1, oddMeter},
+        {TestMidi({TestTrack(note).Meter(1, 5)}), -1, oddMeter},
+        {TestMidi({TestTrack(note).Meter(4, 200)}), -1, oddMeter},
+        {TestMidi({}), -1, noNotes},
+        {TestMidi({TestTrack().Tempo(100)}), 0, noNotes},
+        {TestMidi({note}), 1, noSuchTrack},
+        {TestMidi({TestTrack(), note}), 0, noMelody},
+        {TestMidi({TestTrack().Note(testQuarter, 1, 60)}), -1, noMelody},
+        {TestMidi({note, TestTrack().Note(0, 0x0FFFFFFF, 40)}), -1, tooLong},
+        {TestMidi({manyNotes}), -1, tooLong},
+        {TestMidi({manyBars}), -1, tooLong},
+    };
+    for (const auto& [file, track, problem] : cases) EXPECT_EQ(Import(file, {.MelodyTrack = track}), problem);
+    for (const Path& path : {Folder / "missing.mid", Folder.Location(), Path("/dev/zero")}) {
+        EXPECT_EQ(ImportFavorite(path, favorite, {}), cannotRead) << path;
+    }
+    EXPECT_EQ(SlotFiles(), before);
+}
+
+TEST_F(FavoriteImportTest, WhenOneFileCannotBeWrittenNoneIsReplaced) {
+    ASSERT_EQ(Import(ScaleMidi()), std::nullopt);
+    fs::create_directory(LessonFolder(favorite) / "ABC-Notes.txt.part");
+    const auto before = SlotFiles();
+    EXPECT_EQ(Import(TestMidi({TestTrack().Note(0, testQuarter, 60)})), cannotWrite);
+    EXPECT_EQ(SlotFiles(), before);
+}
+
+/// The starts of the file's notes in quarters, by pitch class.
+std::multimap<int, double> NoteStarts(const Bytes& file) {
+    std::multimap<int, double> starts;
+    const MidiFileRec midi = *ParseMidiFile(file);
+    for (const ByteSpan track : midi.Tracks) {
+        MidiTrackWalker walker(track);
+        while (const auto message = walker.Next()) {
+            if (message->StartsNote()) starts.emplace(message->Data1 % 12, 1.0 * walker.Tick() / midi.Division);
+        }
+    }
+    return starts;
+}
+
+TEST_F(FavoriteImportTest, RealSongsOpenWithTheirNotesWhereTheFileHasThem) {
+    int songs = 0;
+    for (const auto& entry : fs::directory_iterator("/usr/share/games/openttd/baseset/openmsx")) {
+        if (entry.path().extension() != ".mid") continue;
+        SCOPED_TRACE(entry.path());
+        ++songs;
+        ASSERT_EQ(ImportFavorite(entry, favorite, {}), std::nullopt);
+        const auto starts = NoteStarts(*ReadFile(entry));
+        for (const TessituraEnum voice : {TessituraEnum::low, TessituraEnum::high}) {
+            CurrentTessitura = voice;
+            Load(favorite);
+            int sung = 0, onTime = 0;
+            for (const NoteRec& note : SongNotes()) {
+                if (note.IsRest() || note.SlurMark > markFirst) continue;
+                ASSERT_THAT(note.Pitch, testing::AllOf(testing::Ge(0), testing::Le(55)));
+                const auto [first, last] = starts.equal_range((note.Pitch + 33) % 12);
+                ++sung;
+                onTime += std::any_of(first, last, [&](const auto& start) {
+                    return std::abs(start.second - note.BeatPos / quarterNoteLength) <= 0.25;
+                });
+            }
+            EXPECT_GE(onTime, 0.98 * sung);
+        }
+    }
+    EXPECT_GT(songs, 0);
+}
+
+}  // namespace
+}  // namespace sonavo

@@ -1,0 +1,143 @@
+#include "ContentTest.h"
+#include "engine/Pitch.h"
+#include "engine/View.h"
+
+namespace sonavo {
+namespace {
+
+using testing::ElementsAre;
+
+/// Its standard tempo is 60.
+constexpr int lesson = 10;
+
+class LessonSongTest : public ContentTest {
+protected:
+    static void LoadSong(const std::string& notation, const std::string& parts = "Song\n1\n0;0;f;27;39;a;36;n.") {
+        PutLesson(lesson, notation, parts);
+        Load(lesson);
+    }
+
+    static std::span<const CountEventRec> Counts() { return std::span(CountEvents).first(CountEventCount); }
+};
+
+TEST_F(LessonSongTest, NotesChordsAndCountsAreTimed) {
+    LoadSong("K:Bb\n\"F\"z B3/4 z/4 \"C7\"(3c/d/e/ |f", "Song\n1\n0;2;f;27;39;a;36;n.\n3;6;f;27;39;a;36;n.");
+    EXPECT_EQ(Row(SongNotes(), &NoteRec::StartMs), "0 1000 1750 2000 2333 2667 3000");
+    EXPECT_EQ(Row(SongNotes(), &NoteRec::LengthMs), "1000 750 250 333 333 334 1000");
+    EXPECT_EQ(Notes[NoteCount].StartMs, 4000);
+    EXPECT_EQ(std::tuple(Chords[3].ChordText, Chords[3].StartMs), std::tuple("C7", 2000));
+    EXPECT_EQ(Chords[ChordCount - 1].LengthMs, 999999);
+    EXPECT_EQ(Row(Counts().subspan(7, 4), &CountEventRec::TimeMs), "1750 2000 2250 2333");
+    EXPECT_EQ(CountEvents[9].DurationMs, 83);
+    EXPECT_NEAR(Notes[1].BandLow, 452.9, 0.1);
+    EXPECT_EQ(std::tuple(NotesStartX, UseFlats, ViewSpanMs), std::tuple(177, true, 17927));
+    EXPECT_EQ(std::tuple(CountOffNote.Pitch, ExerciseParts[0].LastPitch, ExerciseParts[2].First), std::tuple(37, 37, 7));
+}
+
+TEST_F(LessonSongTest, LabelsFollowTheSpelling) {
+    LabelMode = LabelModeEnum::Solfege;
+    LoadSong("^C _D");
+    EXPECT_EQ(Row(SongNotes(), &NoteRec::Label), "Di Ra");
+}
+
+TEST_F(LessonSongTest, RandomNotesAreSpelledInTheirOwnKey) {
+    const std::string parts = "Pitch\n1\n0;0;r;28;28;a;36;n.";
+    for (const auto& [key, spelling] : {std::pair("F", "_RaDb"), std::pair("C", "^DiC#"), std::pair("Am", "_RaDb")}) {
+        LoadSong("K:" + std::string(key) + "\nC", parts);
+        EXPECT_EQ(Notes[0].Accidental + Notes[0].Lyric + Chords[0].ChordText, spelling) << key;
+        EXPECT_EQ(Chords[0].ChordSound, ChordNameToSound("C#"));
+    }
+}
+
+TEST_F(LessonSongTest, ShuffledNotesKeepTheirWordsWhileBarsAndCountStay) {
+    std::set<std::string> orders;
+    for (int load = 0; load < 20; ++load) {
+        LoadSong("M:2/4\nz2|C D|E F2\nw:27 29 31 32", "Song\n1\n0;0;f;0;0;a;0;n.\n1;4;s;0;0;a;0;n.");
+        const auto part = SongNotes().subspan(1);
+        orders.insert(Row(part, &NoteRec::Pitch));
+        EXPECT_EQ(Row(part, &NoteRec::Pitch), Row(part, &NoteRec::Lyric));
+        EXPECT_EQ(Row(part, &NoteRec::BarLine), "1 0 1 0");
+        EXPECT_EQ(Row(Counts().subspan(8, 8), &CountEventRec::Syllable), "1 e + a 2 e + a");
+        for (int index = 1; index < NoteCount; ++index) {
+            const NoteRec& note = Notes[index];
+            const CountEventRec& count = CountEvents[note.CountIndex];
+            EXPECT_EQ(note.StartMs + note.LengthMs, Notes[index + 1].StartMs);
+            EXPECT_EQ(std::tuple(count.NoteIndex, count.TimeMs, count.Onset), std::tuple(index, note.StartMs, true));
+            EXPECT_FALSE(CountEvents[note.CountIndex + 1].Onset);
+        }
+    }
+    EXPECT_GT(orders.size(), 8u);
+}
+
+TEST_F(LessonSongTest, JoinedNotesAreNotRearranged) {
+    for (const char* notation : {"C/D/ E", "(C D) E", "(3C D E"}) {
+        LoadSong(notation, "Pitch\n1\n0;2;r;40;50;a;36;n.");
+        EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "27 29 31") << notation;
+    }
+}
+
+TEST_F(LessonSongTest, RandomNaturalsLieInTheVoicesRange) {
+    CurrentTessitura = TessituraEnum::medium;
+    LoadSong(std::string(100, 'C'), "Pitch\n1\n0;99;c;27;33;a;36;n.");
+    std::set<int> pitches;
+    for (const NoteRec& note : SongNotes()) pitches.insert(note.Pitch);
+    EXPECT_THAT(pitches, ElementsAre(15, 17, 19, 20));
+}
+
+TEST_F(LessonSongTest, IntervalsStartFromTheNoteBefore) {
+    LoadSong("C C D D|E E", "IntervalLast\n1\n0;3;f;0;0;a;0;u 2.\n4;5;f;0;0;a;0;d 3.");
+    EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "27 29 29 31 31 28");
+    EXPECT_EQ(Row(SongNotes(), &NoteRec::Melisma), "0 0 0 0 0 1");
+    EXPECT_EQ(Row(SongNotes(), &NoteRec::Hidden), "1 1 1 0 1 0");
+    EXPECT_EQ(Row(std::span(Chords).first(ChordCount), &NoteRec::ChordText), "C D D E E C#");
+    EXPECT_EQ(ExerciseParts[1].LastPitch, 28);
+    EXPECT_EQ(LoadedNotes[5].Pitch, 28);
+}
+
+TEST_F(LessonSongTest, NothingOfALongerLessonStaysInTheClosingPart) {
+    LoadSong("C D E", "Pitch\n1\n0;0;f;0;0;a;0;n.\n1;2;r;40;40;a;0;u 1.");
+    LoadSong("C D E", "Pitch\n1\n0;0;f;0;0;a;0;n.");
+    EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "27 29 31");
+    EXPECT_EQ(ExerciseParts[1].Order, PartOrderEnum::fixed);
+}
+
+TEST_F(LessonSongTest, TheFirstLessonsShowAScaleWhateverIsSung) {
+    CurrentTessitura = TessituraEnum::medium;
+    PutLesson(2, "A A A A A A A A", "NoteOk\n1\n0;7;f;27;39;a;36;n.");
+    Load(2);
+    EXPECT_EQ(Row(SongNotes(), &NoteRec::StaffPos), "110 120 130 140 150 160 170 180");
+    EXPECT_EQ(Row(SongNotes(), &NoteRec::LedgerCount), "0 0 0 0 0 0 0 1");
+    EXPECT_EQ(std::tuple(Notes[7].Pitch, Notes[7].StartMs), std::tuple(24, 11998));
+}
+
+TEST_F(LessonSongTest, AFavoriteHasItsOwnTempoAndIsBroughtWithinHearing) {
+    CurrentTessitura = TessituraEnum::low;
+    const std::string parts = "Song\n1\n0;2;f;27;39;a;36;n.";
+    PutLesson(117, "Q:1/4=95\nC E c", parts);
+    Load(117);
+    EXPECT_EQ(std::tuple(Tempo, LoadedTempo), std::tuple(95, 95));
+    EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "3 7 15");
+    PutLesson(117, "Q:1/4=95\nC,, G,, C,", parts);
+    Load(117);
+    EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "3 10 15");
+    EXPECT_EQ(Row(SongNotes(), &NoteRec::StaffPos), "40 80 110");
+}
+
+TEST_F(LessonSongTest, ADamagedInstallationStops) {
+    const std::string parts = "Song\n1\n0;0;f;27;39;a;36;n.";
+    const std::tuple<int, std::string, std::string, int> cases[] = {
+        {10, "Q:1/4=80\nC", parts, 7272},       {10, "C", "Sing\n1\n", 7254},
+        {10, "T:No notes", parts, 3504},        {5, "T:Tune\nM:3/4\nC", parts, 7282},
+        {5, "T:Tand\nM:5/4\nC", parts, 7283},   {117, "Q:1/4=0\nC", parts, 7272},
+        {116, "C", parts, 7265},
+    };
+    for (const auto& testCase : cases) {
+        const auto& [number, notation, partsText, stopNumber] = testCase;
+        PutLesson(number, notation, partsText);
+        ExpectStop(stopNumber, [&] { Load(std::get<0>(testCase)); });
+    }
+    ExpectStop(3503, [] { Load(20); });
+}
+
+}  // namespace
+}  // namespace sonavo
