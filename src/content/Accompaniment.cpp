@@ -35,8 +35,9 @@ int Render(int lesson, const MidiChangesRec& changes, const Path& cacheFile) {
 std::string AccompanimentCacheName(int beatsPerMinute, int halfSteps) {
     using std::to_string;
     // Each digit of a negative transposition keeps the sign: -5 is "0-5", and -12 is "-1-2".
-    return "A" + to_string(beatsPerMinute / 100) + to_string(beatsPerMinute % 100 / 10) + to_string(beatsPerMinute % 10) +
-           "_" + to_string(halfSteps / 10) + to_string(halfSteps % 10) + std::string(cacheSuffix);
+    return "A" + to_string(beatsPerMinute / 100) + to_string(beatsPerMinute % 100 / 10) +
+           to_string(beatsPerMinute % 10) + "_" + to_string(halfSteps / 10) + to_string(halfSteps % 10) +
+           std::string(cacheSuffix);
 }
 
 std::optional<Path> PrepareAccompaniment(int lesson, int beatsPerMinute, int halfSteps) {

@@ -38,7 +38,8 @@ std::string ReadLessonText(int lesson, std::string_view name, int stopNumber) {
 }
 
 void CheckHeader(int lesson, const AbcHeaderRec& header) {
-    const bool tempoFits = IsFavoriteLesson(lesson) ? header.Tempo > 0 : header.Tempo == LessonOptionTable[lesson].Tempo;
+    const bool tempoFits =
+        IsFavoriteLesson(lesson) ? header.Tempo > 0 : header.Tempo == LessonOptionTable[lesson].Tempo;
     if (!tempoFits) throw FormatError{stopWrongTempo};
     if (lesson != checkedLesson) return;
     // One letter in its place is enough.

@@ -168,6 +168,6 @@ std::optional<int> DrawInterval(int intervalCode) {
     return direction == directionUp ? size : -size;
 }
 
-bool IsBlackKey(int pitch) { return PitchToStaffPosition(pitch) % 10 != 0; }
+bool IsBlackKey(int pitch) { return PitchToStaffPosition(pitch) % staffStep != 0; }
 
 }  // namespace sonavo

@@ -12,8 +12,8 @@ constexpr int highestDetectedPitch = 55;
 
 void MoveByOctaves(NoteRec& note, int octaves) {
     note.Pitch += octaves * halfStepsPerOctave;
-    note.StaffPos += octaves * staffStepsPerOctave;
-    note.RawStaffPos += octaves * staffStepsPerOctave;
+    note.StaffPos += octaves * staffOctave;
+    note.RawStaffPos += octaves * staffOctave;
     SetLedgerLines(note);
 }
 

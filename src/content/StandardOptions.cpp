@@ -78,7 +78,8 @@ constexpr std::array<LessonOptionsRec, lastLesson + 1> MakeOptionTable() {
         }
     }
     for (int lesson = firstIntervalLesson; lesson <= lastIntervalLesson; ++lesson) {
-        table[lesson].NoteAssistance = intervalGroupAssistance[(lesson - firstIntervalLesson) % lessonsPerIntervalGroup];
+        table[lesson].NoteAssistance =
+            intervalGroupAssistance[(lesson - firstIntervalLesson) % lessonsPerIntervalGroup];
     }
     // The very first exercise is patient and forgiving.
     table[2].WaitTillHit = true;

@@ -44,7 +44,7 @@ void ShowQuarterNotes(std::string_view letters, int octavesDown) {
         note.Letter = letters[index];
         const int octave = (note.Letter == 'c' && index > 0 ? 1 : 0) - octavesDown;
         const int step = static_cast<int>(scale.find(note.Letter));
-        note.StaffPos = note.RawStaffPos = PitchToStaffPosition(pitchC4) + octave * staffStepsPerOctave + step * 10;
+        note.StaffPos = note.RawStaffPos = PitchToStaffPosition(pitchC4) + octave * staffOctave + step * staffStep;
         SetLedgerLines(note);
         note.Duration = quarterNoteLength;
         note.Hidden = false;

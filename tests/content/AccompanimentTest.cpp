@@ -1,8 +1,7 @@
-#include "content/Accompaniment.h"
-
 #include "ContentTest.h"
 #include "base/Units.h"
 #include "base/Wave.h"
+#include "content/Accompaniment.h"
 #include "content/MidiCopy.h"
 
 namespace sonavo {
@@ -50,7 +49,7 @@ protected:
 
     static double SecondsToFirstSound(const Path& wave) {
         const Bytes file = *ReadFile(wave);
- const std::vector<int16_t> samples = DecodeSamples(ByteSpan(file).subspan(44));
+        const std::vector<int16_t> samples = DecodeSamples(ByteSpan(file).subspan(44));
         const auto loud = std::ranges::find_if(samples, [](int sample) { return std::abs(sample) > 30; });
         return static_cast<double>(loud - samples.begin()) / sampleRate;
     }

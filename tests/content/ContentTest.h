@@ -13,6 +13,7 @@
 #include "content/LessonSong.h"
 #include "content/StandardOptions.h"
 #include "content/TextScanner.h"
+#include "engine/Song.h"
 #include "frame/Globals.h"
 #include "support/TestFiles.h"
 #include "support/TestMidi.h"
@@ -64,7 +65,7 @@ protected:
 
     void ExpectStop(int stopNumber, const std::function<void()>& step) {
         const Path log = Folder / "debug.txt";
-        EXPECT_EXIT((void(OpenDebugLog(log)), step()), testing::ExitedWithCode(stopNumber % 250), "");
+        EXPECT_EXIT((CreateDebugLog(log), step()), testing::ExitedWithCode(stopNumber % 250), "");
         EXPECT_THAT(*ReadTextFile(log), testing::HasSubstr("stopNumber=" + std::to_string(stopNumber) + " "));
     }
 

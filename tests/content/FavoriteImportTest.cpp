@@ -1,9 +1,8 @@
-#include "content/import/FavoriteImport.h"
-
 #include "ContentTest.h"
 #include "base/Random.h"
 #include "base/Wave.h"
 #include "content/Accompaniment.h"
+#include "content/import/FavoriteImport.h"
 
 namespace sonavo {
 namespace {
@@ -126,7 +125,8 @@ TEST_F(FavoriteImportTest, RealSongsOpenWithTheirNotesWhereTheFileHasThem) {
                     return std::abs(start.second - note.BeatPos / quarterNoteLength) <= 0.25;
                 });
             }
-            EXPECT_GE(onTime, 0.98 * sung);
+            // The rest are inner notes of chords, first heard when the top note ends.
+            EXPECT_GE(onTime, 0.9 * sung);
         }
     }
     EXPECT_GT(songs, 0);

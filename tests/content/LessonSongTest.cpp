@@ -31,7 +31,8 @@ TEST_F(LessonSongTest, NotesChordsAndCountsAreTimed) {
     EXPECT_EQ(CountEvents[9].DurationMs, 83);
     EXPECT_NEAR(Notes[1].BandLow, 452.9, 0.1);
     EXPECT_EQ(std::tuple(NotesStartX, UseFlats, ViewSpanMs), std::tuple(177, true, 17927));
-    EXPECT_EQ(std::tuple(CountOffNote.Pitch, ExerciseParts[0].LastPitch, ExerciseParts[2].First), std::tuple(37, 37, 7));
+    EXPECT_EQ(std::tuple(CountOffNote.Pitch, ExerciseParts[0].LastPitch, ExerciseParts[2].First),
+              std::tuple(37, 37, 7));
 }
 
 TEST_F(LessonSongTest, LabelsFollowTheSpelling) {
@@ -126,9 +127,12 @@ TEST_F(LessonSongTest, AFavoriteHasItsOwnTempoAndIsBroughtWithinHearing) {
 TEST_F(LessonSongTest, ADamagedInstallationStops) {
     const std::string parts = "Song\n1\n0;0;f;27;39;a;36;n.";
     const std::tuple<int, std::string, std::string, int> cases[] = {
-        {10, "Q:1/4=80\nC", parts, 7272},       {10, "C", "Sing\n1\n", 7254},
-        {10, "T:No notes", parts, 3504},        {5, "T:Tune\nM:3/4\nC", parts, 7282},
-        {5, "T:Tand\nM:5/4\nC", parts, 7283},   {117, "Q:1/4=0\nC", parts, 7272},
+        {10, "Q:1/4=80\nC", parts, 7272},
+        {10, "C", "Sing\n1\n", 7254},
+        {10, "T:No notes", parts, 3504},
+        {5, "T:Aria\nM:3/4\nC", parts, 7282},
+        {5, "T:Tand\nM:5/4\nC", parts, 7283},
+        {117, "Q:1/4=0\nC", parts, 7272},
         {116, "C", parts, 7265},
     };
     for (const auto& testCase : cases) {

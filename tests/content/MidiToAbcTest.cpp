@@ -1,7 +1,6 @@
-#include "content/import/MidiToAbc.h"
-
 #include "ContentTest.h"
 #include "content/import/AbcToParts.h"
+#include "content/import/MidiToAbc.h"
 #include "content/notation/AbcReader.h"
 
 namespace sonavo {
@@ -31,20 +30,21 @@ std::string Words(const Bytes& midi) {
 
 TEST(MidiToAbc, AScale) {
     const std::string abc = Convert(ScaleMidi());
-    EXPECT_EQ(abc,
-              "% Generated from an imported MIDI file\nX: 1\nT: Scale\nM: 4/4\nL: 1/8\nQ: 1/4=100\n% 0 sharps\nK:C\nV:1\n"
-              "CD EF GA Bc| \n");
+    EXPECT_EQ(
+        abc,
+        "% Generated from an imported MIDI file\nX: 1\nT: Scale\nM: 4/4\nL: 1/8\nQ: 1/4=100\n% 0 sharps\nK:C\nV:1\n"
+        "CD EF GA Bc| \n");
     EXPECT_EQ(ConvertAbcToExerciseParts(abc, ExerciseTypeEnum::Song, 1.75), "Song\n1.75\n0; 7; f; 27; 39; a; 36; n.\n");
 }
 
 TEST(MidiToAbc, Rhythms) {
     const std::pair<TestTrack, std::string> cases[] = {
-        {TestTrack().Note(5 * sixteenth, sixteenth, 60), " z2   z/ C/ "},
+        {TestTrack().Note(5 * sixteenth, sixteenth, 60), " z2   z/ C/"},
         {TestTrack().Note(3 * quarter, 2 * quarter, 60).Note(5 * quarter, quarter, 62), " z6  C2-| C2 D2 "},
         {TestTrack().Note(0, 160, 60).Note(160, 320, 62).Note(480, 320, 64).Note(800, 160, 65), "C<D E>F "},
         {TestTrack().Run(0, 160, {60, 62, 64}).Note(quarter, 3 * quarter, 65), " (3CDE F6| "},
         {TestTrack().Meter(6, 3).Run(0, eighth, {60, 62, 64, 65, 67, 69}), "CDE FGA| "},
-        {TestTrack().Meter(3, 1).Note(0, 6 * quarter, 60), "C8- C4| "},
+        {TestTrack().Meter(3, 1).Note(0, 6 * quarter, 60), "C8-C4| "},
         {TestTrack().Note(0, quarter, 60).Note(0, quarter, 67).Note(0, quarter, 64), "G2 "},
         {TestTrack().Note(7, 228, 60, 100).Note(232, 250, 62, 20), "LCTD "},
         {TestTrack().Event(quarter, {midiNoteOn, 84, 64}).Run(2 * quarter, quarter, {48, 72}), " z2  c'2 C,2 c2| "},
@@ -72,7 +72,7 @@ TEST(MidiToAbc, EveryPitchReadsBackInEveryKey) {
         const AbcSongRec song = ReadAbcMelody(Convert(TestMidi({track})), TessituraEnum::high);
         for (int pitch = 0; pitch < 128; ++pitch) ASSERT_EQ(song.Elements[pitch].Pitch, pitch - 33) << int{sharps};
     }
-    EXPECT_EQ(Voice(TestMidi({TestTrack().Signature(-1).Run(0, eighth, {70, 71, 63})})), "B=B _E \n");
+    EXPECT_EQ(Voice(TestMidi({TestTrack().Signature(-1).Run(0, eighth, {70, 71, 63})})), "B=B _E\n");
     EXPECT_THAT(Convert(TestMidi({TestTrack().Signature(7).Note(0, bar, 60)})), HasSubstr("% 7 sharps\nK:Db\n"));
 }
 
@@ -117,8 +117,12 @@ TEST(MidiToAbc, KaraokeWordsStandUnderTheirNotes) {
                                  .Note(5 * bar + quarter, quarter, 72);
     TestTrack words = TestTrack().Text(0, metaText, "@TTitle").Text(0, metaText, "heading");
     const std::pair<int, const char*> syllables[] = {
-        {quarter, "\\Hap"},           {2 * quarter + 20, "py"},           {4 * bar - quarter, " birth"},
-        {4 * bar + quarter, "day"},   {4 * bar + 3 * quarter - 9, "/x-ray*"}, {5 * bar, " to"},
+        {quarter, "\\Hap"},
+        {2 * quarter + 20, "py"},
+        {4 * bar - quarter, " birth"},
+        {4 * bar + quarter, "day"},
+        {4 * bar + 3 * quarter - 9, "/x-ray*"},
+        {5 * bar, " to"},
         {5 * bar + quarter, " you\\"},
     };
     for (const auto& [tick, text] : syllables) words.Text(tick, metaText, text);

@@ -1,6 +1,5 @@
-#include "content/PartsFile.h"
-
 #include "ContentTest.h"
+#include "content/PartsFile.h"
 
 namespace sonavo {
 namespace {
@@ -11,7 +10,8 @@ PartsFileRec ReadLines(const std::string& lines) { return ReadExerciseParts("Pit
 
 TEST(PartsFile, ReadsPartsUpToTheFirstOtherLine) {
     const PartsFileRec file = ReadExerciseParts(
-        "IntervalLast\n4.5\n0; 7; f; 27;\\\n39; a; 36; n.\n 8 ;\t11; s; 20-30; x; 40; u 2.\n12;15;h;1;2;r;0;R 12.\n\n0;x",
+        "IntervalLast\n4.5\n0; 7; f; 27;\\\n39; a; 36; n.\n 8 ;\t11; s; 20-30; x; 40; u 2.\n12;15;h;1;2;r;0;R "
+        "12.\n\n0;x",
         noteCount);
     EXPECT_EQ(file.Type, ExerciseTypeEnum::IntervalLast);
     EXPECT_EQ(file.SpeedFactor, 4.5);

@@ -1,6 +1,7 @@
 #include "content/import/FavoriteImport.h"
 
 #include <fstream>
+#include <list>
 
 #include "content/Accompaniment.h"
 #include "content/Catalogue.h"
@@ -42,15 +43,22 @@ void WriteFavorite(int lesson, ByteSpan midi, std::string_view notation, std::st
     const auto emptySample = ReadFile(LessonFolder(loadFavoriteLesson) / emptySampleFileName);
     std::error_code error;
     std::filesystem::create_directory(folder, error);
-    if (!emptySample || error || !ClearAccompanimentCache(lesson)) throw cannotWrite;
-    const NewFileRec files[] = {
-        {folder / accompanimentFileName, midi},
-        {folder / chordsFileName, AsBytes(notation)},
-        {folder / sampleFileName, *emptySample},
-        {folder / partsFileName, AsBytes(parts), FileModeEnum::ordinary},
-        {folder / notesFileName, AsBytes(notation)},
+    if (!emptySample || error) throw cannotWrite;
+
+    // None is put in place before all are written.
+    std::list<FileDraft> drafts;
+    const auto draft = [&](std::string_view name, ByteSpan content, FileModeEnum mode = FileModeEnum::worldWritable) {
+        if (!drafts.emplace_back(folder / name, mode).Append(content)) throw cannotWrite;
     };
-    if (ReplaceFiles(files) != WriteResultEnum::done) throw cannotWrite;
+    draft(accompanimentFileName, midi);
+    draft(chordsFileName, AsBytes(notation));
+    draft(sampleFileName, *emptySample);
+    draft(partsFileName, AsBytes(parts), FileModeEnum::ordinary);
+    draft(notesFileName, AsBytes(notation));
+    if (!ClearAccompanimentCache(lesson)) throw cannotWrite;
+    for (FileDraft& file : drafts) {
+        if (file.Commit() != WriteResultEnum::done) throw cannotWrite;
+    }
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ std::vector<std::string> PlaceSyllables(std::span<const VoicePieceRec> pieces, s
         const std::size_t end = TakeItemsFor(*piece->Onset, nextNote, items, first, ticksPerPart / 2);
         if (end > first) {
             const bool wordGoesOn = end < items.size() && items[end].JoinsPrevious;
-            syllables[piece - pieces.begin()] = SpellSyllables(JoinSyllables(items.subspan(first, end - first)), wordGoesOn);
+            syllables[piece - pieces.begin()] =
+                SpellSyllables(JoinSyllables(items.subspan(first, end - first)), wordGoesOn);
         }
         first = end;
         piece = next;

@@ -10,8 +10,8 @@
 
 namespace sonavo {
 
-/// For each piece, its syllables as a "w:" line spells them, followed by the "-" or blank that parts them from the next.
-/// Empty for a piece without any.
+/// For each piece, its syllables as a "w:" line spells them, followed by the "-" or blank that parts them from the
+/// next. Empty for a piece without any.
 std::vector<std::string> PlaceSyllables(std::span<const VoicePieceRec> pieces, std::span<const MidiTextItemRec> items,
                                         double ticksPerPart);
 

@@ -58,8 +58,6 @@ public:
             if (note.Sounding > 0) chord_.emplace_hint(chord_.lower_bound(note.Played.Pitch), note.Played.Pitch, note);
             WritePieces(note.Len);
         }
-        // A blank closes the last beam.
-        if (!pieces_.empty() && !pieces_.back().Text.ends_with(' ')) pieces_.back().Text += ' ';
         return std::move(pieces_);
     }
 

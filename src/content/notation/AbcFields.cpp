@@ -17,9 +17,9 @@ struct KeyNameRec {
 };
 
 constexpr KeyNameRec keyNames[] = {
-    {keyC, "C", "Am"},   {keyD, "D", "Bm"},     {keyDb, "Db", "Bbm"}, {keyE, "E", "C#m"},    {keyEb, "Eb", "Cm"},
-    {keyF, "F", "Dm"},   {keyG, "G", "Em"},     {keyGb, "Gb", "Ebm"}, {keyA, "A", "F#m"},    {keyAb, "Ab", "Fm"},
-    {keyB, "B", "G#m"},  {keyBb, "Bb", "Gm"},   {keyCis, "C#", "A#m"}, {keyCb, "Cb", "Abm"}, {keyFis, "F#", "D#m"},
+    {keyC, "C", "Am"},  {keyD, "D", "Bm"},   {keyDb, "Db", "Bbm"},  {keyE, "E", "C#m"},   {keyEb, "Eb", "Cm"},
+    {keyF, "F", "Dm"},  {keyG, "G", "Em"},   {keyGb, "Gb", "Ebm"},  {keyA, "A", "F#m"},   {keyAb, "Ab", "Fm"},
+    {keyB, "B", "G#m"}, {keyBb, "Bb", "Gm"}, {keyCis, "C#", "A#m"}, {keyCb, "Cb", "Abm"}, {keyFis, "F#", "D#m"},
 };
 
 void ParseAbcKey(std::string_view value, AbcFieldsRec& fields) {

@@ -1,6 +1,7 @@
 #include "content/notation/AbcReader.h"
 
 #include <cctype>
+#include <tuple>
 #include <utility>
 
 #include "base/ShortString.h"
@@ -35,13 +36,13 @@ char UpperCase(char letter) { return static_cast<char>(std::toupper(letter)); }
 
 int WrittenStaffPos(char letter, int octave) {
     const auto step = static_cast<int>(std::string_view("CDEFGAB").find(UpperCase(letter)));
-    return staffPosC4 + octave * staffStepsPerOctave + step * 10;
+    return staffPosC4 + octave * staffOctave + step * staffStep;
 }
 
 /// There is no black key above B and E, nor below C and F.
 int AlterStaffPos(int staffPos, char letter, int alteration) {
-    if (alteration > 0) return staffPos + (IsOneOf(letter, "BE") ? 10 : 5);
-    if (alteration < 0) return staffPos - (IsOneOf(letter, "CF") ? 10 : 5);
+    if (alteration > 0) return staffPos + (IsOneOf(letter, "BE") ? staffStep : staffHalfStep);
+    if (alteration < 0) return staffPos - (IsOneOf(letter, "CF") ? staffStep : staffHalfStep);
     return staffPos;
 }
 
@@ -63,6 +64,7 @@ public:
             previousLineStart_ = lineStart;
         }
         if (count_ == 0) throw FormatError{stopAbcNoElements};
+        CloseBeamGroup(ElementsRead());
         Current() = BlankElement();
         Current().SpacingMs = elements_[count_ - 1].SpacingMs;
         elements_.resize(count_ + 1);
@@ -146,7 +148,7 @@ private:
     void PlaceOnStaff(NoteRec& note) {
         const int previousPos = count_ > 0 ? elements_[count_ - 1].StaffPos : trebleRestPos;
         note.StaffPos = note.IsRest() ? previousPos : WrittenStaffPos(letter_, octave_);
-        note.StaffPos -= OctavesBelowWritten(tessitura_) * staffStepsPerOctave;
+        note.StaffPos -= OctavesBelowWritten(tessitura_) * staffOctave;
         if (note.IsRest() && tessitura_ != TessituraEnum::none) {
             note.StaffPos = note.StaffPos < staffPosC4 ? bassRestPos : trebleRestPos;
         }

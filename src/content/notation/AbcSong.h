@@ -9,7 +9,6 @@
 namespace sonavo {
 
 constexpr int wholeNoteLength = 4 * quarterNoteLength;
-constexpr int staffStepsPerOctave = 70;
 
 /// Why a notation text is refused.
 enum AbcStopEnum {

@@ -108,7 +108,8 @@ private:
                             .Onset = !element.ContinuesTie(),
                             .SpacingMs = element.SpacingMs,
                             .BarFlag = element.BarLine != barNone};
-        if (event.BarFlag) event.BarSpacingMs = element.SpacingMs - (index > 0 ? song_.Elements[index - 1].SpacingMs : 0);
+        if (event.BarFlag)
+            event.BarSpacingMs = element.SpacingMs - (index > 0 ? song_.Elements[index - 1].SpacingMs : 0);
         if (element.TupletPos == markInner) {
             Name(event, countTupletMiddle, 't');
             event.Position = grid_ - 8.0 / 3;

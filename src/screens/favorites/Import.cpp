@@ -160,9 +160,9 @@ bool AcceptsReal(char character, std::string_view) { return IsDigit(character) |
 std::string Prompt(std::string_view request) { return std::string(request) + " and press <Return> or hit <Escape>"; }
 
 void CreateImportWidgets() {
-    FileNameField = TextField("", {30, 450, 470, 486},
-                              {AcceptsPath, Prompt("Type full path name to the midifile"), FinishFileName},
-                              ClickTo("clear and activate Name Input Field", "activate Name Input Field"));
+    FileNameField =
+        TextField("", {30, 450, 470, 486}, {AcceptsPath, Prompt("Type full path name to the midifile"), FinishFileName},
+                  ClickTo("clear and activate Name Input Field", "activate Name Input Field"));
     BrowseButton = Button("Browse", {470, 530, 470, 488}, Browse, ClickTo("select Midifile", "select MidiFile"));
     FavoriteButton = PopupButton("Favorite1", {30, 150, 430, 448},
                                  {{"Favorite1", "Favorite2", "Favorite3", "Favorite4", "Favorite5", "Favorite6"},
@@ -180,9 +180,10 @@ void CreateImportWidgets() {
     UpBeatField = TextField(std::to_string(defaults.UpBeat), {30, 90, 350, 366},
                             {AcceptsInteger, Prompt("Type the upbeat (if known)"), FinishUpBeat},
                             ClickTo("clear and set Anacrusis", "set Anacrusis"));
-    MelodyTrackField = TextField(std::to_string(defaults.MelodyTrack), {470, 530, 350, 366},
-                                 {AcceptsInteger, Prompt("Type the trackNo which contains the melody"), FinishMelodyTrack},
-                                 ClickTo("clear and set Melody track", "Melodytrack"));
+    MelodyTrackField =
+        TextField(std::to_string(defaults.MelodyTrack), {470, 530, 350, 366},
+                  {AcceptsInteger, Prompt("Type the trackNo which contains the melody"), FinishMelodyTrack},
+                  ClickTo("clear and set Melody track", "Melodytrack"));
     GenerateButton = DefaultButton("Import", {30, 90, 310, 328}, Import,
                                    ClickTo("import the selected Midi-File", "import MidiFile"));
     CancelButton = Button("Cancel", {30, 90, 270, 288}, ReturnToLessons,
