@@ -1,0 +1,147 @@
+#include "RunFixture.h"
+#include "engine/Preparation.h"
+#include "frame/FrameClock.h"
+#include "screens/exercise/TakeFile.h"
+
+namespace sonavo {
+namespace {
+
+class ReplayTest : public RunFixture {
+protected:
+    static void StartReplay() {
+        RunFor(100);
+        scripted::PlayedSounds.clear();
+        scripted::RoomSound = {};
+        CurrentScreen = screenReplay;
+        scripted::FireTimer();
+    }
+
+    static Totals FinishReplay() {
+        WaitForScreen(screenReplayOptions, 400'000);
+        return CurrentTotals();
+    }
+
+    /// From 1 to 449.
+    static void SeekTo(int cursor) { Click(490 + cursor, 685); }
+};
+
+/// Sings and claps at once, a little late and flat, and leaves out some notes.
+SoundFunction Beginner() {
+    const auto singer = Singer({.CentsOff = -30, .LateMs = 20, .Omits = [](int note) { return note % 7 == 1; }});
+    const auto clapper = Clapper({.LateMs = 35});
+    return [=](double timeMs) { return 0.3 * singer(timeMs) + 0.8 * clapper(timeMs); };
+}
+
+TEST_F(ReplayTest, EndsOnTheTotalsOfTheRunWhereverItIsPausedOrSought) {
+    for (const bool assisted : {false, true}) {
+        for (const bool repeats : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "assisted " << assisted << ", repeats " << repeats);
+            SetTestSong({{27}, {29, 8}, {31, 8}, {restPitch}, {32, 16, 'L'}, {34, 32, 'T'}, {36}, {38}}, 66, 3);
+            NoteAssistance = assisted ? NoteAssistEnum::WholePart : NoteAssistEnum::NoNote;
+            RepeatPartOnMiss = repeats;
+            const Totals run = Run(Beginner());
+            ASSERT_THAT(run, testing::Each(testing::Gt(0)));
+
+            CountOff = assisted ? CountOffEnum::CountOffOn : CountOffEnum::NoCountOff;
+            StartReplay();
+            EXPECT_EQ(FinishReplay(), run);
+
+            StartReplay();
+            WaitForText("Analyze your performance -> learn");
+            for (const int cursor : {300, 1, 170, 90}) {
+                RunFor(700);
+                ClickText("Pause");
+                SeekTo(cursor);
+                ClickText("Resume");
+            }
+            EXPECT_EQ(FinishReplay(), run);
+        }
+    }
+}
+
+TEST_F(ReplayTest, WaitsWhereTheRunWaitedAndSkipsWhereItSkipped) {
+    SetTestSong(scale, 60, 2);
+    WaitTillHit = true;
+    PitchSensitivitySetting = 20;
+    ApplyPitchSensitivity();
+    scripted::RoomSound = Singer({.CentsOff = 35});
+    StartRun();
+    WaitForText("Sing 2 notes");
+    RunFor(2000);
+    ClickText("Skip");
+    RunFor(3000);
+    scripted::RoomSound = Singer();
+    FinishRun();
+    const Totals run = CurrentTotals();
+    const int shift = TimeShiftMs;
+
+    StartReplay();
+    EXPECT_EQ(FinishReplay(), run);
+
+    PitchSensitivitySetting = 50;
+    ApplyPitchSensitivity();
+    StartReplay();
+    EXPECT_GT(FinishReplay()[0], run[0]);
+    EXPECT_EQ(TimeShiftMs, shift);
+}
+
+TEST_F(ReplayTest, OtherOptionsChangeItsTotalsButNotTheTake) {
+    SetTestSong(scale);
+    ASSERT_EQ(Run(Singer({.CentsOff = 70}))[2], 0);
+    const auto verdicts = TickPitchVerdict;
+    const std::vector<int16_t> take = LoadTakeFile();
+
+    PitchSensitivitySetting = 90;
+    ApplyPitchSensitivity();
+    StartReplay();
+    EXPECT_EQ(FinishReplay()[2], 8);
+    EXPECT_EQ(ReplayPitchVerdict[10], verdictOk);
+    EXPECT_TRUE(TickPitchVerdict == verdicts);
+    EXPECT_TRUE(std::equal(take.begin(), take.end(), RecordingBuffer.begin()));
+}
+
+TEST_F(ReplayTest, TakeAndAccompanimentFollowTheCursor) {
+    SetTestSong(scale);
+    Run(Singer());
+    PlayAccompaniment = true;
+    const int buffers = scripted::LiveBuffers();
+    StartReplay();
+    WaitForText("Analyze your performance");
+
+    const int frames = scripted::FramesShown();
+    SeekTo(225);
+    EXPECT_LT(scripted::FramesShown() - frames, 10);
+    EXPECT_EQ(TickIndex, 86);
+    EXPECT_FALSE(SourceIsPlaying(SoundSources[sourceVoice]) || SourceIsPlaying(SoundSources[sourceAccompaniment]));
+
+    ClickText("Resume");
+    ASSERT_TRUE(RunUntil([] { return TickIndex == 100; }));
+    EXPECT_NEAR(AccompanimentMs(), CaptureClockMs, 5);
+    EXPECT_NEAR(SamplesToMs(scripted::SourcePosition(SoundSources[sourceVoice]) - blockSamples), CaptureClockMs, 5);
+    EXPECT_EQ(scripted::BufferContent(AttachedBuffer(SoundSources[sourceVoice])).Samples, LoadTakeFile());
+
+    Press(Key::enter);
+    EXPECT_EQ(CurrentScreen, screenReplayOptions);
+    EXPECT_EQ(scripted::LiveBuffers(), buffers);
+}
+
+TEST_F(ReplayTest, EndsNormallyAtTheRightEdgeAfterClicksInTheCountOffAndWithoutATake) {
+    SetTestSong({{27}, {29}}, 120);
+    const Totals run = Run(Singer());
+    StartReplay();
+    WaitForText("Prepare for listening to the replay");
+    EXPECT_FALSE(Shows("Resume"));
+    for (int clicks = 0; clicks < 100 && Shows("Prepare"); ++clicks) SeekTo(100);
+    SeekTo(449);
+    ClickText("Resume");
+    EXPECT_EQ(FinishReplay(), run);
+
+    StartRun();
+    WaitForText("Synchronize");
+    Press(Key::enter);
+    StartReplay();
+    EXPECT_EQ(FinishReplay(), Totals{});
+}
+
+}  // namespace
+}  // namespace sonavo

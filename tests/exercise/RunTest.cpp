@@ -1,0 +1,280 @@
+#include "RunFixture.h"
+#include "frame/FrameClock.h"
+#include "screens/exercise/TakeFile.h"
+
+namespace sonavo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RunTest : public RunFixture {
+protected:
+    static std::uintmax_t TakeBlocks() { return FileSize(TakeFilePath()).value() / (2 * blockSamples); }
+    static void WaitForNote(int note) {
+        ASSERT_TRUE(RunUntil([note] { return CurrentNote == note; }));
+    }
+};
+
+TEST_F(RunTest, ASungScaleScoresEveryNoteDrawsEveryTickAndKeepsEveryBlock) {
+    SetTestSong(scale);
+    scripted::RoomSound = Singer();
+    StartRun();
+    WaitForText("Synchronize with beat,imagine note");
+    WaitForText("Sing 8 notes");
+    const int framesBefore = scripted::FramesShown();
+    WaitForText("Relax");
+    EXPECT_EQ(scripted::FramesShown() - framesBefore, TakeTickCount + 1);
+    FinishRun();
+
+    EXPECT_EQ(NoteOkCount, 8);
+    EXPECT_EQ(TakeTickCount, 171);
+    EXPECT_GE(PitchHitCount, 160);
+    EXPECT_GE(LoudnessCount, 170);
+
+    const std::vector<int16_t> take = LoadTakeFile();
+    ASSERT_EQ(take.size(), 173u * blockSamples);
+    EXPECT_EQ(std::count(take.begin(), take.begin() + blockSamples, 0), blockSamples);
+}
+
+TEST_F(RunTest, ClapsScoreByTheirTiming) {
+    SetTestSong(scale);
+    ExerciseType = ExerciseTypeEnum::Rhythm;
+    scripted::RoomSound = Clapper({.LateMs = 2});
+    StartRun();
+    WaitForText("Clap 8 notes");
+    FinishRun();
+    EXPECT_EQ(OnBeatScore, 70) << "the run ends before the last note does";
+    EXPECT_EQ(Run(Clapper({.LateMs = 60}))[1], 35);
+    EXPECT_EQ(Run(Clapper({.LateMs = 200}))[1], 0);
+}
+
+TEST_F(RunTest, TheSongTakesOverTheBeatOfTheCountOffAndItsSoundsStayTogether) {
+    SetTestSong(scale, 70);
+    CountOff = CountOffEnum::withFirstNote;
+    SongPartVoice = VoiceEnum::sinus;
+    BeatClicks = ClickEnum::beatClicks;
+    PlayGuitarChords = PlayAccompaniment = true;
+    Run(Singer());
+
+    const auto clicks = Heard(sourceEffects), notes = Heard(sourceMelody), chords = Heard(sourceChords);
+    ASSERT_EQ(clicks.size(), 12u);
+    ASSERT_EQ(notes.size(), 9u);
+    ASSERT_EQ(chords.size(), 2u);
+    const auto expectOnBeat = [&](const HeardRec& heard, int beat) {
+        EXPECT_NEAR(heard.TimeMs - clicks[0].TimeMs, beat * MsPerBeat, 4) << "sound " << heard.Sound;
+    };
+    for (int beat = 0; beat < 12; ++beat) expectOnBeat(clicks[beat], beat);
+    for (int note = 0; note < 8; ++note) expectOnBeat(notes[note + 1], 4 + note);
+    expectOnBeat(chords[1], 8);
+    ASSERT_EQ(Heard(sourceAccompaniment).size(), 1u);
+    expectOnBeat(Heard(sourceAccompaniment)[0], 4);
+    EXPECT_EQ(notes[0].Sound, fluteC4);
+    EXPECT_EQ(notes[8].Sound, SineSound(39));
+}
+
+TEST_F(RunTest, EachKindOfCountOffSoundsItsNoteAndEvenTheShortestEnds) {
+    const std::pair<CountOffEnum, std::vector<SoundEnum>> cases[] = {
+        {CountOffEnum::NoCountOff, {}},          {CountOffEnum::CountOffOn, {}},
+        {CountOffEnum::withFirstNote, {fluteD4}}, {CountOffEnum::withRefNote, {fluteA4}},
+        {CountOffEnum::withRandomNote, {fluteG4}},
+    };
+    for (const auto& [kind, notes] : cases) {
+        SetTestSong({{restPitch}, {29}}, 200);
+        CountOff = kind;
+        AssistanceClick = ClickEnum::RhythmClickVoice;
+        Run({});
+        EXPECT_EQ(SoundsHeard(sourceMelody), notes);
+        EXPECT_EQ(SoundsHeard(sourceEffects).size(), kind == CountOffEnum::NoCountOff ? 0u : 4u);
+    }
+    for (const auto& [anacrusis, clicks] : {std::pair{48, 3u}, {1, 1u}}) {
+        Anacrusis = anacrusis;
+        Run({});
+        EXPECT_EQ(SoundsHeard(sourceEffects).size(), clicks);
+    }
+}
+
+TEST_F(RunTest, EachKindOfClickCountsItsOwnPositions) {
+    constexpr SoundEnum beat = CountNumClick, half = CountAndClick, quarter = CountQuarterClick;
+    const std::pair<ClickEnum, std::vector<SoundEnum>> cases[] = {
+        {ClickEnum::noClicks, {}},
+        {ClickEnum::beatClicks, {beat, beat}},
+        {ClickEnum::halfbeatClicks, {beat, half, beat, half}},
+        {ClickEnum::quarterbeatClicks, {beat, quarter, half, quarter, beat, quarter, half, quarter}},
+        {ClickEnum::RhythmClick, {beat, quarter, beat}},
+        {ClickEnum::RhythmClickVoice, {SpokenCountSound(1), CountA, SpokenCountSound(2)}},
+    };
+    for (const auto& [kind, sounds] : cases) {
+        SetTestSong({{27, 12}, {27, 20}});
+        CountOff = CountOffEnum::NoCountOff;
+        BeatClicks = kind;
+        Run({});
+        EXPECT_EQ(SoundsHeard(sourceEffects), sounds);
+    }
+}
+
+TEST_F(RunTest, EachKindOfAssistanceIsHeardBeforeItsPartAndLeftOutOfTheTake) {
+    struct CaseRec {
+        NoteAssistEnum Kind;
+        const char* Title;
+        std::vector<SoundEnum> Notes;
+    };
+    const CaseRec cases[] = {
+        {NoteAssistEnum::WholePart, "Listen 2 notes", {fluteC4, fluteD4, fluteE4, fluteF4}},
+        {NoteAssistEnum::FirstNoteOnly, "Listen 1 note", {fluteC4, fluteE4}},
+        {NoteAssistEnum::LastNoteOnly, "Listen 1 note", {fluteD4, fluteF4}},
+        {NoteAssistEnum::referenceNote, "Listen to a reference note", {fluteA4, fluteA4}},
+        {NoteAssistEnum::randomRefNote, "Listen to a random reference note", {fluteG4, fluteG4}},
+    };
+    for (const CaseRec& one : cases) {
+        SCOPED_TRACE(one.Title);
+        SetTestSong({{27}, {29}, {31}, {32}}, 60, 2);
+        NoteAssistance = one.Kind;
+        scripted::RoomSound = Singer();
+        StartRun();
+        for (int part = 0; part < 2; ++part) {
+            WaitForText(one.Title);
+            WaitForText("Sing 2 notes");
+        }
+        FinishRun();
+        EXPECT_EQ(SoundsHeard(sourceMelody), one.Notes);
+        EXPECT_EQ(NoteOkCount, 4);
+        EXPECT_EQ(TakeBlocks(), 87u);
+    }
+}
+
+TEST_F(RunTest, ListeningAndSingingKeepOneBeat) {
+    SetTestSong(scale, 77, 2);
+    NoteAssistance = NoteAssistEnum::WholePart;
+    AssistanceClick = BeatClicks = ClickEnum::beatClicks;
+    Run(Singer());
+    const auto clicks = Heard(sourceEffects);
+    ASSERT_EQ(clicks.size(), 20u);
+    for (int beat = 1; beat < 20; ++beat) {
+        EXPECT_NEAR(clicks[beat].TimeMs - clicks[beat - 1].TimeMs, MsPerBeat, tickMs) << beat;
+    }
+}
+
+TEST_F(RunTest, AnEarlyStopInheritsNothingFromTheLastRun) {
+    SetTestSong(scale, 60, 2);
+    NoteAssistance = NoteAssistEnum::referenceNote;
+    for (const char* moment : {"Synchronize", "Listen to"}) {
+        ASSERT_EQ(Run(Singer())[2], 8);
+        StartRun();
+        WaitForText(moment);
+        RunFor(500);
+        Press(Key::enter);
+        FinishRun();
+        EXPECT_EQ(CurrentTotals(), Totals{});
+        EXPECT_EQ(TakeTickCount, -1);
+        EXPECT_EQ(TakeBlocks(), 1u);
+        EXPECT_EQ(MelodyCursor, 0);
+        EXPECT_EQ(Notes[0].Pitch, 27) << "the reference note has gone again";
+    }
+}
+
+TEST_F(RunTest, TheRunAndItsAccompanimentWaitForThePitchOrForSkip) {
+    SetTestSong(scale, 60, 2);
+    NoteAssistance = NoteAssistEnum::FirstNoteOnly;
+    WaitTillHit = PlayAccompaniment = true;
+    StartRun();
+    WaitForText("Sing 2 notes");
+    RunFor(10'000);
+    EXPECT_EQ(CurrentNote, 0);
+    EXPECT_LT(AccompanimentMs(), 400);
+
+    ClickText("Skip");
+    WaitForNote(1);
+    RunFor(3000);
+    scripted::RoomSound = Singer();
+    WaitForNote(5);
+    EXPECT_NEAR(AccompanimentMs(), CaptureClockMs - TimeShiftMs, 5);
+    FinishRun();
+    EXPECT_EQ(NoteOkCount, 7);
+}
+
+TEST_F(RunTest, AMissedPartIsSungAgainWithItsOwnAccompaniment) {
+    for (const NoteAssistEnum assistance : {NoteAssistEnum::NoNote, NoteAssistEnum::LastNoteOnly}) {
+        SetTestSong({{27}, {29}, {31}, {32}, {34}, {36}}, 60, 2);
+        NoteAssistance = assistance;
+        RepeatPartOnMiss = PlayAccompaniment = true;
+        scripted::RoomSound = Singer({.Omits = [](int note) { return note == 2 || note == 7; }});
+        StartRun();
+        WaitForNote(5);
+        EXPECT_NEAR(AccompanimentMs(), CaptureClockMs - 2000, 5);
+        FinishRun();
+
+        std::vector<int> sung;
+        for (int note = 0; note < NoteCount; ++note) sung.push_back(Notes[note].Pitch);
+        EXPECT_THAT(sung, ElementsAre(27, 29, 31, 32, 31, 32, 34, 36, 34, 36));
+        EXPECT_EQ(NoteOkCount, 8);
+    }
+    EXPECT_THAT(SoundsHeard(sourceMelody), ElementsAre(fluteD4, fluteF4, fluteF4, fluteA4, fluteA4));
+}
+
+TEST_F(RunTest, SkipEndsTheRepetitionsEvenBeforeTheFirstTick) {
+    SetTestSong({{27}, {29}});
+    CountOff = CountOffEnum::NoCountOff;
+    RepeatPartOnMiss = true;
+    StartRun();
+    while (NextMelodyEventMs == noEventMs) scripted::FireTimer();
+    ASSERT_EQ(TickIndex, -1);
+    scripted::SendInput({InputKindEnum::release, {660, 25}});
+    FinishRun();
+    EXPECT_EQ(NoteCount, 2);
+}
+
+TEST_F(RunTest, AfterFiveMinutesTheRunEndsAndTheWholeTakeIsKept) {
+    SetTestSong(scale);
+    WaitTillHit = true;
+    Run([](double) { return 1234; });
+    EXPECT_EQ(TakeTickCount, lastTakeTick);
+    const std::vector<int16_t> take = LoadTakeFile();
+    EXPECT_EQ(std::ranges::count(take, 1234), (lastTakeTick + 1) * blockSamples);
+}
+
+TEST_F(RunTest, TheLimitAlsoEndsAListeningPhase) {
+    SetTestSong({{27, 2392}, {29, 64}}, 30, 1);
+    NoteAssistance = NoteAssistEnum::FirstNoteOnly;
+    Run({});
+    EXPECT_NEAR(TakeTickCount * tickMs, 299'000, 2 * tickMs);
+    EXPECT_EQ(TakeBlocks(), TakeTickCount + 2u);
+}
+
+TEST_F(RunTest, ASlowComputerDropsFramesButNoBlockAndPlaysNothingAhead) {
+    SetTestSong(scale, 60, 2);
+    NoteAssistance = NoteAssistEnum::FirstNoteOnly;
+    scripted::FrameCostMs = 70;
+    EXPECT_EQ(Run(Singer())[2], 8);
+    EXPECT_EQ(TakeTickCount, 171);
+    EXPECT_THAT(SoundsHeard(sourceMelody), ElementsAre(fluteC4, fluteE4, fluteG4, fluteB4));
+}
+
+TEST_F(RunTest, AnUnpluggedMicrophoneDoesNotHoldTheRunUp) {
+    SetTestSong(scale);
+    scripted::RoomSound = Singer();
+    StartRun();
+    WaitForNote(4);
+    scripted::PlugMicrophone(false);
+    FinishRun();
+    EXPECT_EQ(NoteOkCount, 4);
+}
+
+TEST_F(RunTest, AStrayKeyRaisesAnAlertAndThenOnlyTheButtonStops) {
+    SetTestSong(scale);
+    StartRun();
+    Type("x\n");
+    WaitForText("Sing 8 notes");
+    EXPECT_FALSE(Shows("Skip"));
+    Type("x");
+    WaitForText("Click \"Quit\" or hit <Return>");
+    Type("\n\n");
+    WaitForText("Click \"Quit\" to end exercise");
+    Press(Key::escape);
+    ClickText("Stop");
+    EXPECT_EQ(CurrentScreen, screenScoreOverview);
+    EXPECT_THAT(SoundsHeard(sourceMelody), IsEmpty());
+}
+
+}  // namespace
+}  // namespace sonavo
