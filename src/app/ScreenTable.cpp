@@ -2,6 +2,8 @@
 
 #include "app/FatalAlertScreen.h"
 #include "app/StartupScreen.h"
+#include "screens/exercise/ExerciseScreen.h"
+#include "screens/replay/ReplayScreen.h"
 #include "users/AboutScreen.h"
 #include "users/FirstUseScreen.h"
 #include "users/StatisticsScreen.h"
@@ -17,6 +19,8 @@ std::span<const ScreenRec> ScreenTable() {
         {screenUserSelection, EnterUserSelection, DisplayUserSelection},
         {screenAbout, nullptr, DisplayAbout},
         {screenStatistics, EnterStatistics, DisplayStatistics},
+        {screenExercise, EnterExercise, DisplayExercise},
+        {screenReplay, EnterReplay, DisplayReplay},
     };
     return screens;
 }
