@@ -1,6 +1,5 @@
-#include "screens/exercise/PartRepetition.h"
-
 #include "RunFixture.h"
+#include "screens/exercise/PartRepetition.h"
 
 namespace sonavo {
 namespace {
@@ -40,7 +39,8 @@ TEST(PartRepetition, TheCopyIsThePartAgainAndTheRestMovesOn) {
         EXPECT_EQ(CountEvents[Notes[index].CountIndex].TimeMs, Notes[index].StartMs);
     }
 
-    EXPECT_EQ(std::tie(ExerciseParts[2].First, ExerciseParts[2].Last, ExerciseParts[2].LastPitch), std::tuple(4, 6, 32));
+    EXPECT_EQ(std::tie(ExerciseParts[2].First, ExerciseParts[2].Last, ExerciseParts[2].LastPitch),
+              std::tuple(4, 6, 32));
     EXPECT_EQ(std::tie(ExerciseParts[3].First, ExerciseParts[3].LastPitch, ExerciseParts[3].State),
               std::tuple(7, 36, partLast));
 }

@@ -75,8 +75,10 @@ TEST_F(RunTest, TheSongTakesOverTheBeatOfTheCountOffAndItsSoundsStayTogether) {
 
 TEST_F(RunTest, EachKindOfCountOffSoundsItsNoteAndEvenTheShortestEnds) {
     const std::pair<CountOffEnum, std::vector<SoundEnum>> cases[] = {
-        {CountOffEnum::NoCountOff, {}},          {CountOffEnum::CountOffOn, {}},
-        {CountOffEnum::withFirstNote, {fluteD4}}, {CountOffEnum::withRefNote, {fluteA4}},
+        {CountOffEnum::NoCountOff, {}},
+        {CountOffEnum::CountOffOn, {}},
+        {CountOffEnum::withFirstNote, {fluteD4}},
+        {CountOffEnum::withRefNote, {fluteA4}},
         {CountOffEnum::withRandomNote, {fluteG4}},
     };
     for (const auto& [kind, notes] : cases) {
