@@ -3,12 +3,25 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <cstdlib>
+
 #include "base/Units.h"
 
 namespace sonavo {
 namespace {
 
 ALCdevice* CaptureDevice = nullptr;
+
+/// The microphone is the program's clock, and through PulseAudio OpenAL takes its samples in parcels of 50 ms, which
+/// makes the clicks limp. Only the environment can ask for smaller ones; the speakers must not see the request.
+ALCdevice* OpenWithSmallParcels(int ringSamples) {
+    constexpr const char* setting = "PULSE_LATENCY_MSEC";
+    const bool usersChoice = std::getenv(setting) != nullptr;
+    if (!usersChoice) setenv(setting, "8", 0);
+    ALCdevice* const device = alcCaptureOpenDevice(nullptr, sampleRate, AL_FORMAT_MONO16, ringSamples);
+    if (!usersChoice) unsetenv(setting);
+    return device;
+}
 
 }  // namespace
 
@@ -17,7 +30,7 @@ bool OpenMicrophone(int ringSamples) {
         alcCaptureStop(CaptureDevice);
         alcCaptureCloseDevice(CaptureDevice);
     }
-    CaptureDevice = alcCaptureOpenDevice(nullptr, sampleRate, AL_FORMAT_MONO16, ringSamples);
+    CaptureDevice = OpenWithSmallParcels(ringSamples);
     return CaptureDevice != nullptr;
 }
 
