@@ -2,8 +2,12 @@
 
 #include "app/FatalAlertScreen.h"
 #include "app/StartupScreen.h"
+#include "content/LessonLoader.h"
 #include "screens/exercise/ExerciseScreen.h"
+#include "screens/lesson/LessonScreens.h"
+#include "screens/options/OptionScreens.h"
 #include "screens/replay/ReplayScreen.h"
+#include "screens/score/ScoreOverview.h"
 #include "users/AboutScreen.h"
 #include "users/FirstUseScreen.h"
 #include "users/StatisticsScreen.h"
@@ -20,6 +24,15 @@ std::span<const ScreenRec> ScreenTable() {
         {screenAbout, nullptr, DisplayAbout},
         {screenStatistics, EnterStatistics, DisplayStatistics},
         {screenExercise, EnterExercise, DisplayExercise},
+        {screenLessonSelection, EnterLessonSelection, DisplayLessonSelection},
+        {screenLessonLoader, nullptr, LoadLesson},
+        {screenLessonOverview, EnterLessonOverview, DisplayLessonOverview},
+        {screenExerciseOptions, EnterExerciseOptions, DisplayExerciseOptions},
+        {screenExerciseInfo, EnterExerciseInfo, DisplayExerciseInfo},
+        {screenLessonSample, EnterLessonSample, DisplayLessonSample},
+        {screenExercise, EnterExercise, DisplayExercise},
+        {screenScoreOverview, EnterScoreOverview, DisplayScoreOverview},
+        {screenReplayOptions, EnterReplayOptions, DisplayReplayOptions},
         {screenReplay, EnterReplay, DisplayReplay},
     };
     return screens;

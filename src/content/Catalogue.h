@@ -28,6 +28,18 @@ constexpr bool IsNarratedLesson(int lesson) {
 }
 constexpr bool IsFavoriteLesson(int lesson) { return lesson >= firstFavoriteLesson && lesson <= lastLesson; }
 
+constexpr bool IsIntervalLesson(int lesson) { return lesson >= firstIntervalLesson && lesson <= lastIntervalLesson; }
+
+struct IntervalLessonRec {
+    int HalfSteps;
+    int PlaceInGroup;  ///< From 0.
+};
+
+constexpr IntervalLessonRec IntervalOfLesson(int lesson) {
+    const int index = lesson - firstIntervalLesson;
+    return {intervalGroupSizes[index / lessonsPerIntervalGroup], index % lessonsPerIntervalGroup};
+}
+
 /// Both are indexed by lesson number; 0 stands for no lesson. The id is also the name of the lesson's folder.
 extern const std::array<std::string, lastLesson + 1> LessonIds;
 extern const std::array<std::string, lastLesson + 1> LessonTitles;

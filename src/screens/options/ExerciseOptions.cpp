@@ -1,0 +1,72 @@
+#include "content/LessonLoader.h"
+#include "content/StandardOptions.h"
+#include "engine/Song.h"
+#include "screens/options/OptionScreens.h"
+#include "screens/options/OptionsPage.h"
+
+namespace sonavo {
+namespace {
+
+constexpr int boxBottom = 211;
+
+constexpr LabelRec labels[] = {
+    {"Listen to Exercise ............. ", 30, 568}, {"Display Info ................... ", 30, 546},
+    {"Start Exercise ................ ", 470, 160}, {"Quit the program............... ", 470, 138},
+    {"Change Lesson ................. ", 470, 116},
+};
+
+WidgetRec Buttons[] = {
+    DefaultButton("Go", {750, 813, 160, 178}, LeadTo(screenExercise),
+                  ClickTo("start the exercice with the selected options")),
+    Button("Listen", {330, 395, 568, 586}, LeadTo(screenLessonSample), ClickTo("listen to a sample of the exercise")),
+    Button("Info", {330, 395, 546, 564}, LeadTo(screenExerciseInfo),
+           ClickTo("display Information about the song/exercise")),
+    Button("Exit", {750, 813, 138, 156}, Quit, ClickTo("exit the program")),
+    Button("ChangeLesson", {750, 870, 116, 134}, LeadTo(screenLessonSelection),
+           ClickTo("return to the select lesson menu")),
+};
+
+const FormRec Form{
+    .Widgets = AddressesOf(Buttons),
+    .StrayKey = {"Click \"Go\" or hit <Return>", "to start exercise", "or \"Quit\" to return"},
+    .StrayReturn = {"Click \"Go\"", "to start exercise", "or \"Quit\" to return"},
+    .OnEditCancelled = [] { SetAlertLines({}, "Click \"Go\" to start the lesson", "with the selected options"); },
+};
+
+/// An earlier visit may have left its tempo, transposition or bands in the song and the accompaniment, which must not
+/// outlast the options that say so. False when the lesson could not be loaded again.
+bool RestoreStandardLesson() {
+    const LessonOptionsRec& standard = LessonOptionTable[CurrentLesson];
+    const bool songWasChanged =
+        Tempo != LoadedTempo || Transpose != standard.Transpose || PitchSensitivitySetting != standard.PitchSensitivity;
+    ApplyStandardOptions(CurrentLesson);
+    if (!songWasChanged) return true;
+    LoadLesson();
+    if (CurrentScreen == screenLessonSelection) return false;
+    CurrentScreen = screenExerciseOptions;
+    return true;
+}
+
+}  // namespace
+
+void EnterExerciseOptions() {
+    if (!RestoreStandardLesson()) return;
+    if (ShowExerciseOptions) {
+        OpenOptionsPage(OptionsForEnum::exercise, Form);
+    } else {
+        CurrentScreen = screenExercise;
+    }
+}
+
+void DisplayExerciseOptions() {
+    if (!ServeOptionsPage()) return;
+    BeginFrame();
+    DrawLabels(labels);
+    DrawTitledBox("Exercise Overview: ", {25, 452, 515, 588});
+    DrawTitledBox("Exercise Options: ", {25, 452, boxBottom, 478});
+    DrawOptionsPage(boxBottom);
+    DrawMessageBar(iconChoose, "Choose the options with which you want to do the exercise and click \"Go\"");
+    EndFrame();
+}
+
+}  // namespace sonavo

@@ -1,0 +1,18 @@
+/// The screens on which the learner sets the options: before a run, and before its replay.
+#pragma once
+
+namespace sonavo {
+
+/// When it is off, a run starts without its options screen, and so does the first replay of it.
+inline bool ShowExerciseOptions = false;
+
+/// Every visit starts from the lesson's standard options.
+void EnterExerciseOptions();
+void DisplayExerciseOptions();
+
+/// A visit from the score page starts from the standard options, with nothing playing along. One from the replay keeps
+/// what the learner has set.
+void EnterReplayOptions();
+void DisplayReplayOptions();
+
+}  // namespace sonavo

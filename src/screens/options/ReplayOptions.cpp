@@ -1,0 +1,77 @@
+#include "content/ExportFile.h"
+#include "content/StandardOptions.h"
+#include "engine/Preparation.h"
+#include "screens/lesson/LessonScreens.h"
+#include "screens/options/OptionScreens.h"
+#include "screens/options/OptionsPage.h"
+#include "screens/options/TakeExport.h"
+
+namespace sonavo {
+namespace {
+
+constexpr int boxBottom = 233;
+
+constexpr LabelRec labels[] = {
+    {"You may listen to your exercise as many times", 30, 568},
+    {"as you wish. By changing the sensitivity", 30, 546},
+    {"option, you can see the score at that setting.", 30, 524},
+    {"Replay Exercise ......", 470, 160},
+    {"Exit Replay ..........", 470, 138},
+    {"Recording ............", 470, 116},
+};
+
+WidgetRec ReplayButton = DefaultButton("Replay", {668, 731, 156, 174}, LeadTo(screenReplay),
+                                       ClickTo("start the exercice with the selected options"));
+WidgetRec ChangeLessonButton = DefaultButton("ChangeLesson", {668, 788, 134, 152}, LeadTo(screenLessonSelection),
+                                             ClickTo("return to the lessons choice menu"));
+WidgetRec RepeatLessonButton =
+    Button("RepeatLesson", {803, 923, 134, 152}, StartCurrentLesson, ClickTo("repeat the lesson", "repeat lesson"));
+WidgetRec ExportButton = Button(
+    "Export", {668, 788, 112, 130}, [] { ExportTakeWav(GetExportFilePath()); },
+    ClickTo("export the recording of this exercise"));
+
+const FormRec Form{
+    .Widgets = {&ReplayButton, &ChangeLessonButton, &RepeatLessonButton, &ExportButton},
+    .StrayKey = {"Click \"Go\" or hit <Return>", "to start replay", "or \"Quit\" to select new lesson"},
+    .StrayReturn = {"Click \"Go\" to start replay", "or \"Quit\" to select new lesson"},
+    .OnEditCancelled = [] { SetAlertLines({}, "Click \"Replay\" to start the replay", "with the selected options"); },
+};
+
+/// The standard options, but for those that shaped the take.
+void ResetOptionsForReplay() {
+    LessonOptionsRec options = LessonOptionTable[CurrentLesson];
+    options.AssistanceClick = AssistanceClick;
+    options.WaitTillHit = WaitTillHit;
+    options.Tempo = Tempo;
+    options.Transpose = Transpose;
+    if (!IsFavoriteLesson(CurrentLesson)) options.CountOff = CountOffEnum::NoCountOff;
+    options.SongPartVoice = VoiceEnum::mute;
+    options.PlayGuitarChords = false;
+    options.BeatClicks = ClickEnum::noClicks;
+    options.PlayAccompaniment = false;
+    PutOptionsInForce(options);
+    ApplyPitchSensitivity();
+}
+
+}  // namespace
+
+void EnterReplayOptions() {
+    const bool replayFromScore = PreviousScreen == screenScoreOverview;
+    if (replayFromScore) ResetOptionsForReplay();
+    OpenOptionsPage(OptionsForEnum::replay, Form);
+    if (!replayFromScore) FocusedWidget = &ChangeLessonButton;
+    if (replayFromScore && !ShowExerciseOptions) CurrentScreen = screenReplay;
+}
+
+void DisplayReplayOptions() {
+    if (!ServeOptionsPage()) return;
+    BeginFrame();
+    DrawLabels(labels);
+    DrawTitledBox("Replay Overview:", {25, 452, 515, 588});
+    DrawTitledBox("Replay Options:", {25, 452, boxBottom, 478});
+    DrawOptionsPage(boxBottom);
+    DrawMessageBar(iconChoose, "Choose the options with which you want to replay the exercise");
+    EndFrame();
+}
+
+}  // namespace sonavo

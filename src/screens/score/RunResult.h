@@ -1,0 +1,18 @@
+/// The book-keeping of a finished run: statistics, score, grade and bookmark.
+#pragma once
+
+namespace sonavo {
+
+enum ScoreOutcomeEnum { outcomeNotRecorded, outcomeRecorded, outcomePersonalRecord, outcomeHighScore };
+
+struct RunResultRec {
+    int Score = 0;
+    int Grade = 0;
+    int PreviousBest = 0;
+    ScoreOutcomeEnum Outcome = outcomeNotRecorded;
+};
+
+/// Enters the run into the current user's records, and saves them. Once for each run.
+RunResultRec RecordRun();
+
+}  // namespace sonavo

@@ -1,0 +1,124 @@
+#include "screens/score/RunStatistics.h"
+
+#include <cmath>
+
+#include "base/Rounding.h"
+#include "base/Units.h"
+#include "engine/Judge.h"
+#include "engine/Options.h"
+#include "engine/Pitch.h"
+#include "engine/Song.h"
+#include "engine/Take.h"
+#include "engine/Timeline.h"
+
+namespace sonavo {
+namespace {
+
+// A sung pitch further from the note than this is no attempt at it, and stays out of the averages.
+constexpr int respectedHalfStepsBelow = 3;
+constexpr int respectedHalfStepsAbove = 4;
+
+/// The same for a clap.
+constexpr double respectedErrorMs = 240;
+
+constexpr int sixteenthLength = quarterNoteLength / 4;
+
+void AddTick(PitchStatRec& statistic, int pitch, int tick) {
+    ++statistic.SamplesObserved;
+    if (TickPitchVerdict[tick] == verdictOk) ++statistic.Hits;
+
+    const double frequency = TickFrequency[tick];
+    if (frequency <= PitchFrequencyTable[pitch - respectedHalfStepsBelow]) return;
+    if (frequency >= PitchFrequencyTable[pitch + respectedHalfStepsAbove]) return;
+    const double logFrequency = std::log(frequency);
+    ++statistic.SamplesRespected;
+    statistic.SumFreq += frequency;
+    statistic.SumLogFreq += logFrequency;
+    statistic.SumLogFreqSq += logFrequency * logFrequency;
+}
+
+bool HasStarted(const NoteRec& note, int tick) {
+    return note.PlayedAtMs != notPlayed && note.PlayedAtMs + tickMs / 2 <= TickTimeMs[tick];
+}
+
+void AddPitchStatistics(UserRec& user) {
+    int note = -1;
+    for (int tick = 0; tick < TickIndex; ++tick) {
+        const bool noteStarts = note + 1 < NoteCount && HasStarted(Notes[note + 1], tick);
+        if (noteStarts) ++note;
+        if (note < 0 || Notes[note].IsRest()) continue;
+
+        const int pitch = StaffPositionToPitch(Notes[note].RawStaffPos);
+        if (pitch < lowestStatPitch || pitch > highestStatPitch) continue;
+        PitchStatRec& statistic = user.PitchStats[pitch];
+        if (noteStarts) ++statistic.Presentations;
+        AddTick(statistic, pitch, tick);
+    }
+}
+
+/// In how many notes of the tied group that ends with `last` something loud was heard.
+int CountLoudNotes(int last) {
+    const auto isTiedOn = [last](const NoteRec& note) {
+        return (note.TieMark == markFirst || note.TieMark == markInner) && note.Letter == Notes[last].Letter;
+    };
+    int count = 0;
+    for (int index = last; index >= 0 && (index == last || isTiedOn(Notes[index])); --index) {
+        if (Notes[index].OnsetPeak > audiblePeak || Notes[index].MiddlePeak > audiblePeak) ++count;
+    }
+    return count;
+}
+
+/// A length was kept as well as the clap that ends it was timed.
+void AddDuration(DurationStatRec& duration, int index) {
+    const NoteRec& next = Notes[index + 1];
+    const bool rest = Notes[index].IsRest();
+    TimingStatRec& statistic = rest ? duration.Rest : duration.Note;
+    ++statistic.Presentations;
+
+    const int loudNotes = CountLoudNotes(index);
+    if (rest ? loudNotes > 0 : loudNotes > 1 || next.MiddlePeak >= audiblePeak) {
+        ++statistic.AfterMaximas;
+        return;
+    }
+
+    const double errorMs = SamplesToMs(next.OnsetPeakSample) - next.StartMs;
+    if (std::abs(errorMs) <= BeatAccuracy * 10) ++statistic.Hits;
+    if (std::abs(errorMs) > respectedErrorMs) return;
+    ++statistic.Taken;
+    statistic.ErrSum += errorMs;
+    statistic.ErrSumSq += errorMs * errorMs;
+}
+
+void AddDurationStatistics(UserRec& user) {
+    int groupStart = 0;
+    for (int index = 0; index + 1 < MelodyCursor; ++index) {
+        if (Notes[index].TieMark != markNone) continue;
+        const int length = Nearest(Notes[index + 1].BeatPos - Notes[groupStart].BeatPos);
+        groupStart = index + 1;
+
+        const int sixteenths = length / sixteenthLength;
+        const bool isCounted = length % sixteenthLength == 0 && sixteenths >= 1 && sixteenths <= durationCount;
+        // Before a rest there is no clap that would show where the length ended.
+        if (isCounted && !Notes[index + 1].IsRest()) AddDuration(user.DurationStats[sixteenths - 1], index);
+    }
+}
+
+}  // namespace
+
+void AddRunToStatistics(UserRec& user) {
+    using enum ExerciseTypeEnum;
+    switch (ExerciseType) {
+        case Pitch:
+        case NoteOk:
+        case Song:
+        case IntervalFirst:
+        case IntervalLast:
+        case SingleChordNote: AddPitchStatistics(user); break;
+        case Rhythm:
+            if (!WaitTillHit) AddDurationStatistics(user);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace sonavo

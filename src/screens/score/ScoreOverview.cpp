@@ -1,0 +1,181 @@
+#include "screens/score/ScoreOverview.h"
+
+#include "content/Catalogue.h"
+#include "engine/Song.h"
+#include "frame/ScreenDriver.h"
+#include "frame/Sound.h"
+#include "frame/SoundBank.h"
+#include "scoreview/Figures.h"
+#include "screens/lesson/LessonScreens.h"
+#include "screens/score/GradeColor.h"
+#include "screens/score/RunResult.h"
+#include "users/Users.h"
+
+namespace sonavo {
+namespace {
+
+/// Purrin repeats himself after about a quarter of an hour.
+constexpr int feedbackPeriodFrames = 19000;
+
+constexpr LabelRec labels[] = {
+    {"User:", 30, 630},
+    {"Tessitura:", 470, 630},
+    {"Lesson:", 30, 560},
+    {"PersonalScore", 300, 560},
+    {"Tessit.", 430, 560},
+    {"HighScore ", 530, 560},
+    {"Tessit. ", 620, 560},
+    {"Who: ", 710, 560},
+    {"Your Score for this Exercise:", 30, 470},
+    {"Continue with replay ....", 410, 230},
+    {"Choose new Lesson  ......", 410, 208},
+};
+
+/// In the order of `ExerciseTypeEnum`.
+const std::string exerciseTypeNames[] = {"Pitch",
+                                         "Rhythm",
+                                         "Loudness",
+                                         "NoteOk",
+                                         "Pitch",
+                                         "Pitch",
+                                         "Pitch",
+                                         "",
+                                         "",
+                                         "Interval",
+                                         "LeftOrRight",
+                                         "HowManyNotes",
+                                         "WhichNote",
+                                         "NoteInChord",
+                                         "SingleChordNote",
+                                         "EarTraining",
+                                         "Triad",
+                                         "Seventh",
+                                         "Move Notes",
+                                         "LearningBox",
+                                         "SingleNoteRecognition",
+                                         "IntervalRecognition",
+                                         "SamePitch",
+                                         "Absolute Pitch Test",
+                                         "Pitch Grid Test"};
+
+struct PraiseRec {
+    std::string Ordinary;
+    std::string AfterRecord;
+};
+
+/// By grade.
+const PraiseRec praise[] = {
+    {"Low score: try again -- Okay ?", "try again -- Okay ?"},
+    {"Okay -- I am pretty sure you can improve that score", "Okay -- I am pretty sure you can improve that score"},
+    {"First Threshold reached: Good -- Thumbs up", "Getting better -- Thumbs up"},
+    {"Very good -- Clapping", "Very good -- Clapping"},
+    {"Excellent -- Screaming and jumping", "Excellent -- Screaming and jumping"},
+};
+
+RunResultRec Result;
+int FramesShown = 0;
+
+WidgetRec Buttons[] = {
+    DefaultButton("Replay", {650, 770, 226, 244}, LeadTo(screenReplayOptions),
+                  ClickTo("to continue with replay", "continue with replay")),
+    DefaultButton("ChangeLesson", {650, 770, 204, 222}, LeadTo(screenLessonSelection),
+                  ClickTo("go to the lesson select menu")),
+    DefaultButton("RepeatLesson", {785, 905, 204, 222}, StartCurrentLesson,
+                  ClickTo("go to repeat the lesson", "repeat lesson")),
+};
+
+const FormRec Form{
+    .Widgets = AddressesOf(Buttons),
+    .StrayKey = {"Click \"Replay\" or hit <Return>", "to replay performance"},
+    .StrayReturn = {"Click \"Replay\"", "to replay performance"},
+};
+
+std::string FeedbackSentence() {
+    const auto& [ordinary, afterRecord] = praise[Result.Grade];
+    switch (Result.Outcome) {
+        case outcomeRecorded: return ordinary;
+        case outcomePersonalRecord: return "You updated your Peronal Record: " + afterRecord;
+        case outcomeHighScore: return "You set a new HighScore: " + afterRecord;
+        default: return "Sorry No ScoreUpdate, because of parameter change or song-tempo mismatch";
+    }
+}
+
+std::pair<std::string, std::string> EvaluationLines(int before, int now) {
+    if (now > before)
+        return {"You updated your personalHighScore from " + std::to_string(before) + " to " + std::to_string(now),
+                "Congratulations!"};
+    const std::string old = "Your old personalHighScore was " + std::to_string(before);
+    if (now == before) return {old + " no improvement this time " + std::to_string(now), "Try to beat your score"};
+    return {old + " This Time you reached " + std::to_string(now), "Dont let you down, you can do it! Keep trying!"};
+}
+
+void DrawHeading() {
+    SetColor(black);
+    DrawTextWithin("Exercise Title: " + LessonTitles[CurrentLesson], 30, 650, 432);
+    DrawText("Exercise Type: " + exerciseTypeNames[static_cast<int>(ExerciseType)], 470, 650);
+    DrawText(CurrentUserName, 90, 630);
+    DrawText(TessituraName(CurrentTessitura), 605, 630);
+    DrawRule(25, 930, 623);
+}
+
+void DrawBestScores() {
+    const auto personal = GetUserLessonScore(CurrentLesson, CurrentUserId);
+    const auto best = GetLessonBestScore(CurrentLesson);
+    DrawTitledBox("Score Overview: ", {25, 912, 532, 580});
+    SetColor(black);
+    DrawTextWithin(LessonTitles[CurrentLesson], 30, 540, 261);
+    DrawText(std::to_string(personal.Score), 300, 540);
+    DrawText(TessituraName(personal.Tessitura), 430, 540);
+    DrawText(std::to_string(best.Score), 530, 540);
+    DrawText(TessituraName(best.Tessitura), 620, 540);
+    SetColor(HolderColor(best));
+    DrawText(best.UserName, 710, 540);
+}
+
+void DrawScoreOfRun() {
+    SetColor(frameGreen);
+    DrawText("This Exercise Score: ", 30, 495);
+    SetColor(GradeColor(Result.Grade));
+    DrawOutline({25, 912, 465, 488}, outlineDepth);
+    DrawText(std::to_string(Result.Score), 300, 470);
+}
+
+void DrawEvaluation() {
+    const auto [comparison, encouragement] = EvaluationLines(Result.PreviousBest, Result.Score);
+    DrawTitledBox("Evaluation: ", {25, 912, 310, 408});
+    SetColor(black);
+    DrawText(FeedbackSentence(), 30, 390);
+    DrawText(comparison, 30, 350);
+    DrawText(encouragement, 30, 330);
+}
+
+}  // namespace
+
+void EnterScoreOverview() {
+    Result = RecordRun();
+    FramesShown = 0;
+    FocusedWidget = &Buttons[0];
+}
+
+void DisplayScoreOverview() {
+    const SoundSource voice = SoundSources[sourceVoice];
+    if (!ServeInput(Form)) return StopSource(voice);
+    if (FramesShown == 1 && Result.Outcome != outcomeNotRecorded) {
+        PlayBufferOnSource(voice, SoundBuffers[FeedbackSound(Result.Grade)]);
+    }
+    FramesShown = (FramesShown + 1) % feedbackPeriodFrames;
+
+    BeginFrame();
+    DrawTutorFrame(TutorFrame());
+    DrawLabels(labels);
+    DrawHeading();
+    DrawBestScores();
+    DrawScoreOfRun();
+    DrawEvaluation();
+    DrawTitledBox("Control:", {405, 912, 202, 250});
+    DrawForm(Form);
+    DrawMessageBar(iconProgress, "Check Your Progress");
+    EndFrame();
+}
+
+}  // namespace sonavo

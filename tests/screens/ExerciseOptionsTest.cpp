@@ -1,0 +1,171 @@
+#include "content/StandardOptions.h"
+#include "engine/Pitch.h"
+#include "engine/Song.h"
+#include "frame/Sound.h"
+#include "frame/SoundBank.h"
+#include "frame/SoundFileNames.h"
+#include "frame/TextEdit.h"
+#include "screens/MenuTest.h"
+
+namespace sonavo {
+namespace {
+
+constexpr int tempoY = 282;
+constexpr int transposeY = 260;
+constexpr int sensitivityY = 238;
+constexpr int accuracyY = 216;
+
+class ExerciseOptionsTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        OpenSongOptions();
+    }
+};
+
+std::vector<int16_t> AccompanimentSamples() { return scripted::BufferContent(SoundBuffers[accompaniment]).Samples; }
+
+TEST_F(ExerciseOptionsTest, EachCheckBoxFlipsItsOwnOption) {
+    using Options = LessonOptionsRec;
+    const struct {
+        int X, Y;
+        bool Options::*Option;
+    } boxes[] = {
+        {340, 392, &Options::RhythmKick},
+        {340, 370, &Options::BlindExercise},
+        {340, 348, &Options::WaitTillHit},
+        {340, 326, &Options::RepeatPartOnMiss},
+        {760, 568, &Options::ShowPitchProgression},
+        {760, 546, &Options::ShowPitchWithAmplitude},
+        {760, 524, &Options::ShowAmplitudeProgression},
+        {760, 502, &Options::ShowOnBeatHints},
+        {760, 480, &Options::ShowCountingHints},
+        {760, 458, &Options::ShowScope},
+        {760, 436, &Options::ShowCatFigure},
+        {760, 328, &Options::PlayGuitarChords},
+        {760, 284, &Options::PlayAccompaniment},
+    };
+    Options expected = LessonOptionTable[songLesson];
+    for (const auto& [x, y, option] : boxes) {
+        Click(x, windowHeight - y - 9);
+        expected.*option = !(expected.*option);
+        EXPECT_TRUE(OptionsInForce() == expected) << "at " << x << ", " << y;
+    }
+}
+
+TEST_F(ExerciseOptionsTest, MenusSetTheirOptionsAndRelabelTheNotes) {
+    const struct {
+        int X, Y, Item;
+    } choices[] = {{340, 458, 5}, {340, 436, 3}, {340, 414, 2}, {340, 304, 4},
+                   {760, 350, 2}, {760, 306, 5}, {760, 416, 2}};
+    for (const auto& [x, y, item] : choices) {
+        Click(x, windowHeight - y - 9);
+        Click(x, windowHeight - y - 9 + 22 * (item + 1));
+    }
+    EXPECT_EQ(NoteAssistance, NoteAssistEnum::LastNoteOnly);
+    EXPECT_EQ(AssistanceVoice, VoiceEnum::sinus);
+    EXPECT_EQ(AssistanceClick, ClickEnum::halfbeatClicks);
+    EXPECT_EQ(CountOff, CountOffEnum::withRandomNote);
+    EXPECT_EQ(SongPartVoice, VoiceEnum::male);
+    EXPECT_EQ(BeatClicks, ClickEnum::RhythmClickVoice);
+    EXPECT_EQ(Notes[2].Label, "Mi");
+}
+
+TEST_F(ExerciseOptionsTest, EntriesAreCheckedAgainstTheirRanges) {
+    const struct {
+        int Y;
+        const char* Keys;
+        const int& Option;
+        int Value;
+        const char* Message;
+    } cases[] = {
+        {tempoY, "200\n", Tempo, 200, "Tempo set to 200"},
+        {tempoY, "201\n", Tempo, 60, "Tempo reset to Default"},
+        {tempoY, "+3+x0\t", Tempo, 30, "Tempo set to 30"},
+        {tempoY, "29\n", Tempo, 60, "Tempo reset to Default"},
+        {tempoY, "\n", Tempo, 60, "060"},
+        {tempoY, "4294967396\n", Tempo, 60, "Tempo reset to Default"},
+        {transposeY, "-12\n", Transpose, -12, "Composition transposed -12halfsteps"},
+        {transposeY, "-\n", Transpose, 0, "No transpose made"},
+        {transposeY, "13\n", Transpose, 0, "No transpose made"},
+        {transposeY, "\n", Transpose, 0, "Composition transposed 0halfsteps"},
+        {sensitivityY, "500\n", PitchSensitivitySetting, 500, "pitch sensitivity changed to 500"},
+        {sensitivityY, "0\n", PitchSensitivitySetting, 50, "Pitch Sensitivity reset to default"},
+        {sensitivityY, "\n", PitchSensitivitySetting, 10, "pitch sensitivity changed to 10"},
+        {sensitivityY, "+\n", PitchSensitivitySetting, 50, "Pitch Sensitivity reset to default"},
+        {accuracyY, "-20\n", BeatAccuracy, 20, "BeatAccuracy changed to 20"},
+        {accuracyY, "21\n", BeatAccuracy, 12, "BeatAccuracy reset to default"},
+    };
+    for (const auto& [y, keys, option, value, message] : cases) {
+        EnterNumber(y, keys);
+        EXPECT_EQ(option, value) << keys;
+        EXPECT_TRUE(Shows(message)) << keys << ShownTexts();
+        EXPECT_EQ(EditedField(), nullptr) << keys;
+    }
+    Press(Key::enter);
+    EXPECT_EQ(CurrentScreen, screenExercise);
+}
+
+TEST_F(ExerciseOptionsTest, BeatAccuracyStartsEmptyAndEscapeKeepsTheOldValue) {
+    Click(366, windowHeight - accuracyY - 9);
+    Type("7\n");
+    EXPECT_EQ(BeatAccuracy, 7);
+    EnterNumber(accuracyY, "15");
+    Press(Key::escape);
+    EXPECT_EQ(BeatAccuracy, 7);
+    EXPECT_TRUE(Shows("Click \"Go\" to start the lesson"));
+}
+
+TEST_F(ExerciseOptionsTest, ChangesReachTheSongAndTheAccompanimentAndInfoUndoesThemAll) {
+    const NoteRec standardNote = Notes[3];
+    const auto standardAccompaniment = AccompanimentSamples();
+
+    EnterNumber(transposeY, "-5\n");
+    EXPECT_TRUE(FileSize(Resource("Lesson7/A060_0-5_Accompaniment.wav")));
+    EnterNumber(tempoY, "120\n");
+    EnterNumber(sensitivityY, "200\n");
+    EXPECT_EQ(Notes[3].Pitch, standardNote.Pitch - 5);
+    EXPECT_EQ(Notes[3].StartMs, 1500);
+    EXPECT_NEAR(Notes[3].BandHigh, PitchFrequency(Notes[3].Pitch + 2), 0.01);
+    EXPECT_LT(AccompanimentSamples().size(), standardAccompaniment.size());
+
+    ClickText("Info");
+    WaitForText("nursery rhyme");
+    ClickText("Close");
+    WaitForScreen(screenExerciseOptions);
+    EXPECT_TRUE(OptionsInForce() == LessonOptionTable[songLesson]);
+    EXPECT_EQ(Notes[3].Pitch, standardNote.Pitch);
+    EXPECT_EQ(Notes[3].StartMs, standardNote.StartMs);
+    EXPECT_EQ(Notes[3].BandHigh, standardNote.BandHigh);
+    EXPECT_TRUE(AccompanimentSamples() == standardAccompaniment);
+}
+
+TEST_F(ExerciseOptionsTest, ListenRepeatsTheSampleUntilClosed) {
+    PutFile(Resource("Lesson7") / sampleFileName, *ReadFile(Resource(loadingTuneName)));
+    const int buffers = scripted::LiveBuffers();
+    scripted::PlayedSounds.clear();
+
+    ClickText("Listen");
+    WaitForText("Playing Sample Lesson7 Voice: Flute; Tempo: 60;  Key: C Major;");
+    EXPECT_TRUE(Shows("GuitarChords: On; Accompaniment: Off; BeatClicks: noClicks"));
+    RunFor(53'000);
+    ASSERT_EQ(scripted::PlayedSounds.size(), 2u);
+    EXPECT_NEAR(scripted::PlayedSounds[1].TimeMs - scripted::PlayedSounds[0].TimeMs, 52'000, 100);
+
+    Press(Key::enter);
+    WaitForScreen(screenExerciseOptions);
+    EXPECT_FALSE(SourceIsPlaying(SoundSources[sourceVoice]));
+    EXPECT_EQ(scripted::LiveBuffers(), buffers);
+}
+
+TEST_F(ExerciseOptionsTest, ALessonWithoutASampleSaysSo) {
+    CurrentLesson = firstIntervalLesson;
+    scripted::PlayedSounds.clear();
+    ClickText("Listen");
+    WaitForText("No Sample recorded");
+    RunFor(1000);
+    EXPECT_TRUE(scripted::PlayedSounds.empty());
+}
+
+}  // namespace
+}  // namespace sonavo

@@ -1,0 +1,97 @@
+#include "content/Catalogue.h"
+#include "frame/Widget.h"
+#include "screens/MenuTest.h"
+#include "users/Scores.h"
+#include "users/Users.h"
+
+namespace sonavo {
+namespace {
+
+using LessonSelectionTest = MenuTest;
+
+std::string Focus() { return FocusedWidget ? FocusedWidget->Caption : "nothing"; }
+
+void ComeBackWithBookmark(int lesson) {
+    SetUserBookmarkLesson(CurrentUserId, lesson);
+    ClickText("Change User");
+    WaitForScreen(screenUserSelection);
+    Press(Key::enter);
+    WaitForScreen(screenLessonSelection);
+}
+
+TEST_F(LessonSelectionTest, OpensAtTheBookmark) {
+    for (const int lesson : {8, 9, 122, 1}) {
+        ComeBackWithBookmark(lesson);
+        EXPECT_EQ(Focus(), LessonTitles[lesson]);
+        EXPECT_EQ(Shows("PreviousPage"), lesson > 8);
+        EXPECT_EQ(Shows("NextPage"), lesson < 121);
+    }
+}
+
+TEST_F(LessonSelectionTest, ArrowKeysGoRoundTheLessonsAndAPageButton) {
+    Press(Key::up);
+    EXPECT_EQ(Focus(), "NextPage");
+    Press(Key::up);
+    EXPECT_EQ(Focus(), LessonTitles[8]);
+    Press(Key::down);
+    Press(Key::enter);
+    EXPECT_EQ(Focus(), LessonTitles[9]);
+
+    ComeBackWithBookmark(122);
+    Press(Key::down);
+    EXPECT_EQ(Focus(), "PreviousPage");
+    Press(Key::down);
+    EXPECT_EQ(Focus(), LessonTitles[121]);
+}
+
+TEST_F(LessonSelectionTest, AStrayKeyRaisesAnAlertThatTakesTheFocus) {
+    Type("x");
+    EXPECT_TRUE(Shows("Click a lesson or hit <Return>"));
+    Press(Key::escape);
+    Press(Key::enter);
+    EXPECT_TRUE(Shows("Click a leeson"));
+    Press(Key::escape);
+    Press(Key::down);
+    EXPECT_EQ(Focus(), LessonTitles[1]);
+}
+
+TEST_F(LessonSelectionTest, ChoosingBookmarksTheLessonAndComingBackKeepsThePage) {
+    ChooseLesson(songLesson);
+    WaitForText("Here is your first song!");
+    LoadUsersFile();
+    EXPECT_EQ(GetUserBookmarkLesson(CurrentUserId), songLesson);
+
+    SetUserBookmarkLesson(CurrentUserId, 42);
+    ClickText("ChangeLesson");
+    WaitForScreen(screenLessonSelection);
+    EXPECT_EQ(Focus(), LessonTitles[songLesson]);
+}
+
+TEST_F(LessonSelectionTest, ASkippedIntroductionIsStoredAndLeadsStraightToTheRun) {
+    ClickText("NextPage");
+    Click(350, 210);
+    LoadScoreFile();
+    EXPECT_TRUE(GetUserSkipIntroduction(songLesson, CurrentUserId));
+    EXPECT_FALSE(GetUserSkipIntroduction(2, CurrentUserId));
+    EXPECT_THAT(ShownTexts(), testing::HasSubstr("\nskip\n"));
+
+    ChooseLesson(songLesson);
+    WaitForScreen(screenExercise, 1000);
+}
+
+TEST_F(LessonSelectionTest, ShowsWhoHoldsTheHighScore) {
+    StoreUserLessonScore(2, CurrentUserId, TessituraEnum::high, 30);
+    StoreUserLessonScore(2, AddUser("Bass", TessituraEnum::low), TessituraEnum::low, 80);
+    RunFor(100);
+    std::vector<std::string> row;
+    for (const auto& text : scripted::ShownFrame().Texts) {
+        if (text.Position.Y == 546) row.push_back(text.Text);
+        if (text.Text == "Bass") {
+            EXPECT_EQ(text.Ink, (Color{1, 0, 0}));
+        }
+    }
+    EXPECT_THAT(row, testing::UnorderedElementsAre("30", "high", "80", "low", "Bass"));
+}
+
+}  // namespace
+}  // namespace sonavo

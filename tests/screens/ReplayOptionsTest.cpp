@@ -1,0 +1,105 @@
+#include <cmath>
+#include <numbers>
+
+#include "base/Wave.h"
+#include "engine/Options.h"
+#include "engine/Pitch.h"
+#include "engine/Song.h"
+#include "engine/Take.h"
+#include "screens/MenuTest.h"
+#include "screens/exercise/TakeFile.h"
+#include "screens/options/OptionScreens.h"
+
+namespace sonavo {
+namespace {
+
+constexpr int sensitivityY = 260;
+
+class ReplayOptionsTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        OpenSongOptions();
+    }
+
+    void SingAndGoToReplay() {
+        scripted::RoomSound = [](double timeMs) {
+            return 18000 * std::sin(2 * std::numbers::pi * 280 * timeMs / 1000);
+        };
+        ClickText("Go");
+        WaitForScreen(screenScoreOverview);
+        ClickText("Replay");
+    }
+};
+
+TEST_F(ReplayOptionsTest, StartsFromTheStandardBandsButKeepsWhatShapedTheTake) {
+    EnterNumber(282, "120\n");
+    EnterNumber(238, "200\n");
+    PlayAccompaniment = true;
+    SingAndGoToReplay();
+    WaitForScreen(screenReplayOptions);
+
+    EXPECT_EQ(Tempo, 120);
+    EXPECT_FALSE(PlayAccompaniment);
+    EXPECT_EQ(CountOff, CountOffEnum::NoCountOff);
+    EXPECT_EQ(PitchSensitivitySetting, 50);
+    EXPECT_NEAR(Notes[0].BandHigh, PitchFrequency(pitchC4 + 0.5), 0.01);
+}
+
+TEST_F(ReplayOptionsTest, AWiderSensitivityChangesTheReplaysTotalsAndNeverTheScoreFile) {
+    SingAndGoToReplay();
+    WaitForScreen(screenReplayOptions);
+    const int runHits = PitchHitCount;
+    const auto scoreFile = ReadFile(Resource("ResourceFiles/ScoreFile"));
+
+    EnterNumber(sensitivityY, "150\n\n");
+    WaitForScreen(screenReplay);
+    WaitForScreen(screenReplayOptions);
+    EXPECT_GT(PitchHitCount, runHits + 30);
+    EXPECT_EQ(PitchSensitivitySetting, 150);
+    EXPECT_EQ(ReadFile(Resource("ResourceFiles/ScoreFile")), scoreFile);
+}
+
+TEST_F(ReplayOptionsTest, WaitTillHitFixesTheSensitivity) {
+    WaitTillHit = true;
+    FinishRun(0);
+    ClickText("Replay");
+    WaitForScreen(screenReplayOptions);
+    EnterNumber(sensitivityY, "150\n");
+    EXPECT_TRUE(Shows("Wait til Hit disables pitch sensitivity changes in replay"));
+    EXPECT_EQ(PitchSensitivitySetting, 50);
+    EXPECT_FALSE(Shows("150"));
+}
+
+TEST_F(ReplayOptionsTest, WithoutOptionsScreensTheReplayComesFirst) {
+    ShowExerciseOptions = false;
+    SingAndGoToReplay();
+    WaitForScreen(screenReplay, 500);
+    WaitForScreen(screenReplayOptions);
+    Press(Key::enter);
+    EXPECT_EQ(CurrentScreen, screenLessonSelection);
+}
+
+TEST_F(ReplayOptionsTest, AFailedExportKeepsTheTakeForTheNextOne) {
+    SingAndGoToReplay();
+    WaitForScreen(screenReplayOptions);
+    std::filesystem::create_directory("ExportFile.txt");
+    ClickText("Export");
+    EXPECT_TRUE(Shows("could not be exported"));
+    Press(Key::escape);
+    std::filesystem::remove("ExportFile.txt");
+
+    ClickText("Replay");
+    WaitForScreen(screenReplay);
+    WaitForScreen(screenReplayOptions);
+    Click(728, 644);
+    EXPECT_TRUE(Shows("File exported successfully to ExportFile.txt"));
+    const Bytes take = *ReadFile(TakeFilePath());
+    EXPECT_GT(take.size(), 300'000u);
+    Bytes expected = EncodeWaveHeader(take.size());
+    expected.insert(expected.end(), take.begin(), take.end());
+    EXPECT_TRUE(ReadFile("ExportFile.txt") == expected);
+}
+
+}  // namespace
+}  // namespace sonavo

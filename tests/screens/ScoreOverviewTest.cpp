@@ -1,0 +1,101 @@
+#include "content/Catalogue.h"
+#include "engine/Options.h"
+#include "engine/Song.h"
+#include "engine/Take.h"
+#include "frame/Sound.h"
+#include "frame/SoundBank.h"
+#include "screens/MenuTest.h"
+#include "screens/score/RunResult.h"
+#include "users/Scores.h"
+#include "users/Users.h"
+
+namespace sonavo {
+namespace {
+
+/// The song's maximum is 669 points.
+class ScoreOverviewTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        OpenSongOptions();
+        scripted::PlayedSounds.clear();
+    }
+
+    void RepeatLesson() {
+        ClickText("RepeatLesson");
+        WaitForScreen(screenLessonOverview);
+        scripted::PlayedSounds.clear();
+    }
+};
+
+TEST_F(ScoreOverviewTest, PurrinAnswersEachRunAsItDeserves) {
+    const struct {
+        int Score, Grade;
+        const char* Feedback;
+        const char* Evaluation;
+        int Bookmark;
+    } runs[] = {
+        {0, 0, "Low score: try again", "was 0 no improvement this time 0", songLesson},
+        {222, 1, "Peronal Record: Okay", "personalHighScore from 0 to 222", songLesson},
+        {223, 2, "Peronal Record: Getting better", "personalHighScore from 222 to 223", songLesson + 1},
+        {610, 4, "You set a new HighScore: Excellent", "Congratulations!", songLesson + 1},
+        {300, 2, "First Threshold reached", "was 610 This Time you reached 300", songLesson + 1},
+    };
+    StoreUserLessonScore(songLesson, AddUser("Bass", TessituraEnum::low), TessituraEnum::low, 500);
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.Score);
+        FinishRun(run.Score);
+        EXPECT_TRUE(Shows(run.Feedback)) << ShownTexts();
+        EXPECT_TRUE(Shows(run.Evaluation)) << ShownTexts();
+        EXPECT_EQ(GetUserBookmarkLesson(CurrentUserId), run.Bookmark);
+        ASSERT_EQ(scripted::PlayedSounds.size(), 1u);
+        EXPECT_EQ(scripted::PlayedSounds[0].Buffer, SoundBuffers[FeedbackSound(run.Grade)]);
+        RepeatLesson();
+        EXPECT_FALSE(SourceIsPlaying(SoundSources[sourceVoice]));
+    }
+    LoadScoreFile();
+    EXPECT_EQ(GetUserBestScore(songLesson, CurrentUserId), 610);
+}
+
+TEST_F(ScoreOverviewTest, AnEasedRunIsNotRecordedButMovesTheBookmark) {
+    EnterNumber(282, "40\n");
+    FinishRun(600);
+    EXPECT_TRUE(Shows("Sorry No ScoreUpdate, because of parameter change or song-tempo mismatch"));
+    EXPECT_EQ(GetUserBestScore(songLesson, CurrentUserId), 0);
+    EXPECT_EQ(GetUserBookmarkLesson(CurrentUserId), songLesson + 1);
+    EXPECT_TRUE(scripted::PlayedSounds.empty());
+}
+
+TEST_F(ScoreOverviewTest, KeyCountOffAndAssistanceSoundsAreTheLearnersOwnChoice) {
+    Transpose = -5;
+    CountOff = CountOffEnum::NoCountOff;
+    AssistanceVoice = VoiceEnum::sinus;
+    AssistanceClick = ClickEnum::beatClicks;
+    FinishRun(100);
+    EXPECT_EQ(GetUserBestScore(songLesson, CurrentUserId), 100);
+}
+
+TEST_F(ScoreOverviewTest, EachTypeOfExerciseIsScoredByItsOwnTotal) {
+    using enum ExerciseTypeEnum;
+    PitchHitCount = 11;
+    OnBeatScore = 22;
+    LoudnessCount = 33;
+    NoteOkCount = 4;
+    const std::pair<ExerciseTypeEnum, int> cases[] = {
+        {IntervalLast, 11}, {Rhythm, 22}, {Loudness, 33}, {NoteOk, 40}, {Triad, 0}};
+    for (const auto& [type, score] : cases) {
+        ExerciseType = type;
+        EXPECT_EQ(RecordRun().Score, score);
+    }
+}
+
+TEST_F(ScoreOverviewTest, AFavouriteCountsWithAnyOptionsAndTheLastLessonKeepsTheBookmark) {
+    CurrentLesson = lastLesson;
+    PlayAccompaniment = true;
+    FinishRun(800);
+    EXPECT_TRUE(Shows("You set a new HighScore"));
+    EXPECT_EQ(GetUserBookmarkLesson(CurrentUserId), lastLesson);
+}
+
+}  // namespace
+}  // namespace sonavo
