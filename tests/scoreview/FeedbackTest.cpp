@@ -1,0 +1,121 @@
+#include "engine/Take.h"
+#include "scoreview/ScoreViewTest.h"
+
+namespace sonavo {
+namespace {
+
+using FeedbackTest = ScoreViewTest;
+
+/// The trace lies in front of the notes and their pitch markers.
+std::vector<scripted::ShapeRec> TraceDots() {
+    std::vector<scripted::ShapeRec> dots;
+    for (const auto& shape : scripted::ShownFrame().Shapes) {
+        const bool inTrace = shape.Kind == scripted::ShapeEnum::points && shape.Depth > 7 && shape.Depth < 9;
+        if (inTrace && !shape.Points.empty()) dots.push_back(shape);
+    }
+    return dots;
+}
+
+double Lightness(Color color) { return 0.3 * color.Red + 0.59 * color.Green + 0.11 * color.Blue; }
+
+TEST_F(FeedbackTest, ANoteSungInTuneIsTracedThroughItsHead) {
+    for (const auto& [note, headY] : {std::pair{"C4", 460}, {"A4", 510}, {"f4", 560}, {"G,,4", 360}}) {
+        Show(note);
+        SingUntil(1000);
+        Draw();
+        ASSERT_EQ(TraceDots().size(), 1U) << note;
+        EXPECT_NEAR(TraceDots()[0].Points.back().Y, headY, 0.5) << note;
+    }
+}
+
+TEST_F(FeedbackTest, LowRightAndHighGrowLighter) {
+    double previous = -1;
+    for (const int cents : {-100, 0, 100}) {
+        Show("A4");
+        SingUntil(1000, [&](int) { return cents; });
+        Draw();
+        const double lightness = Lightness(TraceDots().at(0).Ink);
+        EXPECT_GT(lightness, previous + 0.15) << cents;
+        previous = lightness;
+    }
+}
+
+TEST_F(FeedbackTest, SilenceLeavesNoTrace) {
+    Show("z4");
+    SingUntil(1000);
+    Draw();
+    EXPECT_TRUE(TraceDots().empty());
+}
+
+TEST_F(FeedbackTest, TheReplayColoursTheTraceByItsOwnVerdicts) {
+    Show("A4");
+    SingUntil(1000);
+    ReplayPitchVerdict.fill(verdictHigh);
+    Draw();
+    const Color live = TraceDots().at(0).Ink;
+    Draw(DrawReplayScore);
+    EXPECT_NE(TraceDots().at(0).Ink, live);
+}
+
+TEST_F(FeedbackTest, EachViewShowsItsOwnLayers) {
+    struct CaseRec {
+        void (*Composer)(int, int, int);
+        bool Take;
+        bool HeaderAndScores;
+    };
+    const CaseRec cases[] = {
+        {DrawExerciseScore, true, true},       {DrawReplayScore, true, true},   {DrawNoteLengthScore, true, false},
+        {DrawExerciseScorePlain, false, true}, {DrawScorePreview, false, true},
+    };
+    Show("A4");
+    for (const CaseRec& view : cases) Draw(view.Composer);  // Before the first tick.
+    SingUntil(1000);
+    for (const CaseRec& view : cases) {
+        Draw(view.Composer);
+        EXPECT_EQ(!TraceDots().empty(), view.Take);
+        EXPECT_EQ(Text("f= 440 Hz").has_value(), view.Take);
+        EXPECT_EQ(Text("Title:   Scale").has_value(), view.HeaderAndScores);
+        EXPECT_EQ(Text("PitchHit = " + std::to_string(PitchHitCount)).has_value(), view.HeaderAndScores);
+    }
+}
+
+TEST_F(FeedbackTest, TimingMarksTellEarlyFromLate) {
+    constexpr Color green{0, 192 / 255.0, 0};
+    struct CaseRec {
+        const char* Element;
+        int LateMs;
+        int OnsetPeak;
+        int MiddlePeak;
+        std::vector<Color> Marks;
+        bool Close;
+    };
+    const CaseRec cases[] = {
+        {"A", -130, 20480, 0, {{1, 1, 0}}, false},
+        {"A", 130, 20480, 0, {{0, 0, 1}}, false},
+        {"A", 100, 20480, 0, {green}, false},
+        {"A", -50, 20480, 0, {green}, true},
+        {"A", 0, 20480, 9000, {{1, 0, 0}, {0, 1, 1}}, false},
+        {"z", 0, 100, 100, {green}, false},
+        {"z", 0, 20480, 100, {{1, 0.8, 1}}, false},
+    };
+    for (const CaseRec& clap : cases) {
+        SCOPED_TRACE(clap.Element + std::to_string(clap.LateMs));
+        Show(std::string("A4|") + clap.Element);
+        CurrentNote = 1;
+        NoteRec& note = Notes[1];
+        note.PlayedAtMs = note.StartMs;
+        note.OnsetPeak = clap.OnsetPeak;
+        note.OnsetPeakSample = (note.StartMs + clap.LateMs) * 441 / 10;
+        note.MiddlePeak = clap.MiddlePeak;
+        Draw();
+
+        std::vector<Color> marks;
+        for (const auto& line : UprightsFrom(600)) marks.push_back(line.Ink);
+        ASSERT_EQ(marks, clap.Marks);
+        EXPECT_EQ(UprightsFrom(640).size(), clap.Close ? 1U : 0U);
+        EXPECT_EQ(UprightsFrom(600)[0].Points[0].X < 455, clap.LateMs < 0) << "an early mark stands before the bar line";
+    }
+}
+
+}  // namespace
+}  // namespace sonavo

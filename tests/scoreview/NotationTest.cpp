@@ -1,0 +1,194 @@
+#include <algorithm>
+#include <set>
+
+#include "scoreview/NotationTextures.h"
+#include "scoreview/ScoreViewTest.h"
+#include "scoreview/VisibleNotes.h"
+
+namespace sonavo {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+using enum NoteStateEnum;
+
+using NotationTest = ScoreViewTest;
+
+Texture Glyph(int duration, NoteStateEnum state, const auto& table) {
+    return ForState(table[std::ranges::find(glyphDurations, duration) - glyphDurations.begin()], state);
+}
+
+Texture Glyph(int duration, NoteStateEnum state = future) { return Glyph(duration, state, NoteGlyphTextures); }
+
+/// The height of the upper edge of the slanted beam above x.
+std::optional<double> BeamTopAt(double x) {
+    std::optional<double> top;
+    for (const auto& shape : scripted::ShownFrame().Shapes) {
+        if (shape.Kind != scripted::ShapeEnum::polygon) continue;
+        const Point left = shape.Points[3];
+        const Point right = shape.Points[2];
+        if (x < left.X || x > right.X) continue;
+        top = std::max(top.value_or(0), left.Y + (right.Y - left.Y) * (x - left.X) / (right.X - left.X));
+    }
+    return top;
+}
+
+TEST_F(NotationTest, AScaleStandsWhereItIsExpected) {
+    Show("CDEF|GABc");
+    Draw(DrawScorePreview);
+
+    EXPECT_EQ(Text("Tempo = 60").value().Position.X, 10);
+    EXPECT_EQ(Text("Tempo = 60").value().Position.Y, 610);
+    for (const int staff : {360, 480}) {
+        ASSERT_THAT(UprightsFrom(staff), SizeIs(1));
+        EXPECT_EQ(UprightsFrom(staff)[0].Points[0].X, 455);
+        EXPECT_EQ(UprightsFrom(staff)[0].Points[1].Y, staff + 80);
+    }
+    const auto notes = Places(Glyph(16));
+    ASSERT_THAT(notes, SizeIs(8));
+    EXPECT_EQ(notes[0].X1, 148);
+    EXPECT_EQ(notes[2].Y1 + 14, 480) << "E lies on the lowest line of the treble staff";
+}
+
+TEST_F(NotationTest, EveryLengthHasItsPictureInEveryState) {
+    for (const int duration : glyphDurations) {
+        for (const char* letter : {"A", "z"}) {
+            const std::string element = letter + std::to_string(duration) + "/16 ";
+            SCOPED_TRACE(element);
+            Show(element + element + element);
+            SingUntil(Notes[1].StartMs + 120);
+            Draw();
+            const auto& table = Notes[0].IsRest() ? RestTextures : NoteGlyphTextures;
+            for (const auto state : {future, current, past}) {
+                EXPECT_THAT(Places(Glyph(duration, state, table)), SizeIs(1));
+            }
+        }
+    }
+}
+
+TEST_F(NotationTest, BeamedNotesLoseTheirFlagsButKeepTheirDots) {
+    Show("A/>A/ A/ ");
+    Draw(DrawScorePreview);
+    for (const int duration : {24, 16, 8}) EXPECT_THAT(Places(Glyph(duration)), SizeIs(1)) << duration;
+}
+
+TEST_F(NotationTest, EveryStemEndsInItsBeam) {
+    for (const char* group : {"C/D/ ", "C/c/ ", "c/B/C/ ", "C/4D/4g/4E/4 ", "a/C,/g/ ", "C/>E/ "}) {
+        SCOPED_TRACE(group);
+        Show(group);
+        Draw(DrawScorePreview);
+        for (int index = 0; index < NoteCount; ++index) {
+            const int x = NoteX(Notes[index]);
+            double stemTop = StaffY(Notes[index].StaffPos) + 29;
+            for (const Rect& stem : Places(ForState(StemTextures, future))) {
+                if (stem.X1 == x - 2 && stem.Y1 == stemTop) stemTop = stem.Y2;
+            }
+            EXPECT_NEAR(stemTop, BeamTopAt(x + 25).value_or(0), 1.1) << "note " << index;
+        }
+    }
+}
+
+TEST_F(NotationTest, AHiddenNoteGivesNothingAwayUntilItIsPast) {
+    Show("AL^C2 A4");
+    Notes[1].Hidden = true;
+    const auto signs = [](NoteStateEnum state) {
+        return Places(Glyph(32, state)).size() + Places(ForState(AccidentalTextures[0], state)).size() +
+               Places(ForState(DecorationTextures[0], state)).size();
+    };
+    for (const int timeMs : {500, 1500}) {
+        SingUntil(timeMs);
+        Draw();
+        EXPECT_THAT(Places(HiddenNoteTexture), SizeIs(1));
+        EXPECT_EQ(signs(future) + signs(current), 0U);
+    }
+    SingUntil(3500);
+    Draw();
+    EXPECT_THAT(Places(HiddenNoteTexture), IsEmpty());
+    EXPECT_EQ(signs(past), 3U);
+}
+
+TEST_F(NotationTest, ADecorationWithoutAPictureDrawsNothing) {
+    const auto picturesOf = [](const char* body) {
+        Show(body);
+        Draw(DrawScorePreview);
+        return scripted::ShownFrame().Pictures.size();
+    };
+    EXPECT_EQ(picturesOf("RA ~A uA vA"), picturesOf("A A A A"));
+    picturesOf(".A HA MA TA");
+    EXPECT_THAT(Places(ForState(AccidentalTextures[0], future)), SizeIs(3));
+    EXPECT_THAT(Places(ForState(DecorationTextures[1], future)), SizeIs(1));
+}
+
+TEST_F(NotationTest, ASlurIsCurrentFromItsFirstNoteToItsLast) {
+    Show("C(DEF)G");
+    for (const auto& [timeMs, state] : {std::pair{500, future}, {1500, current}, {3500, current}, {4500, past}}) {
+        SingUntil(timeMs);
+        Draw();
+        EXPECT_THAT(Places(ForState(SlurTextures, state)), SizeIs(1)) << timeMs;
+    }
+}
+
+TEST_F(NotationTest, SignsScrollAwayWithTheirNotesButBarLinesGoOn) {
+    Show("C4|C4|^C4|C4|C4|\nw:one two three four five\n");
+    SingUntil(14500);
+    Draw();
+    ASSERT_GT(ViewStartMs, Notes[2].StartMs);
+    EXPECT_FALSE(Text("three"));
+    EXPECT_THAT(Places(ForState(AccidentalTextures[0], past)), IsEmpty());
+    EXPECT_LT(UprightsFrom(480).at(0).Points[0].X, NotesStartX);
+}
+
+TEST_F(NotationTest, EachKeyHasASignatureOfItsOwn) {
+    std::set<Texture> signatures;
+    for (const char* key : {"Cb", "Gb", "Db", "Ab", "Eb", "Bb", "F", "C", "G", "D", "A", "E", "B", "F#", "C#"}) {
+        Show(std::string("K:") + key + "\nA");
+        Draw(DrawScorePreview);
+        const Texture expected = KeySignatureTextures[signatures.size()];
+        EXPECT_THAT(Places(expected), SizeIs(1)) << key;
+        signatures.insert(expected);
+    }
+}
+
+TEST_F(NotationTest, TextRowsFollowTheMelody) {
+    Show("A A2 A\nw:was is comes\n", "\"C\"z \"F\"Lz3");
+    LabelMode = LabelModeEnum::Degrees;
+    Notes[0].Label = "^b3";
+    SingUntil(1500);
+    Draw();
+
+    EXPECT_EQ(Text("was").value().Ink, (Color{0, 0, 1}));
+    EXPECT_GT(Text("is").value().Ink.Green, 0.5);
+    EXPECT_EQ(Text("comes").value().Ink, (Color{0, 0, 0}));
+    EXPECT_EQ(Text("F").value().Ink, Text("is").value().Ink);
+    EXPECT_EQ(Text(">").value().Position.X, Text("F").value().Position.X);
+    EXPECT_EQ(Text("^").value().Position.X, Text("b3").value().Position.X + 9);
+    EXPECT_EQ(Text("3").value().Ink, (Color{0.8, 0.8, 0.4})) << "a beat within a note is pale";
+    EXPECT_EQ(Text("4").value().Ink, (Color{0.1, 0.1, 0.1}));
+    EXPECT_FALSE(Text("+"));
+}
+
+TEST_F(NotationTest, ABlindExerciseKeepsBarsAndWords) {
+    Show("A4|A4\nw:la lu\n");
+    BlindExercise = true;
+    Draw();
+    EXPECT_THAT(Places(Glyph(64)), IsEmpty());
+    EXPECT_THAT(UprightsFrom(480), SizeIs(1));
+    EXPECT_TRUE(Text("lu"));
+}
+
+TEST_F(NotationTest, AnExampleFitsBetweenItsEndsAndLeavesTheViewAlone) {
+    Show("AAA|AAA|AAA");
+    const float scale = PxPerMs;
+    DrawSongScore(600, 1200, 1200);
+    SwapBuffers();
+
+    const auto notes = Places(Glyph(16));
+    ASSERT_THAT(notes, SizeIs(9));
+    EXPECT_EQ(notes.front().X1, 748);
+    EXPECT_LT(notes.back().X1 + 29, windowWidth);
+    EXPECT_EQ(NotesStartX, 150);
+    EXPECT_EQ(PxPerMs, scale);
+}
+
+}  // namespace
+}  // namespace sonavo
