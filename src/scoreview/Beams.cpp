@@ -17,6 +17,7 @@ constexpr double maxBeamSlope = 0.6;
 constexpr int sixteenthLeadIn = 8;
 constexpr int eighthLeadIn = 16;
 constexpr int sixteenth = 4;
+constexpr int stemWidth = 2;
 
 /// A group's beam, as the height at which a note's anchor would have to lie for its stem to end in it.
 struct BeamLineRec {
@@ -25,6 +26,9 @@ struct BeamLineRec {
     double Slope;
 
     double HeightAt(double x) const { return Y + Slope * (x - X); }
+
+    /// A stem ends where the beam is lower, so that no corner of it sticks out.
+    double StemHeightAt(double x) const { return std::min(HeightAt(x), HeightAt(x + stemWidth)); }
 };
 
 struct PieceRec {
@@ -48,7 +52,7 @@ BeamLineRec BeamLineOf(const NoteRec& member) {
 
     // Leaning, it may pass below the top of another note's stem.
     for (int index = member.BeamFirst; index <= member.BeamLast; ++index) {
-        line.Y += std::max(StaffY(Notes[index].StaffPos) - line.HeightAt(NoteX(Notes[index])), 0.0);
+        line.Y += std::max(StaffY(Notes[index].StaffPos) - line.StemHeightAt(NoteX(Notes[index])), 0.0);
     }
     return line;
 }
@@ -57,7 +61,7 @@ PiecesRec PiecesOf(const VisibleNoteRec& shown) {
     const NoteRec& next = Notes[shown.Index + 1];
     const int x = shown.X;
     const int end = NoteX(next) - (next.Duration <= sixteenth ? sixteenthLeadIn : eighthLeadIn);
-    const PieceRec lead{x - sixteenthLeadIn, x};
+    const PieceRec lead{x - sixteenthLeadIn, x + stemWidth};
     const PieceRec through{lead.From, end};
     const PieceRec opening{x, NoteX(next) - sixteenthLeadIn};
     switch (shown.Note.BeamState) {
@@ -66,7 +70,7 @@ PiecesRec PiecesOf(const VisibleNoteRec& shown) {
         case beamShortAfterShort: return {through, lead};
         case beamShortBetweenShort: return {through, through};
         case beamShortAfterLong: return {through, PieceRec{x, end}};
-        case beamLast: return {{x - eighthLeadIn, x}, {}};
+        case beamLast: return {{x - eighthLeadIn, lead.To}, {}};
         case beamShortLast: return {lead, lead};
         default: return {{x, end}, {}};
     }
@@ -87,7 +91,7 @@ void DrawBeamsAndStems(InkEnum ink) {
             const PiecesRec pieces = PiecesOf(shown);
             DrawPiece(line, pieces.Primary, 0);
             if (pieces.Secondary) DrawPiece(line, *pieces.Secondary, 1);
-            beamY = line.HeightAt(shown.X);
+            beamY = line.StemHeightAt(shown.X);
             if (!shown.Note.IsRest()) DrawStemExtension(shown.X, shown.Y, beamY, shown.State);
         }
         if (shown.Note.TupletPos == markInner) DrawText("3", shown.X + 20, beamY + 40);

@@ -57,7 +57,7 @@ void DrawEnvelope() {
         bars.insert(bars.end(), {{point->X, point->Y - reach}, {point->X, point->Y + reach + 1}});
     }
     SetColor(envelopeColor);
-    DrawLines(bars, envelopeDepth, traceWidth);
+    DrawLines(bars, envelopeDepth, std::ceil(tickMs * PxPerMs));
 }
 
 void DrawTrace(const TickArray<VerdictEnum>& verdicts, const TickArray<VerdictEnum>& onsetVerdicts) {

@@ -107,19 +107,17 @@ void DrawHiddenNote(double x) {
 void DrawBeam(double x1, double y1, double x2, double y2, int level) {
     const int top = stemTop - level * beamLevelGap;
     const int bottom = top - beamThickness;
-    const auto edge = [&](double height, double shift) {
-        return std::array<Point, 2>{
-            {{x1 + stemLeft + shift, y1 + height + shift}, {x2 + stemLeft + shift, y2 + height + shift}}};
-    };
-    if (y1 == y2) return FillRect({x1 + stemLeft, x2 + stemLeft, y1 + bottom, y1 + top}, farSignDepth);
+    const double left = x1 + stemLeft;
+    const double right = x2 + stemLeft;
+    if (y1 == y2) return FillRect({left, right, y1 + bottom, y1 + top}, farSignDepth);
 
-    // A polygon's slanted edges are jagged, so its outermost half pixel is left to two smoothed lines. Those are
-    // shifted back from the centres of the pixels, where lines run.
-    const auto lower = edge(bottom + 0.5, 0);
-    const auto upper = edge(top - 0.5, 0);
-    FillPolygon(std::array{lower[0], lower[1], upper[1], upper[0]}, farSignDepth);
-    DrawLineStrip(edge(bottom + 0.5, -0.5), farSignDepth);
-    DrawLineStrip(edge(top - 0.5, -0.5), farSignDepth);
+    const std::array<Point, 4> corners{
+        {{left, y1 + bottom}, {right, y2 + bottom}, {right, y2 + top}, {left, y1 + top}}};
+    FillPolygon(corners, farSignDepth);
+    // A polygon's slanted edges are jagged; smoothed lines soften them. Lines run half a pixel further right and up.
+    for (const int edge : {bottom, top}) {
+        DrawLine({left - 0.5, y1 + edge - 0.5}, {right - 0.5, y2 + edge - 0.5}, farSignDepth);
+    }
 }
 
 void DrawStemExtension(double x, int y, double beamY, NoteStateEnum state) {

@@ -17,14 +17,14 @@ constexpr double guideDepth = 11;
 constexpr int playHeadTop = 650;
 constexpr int countCurveY = 635;
 constexpr int selectionBandY = 266;
-constexpr int selectionBandHeight = 6;
+constexpr int selectionBandHeight = 4;
 
 constexpr Color playHeadColor{0.4, 0, 1};
 constexpr Color guideLineColor{0.9, 0.5, 0.9};
 constexpr Color countedColor{0.5, 0, 0.3};
-constexpr Color uncountedColor{0.8, 0.72, 0.62};
-constexpr Color selectionBandColor{0.97, 0.79, 0.28};
-constexpr Color scrollMarkerColor{1, 1, 0};
+constexpr Color uncountedColor{0.66, 0.56, 0.46};
+constexpr Color selectionBandColor{0.96, 0.82, 0.5};
+constexpr Color scrollMarkerColor{1, 1, 0, 0.4};
 
 }  // namespace
 

@@ -22,7 +22,7 @@ constexpr int scopeY = 30;
 constexpr double pixelsPerSample = 24.0 / 32768;
 constexpr Point readoutPlace{448, 24};
 
-constexpr Color traceColor{0.6, 0.5, 0.3};
+constexpr Color traceColor{0.4, 0.3, 0.15};
 constexpr Color axisColor{0.88, 0.84, 0.76};
 constexpr Color eventColor{0.5, 0, 0.3};
 
@@ -35,7 +35,7 @@ void DrawWaveform() {
         if (PitchEventMarks[start + offset] != eventNone) events.push_back(trace.back());
     }
     SetColor(traceColor);
-    DrawLineStrip(trace, textDepth + 0.2);
+    DrawLineStrip(trace, textDepth + 0.2, 1.4);
     SetColor(eventColor);
     DrawPoints(events, textDepth + 0.1, 4);
 }

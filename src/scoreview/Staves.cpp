@@ -17,7 +17,7 @@ constexpr Color staffColor{0.42, 0.39, 0.36};
 
 constexpr int clefX = 20;
 constexpr int keySignatureX = 80;
-constexpr int meterDigitAdvance = 26;
+constexpr int meterDigitAdvance = 28;
 
 void DrawMeterNumber(const std::string& digits, int centerX, int bottom) {
     int x = centerX - static_cast<int>(digits.size()) * meterDigitAdvance / 2;

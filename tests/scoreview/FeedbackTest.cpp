@@ -113,7 +113,8 @@ TEST_F(FeedbackTest, TimingMarksTellEarlyFromLate) {
         for (const auto& line : UprightsFrom(600)) marks.push_back(line.Ink);
         ASSERT_EQ(marks, clap.Marks);
         EXPECT_EQ(UprightsFrom(640).size(), clap.Close ? 1U : 0U);
-        EXPECT_EQ(UprightsFrom(600)[0].Points[0].X < 455, clap.LateMs < 0) << "an early mark stands before the bar line";
+        EXPECT_EQ(UprightsFrom(600)[0].Points[0].X < 455, clap.LateMs < 0)
+            << "an early mark stands before the bar line";
     }
 }
 

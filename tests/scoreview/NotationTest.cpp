@@ -83,7 +83,7 @@ TEST_F(NotationTest, EveryStemEndsInItsBeam) {
             for (const Rect& stem : Places(ForState(StemTextures, future))) {
                 if (stem.X1 == x - 2 && stem.Y1 == stemTop) stemTop = stem.Y2;
             }
-            EXPECT_NEAR(stemTop, BeamTopAt(x + 25).value_or(0), 1.1) << "note " << index;
+            EXPECT_NEAR(stemTop, BeamTopAt(x + 26).value_or(0), 1.1) << "note " << index;
         }
     }
 }

@@ -25,7 +25,7 @@ protected:
     }
 
     /// In quarters at tempo 60, so that a plain note lasts a second and is 71.4 pixels wide.
-    static void Show(const std::string& body, const std::string& chords = "") {
+    static void Show(const std::string& body, const std::string& chords = "z") {
         ShowSong("T:Scale\nM:4/4\nL:1/4\nQ:1/4=60\nK:C\n" + body, "L:1/4\n" + chords);
     }
 
