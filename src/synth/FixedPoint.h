@@ -10,7 +10,8 @@
 
 namespace sonavo::synth {
 
-/// A 16-bit value times a 13-bit amplitude, so full scale is 2^28. The width lets any number of voices add up safely.
+/// A 16-bit value times a 13-bit amplitude, so full scale is 2^28. All voices together stay below 2^38, which
+/// leaves room to multiply by a gain.
 using Level = int64_t;
 constexpr Level fullScale = Level{1} << 28;
 /// One step of the 16-bit output.

@@ -31,6 +31,13 @@ public:
         Push(input);
         return output;
     }
+    /// The `count` oldest levels, at most UntilWrap() of them. What the caller leaves there counts as pushed.
+    std::span<Level> Turn(std::size_t count) {
+        const auto oldest = std::span(levels_).subspan(next_, count);
+        next_ = count == UntilWrap() ? 0 : next_ + count;
+        return oldest;
+    }
+    std::size_t UntilWrap() const { return levels_.size() - next_; }
 
 private:
     std::vector<Level> levels_;

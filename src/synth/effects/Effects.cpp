@@ -9,8 +9,8 @@ void AddScaled(ConstBlock source, double factor, Block target) {
     const Gain gain = NearestGain(factor);
     if (gain == 0) return;
     for (std::size_t i = 0; i < source.size(); ++i) {
-        target[i].Left += Scale(Saturate(source[i].Left), gain);
-        target[i].Right += Scale(Saturate(source[i].Right), gain);
+        target[i].Left += Scale(source[i].Left, gain);
+        target[i].Right += Scale(source[i].Right, gain);
     }
 }
 
@@ -37,6 +37,7 @@ Effects::Effects(const SettingsRec& settings)
       delaySend_(blockFrames) {}
 
 void Effects::Send(ConstBlock channel, SendLevelsRec levels) {
+    chorusInUse_ |= levels.Chorus > 0;
     AddScaled(channel, SendFactor(levels.Chorus), chorusSend_);
     if (delay_) AddScaled(channel, SendFactor(levels.Delay), delaySend_);
     SendToReverb(channel, SendFactor(levels.Reverb));
@@ -49,11 +50,13 @@ void Effects::SendToReverb(ConstBlock block, double factor) {
 void Effects::Process(Block mix) {
     if (equaliser_) equaliser_->Process(mix);
 
-    const Block chorus = Block(chorusSend_).first(mix.size());
-    chorus_.Process(chorus);
-    AddBlock(chorus, mix);
-    Send(chorus, {.Reverb = settings_.Chorus.SendReverb, .Delay = settings_.Chorus.SendDelay});
-    Clear(chorus);
+    if (chorusInUse_) {
+        const Block chorus = Block(chorusSend_).first(mix.size());
+        chorus_.Process(chorus);
+        AddBlock(chorus, mix);
+        Send(chorus, {.Reverb = settings_.Chorus.SendReverb, .Delay = settings_.Chorus.SendDelay});
+        Clear(chorus);
+    }
 
     if (delay_) {
         const Block echoes = Block(delaySend_).first(mix.size());
@@ -65,7 +68,8 @@ void Effects::Process(Block mix) {
 
     const Block room = Block(reverbSend_).first(mix.size());
     reverbLowpass_.Process(room);
-    std::visit([&](auto& reverb) { reverb.Process(room, mix); }, reverb_);
+    std::visit([&](auto& reverb) { reverb.Process(room); }, reverb_);
+    AddBlock(room, mix);
     Clear(room);
 }
 

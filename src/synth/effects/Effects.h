@@ -35,6 +35,8 @@ private:
     Reverb reverb_;
     PreLowpass reverbLowpass_;
     StereoChorus chorus_;
+    /// Most songs never send to the chorus, so it waits until one does.
+    bool chorusInUse_ = false;
     std::optional<ThreeTapDelay> delay_;
     std::optional<Equaliser> equaliser_;
     /// Silent between blocks.

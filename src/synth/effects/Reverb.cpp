@@ -49,57 +49,72 @@ constexpr int stereoSpread = 23;
 /// Ten times what a full-scale mix sends, and low enough that no product in the filters can overflow.
 constexpr Level maxRoomInput = fullScale / 4;
 
+/// Calls `step(frame, left, right)` with the oldest level of each line, which it replaces with the newest.
+template <typename Step>
+void TurnLines(DelayLine& leftLine, DelayLine& rightLine, std::size_t frames, Step step) {
+    for (std::size_t done = 0; done < frames;) {
+        const std::size_t count = std::min({frames - done, leftLine.UntilWrap(), rightLine.UntilWrap()});
+        const auto left = leftLine.Turn(count);
+        const auto right = rightLine.Turn(count);
+        for (std::size_t i = 0; i < count; ++i) step(done + i, left[i], right[i]);
+        done += count;
+    }
+}
+
 }  // namespace
 
 CombAllpassReverb::CombAllpassReverb(const ReverbStatusRec& status)
-    : sendLevel_(CharacterOf(status).Level * status.Level / 127 * 0.025),
-      preDelay_(MsToFrames(status.PreDelayTime)),
-      left_(MakeSide(status, 0)),
-      right_(MakeSide(status, stereoSpread)) {}
-
-CombAllpassReverb::SideRec CombAllpassReverb::MakeSide(const ReverbStatusRec& status, int spread) {
+    : sendLevel_(CharacterOf(status).Level * status.Level / 127 * 0.025), preDelay_(MsToFrames(status.PreDelayTime)) {
     const CharacterRec character = CharacterOf(status);
     const double decayFrames = character.Time * ReverbSeconds(status.Time) * sampleRate;
     const double roomSize = character.Room * 0.28 + 0.7;
     const double stretch = decayFrames * -std::log10(roomSize) / combTunings.back();
-    const auto line = [&](int tuning) {
-        return DelayLine(NextPrime(std::max(Nearest((tuning + spread) * stretch), 10)));
-    };
-    SideRec side;
+    const auto line = [&](int tuning) { return DelayLine(NextPrime(std::max(Nearest(tuning * stretch), 10))); };
+    const auto lines = [&](int tuning) { return LinesRec{line(tuning), line(tuning + stereoSpread)}; };
     for (const int tuning : combTunings) {
-        side.Combs.push_back({line(tuning), NearestGain(std::pow(10, -3 * tuning / decayFrames))});
+        combs_.push_back({lines(tuning), NearestGain(std::pow(10, -3 * tuning / decayFrames))});
     }
-    for (const int tuning : allpassTunings) side.Allpasses.push_back(line(tuning));
-    return side;
+    for (const int tuning : allpassTunings) allpasses_.push_back(lines(tuning));
 }
 
-Level CombAllpassReverb::RunSide(SideRec& side, Level input) {
+void CombAllpassReverb::RunComb(CombRec& comb, std::span<const Level> input, Block wet) {
     constexpr Gain damping = unityGain / 5;
-    constexpr Gain allpassFeedback = 9227469;  // 0.55
-    Level output = 0;
-    for (CombRec& comb : side.Combs) {
-        const Level delayed = comb.Line.Oldest();
-        comb.Damped = Scale(comb.Damped, damping) + Scale(delayed, unityGain - damping);
-        comb.Line.Push(input + Scale(comb.Damped, comb.Feedback));
-        output += delayed;
-    }
-    for (DelayLine& allpass : side.Allpasses) {
-        const Level delayed = allpass.Oldest();
-        allpass.Push(output + Scale(delayed, allpassFeedback));
-        output = delayed - output;
-    }
-    return output;
+    const auto echo = [feedback = comb.Feedback](Level& stored, Level& damped, Level fresh) {
+        damped = Scale(damped, damping) + Scale(stored, unityGain - damping);
+        return std::exchange(stored, fresh + Scale(damped, feedback));
+    };
+    FrameRec damped = comb.Damped;
+    TurnLines(comb.Lines.Left, comb.Lines.Right, wet.size(), [&](std::size_t frame, Level& left, Level& right) {
+        const Level fresh = input[frame];
+        wet[frame].Left += echo(left, damped.Left, fresh);
+        wet[frame].Right += echo(right, damped.Right, fresh);
+    });
+    comb.Damped = damped;
 }
 
-void CombAllpassReverb::Process(ConstBlock send, Block block) {
+void CombAllpassReverb::RunAllpass(LinesRec& lines, Block wet) {
+    constexpr Gain feedback = 9227469;  // 0.55
+    const auto smear = [](Level& stored, Level fresh) {
+        return std::exchange(stored, fresh + Scale(stored, feedback)) - fresh;
+    };
+    TurnLines(lines.Left, lines.Right, wet.size(), [&](std::size_t frame, Level& left, Level& right) {
+        wet[frame] = {smear(left, wet[frame].Left), smear(right, wet[frame].Right)};
+    });
+}
+
+void CombAllpassReverb::Process(Block block) {
     constexpr Gain crossing = unityGain / 4;
     constexpr Gain straight = unityGain - crossing;
+    std::array<Level, blockFrames> input;
     for (std::size_t i = 0; i < block.size(); ++i) {
-        const Level input = preDelay_.Process(std::clamp(send[i].Left + send[i].Right, -maxRoomInput, maxRoomInput));
-        const Level left = RunSide(left_, input);
-        const Level right = RunSide(right_, input);
-        block[i].Left += Scale(left, straight) + Scale(right, crossing);
-        block[i].Right += Scale(right, straight) + Scale(left, crossing);
+        input[i] = preDelay_.Process(std::clamp(block[i].Left + block[i].Right, -maxRoomInput, maxRoomInput));
+        block[i] = {};
+    }
+    for (CombRec& comb : combs_) RunComb(comb, input, block);
+    for (LinesRec& allpass : allpasses_) RunAllpass(allpass, block);
+    for (FrameRec& frame : block) {
+        frame = {Scale(frame.Left, straight) + Scale(frame.Right, crossing),
+                 Scale(frame.Right, straight) + Scale(frame.Left, crossing)};
     }
 }
 
@@ -134,17 +149,17 @@ Level PlateReverb::TapTank(const HalfRec& opposite, const HalfRec& own, const st
            tap(own.First, 4) - tap(own.Diffuser, 5) - tap(own.Second, 6);
 }
 
-void PlateReverb::Process(ConstBlock send, Block block) {
-    for (std::size_t i = 0; i < block.size(); ++i) {
-        Level input = bandwidth_.Process(preDelay_.Process(Saturate((send[i].Left + send[i].Right) / 2)));
+void PlateReverb::Process(Block block) {
+    for (FrameRec& frame : block) {
+        Level input = bandwidth_.Process(preDelay_.Process(Saturate((frame.Left + frame.Right) / 2)));
         for (Allpass& diffuser : diffusers_) input = diffuser.Process(input);
         const Level fromLeft = left_.Second.Oldest() / 2;
         const Level fromRight = right_.Second.Oldest() / 2;
         const int lfoValue = lfo_.Step();
         RunHalf(left_, input + fromRight, lfoValue);
         RunHalf(right_, input + fromLeft, lfoValue);
-        block[i].Left += TapTank(right_, left_, {266, 2974, 1913, 1996, 1990, 187, 1066});
-        block[i].Right += TapTank(left_, right_, {353, 3627, 1228, 2673, 2111, 335, 121});
+        frame.Left = TapTank(right_, left_, {266, 2974, 1913, 1996, 1990, 187, 1066});
+        frame.Right = TapTank(left_, right_, {353, 3627, 1228, 2673, 2111, 335, 121});
     }
 }
 
@@ -154,16 +169,13 @@ DelayReverb::DelayReverb(const ReverbStatusRec& status)
       level_(TruncatedGain(status.Level * 1.82 / 127)),
       feedback_(TruncatedGain(std::sqrt(status.DelayFeedback / 127.0) * 0.98)) {}
 
-void DelayReverb::Process(ConstBlock send, Block block) {
+void DelayReverb::Process(Block block) {
     const auto echo = [&](DelayLine& line, Level input) {
         const Level delayed = line.Oldest();
         line.Push(Saturate(input + Scale(delayed, feedback_)));
         return Scale(delayed, level_);
     };
-    for (std::size_t i = 0; i < block.size(); ++i) {
-        block[i].Left += echo(left_, send[i].Left);
-        block[i].Right += echo(right_, send[i].Right);
-    }
+    for (FrameRec& frame : block) frame = {echo(left_, frame.Left), echo(right_, frame.Right)};
 }
 
 Reverb MakeReverb(const ReverbStatusRec& status) {

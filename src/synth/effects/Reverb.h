@@ -1,5 +1,5 @@
-/// The three kinds of reverb. Each adds to a block what it makes of the frames sent to it, and says by its SendLevel
-/// how loud those should be.
+/// The three kinds of reverb. Each replaces what was sent to it with its own sound, and says by its SendLevel how loud
+/// the sends should be.
 #pragma once
 
 #include <variant>
@@ -15,26 +15,27 @@ public:
     explicit CombAllpassReverb(const ReverbStatusRec& status);
 
     double SendLevel() const { return sendLevel_; }
-    void Process(ConstBlock send, Block block);
+    void Process(Block block);
 
 private:
-    struct CombRec {
-        DelayLine Line;
-        Gain Feedback = 0;
-        Level Damped = 0;
+    /// A filter of each side, which are run together.
+    struct LinesRec {
+        DelayLine Left;
+        DelayLine Right;
     };
-    struct SideRec {
-        std::vector<CombRec> Combs;
-        std::vector<DelayLine> Allpasses;
+    struct CombRec {
+        LinesRec Lines;
+        Gain Feedback = 0;
+        FrameRec Damped;
     };
 
-    static SideRec MakeSide(const ReverbStatusRec& status, int spread);
-    static Level RunSide(SideRec& side, Level input);
+    static void RunComb(CombRec& comb, std::span<const Level> input, Block wet);
+    static void RunAllpass(LinesRec& lines, Block wet);
 
     double sendLevel_;
     DelayLine preDelay_;
-    SideRec left_;
-    SideRec right_;
+    std::vector<CombRec> combs_;
+    std::vector<LinesRec> allpasses_;
 };
 
 /// Dattorro's plate: a diffuser feeds a tank of two halves, each of which feeds the other.
@@ -43,7 +44,7 @@ public:
     explicit PlateReverb(const ReverbStatusRec& status);
 
     double SendLevel() const { return sendLevel_; }
-    void Process(ConstBlock send, Block block);
+    void Process(Block block);
 
 private:
     struct HalfRec {
@@ -77,7 +78,7 @@ public:
     explicit DelayReverb(const ReverbStatusRec& status);
 
     double SendLevel() const { return 1; }
-    void Process(ConstBlock send, Block block);
+    void Process(Block block);
 
 private:
     DelayLine left_;

@@ -1,9 +1,10 @@
 /// Everything that a song's events act on: the channels, their instruments and the sounding voices.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <random>
-#include <ranges>
+#include <span>
 #include <vector>
 
 #include "base/MidiFile.h"
@@ -31,15 +32,14 @@ struct EnsembleRec {
     TuningRec Tuning;
     ResampleCache Cache;
     ChannelArray Channels = InitialChannels();
+    /// In the order of their channels. Those that have become free are dropped after every event and every stretch.
     std::vector<VoiceRec> Voices;
     /// For drums with a random pan. It starts alike in every rendering, so that a song always sounds the same.
     std::minstd_rand Chance;
 };
 
-inline auto VoicesOf(EnsembleRec& ensemble, int channel) {
-    return ensemble.Voices | std::views::filter([channel](const VoiceRec& voice) {
-               return voice.Channel == channel && voice.Status != vsFree;
-           });
+inline std::span<VoiceRec> VoicesOf(EnsembleRec& ensemble, int channel) {
+    return std::ranges::equal_range(std::span(ensemble.Voices), channel, {}, &VoiceRec::Channel);
 }
 
 inline void DropFreeVoices(EnsembleRec& ensemble) {

@@ -86,13 +86,12 @@ void NoteOn(EnsembleRec& ensemble, int channel, int key, int velocity) {
     const auto choices = ChooseSamples(ensemble, state, key, velocity);
     if (choices.empty()) return;
     for (std::size_t i = 0; i < choices.size(); ++i) MakeWayForVoice(ensemble, channel, key);
-    DropFreeVoices(ensemble);
     const int noteId = state.NoteCounts[key].Ons++;
     ComputeChannelFilter(state, key);
     for (const auto [sample, frequency] : choices) {
         if (ensemble.Voices.size() == maxVoices) return;
         if (DrumPartRec& drum = state.DrumParts[key]; drum.PanRandom) drum.Panning = ensemble.Chance() % (maxValue + 1);
-        ensemble.Voices.push_back({
+        VoiceRec voice{
             .Sample = sample,
             .Wave = state.Controllers.Portamento ? &sample->Wave : &ensemble.Cache.Fetch(*sample, key),
             .Channel = channel,
@@ -101,8 +100,9 @@ void NoteOn(EnsembleRec& ensemble, int channel, int key, int velocity) {
             .NoteId = noteId,
             .OrigFrequency = frequency,
             .Loudness = Envelope(sample->Envelope, state.IsDrum ? 0 : key - middleC),
-        });
-        StartVoice(ensemble.Voices.back(), state);
+        };
+        StartVoice(voice, state);
+        ensemble.Voices.insert(std::ranges::upper_bound(ensemble.Voices, channel, {}, &VoiceRec::Channel), voice);
     }
 }
 

@@ -18,14 +18,16 @@ struct RenderingRec {
     std::array<FrameRec, blockFrames> Mix;
     OutputStage Output;
     int64_t Frame = 0;
+    /// There has been a voice since the end of the last stretch.
+    bool Sounding = false;
 };
 
 void MixChannel(RenderingRec& rendering, int channel, Block mix) {
-    auto voices = VoicesOf(rendering.Ensemble, channel);
+    const auto voices = VoicesOf(rendering.Ensemble, channel);
     if (voices.empty()) return;
     const Block own = Block(rendering.ChannelMix).first(mix.size());
     std::ranges::fill(own, FrameRec{});
-    for (VoiceRec& voice : voices) MixVoice(voice, own);
+    MixVoices(voices, own);
     const ControllersRec& controllers = rendering.Ensemble.Channels[channel].Controllers;
     rendering.Sends.Send(own, {controllers.ReverbLevel, controllers.ChorusLevel, controllers.DelayLevel});
     AddBlock(own, mix);
@@ -39,6 +41,7 @@ bool ComputeStretch(RenderingRec& rendering, int64_t end) {
     std::ranges::fill(mix, FrameRec{});
     for (int channel = 0; channel < channelCount; ++channel) MixChannel(rendering, channel, mix);
     DropFreeVoices(rendering.Ensemble);
+    rendering.Sounding = !rendering.Ensemble.Voices.empty();
     rendering.Sends.Process(mix);
     rendering.Frame += frames;
     if (done + frames < blockFrames) return false;
@@ -60,21 +63,23 @@ void PlayEvents(RenderingRec& rendering, std::span<const MidiEventRec> events) {
     for (; !events.empty(); events = events.subspan(1)) {
         while (rendering.Frame < events.front().Time) {
             if (!ComputeStretch(rendering, events.front().Time)) continue;
-            if (rendering.Output.Failed() || (rendering.Ensemble.Voices.empty() && EventsEndSoon(events))) return;
+            if (rendering.Output.Failed() || (!rendering.Sounding && EventsEndSoon(events))) return;
         }
         PlayEvent(rendering.Ensemble, events.front());
+        rendering.Sounding |= !rendering.Ensemble.Voices.empty();
+        DropFreeVoices(rendering.Ensemble);
     }
 }
 
 /// What still sounds gets a second as it is and half a second to fade, and is then cut.
 void LetVoicesDieOut(RenderingRec& rendering) {
-    std::vector<VoiceRec>& voices = rendering.Ensemble.Voices;
-    if (voices.empty()) return;
+    if (!rendering.Sounding) return;
     ComputeFrames(rendering, sampleRate);
-    for (VoiceRec& voice : voices) {
+    for (VoiceRec& voice : rendering.Ensemble.Voices) {
         if (voice.IsHeld()) FinishNote(voice);
     }
-    if (!voices.empty()) ComputeFrames(rendering, sampleRate / 2);
+    DropFreeVoices(rendering.Ensemble);
+    if (rendering.Sounding) ComputeFrames(rendering, sampleRate / 2);
     for (int channel = 0; channel < channelCount; ++channel) AllSoundsOff(rendering.Ensemble, channel);
     ComputeFrames(rendering, rampOutFrames);
 }

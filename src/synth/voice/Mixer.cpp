@@ -25,15 +25,26 @@ int AdvanceVibrato(VoiceRec& voice, int frames) {
     return frames;
 }
 
-/// The part of `buffer` that the voice could fill.
-Values ProduceValues(VoiceRec& voice, std::span<int32_t> buffer) {
-    std::size_t done = 0;
-    while (done < buffer.size() && !HasRunOut(*voice.Wave, voice.Head)) {
-        const int frames = AdvanceVibrato(voice, static_cast<int>(buffer.size() - done));
-        done += Resample(*voice.Wave, voice.Head, buffer.subspan(done, frames));
+/// A voice on its way into a block.
+struct PassageRec {
+    VoiceRec* Voice = nullptr;
+    std::span<int32_t> Sound;
+    /// The block from the frame on at which the voice comes in.
+    Block Target;
+};
+
+PassageRec ResampleVoice(VoiceRec& voice, std::span<int32_t> buffer, Block block) {
+    int frames = static_cast<int>(block.size());
+    const int waiting = std::min(voice.StartDelay, frames);
+    voice.StartDelay -= waiting;
+    frames -= waiting;
+    if (voice.Status == vsDying) frames = std::min(frames, rampOutFrames);
+    int done = 0;
+    while (done < frames && !HasRunOut(*voice.Wave, voice.Head)) {
+        const int steady = AdvanceVibrato(voice, frames - done);
+        done += static_cast<int>(Resample(*voice.Wave, voice.Head, buffer.subspan(done, steady)));
     }
-    if (voice.Filter) voice.Filter->Process(buffer.first(done));
-    return buffer.first(done);
+    return {&voice, buffer.first(done), block.subspan(waiting)};
 }
 
 void AdvanceTremolo(VoiceRec& voice) {
@@ -109,20 +120,38 @@ void RampOut(const VoiceRec& voice, Values values, Block block) {
     }
 }
 
+void MixPassage(const PassageRec& passage) {
+    VoiceRec& voice = *passage.Voice;
+    if (voice.Status == vsDying) {
+        RampOut(voice, passage.Sound, passage.Target);
+    } else {
+        MixInControlSteps(voice, passage.Sound, passage.Target);
+    }
+    if (voice.Status == vsDying || HasRunOut(*voice.Wave, voice.Head)) voice.Status = vsFree;
+}
+
 }  // namespace
 
-void MixVoice(VoiceRec& voice, Block block) {
-    std::array<int32_t, blockFrames> buffer;
-    const int frames = static_cast<int>(block.size());
-    if (voice.Status == vsDying) {
-        RampOut(voice, ProduceValues(voice, std::span(buffer).first(std::min(frames, rampOutFrames))), block);
-        voice.Status = vsFree;
-        return;
+void MixVoices(std::span<VoiceRec> voices, Block block) {
+    std::array<std::array<int32_t, blockFrames>, 2> buffers;
+    // A filtered voice waits here, in the first buffer, for another to be filtered with.
+    std::optional<PassageRec> waiting;
+    for (VoiceRec& voice : voices) {
+        const PassageRec passage = ResampleVoice(voice, buffers[waiting ? 1 : 0], block);
+        if (voice.Filter && !waiting) {
+            waiting = passage;
+            continue;
+        }
+        if (voice.Filter) {
+            VoiceFilter::ProcessPair(*waiting->Voice->Filter, waiting->Sound, *voice.Filter, passage.Sound);
+            MixPassage(*waiting);
+            waiting.reset();
+        }
+        MixPassage(passage);
     }
-    const int waiting = std::min(voice.StartDelay, frames);
-    voice.StartDelay -= waiting;
-    MixInControlSteps(voice, ProduceValues(voice, std::span(buffer).first(frames - waiting)), block.subspan(waiting));
-    if (HasRunOut(*voice.Wave, voice.Head)) voice.Status = vsFree;
+    if (!waiting) return;
+    waiting->Voice->Filter->Process(waiting->Sound);
+    MixPassage(*waiting);
 }
 
 }  // namespace sonavo::synth

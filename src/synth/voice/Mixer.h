@@ -8,7 +8,7 @@ namespace sonavo::synth {
 /// A dying voice fades out within this many frames.
 constexpr int rampOutFrames = 20;
 
-/// Adds the voice's next frames to the block. A voice that comes to its end is free afterwards.
-void MixVoice(VoiceRec& voice, Block block);
+/// Adds the voices' next frames to the block. A voice that comes to its end is free afterwards.
+void MixVoices(std::span<VoiceRec> voices, Block block);
 
 }  // namespace sonavo::synth

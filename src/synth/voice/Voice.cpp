@@ -66,7 +66,7 @@ void RecomputeVibrato(VoiceRec& voice, const ChannelRec& channel) {
     }
     const int own = voice.Sample->Vibrato.Depth;
     const int fromWheel = Nearest(wheel * channel.ModulationCents / centsPerVibratoDepth / maxValue);
-    const int depth = std::clamp(own + channel.VibratoDepthOffset + fromWheel, 0, maxVibratoDepth);
+    const int depth = std::clamp(std::abs(own) + channel.VibratoDepthOffset + fromWheel, 0, maxVibratoDepth);
     shape.Depth = own < 0 ? -depth : depth;
 }
 

@@ -20,15 +20,27 @@ void VoiceFilter::Tune(double cutoffHz, double resonanceDb) {
     damping_ = NearestGain(1 / ResonanceQ(resonanceDb));
 }
 
+// Both work on copies, which the compiler can keep in registers.
+
 void VoiceFilter::Process(std::span<int32_t> values) {
-    VoiceFilter filter = *this;  // A copy that the compiler may keep in registers.
-    for (int32_t& value : values) {
-        filter.low_ += Scale(filter.band_, filter.frequency_);
-        const Level high = value - filter.low_ - Scale(filter.band_, filter.damping_);
-        filter.band_ += Scale(high, filter.frequency_);
-        value = static_cast<int32_t>(filter.low_);
-    }
+    VoiceFilter filter = *this;
+    for (int32_t& value : values) value = filter.Step(value);
     *this = filter;
+}
+
+void VoiceFilter::ProcessPair(VoiceFilter& first, std::span<int32_t> firstValues, VoiceFilter& second,
+                              std::span<int32_t> secondValues) {
+    const std::size_t shared = std::min(firstValues.size(), secondValues.size());
+    VoiceFilter one = first;
+    VoiceFilter other = second;
+    for (std::size_t i = 0; i < shared; ++i) {
+        firstValues[i] = one.Step(firstValues[i]);
+        secondValues[i] = other.Step(secondValues[i]);
+    }
+    first = one;
+    second = other;
+    first.Process(firstValues.subspan(shared));
+    second.Process(secondValues.subspan(shared));
 }
 
 }  // namespace sonavo::synth
