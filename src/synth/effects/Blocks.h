@@ -108,16 +108,15 @@ public:
     ModAllpass(int delay, int depth, double feedback) : line_(delay, depth), feedback_(TruncatedGain(feedback)) {}
 
     Level Process(Level input, int lfoValue) {
-        const Level stored = input + Scale(delayed_, feedback_);
-        delayed_ = line_.Read(lfoValue);
+        const Level delayed = line_.Read(lfoValue);
+        const Level stored = input + Scale(delayed, feedback_);
         line_.Push(stored);
-        return delayed_ - Scale(stored, feedback_);
+        return delayed - Scale(stored, feedback_);
     }
 
 private:
     ModulatedDelay line_;
     Gain feedback_;
-    Level delayed_ = 0;
 };
 
 /// One pole. `share` is how much of each new value enters.

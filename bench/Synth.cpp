@@ -1,0 +1,62 @@
+/// Rendering holds up the window: the median song should take no more than 1/120 of its length, in under 100 MB.
+#include "synth/Synth.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+#include <vector>
+
+#include "support/TestFiles.h"
+#include "synth/resample/Interpolator.h"
+
+namespace sonavo {
+namespace {
+
+/// From Debian's openttd-openmsx.
+constexpr const char* songFolder = "/usr/share/games/openttd/baseset/openmsx";
+
+/// Seconds of sound for each second of processor time; 0 when the song does not render.
+double TimesRealTime(const Path& song, const Path& wav) {
+    const std::clock_t start = std::clock();
+    if (RenderMidiFile(song, wav) != RenderResultEnum::done) return 0;
+    const double spent = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    return static_cast<double>(FileSize(wav).value()) / sizeof(int16_t) / sampleRate / spent;
+}
+
+void RenderSongs(benchmark::State& state) {
+    const TemporaryFolder folder;
+    ConfigureSynth(BuiltResources() / soundFontName);
+    std::vector<double> speeds;
+    for (auto _ : state) {
+        for (const Path& song : std::filesystem::directory_iterator(songFolder)) {
+            if (song.extension() == ".mid") speeds.push_back(TimesRealTime(song, folder / "song.wav"));
+        }
+    }
+    std::ranges::sort(speeds);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["songs"] = static_cast<double>(speeds.size());
+    state.counters["median_times_real_time"] = speeds.at(speeds.size() / 2);
+    state.counters["slowest_times_real_time"] = speeds.front();
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(RenderSongs)->Iterations(1)->Unit(benchmark::kSecond);
+
+void InterpolateBlock(benchmark::State& state) {
+    using namespace synth;
+    constexpr int length = 4 * blockFrames;
+    const WaveRec wave{std::make_shared<Points>(length + guardPoints, 1000), length * onePoint};
+    std::array<int32_t, blockFrames> values;
+    for (auto _ : state) {
+        Interpolate(wave, 100 * onePoint, 3001, values);
+        benchmark::DoNotOptimize(values);
+    }
+    state.SetItemsProcessed(state.iterations() * blockFrames);
+}
+BENCHMARK(InterpolateBlock);
+
+}  // namespace
+}  // namespace sonavo
