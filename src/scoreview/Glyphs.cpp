@@ -87,9 +87,12 @@ void DrawDecoration(double x, int y, char decoration, NoteStateEnum state) {
     if (decoration == '.' || decoration == 'H' || decoration == 'M') draw(AccidentalTextures[sharp]);
 }
 
-void DrawNoteDot(double x, int y) {
+void DrawNoteDot(double x, int y) { DrawNoteDots({Point{x, y}}); }
+
+void DrawNoteDots(std::vector<Point> anchors) {
+    for (Point& place : anchors) place = {Nearest(place.X) + 18, place.Y - 20};
     SetColor(pitchMarkerColor);
-    DrawPoints(std::array{Point{Nearest(x) + 18, y - 20}}, nearSignDepth, 3);
+    DrawPoints(anchors, nearSignDepth, 3);
 }
 
 void DrawLedgerLines(double x, double y, int count) {

@@ -4,6 +4,9 @@
 /// lies at (x + 18, y - 20). Durations count 1/64 of a whole note.
 #pragma once
 
+#include <vector>
+
+#include "platform/Geometry.h"
 #include "scoreview/NoteState.h"
 
 namespace sonavo {
@@ -24,6 +27,9 @@ void DrawDecoration(double x, int y, char decoration, NoteStateEnum state);
 
 /// The small marker of the sounding pitch; with the note's own y it lies in the middle of the head.
 void DrawNoteDot(double x, int y);
+
+/// Many markers at once, which costs hardly more than one.
+void DrawNoteDots(std::vector<Point> anchors);
 
 /// `count` short lines under or through a head, the first at height `y` and the others above it.
 void DrawLedgerLines(double x, double y, int count);

@@ -21,6 +21,7 @@ NoteStateEnum SlurState(SlurSpanRec span, int note) {
 }  // namespace
 
 void DrawNoteHeads(InkEnum ink) {
+    std::vector<Point> pitches;
     for (const VisibleNoteRec& shown : VisibleNotes(CurrentNote, ink)) {
         const NoteRec& note = shown.Note;
         if (shown.Concealed) {
@@ -32,9 +33,10 @@ void DrawNoteHeads(InkEnum ink) {
             DrawRest(note.Duration, shown.X, shown.Y, shown.State);
         } else {
             DrawNoteGlyph(note.Duration, shown.State, note.BeamState, shown.X, shown.Y);
-            DrawNoteDot(shown.X, StaffY(note.RawStaffPos));
+            pitches.emplace_back(shown.X, StaffY(note.RawStaffPos));
         }
     }
+    DrawNoteDots(pitches);
 }
 
 void DrawAccidentals(int note, InkEnum ink) {
@@ -65,7 +67,7 @@ void DrawBarLines(int note) {
     // Unlike its notes, a past bar line scrolls on to the window's edge. The end entry carries the final bar line.
     for (int index = 0; index <= NoteCount; ++index) {
         const NoteRec& after = Notes[index];
-        if (index > current && NoteTimeMs(after) >= ViewEndMs()) break;
+        if (index > current && IsBeyondView(NoteTimeMs(after), after.SpacingMs)) break;
         if (after.BarLine == barNone || NoteX(after) < 0) continue;
         SetColor(ForState(barLineColors, StateOf(index, current)));
         DrawBarLineAt(NoteX(after) - 3);

@@ -74,7 +74,7 @@ void DrawCountingSyllables() {
         const CountEventRec& event = CountEvents[index];
         const bool played = event.ClickPlayedMs != notPlayed && event.ClickPlayedMs < CaptureClockMs;
         const int timeMs = played ? event.ClickPlayedMs : event.TimeMs + TimeShiftMs;
-        if (timeMs >= ViewEndMs()) break;
+        if (IsBeyondView(timeMs, event.SpacingMs)) break;
         if (timeMs < ViewStartMs || (event.Kind != countBeat && !event.Onset)) continue;
         SetColor(SyllableColor(event, played));
         DrawTextBack({&event.Syllable, 1}, TimeToX(timeMs, event.SpacingMs) + textIndent, countingY);

@@ -4,18 +4,22 @@
 
 #include "base/Rounding.h"
 #include "engine/Timeline.h"
+#include "platform/Geometry.h"
 
 namespace sonavo {
 namespace {
 
 constexpr int staffOriginY = 300;
 
+/// No sign of a note begins further than this before its anchor.
+constexpr int signReach = 10;
+
 std::vector<VisibleNoteRec> VisibleEntries(const std::vector<NoteRec>& entries, int count, int current, InkEnum ink) {
     std::vector<VisibleNoteRec> visible;
     for (int index = 0; index < count; ++index) {
         const NoteRec& entry = entries[index];
         if (index < current && NoteTimeMs(entry) < ViewStartMs) continue;
-        if (index > current && NoteTimeMs(entry) >= ViewEndMs()) break;
+        if (index > current && IsBeyondView(NoteTimeMs(entry), entry.SpacingMs)) break;
         const bool waiting = index == current && entry.PlayedAtMs == notPlayed;
         const NoteStateEnum state = ink == InkEnum::plain || waiting ? NoteStateEnum::future : StateOf(index, current);
         visible.push_back(
@@ -30,7 +34,9 @@ float TimeToX(double timeMs, int spacingMs) {
     return static_cast<float>(timeMs + spacingMs - ViewOffsetMs) * PxPerMs + static_cast<float>(NotesStartX);
 }
 
-int ViewEndMs() { return ViewStartMs + ViewSpanMs; }
+bool IsBeyondView(int timeMs, int spacingMs) {
+    return timeMs >= ViewStartMs + ViewSpanMs || TimeToX(timeMs, spacingMs) > windowWidth + signReach;
+}
 
 int NoteTimeMs(const NoteRec& note) {
     return note.PlayedAtMs == notPlayed ? note.StartMs + TimeShiftMs : note.PlayedAtMs;

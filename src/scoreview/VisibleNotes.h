@@ -11,8 +11,8 @@ namespace sonavo {
 /// The x of a time, moved on by the room of the bar lines before it.
 float TimeToX(double timeMs, int spacingMs);
 
-/// The time at the view's right edge.
-int ViewEndMs();
+/// Whether nothing at that time or later can be seen any more.
+bool IsBeyondView(int timeMs, int spacingMs);
 
 /// When the note was played or, until then, when it is due.
 int NoteTimeMs(const NoteRec& note);
