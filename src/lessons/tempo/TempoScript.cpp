@@ -1,0 +1,307 @@
+#include "lessons/tempo/TempoScript.h"
+
+namespace sonavo {
+namespace {
+
+// clang-format off
+const NarrationCueRec steadyBeat[] = {
+    {112, 121, clipNone, At(400, 400)},
+    {122, 215, "PurrinHiWantToLearn", At(400, 400), {10, 28, 74}, Down(430, 570, 220, 70, 40),
+     {"Hi,|", "want to learn something", "about tempo?"}},
+    {216, 304, "PurrinasWeAllKnow", At(400, 400), {80}, Down(430, 570, 220, 70, 40),
+     {"As we all know, a song", "moves along on a", "steady beat."}},
+    {305, 369, "PurrinButThisIsNot", At(400, 400), {57}, Down(430, 570, 220, 50, 40),
+     {"But this is not the", "whole story of tempo."}},
+    {370, 439, "PurrinIfASteadyBeat", At(400, 400), {65}, Down(430, 570, 220, 50, 40),
+     {"If a steady beat goes", "on and on, unchanged,"}},
+    {440, 542, "PurrinThenThisSteady", At(400, 400), {82}, Down(430, 570, 220, 50, 40),
+     {"then this steady beat", "soon fades from notice."}},
+    {543, 652, "PurrinInChildhood", At(492, 330), {101}, Down(550, 500, 280, 50, 40),
+     {"In childhood, I loved to watch", "the rain drip from our roof."}},
+    {653, 722, "PurrinAsMoreWater", At(460, 330, posePointing), {63}, Down(550, 500, 230, 50, 40),
+     {"As more water runs", "down, a bubble forms."}},
+    {723, 762, "PurrinTheBubbleGets", At(460, 330, posePointing), {34}, Down(550, 500, 230, 50, 40),
+     {"The bubble gets bigger."}},
+    {763, 823, "PurrinAndIfTheBubbleIs", At(460, 330, posePointing), {55}, Down(550, 500, 230, 50, 40),
+     {"And if the bubble is", "too big and heavy,"}},
+    {824, 921, "PurrinTheSurfaceTension", At(492, 330), {90}, Down(550, 500, 320, 50, 40),
+     {"the surface tension of the water", "can no longer hold on to it,"}},
+    {922, 961, "PurrinAndTheDropFalls", At(492, 330), {36}, Down(550, 500, 200, 30, 40),
+     {"and the drop falls,"}},
+    {962, 969, clipNone, At(492, 330)},
+    {970, 975, Sound(blopClip), At(492, 330)},
+    {976, 1028, "PurrinMakingANiceSound", At(492, 330), {45}, Down(550, 500, 200, 30, 40),
+     {"making a nice sound:"}},
+    {1029, 1050, Sound(blopClip), At(492, 330), {6}, Down(550, 500, 60, 30, 40),
+     {"Blop "}},
+    {1051, 1150, "PurrinIfItIsSteadily", At(492, 330), {93}, Down(550, 500, 240, 50, 40),
+     {"If it is steadily raining,", "the drops fall regularly."}},
+    {1151, 1300, clipNone, At(492, 330)},
+    {1301, 1416, "PurrinThisGetsVeryFast", At(492, 330), {107}, Down(550, 500, 320, 50, 40),
+     {"This very quickly becomes boring.", "We get used to the steady sound,"}},
+    {1417, 1476, "PurrinAndDoNoMore", At(492, 330), {42}, Down(550, 500, 260, 30, 40),
+     {"and no longer notice it."}},
+    {1477, 1635, "PurrinHoweverIfTheRain", At(492, 330), {55, 77, 149}, Down(550, 500, 380, 50, 40),
+     {"However, if the rain gets heavier,|", "the drops start falling twice as quickly."}},
+    {1636, 1755, clipNone, At(492, 330)},
+    {1756, 1836, "PurrinWeStartRealizing", At(492, 330), {64}, Down(550, 500, 200, 50, 40),
+     {"We start noticing", "the drops once again."}},
+    {1837, 1852, clipStop, At(492, 330)},
+    {1853, 1951, "PurrinSoChangeGets", At(492, 330), {14, 24, 73}, Down(550, 500, 280, 30, 40),
+     {"So,| change gets our attention,"}},
+    {1952, 2086, "PurrinAndSteadyness", At(492, 330), {69, 80, 119}, Down(550, 500, 240, 70, 40),
+     {"and steadiness lets us", "relax and feel at home.|", "Good music needs both."}},
+    {2087, 2239, "PurrinThisBlance", At(492, 330), {81, 100, 150}, Down(550, 500, 490, 50, 40),
+     {"This balance between the familiar and the surprising,|", "between steadiness and change,"}},
+    {2240, 2388, "PurrinIsUsedByMusicians", At(492, 330), {76, 85, 133}, Down(550, 500, 330, 50, 40),
+     {"is used by musicians and composers", "everywhere.| Tempo is one such tool."}},
+    {2389, 2512, "PurrinSoLetUsLearn", At(492, 330), {73, 82, 110}, Down(550, 500, 300, 50, 40),
+     {"So let us learn how the tempo", "is written down,| in the score."}},
+    {2513, 2614, "PurrinWeHaveSeenTheQuarter", At(364, 310, posePointing), {39, 45, 90}, Down(430, 475, 280, 50, 40),
+     {"We have seen the quarter note.|", "It stands for a single beat."}},
+    {2615, 2759, "PurrinTheTeacherWas", At(364, 310), {44, 52, 82, 96, 131}, Down(430, 475, 285, 70, 40),
+     {"The teacher gave us the beat,|", "we listened to it,|", "and we clapped along."}},
+    {2760, 2846, "PurrinButWhatIfNo", At(364, 310), {15, 25, 74}, Down(430, 475, 210, 50, 40),
+     {"But| what if no person", "gives the beat?"}},
+    {2847, 2959, "PurrinHowDoesTheNotation", At(364, 310), {97}, Down(430, 475, 290, 50, 40),
+     {"How does the notation tell us", "how fast we should play a note?"}},
+    {2960, 3029, "PurrinWellWeHaveHere", At(54, 420, posePointing), {8, 16, 30, 36, 58}, Down(120, 595, 240, 70, 40),
+     {"Well,|", "we have here|", "the tempo marker:"}},
+    {3030, 3129, "PurrinItTellsUsHowMany", At(54, 420, posePointing), {88}, Down(120, 595, 240, 70, 40),
+     {"It tells us how many beats", "we have to play", "in one minute."}},
+    {3130, 3269, "PurrinTheDenominator", At(112, 310, posePointing), {128}, Down(178, 475, 340, 50, 40),
+     {"The denominator, or the lower number,", "tells us which note gets one beat."}},
+    {3270, 3371, "PurrinUsuallyItIs", At(112, 310, posePointing), {86}, Down(178, 475, 280, 50, 40),
+     {"Usually it is a four, which", "stands for the quarter note."}},
+    {3372, 3483, "PurrinInThisSampleWith", At(73, 423, posePointing), {82}, Down(139, 588, 200, 70, 40),
+     {"In this sample, with", "a tempo of 60 beats", "per minute:"}},
+    {3484, 3598, "PurrinAQuarterNoteHas", At(149, 310, posePointing), {87}, Down(215, 475, 275, 70, 40),
+     {"A quarter note has a duration", "of one second.", "(1 min / 60 = 1 sec)"},
+     "A quarter note has a duration, of one second."},
+    {3599, 3748, "PurrinThereforeWeHaveToClap", At(149, 310, posePointing), {38, 57, 104}, Down(215, 475, 245, 50, 40),
+     {"Therefore, we have to clap|", "every second one time"}},
+};
+
+const NarrationCueRec prettySlow[] = {
+    {3851, 3886, "PurrinPrettySlow", At(400, 400), {20}, Down(430, 570, 120, 30, 40),
+     {"Pretty slow"}},
+    {3887, 3947, "PurrinItIsVeryEasy", At(400, 400), {51}, Down(430, 570, 280, 30, 40),
+     {"It is very easy to go faster."}},
+    {3948, 4017, "PurrinJustSetTheTempo", At(73, 423, posePointing), {62}, Down(139, 588, 250, 30, 40),
+     {"Just set the tempo to 120"}},
+};
+
+const NarrationCueRec tempoMarkings[] = {
+    {4120, 4280, "PurrinNowTheNotation", At(400, 400), {54, 60, 88, 101, 153}, Down(430, 570, 340, 70, 40),
+     {"Now the notation looks the same,|", "but it is faster:|", "we clap two times every second."}},
+    {4281, 4369, "PurrinButMusicIs", At(400, 400), {79}, Down(430, 570, 200, 50, 40),
+     {"But music is so much", "older than the clock."}},
+    {4370, 4415, "PurrinInThisWayInMiddle", At(400, 400), {44}, Down(430, 570, 130, 50, 40),
+     {"So, in the", "Middle Ages,"}},
+    {4416, 4514, "PurrinWhereWristWatches", At(400, 400), {92}, Down(430, 570, 220, 70, 40),
+     {"when wristwatches and", "stopwatches had not", "been invented yet,"}},
+    {4515, 4597, "PurrinTheMusiciansHadToUse", At(400, 400), {67}, Down(430, 570, 220, 50, 40),
+     {"musicians had to use", "their own heartbeat."}},
+    {4598, 4747, "PurrinInThe17th", At(400, 400), {148}, Down(430, 570, 320, 50, 40),
+     {"In the 17th century, composers in", "Italy began using descriptive words"}},
+    {4748, 4853, "PurrinToConvey", At(400, 400), {88}, Down(430, 570, 320, 50, 40),
+     {"to convey to the performers", "how fast a piece should be played."}},
+    {4854, 4970, "PurrinTheTempoMarkings", At(800, 150), {101}, Down(830, 320, 290, 70, 40),
+     {"The tempo markings, with their", "approximate beats per minute,", "range from"}},
+    {4971, 5049, "PurrinLarghissimoTheSlowest", At(800, 138, poseSide), {69}, Down(850, 300, 240, 50, 40),
+     {"Larghissimo", "the slowest tempomarking"},
+     "Larghissimo, the slowest tempo marking,"},
+    {5104, 5193, "PurrinUpToPrestissimo", At(800, 552, poseSide), {73}, Up(845, 495, 210, 70, 35),
+     {"up to", "Prestissimo", "the fastest marking"},
+     "up to Prestissimo, the fastest marking."},
+    {5194, 5311, "PurrinTheseItalianTerms", At(800, 150), {112}, Down(830, 320, 290, 70, 40),
+     {"These Italian terms did not", "only describe the speed", "at which a piece is played,"}},
+    {5312, 5396, "PurrinButWereAlsoAssociated", At(800, 150), {75}, Down(830, 320, 240, 50, 40),
+     {"but were also associated", "with a mood or a feeling."}},
+    {5397, 5569, "PurrinForExampleAdagio", At(800, 150), {156}, Down(830, 320, 290, 70, 40),
+     {"For example, Adagio means at", "ease, Allegro means cheerful,", "and Vivace means full of life."}},
+    {5570, 5668, "PurrinTodayMetronoms", At(550, 150, poseSide), {88}, Down(600, 320, 200, 70, 40),
+     {"Today, metronomes", "give us the exact", "beats per minute."}},
+    {5669, 5861, "PurrinAMetronomeIsAny", At(550, 150, poseSide), {120, 132, 174}, Down(520, 320, 360, 70, 120),
+     {"A metronome is any device that produces", "regular ticks at the tempo you choose.|",
+      "It helps you keep the beat."}},
+    {5862, 6022, "PurrinInTheUpcomingExercise", At(800, 150), {147}, Up(650, 110, 460, 50, 200),
+     {"In the upcoming exercise, you will hear a refrain,", "and your task is to find its tempo marking."}},
+    {6023, 6122, "PurrinOfCourseTheRefrain", At(800, 150), {93}, Up(730, 110, 300, 50, 120),
+     {"Of course, the refrain is not", "made of quarter notes alone."}},
+    {6123, 6207, "PurrinItContainsLonger", At(800, 150), {71}, Up(800, 110, 280, 50, 50),
+     {"It contains longer notes,", "and shorter ones as well."}},
+    {6208, 6336, "PurrinWeWillDiscussTheNoteLength", At(800, 150), {111}, Up(690, 110, 410, 50, 160),
+     {"We will discuss note lengths in the next", "lesson. For now, just feel the beat."}},
+    {6337, 6477, "PurrinToBeAbleToSolve", At(800, 150), {129}, Up(660, 110, 460, 50, 190),
+     {"To be able to solve this quiz", "I will play the refrain with the most common tempi"},
+     "To be able to solve this quiz, I will play the refrain with the most common tempi."},
+    {6478, 6638, "PurrinSoListenCarefully", At(800, 150), {146}, Up(660, 110, 475, 50, 190),
+     {"So listen carefully, and try to remember", "the tempo marking that goes along the demonstration"}},
+    {6639, 6781, "PurrinAsAVisualCue", At(800, 150), {129}, Up(750, 110, 335, 50, 100),
+     {"As a visual cue the walking distance", "for 1 and 2 seconds is displayed"},
+     "As a visual cue, the walking distance for one and two seconds is displayed."},
+};
+
+// Each row is a table of its own.
+const NarrationCueRec markingNames[] = {
+    {.FirstStep = 1, .LastStep = 36, .Clip = "PurrinLargo", .Words = "Largo."},
+    {.FirstStep = 1, .LastStep = 36, .Clip = "PurrinAdagio", .Words = "Adagio."},
+    {.FirstStep = 1, .LastStep = 36, .Clip = "PurrinAndante", .Words = "Andante."},
+    {.FirstStep = 1, .LastStep = 36, .Clip = "PurrinModerato", .Words = "Moderato."},
+    {.FirstStep = 1, .LastStep = 36, .Clip = "PurrinAllegro", .Words = "Allegro."},
+    {.FirstStep = 1, .LastStep = 36, .Clip = "PurrinVivace", .Words = "Vivace."},
+    {.FirstStep = 1, .LastStep = 36, .Clip = "PurrinPresto", .Words = "Presto."},
+};
+
+const NarrationCueRec readyForQuiz[] = {
+    {6924, 6997, "PurrinReadyForTheTempoMarkings", At(500, 200), {60}, Down(530, 370, 260, 50, 40),
+     {"Ready for", "the tempo markings exercise?"}},
+    {6998, 7121, "PurrinListenToTheRefrain", At(500, 200), {110}, Down(530, 370, 235, 70, 40),
+     {"Listen to the refrain and", "click the appropriate", "tempo indication"},
+     "Listen to the refrain, and click the appropriate tempo indication."},
+    {7122, 7211, "PurrinToEaseTheTask", At(500, 200), {25, 38, 86}, Down(530, 370, 300, 50, 40),
+     {"To ease the task|", "click the different hint buttons"}},
+};
+
+const NarrationCueRec wrongAnswer[] = {
+    {7311, 7311, Sound("PurrinDingDong")},
+    {7389, 7428, "PurrinTryAgain", At(812, 135), {45}, Down(822, 305, 110, 30, 75),
+     {"Try again!"}},
+};
+
+const NarrationCueRec barsAndMeasures[] = {
+    {7311, 7311, Sound("PurrinDingDong")},
+    {7389, 7428, "PurrinGood", At(812, 135), {19}, Down(822, 305, 110, 30, 75),
+     {"Good"}},
+    {7429, 7562, "PurrinItIsNotEasyToDetermine", At(812, 135), {124}, Down(822, 305, 290, 70, 75),
+     {"It is not easy to determine the", "tempo of a melody, when its", "notes have different lengths."}},
+    {7563, 7629, "PurrinItIsEvenDifficult", At(567, 200), {65}, Down(577, 360, 210, 50, 60),
+     {"It is even difficult", "to follow plain notes,"}},
+    {7630, 7690, "PurrinWhichHavwAllTheSame", At(567, 200), {47}, Down(577, 360, 210, 50, 60),
+     {"which all have", "the same length."}},
+    {7691, 7830, "PurrinTherforeTheBeatIs", At(567, 200), {99, 111, 129}, Down(577, 360, 370, 70, 60),
+     {"Therefore the beat is given a pattern:", "some of the beats are emphasized.|", "Like this:"}},
+    {7831, 7907, "PurrinTheFirstBlop", At(147, 320, posePointing), {65}, Up(200, 285, 160, 50, 30),
+     {"The first beat is", "a bit stronger."}},
+    {7908, 8017, "PurrinThenTheNumberIn", At(107, 337, posePointing), {106}, Up(160, 295, 310, 50, 30),
+     {"Then, the top number of the meter", "tells us to count up to four."}},
+    {8018, 8133, "PurrinWeHaveToRestart", At(435, 320, posePointing), {98}, Up(477, 275, 310, 50, 40),
+     {"We have to restart after that,", "with another strong beat on one."}},
+    {8134, 8233, "PurrinSinceTheTimeDifference", At(277, 300, posePointing), {94}, Up(287, 250, 320, 50, 65),
+     {"Since the time between two accents", "is always exactly the same,"}},
+    {8234, 8312, "PurrinItIsEasier", At(277, 300), {61}, Up(287, 250, 180, 50, 40),
+     {"it is much easier", "to keep our place."}},
+    {8313, 8487, "PurrinThisBroaderScope", At(567, 200), {159}, Down(577, 370, 260, 70, 40),
+     {"This broader view divides a", "long, endless row of beats,", "into small, regular groups."}},
+    {8488, 8538, "PurrinToBetterVisualizeThese", At(567, 200), {49}, Down(577, 370, 185, 50, 40),
+     {"To better visualize", "these groups,"}},
+    {8539, 8640, "PurrinTheMusiciansIntroducedTheMeasure1", At(567, 200), {88}, Down(577, 370, 240, 50, 40),
+     {"the musicians introduced", "the measure, or the bar."}},
+    {8641, 8729, "PurrinTheFlowOfTheNotes", At(397, 280, posePointing), {86}, Up(437, 245, 220, 50, 40),
+     {"The flow of the notes", "is divided by bar lines"}},
+    {8730, 8812, "PurrinIntoMeasures", At(567, 120, posePointing), {23}, Up(527, 130, 130, 30, 120),
+     {"into measures"}},
+    {8813, 8931, "PurrinHereTheUpperNumber", At(107, 337, posePointing), {116}, Up(150, 275, 210, 70, 40),
+     {"Here, the upper number", "tells us that we count", "exactly four beats,"}},
+    {8932, 9014, "PurrinBeforeWeRestartCounting", At(467, 214, poseSide), {71}, Down(537, 374, 240, 50, 40),
+     {"before we restart counting", "in the following measure."}},
+    {9015, 9123, "PurrinInThisWayAfterEvery", At(567, 200), {95}, Down(577, 360, 230, 70, 50),
+     {"In this way, after every", "fourth note, we find", "another bar line."}},
+    {9124, 9172, "PurrinThisIsOfCourseOnly", At(567, 200), {46}, Down(577, 360, 160, 50, 50),
+     {"This is of course", "only true here,"}},
+    {9173, 9324, "PurrinBecauseWeHaveOnlyQuarter", At(567, 200), {63, 83, 134}, Down(577, 360, 270, 70, 50),
+     {"because we have only quarter", "notes in this sample,|", "and each of them is one beat."}},
+    {9325, 9350, "PurrinWithOtherNotes", At(567, 200), {24}, Down(577, 360, 260, 30, 50),
+     {"With other notes,"}},
+    {9351, 9400, "PurrinThereCouldBeMore", At(567, 320, posePointing), {30}, Up(577, 300, 200, 30, 70),
+     {"there could be more,"}},
+    {9401, 9470, "PurrinOrLessNotesInAMeasure", At(767, 320, posePointing), {56}, Up(777, 280, 200, 50, 70),
+     {"or fewer notes", "in a single measure."}},
+    {9471, 9719, "PurrinTheBarLinesAlways", At(567, 200), {139, 161, 233}, Down(577, 360, 420, 70, 50),
+     {"The bar lines always come", "after nominator times the duration of one beat",
+      "Regardless of what notes are in a measure"},
+     "The bar lines always come after nominator, times the duration of one beat.|"
+     "Regardless of what notes are in a measure."},
+    {9720, 9841, "PurrinInTheNextExerciseClickTheButtons", At(567, 200), {114}, Down(577, 360, 280, 70, 50),
+     {"In the next exercise", "click the buttons", "where bar lines have to be set"},
+     "In the next exercise, click the buttons, where bar lines have to be set."},
+};
+
+const NarrationCueRec tooManyBars[] = {
+    {10119, 10211, "PurrinTooManyBars", At(792, 135), {25, 40, 74}, Right(670, 210, 175, 50, 8),
+     {"Too many Bar lines|", "Try again!"}},
+};
+
+const NarrationCueRec missedBars[] = {
+    {10119, 10257, "PurrinYouMissedSomeBars", At(792, 135), {32, 49, 73, 88, 120}, Right(613, 190, 235, 70, 8),
+     {"You missed some Bar lines|", "Look at the meter|", "Try again!"}},
+};
+
+const NarrationCueRec summary[] = {
+    {10119, 10144, "PurrinGood", At(792, 135), {19}, Right(797, 230, 50, 30, 8),
+     {"Good"}},
+    {10259, 10358, "PurrinTheFirstBeatOf", At(142, 385, posePointing), {133}, Up(162, 345, 270, 50, 50),
+     {"The first beat of a measure", "is played slightly stronger."}},
+    {10359, 10500, "PurrinThisSoCalledPrimaryAccent", At(142, 385, posePointing), {134}, Up(162, 325, 270, 70, 50),
+     {"This so-called primary accent", "lets the listener hear where", "each of the measures begins."}},
+    {10501, 10620, "PurrinItIsImplicilty", At(140, 395), {102}, Up(162, 355, 320, 50, 20),
+     {"It is implied by the bar lines, so", "we do not need to write it down."}},
+    {10621, 10768, "PurrinInTheseTwoSamples", At(792, 135), {139}, Down(822, 305, 280, 70, 45),
+     {"In these two samples the notes", "look different, but they", "are played at the same speed:"}},
+    {10769, 10858, "PurrinEveryHalfASecond", At(792, 135), {78}, Down(822, 305, 220, 50, 45),
+     {"every half a second,", "another note is played."}},
+    {10859, 10995, "PurrinHereBecauseTheTempo", At(72, 435, posePointing), {107}, Up(92, 375, 220, 70, 60),
+     {"Here because the tempo", "is 120 beats per minute", "(1 min / 120 = 0.5 sec)"},
+     "Here, because the tempo is 120 beats per minute."},
+    {10996, 11157, "PurrinAndHereBecause", At(756, 315, posePointing), {126}, Up(686, 255, 450, 70, 150),
+     {"And here because we have eighth notes", "which only use half the time of a quarter note",
+      "((1 min / 60)/2 = 0.5 sec)"},
+     "And here, because we have eighth notes, which only use half the time of a quarter note."},
+    {11158, 11311, "PurrinTheTwoScores", At(792, 135), {142}, Down(610, 305, 495, 50, 260),
+     {"The two scores do not sound the same, however, because", "their implied accents fall on different notes."}},
+    {11312, 11426, "PurrinInTheFirstSample", At(360, 385, posePointing), {105}, Up(330, 345, 280, 50, 110),
+     {"In the first sample, we hear", "an accent on every third note,"}},
+    {11427, 11594, "PurrinWhereasInTheSecondCase", At(956, 385, posePointing), {138}, Up(816, 330, 300, 70, 220),
+     {"whereas in the second case, with", "six eighth notes in a measure,", "only every sixth has an accent."}},
+    {11595, 11656, "PurrinAfterHavingLearnt", At(792, 135), {52}, Down(822, 305, 220, 50, 40),
+     {"After having learnt", "so much today about"}},
+    {11657, 11702, "PurrinBeatsPerMinute", At(54, 420, posePointing), {32}, Down(120, 585, 160, 30, 40),
+     {"Beats per minute"}},
+    {11703, 11745, "PurrinTempoMarkings", At(54, 420, posePointing), {29}, Down(120, 585, 160, 30, 40),
+     {"tempo markings"}},
+    {11746, 11778, "PurrinBarLines", At(327, 280, posePointing), {19}, Right(292, 365, 95, 30, 10),
+     {"bar lines"}},
+    {11779, 11814, "PurrinMeasures", At(432, 120, posePointing), {20}, Up(392, 130, 130, 30, 120),
+     {"measures"}},
+    {11815, 11883, "PurrinAndImpliedMetric", At(360, 372, posePointing), {57}, Up(400, 347, 250, 30, 40),
+     {"and implied metric accents"}},
+    {11884, 12024, "PurrinWeContinueInTheNext", At(788, 510), {101}, Up(788, 468, 300, 50, 45),
+     {"we continue in the next lesson", "with the duration of the notes"},
+     "we continue in the next lesson, with the duration of the notes."},
+    {12025, 12175, clipStop, At(788, 510)},
+};
+// clang-format on
+
+}  // namespace
+
+constinit const CueTable SteadyBeatCues = steadyBeat;
+constinit const CueTable PrettySlowCues = prettySlow;
+constinit const CueTable TempoMarkingsCues = tempoMarkings;
+constinit const CueTable ReadyForQuizCues = readyForQuiz;
+constinit const CueTable WrongAnswerCues = wrongAnswer;
+constinit const CueTable BarsAndMeasuresCues = barsAndMeasures;
+constinit const CueTable TooManyBarsCues = tooManyBars;
+constinit const CueTable MissedBarsCues = missedBars;
+constinit const CueTable SummaryCues = summary;
+
+CueTable MarkingNameCues(int marking) { return CueTable(markingNames).subspan(marking, 1); }
+
+Script TempoScript() {
+    Script script = {steadyBeat,      prettySlow,  tempoMarkings, readyForQuiz, wrongAnswer,
+                     barsAndMeasures, tooManyBars, missedBars,    summary};
+    for (int marking = 0; marking < std::ssize(markingNames); ++marking) script.push_back(MarkingNameCues(marking));
+    return script;
+}
+
+}  // namespace sonavo

@@ -1,0 +1,25 @@
+/// What Purrin says in the tempo lesson, and where he stands while he says it.
+#pragma once
+
+#include "lessons/narration/Cue.h"
+
+namespace sonavo {
+
+constexpr std::string_view blopClip = "PurrinBlop.wav";
+
+extern const CueTable SteadyBeatCues;
+extern const CueTable PrettySlowCues;
+extern const CueTable TempoMarkingsCues;
+extern const CueTable ReadyForQuizCues;
+extern const CueTable WrongAnswerCues;
+extern const CueTable BarsAndMeasuresCues;
+extern const CueTable TooManyBarsCues;
+extern const CueTable MissedBarsCues;
+extern const CueTable SummaryCues;
+
+/// Purrin names a tempo marking, 0 (Largo) to 6 (Presto), before its demonstration.
+CueTable MarkingNameCues(int marking);
+
+Script TempoScript();
+
+}  // namespace sonavo
