@@ -29,27 +29,32 @@ struct ClipRec {
 
 constexpr ClipRec Sound(std::string_view name) { return {clipSound, name}; }
 
-/// Purrin's poses, in the order of their pictures. The last two need the extra pictures (Images14).
+/// Purrin's poses, in the order of their pictures. The last two are in `ExtraFigurePictures`.
 enum PoseEnum {
     poseNone = -1,
-    poseFront = 0,
-    poseSide = 1,
-    poseGlance = 2,
-    poseFarGlance = 3,
-    posePointing = 4,
-    poseStill = 5,
-    poseExtra1 = 6,
-    poseExtra2 = 7,
+    poseTalk,
+    posePointLeft,
+    poseLiftBaton,
+    poseRaiseBaton,
+    posePointUp,
+    poseHush,
+    posePointRight,
+    posePointDown,
 };
 
-/// Where the lower left corner of the talking figure is, and how it stands.
+enum MouthEnum { mouthNarrow, mouthHalfOpen, mouthWide, mouthSmile };
+
+/// Where the bottom left corner of the talking figure is, how it stands, and its mouth while it does not talk.
 struct FigureRec {
     int X = 0;
     int Y = 0;
     PoseEnum Pose = poseNone;
+    MouthEnum RestMouth = mouthSmile;
 };
 
-constexpr FigureRec At(int x, int y, PoseEnum pose = poseFront) { return {x, y, pose}; }
+constexpr FigureRec At(int x, int y, PoseEnum pose = poseTalk, MouthEnum restMouth = mouthSmile) {
+    return {x, y, pose, restMouth};
+}
 
 enum BalloonKindEnum { balloonNone, balloonDown, balloonUp, balloonRight };
 

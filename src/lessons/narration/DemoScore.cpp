@@ -1,0 +1,48 @@
+#include "lessons/narration/DemoScore.h"
+
+#include <algorithm>
+
+#include "engine/Song.h"
+#include "engine/Timeline.h"
+#include "frame/FrameClock.h"
+#include "frame/Text.h"
+#include "lessons/narration/Page.h"
+#include "scoreview/Guides.h"
+#include "scoreview/Staves.h"
+
+namespace sonavo {
+
+void DrawEmptyStaves() {
+    DrawStaffLines();
+    DrawClefs();
+    DrawKeySignature();
+    DrawTimeSignature();
+}
+
+void DrawNowBar() {
+    DrawPlayHead(CaptureClockMs, MelodyCursor, 40, 6);
+    DrawCountCurve();
+}
+
+void DrawTwoSecondScale(int elapsedMs, Point offset) {
+    constexpr int lengthMs = 2000;
+    const double y = 592 + offset.Y;
+    const auto x = [&](int ms) { return offset.X + NotesStartX + (Notes[0].SpacingMs + ms) * PxPerMs; };
+
+    SetColor(magenta);
+    if (elapsedMs > 0) DrawLine({x(0), y}, {x(std::min(elapsedMs, lengthMs)), y}, backdropDepth, 3);
+    SetColor(black);
+    DrawLine({x(0), y}, {x(lengthMs), y}, backdropDepth);
+    for (const auto& [ms, label] : {std::pair{1000, "1"}, std::pair{lengthMs, "2 sec"}}) {
+        DrawLine({x(ms), y + 5}, {x(ms), y - 5}, backdropDepth);
+        DrawTextBack(label, x(ms) - 4, y - 17);
+    }
+}
+
+void DrawSlownessNotice() {
+    if (FrameTimerDelay != 0) return;
+    SetColor(black);
+    DrawText("processor speed too slow", 20, 630);
+}
+
+}  // namespace sonavo

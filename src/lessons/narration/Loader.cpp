@@ -1,0 +1,91 @@
+#include "lessons/narration/Loader.h"
+
+#include <algorithm>
+
+#include "base/Paths.h"
+#include "frame/FrameClock.h"
+#include "frame/Screens.h"
+#include "frame/Sound.h"
+#include "frame/SoundBank.h"
+#include "frame/SoundFileNames.h"
+#include "frame/Text.h"
+#include "lessons/narration/Page.h"
+#include "lessons/narration/Voice.h"
+#include "scoreview/Figures.h"
+
+namespace sonavo {
+namespace {
+
+constexpr int clipsPerStep = 4;
+
+constexpr LabelRec labels[] = {
+    {"The introductory lesson contains a lot of animations. Depending on your computers ", 130, 620},
+    {"performance this may take a while to load. Please be patient.", 130, 600},
+    {"loading animation images ...", 130, 560},
+};
+
+std::vector<PictureSetRec*> PicturesLeft;
+std::vector<ClipRec> ClipsLeft;
+int StepsDone = 0;
+int StepCount = 0;
+
+std::vector<ClipRec> ClipsOf(const Script& script) {
+    std::vector<ClipRec> clips;
+    for (const CueTable cues : script) {
+        for (const NarrationCueRec& cue : cues) {
+            const bool listed = std::ranges::count(clips, cue.Clip.Name, &ClipRec::Name) > 0;
+            if (!cue.Clip.Name.empty() && !listed) clips.push_back(cue.Clip);
+        }
+    }
+    return clips;
+}
+
+void LoadSomething() {
+    if (!PicturesLeft.empty()) {
+        if (LoadPictureStep(*PicturesLeft.back())) PicturesLeft.pop_back();
+        return;
+    }
+    for (int count = 0; count < clipsPerStep && !ClipsLeft.empty(); ++count) {
+        LoadClip(ClipsLeft.back());
+        ClipsLeft.pop_back();
+    }
+}
+
+void DrawWaitingPage() {
+    const bool atSounds = PicturesLeft.empty();
+    SetAlertLines("", "Please wait - loading animation images", atSounds ? "Please wait - loading animation sounds" : "");
+    BeginPage(CurrentNarratedLesson().LoadingTitle);
+    DrawTutorFrame(TutorFrame());
+    SetColor(white);
+    FillRect({100, 940, 230, 650}, backdropDepth);
+    DrawLabels(labels);
+    if (atSounds) DrawText("loading animation sounds ...", 130, 540);
+    DrawWaitingBar(StepsDone, StepCount);
+    EndPage(iconRelax, "Please wait: Initializing");
+}
+
+}  // namespace
+
+void BeginLoader(const NarratedLessonRec& lesson) {
+    PicturesLeft = lesson.Pictures;
+    ClipsLeft = ClipsOf(lesson.Cues());
+    StepsDone = 0;
+    StepCount = (static_cast<int>(ClipsLeft.size()) + clipsPerStep - 1) / clipsPerStep;
+    for (const PictureSetRec* pictures : PicturesLeft) StepCount += pictures->Count();
+
+    LoadOggFile(ResourcePath(loadingTuneName), SoundBuffers[accompaniment]);
+    PlayBufferOnSource(SoundSources[sourceAccompaniment], SoundBuffers[accompaniment]);
+}
+
+bool StepLoader() {
+    LoadSomething();
+    ++StepsDone;
+    DrawWaitingPage();
+    // A grid that has only just begun has its next tick at once.
+    RestartTickGrid();
+    if (!PicturesLeft.empty() || !ClipsLeft.empty()) return false;
+    SetAlertLines({});
+    return true;
+}
+
+}  // namespace sonavo

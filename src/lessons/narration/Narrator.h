@@ -1,0 +1,38 @@
+/// Plays a script at the current step: its stage directions, its clips, the talking figure and the balloons.
+#pragma once
+
+#include <span>
+
+#include "lessons/narration/Cue.h"
+
+namespace sonavo {
+
+/// Something to do or to draw on every step of a window. Windows may overlap; they are served in their order.
+struct DirectionRec {
+    int FirstStep = 0;
+    int LastStep = 0;
+    void (*Perform)() = nullptr;
+};
+
+void PerformDirections(std::span<const DirectionRec> directions);
+
+/// Plays the cue whose window holds the step, if there is one.
+void PlayCues(CueTable cues);
+
+/// Starts the clip at the cue's first step, and draws figure and balloon. Where the figure walks or the caption depends
+/// on the learner, play an altered copy of the cue.
+void PlayCue(const NarrationCueRec& cue);
+
+/// The usual page of a narrated topic: "introduction: " and its name, the directions, and the cues over them.
+void NarrateTopic(std::span<const DirectionRec> directions, CueTable cues);
+
+/// The mouth moves to the clip that was started last.
+void DrawNarrator(const FigureRec& figure);
+
+/// A balloon that would leave the window is moved into it, while its tail stays.
+void DrawBalloon(const BalloonRec& balloon, const Caption& lines);
+
+/// The value at the current step of a movement that is at `from` on the first step and at `to` from the last on.
+int Glide(int from, int to, int firstStep, int lastStep);
+
+}  // namespace sonavo

@@ -1,0 +1,40 @@
+/// What surrounds every scene of a narrated lesson: the title, the navigation and the message bar.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/MessageBar.h"
+#include "platform/Geometry.h"
+
+namespace sonavo {
+
+constexpr Color captionBlue{0, 0, 1};
+constexpr Color magenta{1, 0, 1};
+
+/// Of rules, scales and the panels behind texts.
+constexpr double backdropDepth = 11;
+
+struct HeadingRec {
+    int TitleX = 20;
+    int RuleLeft = 15;
+    int RuleRight = 1100;
+};
+
+constexpr HeadingRec indentedHeading{30, 25};
+
+/// "introduction: " and the name of the topic.
+std::string IntroductionTitle();
+
+/// Clears the window, and draws the title and the rules above and below the scene.
+void BeginPage(std::string_view title, HeadingRec heading = {});
+
+enum class NavigationEnum { boxed, buttonsOnly };
+
+/// Draws the buttons and the message bar, and shows the frame.
+void EndPage(MessageIconEnum icon = iconInformation, std::string_view title = "Learn how the program works",
+             NavigationEnum navigation = NavigationEnum::boxed);
+
+void DrawWaitingBar(int done, int total);
+
+}  // namespace sonavo

@@ -1,0 +1,88 @@
+#include "lessons/narration/Pictures.h"
+
+#include <set>
+
+#include "frame/Textures.h"
+
+namespace sonavo {
+namespace {
+
+enum RingEnum { ringNote = 31, ringTempo = 32, ringMeter = 35, ringDigit = 36 };
+
+std::set<PictureSetRec*> HeldSets;
+/// The set whose archive is open.
+PictureSetRec* LoadingSet = nullptr;
+
+const PictureRunRec& SizeOf(const PictureSetRec& set, int entry) {
+    auto run = set.Layout.begin();
+    for (; entry >= run->Count; ++run) entry -= run->Count;
+    return *run;
+}
+
+bool Holds(const PictureSetRec& set, int entry) { return entry >= 0 && entry < std::ssize(set.Textures); }
+
+void CloseArchive() {
+    CloseImageArchive();
+    LoadingSet = nullptr;
+}
+
+}  // namespace
+
+int PictureSetRec::Count() const {
+    int count = 0;
+    for (const PictureRunRec& run : Layout) count += run.Count;
+    return count;
+}
+
+bool LoadPictureStep(PictureSetRec& set) {
+    if (set.IsLoaded()) return true;
+    if (LoadingSet != &set) {
+        AbandonPictureLoading();
+        OpenImageArchive(set.Archive);
+        LoadingSet = &set;
+        HeldSets.insert(&set);
+    }
+    const PictureRunRec& size = SizeOf(set, static_cast<int>(set.Textures.size()));
+    set.Textures.push_back(LoadNextTexture(size.Width, size.Height));
+    if (set.IsLoaded()) CloseArchive();
+    return set.IsLoaded();
+}
+
+void LoadPictures(PictureSetRec& set) {
+    while (!set.IsLoaded()) LoadPictureStep(set);
+}
+
+void ReleasePictures(PictureSetRec& set) {
+    if (LoadingSet == &set) CloseArchive();
+    ReleaseTextures(set.Textures);
+    set.Textures.clear();
+    HeldSets.erase(&set);
+}
+
+void AbandonPictureLoading() {
+    if (LoadingSet) ReleasePictures(*LoadingSet);
+}
+
+void ReleaseAllPictures() {
+    while (!HeldSets.empty()) ReleasePictures(**HeldSets.begin());
+}
+
+void DrawSetPicture(const PictureSetRec& set, int entry, Rect area, double depth) {
+    if (Holds(set, entry)) DrawPicture(set.Textures[entry], area, depth);
+}
+
+void DrawSetPicture(const PictureSetRec& set, int entry, Point place, double depth) {
+    if (!Holds(set, entry)) return;
+    const PictureRunRec& size = SizeOf(set, entry);
+    DrawPicture(set.Textures[entry], Rect::At(place.X, place.Y, size.Width, size.Height), depth);
+}
+
+void DrawNoteRing(int x, int y) { DrawSetPicture(FigurePictures, ringNote, Point{x, y}); }
+
+void DrawMeterRing(int x, int y) { DrawSetPicture(FigurePictures, ringMeter, Rect::At(x, y, 138, 188)); }
+
+void DrawDigitRing(int x, int y) { DrawSetPicture(FigurePictures, ringDigit, Rect::At(x, y, 78, 75)); }
+
+void DrawTempoRing() { DrawSetPicture(FigurePictures, ringTempo, Point{-10, 567}); }
+
+}  // namespace sonavo

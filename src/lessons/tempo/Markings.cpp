@@ -1,0 +1,128 @@
+/// The table of tempo markings, and the refrain at seven of them.
+
+#include <algorithm>
+
+#include "frame/Text.h"
+#include "lessons/narration/Narrator.h"
+#include "lessons/narration/Page.h"
+#include "lessons/tempo/TempoPieces.h"
+#include "lessons/tempo/TempoScore.h"
+#include "lessons/tempo/TempoScript.h"
+#include "lessons/tempo/TempoTopics.h"
+
+namespace sonavo {
+namespace {
+
+constexpr std::string_view tableHeader =
+    "Tempo Markings    Speed in words                             Beats per minute";
+
+/// From the top of the table.
+constexpr std::string_view tableRows[] = {
+    "Prestissimo       extremely fast                             more than 200bpm",
+    "Presto            very fast                                  168-200 bpm",
+    "Allegrissimo      very fast",
+    "Vivacissimo       very fast and lively",
+    "Vivace            lively and fast (quicker than allegro)     140 bpm)",
+    "Allegro           fast, quickly and bright                   120-139 bpm",
+    "Allegro moderato  moderately quick                           112-124 bpm",
+    "Allegretto        moderately fast (but less so than allegro)",
+    "Moderato          moderately                                 101-110 bpm",
+    "Andantino         slightly faster than andante",
+    "Andante           at a walking pace                          76-108 bpm",
+    "Andante Moderato  a bit slower than andante",
+    "Adagietto         rather slow                                70-80 bpm",
+    "Adagio            slow and stately (literally, \"at ease\")    66-76 bpm",
+    "Larghetto         rather broadly                             60-66 bpm",
+    "Largo             broadly                                    40-60 bpm",
+    "Lento             slowly                                     40-60 bpm",
+    "Grave             slow and solemn                            20-40 bpm",
+    "Larghissimo       very, very slow                            20 bpm and below",
+};
+
+constexpr int allRows = std::size(tableRows);
+constexpr int rowHeight = 23;
+constexpr Rect tableArea{90, 810, 200, 660};
+
+constexpr int climbFirstStep = 5050;
+constexpr int climbLastStep = 5104;
+constexpr int countOffStep = 36;
+
+PictureSetRec MetronomePicture{34, {{512, 512}}};
+
+bool IsDemonstrated(std::string_view row) {
+    const std::string_view name = row.substr(0, row.find("  "));
+    return std::ranges::count(tempoMarkings, name, &TempoMarkingRec::Name) > 0;
+}
+
+/// The grid is always complete; the rows fill it from the slowest marking upward.
+void DrawTempoMarkingsTable(int rowsShown, bool highlight = false) {
+    const auto textY = [](int row) { return tableArea.Y1 + 4 + row * rowHeight; };
+    SetColor(white);
+    FillRect(tableArea, backdropDepth);
+    SetColor(black);
+    DrawText(tableHeader, 95, textY(allRows));
+    for (int row = 0; row < rowsShown; ++row) {
+        const std::string_view text = tableRows[allRows - 1 - row];
+        SetColor(highlight && IsDemonstrated(text) ? Color{1, 0, 0} : captionBlue);
+        DrawText(text, 95, textY(row));
+    }
+    SetColor(captionBlue);
+    for (double y = tableArea.Y1; y <= tableArea.Y2; y += rowHeight) {
+        DrawLine({tableArea.X1, y}, {tableArea.X2, y}, pictureDepth);
+    }
+    for (const int x : {90, 245, 635, 810}) DrawLine({x, tableArea.Y1}, {x, tableArea.Y2}, pictureDepth);
+}
+
+void ClimbTheTable() {
+    DrawTempoMarkingsTable(Glide(1, allRows, climbFirstStep, climbLastStep));
+    DrawNarrator(At(800, Glide(138, 552, climbFirstStep, climbLastStep), posePointLeft));
+}
+
+// clang-format off
+constexpr DirectionRec markings[] = {
+    {4058, 4061, [] { DrawWaitingBar(ScriptStep - 4058, 3); }},
+    {4060, 4060, [] { LoadPictures(MetronomePicture); }},
+    {4061, 4061, [] { JumpToStep(4120); }},
+    {4058, 4369, DrawTempoScene},
+    {4854, 4970, [] { DrawTempoMarkingsTable(0); }},
+    {4971, 5049, [] { DrawTempoMarkingsTable(1); }},
+    {climbFirstStep, climbLastStep - 1, ClimbTheTable},
+    {climbLastStep, 5569, [] { DrawTempoMarkingsTable(allRows); }},
+    {5570, 5861, [] { DrawSetPicture(MetronomePicture, 0, Point{200, 120}, 12); }},
+    {5862, 6477, [] { DrawTempoMarkingsTable(allRows); }},
+    {6478, 6638, [] { DrawTempoMarkingsTable(allRows, true); }},
+    {6639, 6782, [] { DrawTempoMarkingsTable(allRows); }},
+    {6782, 6782, GoToNextTopic},
+};
+// clang-format on
+
+int DemonstratedMarking() { return LessonTopic - topicLargo; }
+
+void DemonstrateMarking() {
+    const std::string name(tempoMarkings[DemonstratedMarking()].Name);
+    StartDemonstration(TempoDemonstration({"Demo: " + name, "Listen to " + name}));
+}
+
+constexpr DirectionRec markingDemo[] = {
+    {1, countOffStep, DrawTempoScene},
+    {1, countOffStep, DrawTempoRing},
+    {countOffStep, countOffStep, DemonstrateMarking},
+};
+
+}  // namespace
+
+void EnterTempoMarkings(ArrivalEnum arrival) {
+    if (arrival != ArrivalEnum::byScript) LoadPiece(QuarterNotesPiece(120));
+    TempoView = {};
+}
+
+void DisplayTempoMarkings() { NarrateTopic(markings, TempoMarkingsCues); }
+
+void EnterMarkingDemo(ArrivalEnum) {
+    LoadRefrain(DemonstratedMarking());
+    TempoView = {.Marking = DemonstratedMarking(), .WalkingDistance = true};
+}
+
+void DisplayMarkingDemo() { NarrateTopic(markingDemo, MarkingNameCues(DemonstratedMarking())); }
+
+}  // namespace sonavo

@@ -1,0 +1,9 @@
+/// The narrated lesson on steady beat, beats per minute, tempo markings, and bars and measures.
+#pragma once
+
+namespace sonavo {
+
+/// Begins a visit of the screen; its ticks are `DisplayNarratedLesson`.
+void EnterTempoIntro();
+
+}  // namespace sonavo

@@ -1,0 +1,93 @@
+#include "lessons/tempo/TempoScore.h"
+
+#include "engine/CountOff.h"
+#include "engine/Song.h"
+#include "engine/Timeline.h"
+#include "frame/FrameClock.h"
+#include "frame/Text.h"
+#include "lessons/narration/DemoScore.h"
+#include "lessons/narration/Page.h"
+#include "lessons/tempo/TempoPieces.h"
+#include "scoreview/Figures.h"
+#include "scoreview/Guides.h"
+#include "scoreview/Marks.h"
+#include "scoreview/NoteLayers.h"
+#include "scoreview/Panels.h"
+#include "scoreview/TextRows.h"
+
+namespace sonavo {
+namespace {
+
+RunLabelsRec RunLabels;
+
+void DrawTempoLabel() {
+    if (TempoView.TempoHidden) return;
+    if (!TempoView.Marking) return DrawTempo();
+    const TempoMarkingRec& marking = tempoMarkings[*TempoView.Marking];
+    SetColor(black);
+    DrawTextLarge(marking.Name, 10, 610);
+    DrawText("Tempo = " + std::to_string(marking.Tempo), 10, 592);
+}
+
+void DrawScore(bool withNotes, int elapsedMs) {
+    if (TempoView.Counting) DrawSelectionBand();
+    DrawEmptyStaves();
+    DrawTempoLabel();
+    DrawGuideLine();
+    if (TempoView.WalkingDistance) DrawTwoSecondScale(elapsedMs);
+    if (TempoView.Counting) DrawCountingSyllables();
+    DrawBarLines(MelodyCursor);
+    if (withNotes) DrawNotes(MelodyCursor);
+    if (!BlindExercise) DrawLyrics(MelodyCursor);
+}
+
+void DrawCountOff() {
+    BeginPage(RunLabels.Title + " Count Off", indentedHeading);
+    DrawScore(true, 0);
+    DrawMetronome(MetronomeStep());
+    if (RunLabels.DrawButtonLabels) RunLabels.DrawButtonLabels();
+    EndPage(iconCountOff, "Get in Sync with the beat");
+}
+
+void DrawRun() {
+    BeginPage(RunLabels.Title, indentedHeading);
+    DrawScrollMarker();
+    DrawTempoScene();
+    if (TempoView.NowBar) DrawNowBar();
+    DrawCatFigure();
+    DrawSlownessNotice();
+    if (RunLabels.DrawButtonLabels) RunLabels.DrawButtonLabels();
+    EndPage(RunLabels.Icon, RunLabels.Message);
+}
+
+}  // namespace
+
+void DrawTempoScene() { DrawScore(!BlindExercise, CaptureClockMs); }
+
+DemonstrationRec TempoDemonstration(RunLabelsRec labels) {
+    RunLabels = std::move(labels);
+    return {.DrawCountOff = DrawCountOff, .DrawRun = DrawRun};
+}
+
+void SetAccents(std::span<const int> notes, bool accented) {
+    for (const int note : notes) Notes[note].Dynamic = accented ? loudDynamic : ' ';
+}
+
+void SetBarLines(std::span<const int> notes, bool present) {
+    for (const int note : notes) Notes[note].BarLine = present ? barSingle : barNone;
+}
+
+void DrawSpanArrows(std::span<const int> edges, int y) {
+    for (size_t i = 0; i + 1 < edges.size(); ++i) {
+        const int middle = (edges[i] + edges[i + 1]) / 2;
+        DrawArrow(ArrowColorEnum::red, middle, y, edges[i], y, 2);
+        DrawArrow(ArrowColorEnum::red, middle, y, edges[i + 1], y, 2);
+    }
+}
+
+void DrawMeasureArrows(std::span<const int> edges, std::span<const int> labelXs) {
+    DrawSpanArrows(edges, 310);
+    for (const int x : labelXs) DrawTextBack("Measure", x, 315);
+}
+
+}  // namespace sonavo

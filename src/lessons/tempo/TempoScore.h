@@ -1,0 +1,52 @@
+/// The loaded piece as the tempo lesson shows it: standing, during the count-off and while it plays.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "lessons/narration/Demonstration.h"
+
+namespace sonavo {
+
+/// The frames and instructions of the two exercises.
+constexpr Color exerciseBlue{0, 0, 0.8};
+
+/// What is shown beside the notes.
+struct TempoViewRec {
+    /// The tempo is labelled with this entry of `tempoMarkings`.
+    std::optional<int> Marking;
+    bool TempoHidden = false;
+    /// The counting syllables and the band under the current part.
+    bool Counting = true;
+    bool NowBar = true;
+    bool WalkingDistance = false;
+};
+
+inline TempoViewRec TempoView;
+
+void DrawTempoScene();
+
+/// The title and the message bar of a run.
+struct RunLabelsRec {
+    std::string Title;
+    std::string Message;
+    MessageIconEnum Icon = iconListen;
+    /// Draws what belongs to the topic's own buttons; may be null.
+    void (*DrawButtonLabels)() = nullptr;
+};
+
+/// Shows the loaded piece in `TempoView`.
+DemonstrationRec TempoDemonstration(RunLabelsRec labels);
+
+/// Marks the notes as loud, or takes the marks away.
+void SetAccents(std::span<const int> notes, bool accented = true);
+void SetBarLines(std::span<const int> notes, bool present = true);
+
+/// Red arrows that span the stretches between neighbouring edges.
+void DrawSpanArrows(std::span<const int> edges, int y);
+
+/// The arrows under the staves, and "Measure" over each of them.
+void DrawMeasureArrows(std::span<const int> edges, std::span<const int> labelXs);
+
+}  // namespace sonavo
