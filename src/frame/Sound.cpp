@@ -58,12 +58,14 @@ void LoadWaveFile(const Path& path, SoundBuffer& buffer) {
     Fill(std::get<PcmRec>(decoded), buffer, stopCannotFillWave);
 }
 
-void LoadOggFile(const Path& path, SoundBuffer& buffer) {
+PcmRec ReadOggFile(const Path& path) {
     const auto file = ReadFile(path);
-    const auto sound = file ? DecodeOgg(*file) : std::nullopt;
+    auto sound = file ? DecodeOgg(*file) : std::nullopt;
     if (!sound) FatalStop(0, stopBadOgg, path.native());
-    LoadPcm(*sound, buffer);
+    return std::move(*sound);
 }
+
+void LoadOggFile(const Path& path, SoundBuffer& buffer) { LoadPcm(ReadOggFile(path), buffer); }
 
 void ReleaseBuffer(SoundBuffer& buffer) {
     if (buffer == 0) return;

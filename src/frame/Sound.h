@@ -14,6 +14,8 @@ inline std::array<SoundSource, sourceRoleCount> SoundSources;
 
 void CreateSoundSources();
 
+PcmRec ReadOggFile(const Path& path);
+
 /// These three create the buffer when it is 0, and first take it off any source that holds it.
 void LoadPcm(const PcmRec& sound, SoundBuffer& buffer);
 void LoadWaveFile(const Path& path, SoundBuffer& buffer);
