@@ -3,6 +3,8 @@
 #include "app/FatalAlertScreen.h"
 #include "app/StartupScreen.h"
 #include "content/LessonLoader.h"
+#include "lessons/narration/Lesson.h"
+#include "lessons/tempo/TempoLesson.h"
 #include "screens/exercise/ExerciseScreen.h"
 #include "screens/lesson/LessonScreens.h"
 #include "screens/options/OptionScreens.h"
@@ -34,6 +36,7 @@ std::span<const ScreenRec> ScreenTable() {
         {screenScoreOverview, EnterScoreOverview, DisplayScoreOverview},
         {screenReplayOptions, EnterReplayOptions, DisplayReplayOptions},
         {screenReplay, EnterReplay, DisplayReplay},
+        {screenTempoIntro, EnterTempoIntro, DisplayNarratedLesson},
     };
     return screens;
 }

@@ -39,9 +39,7 @@ void SpeakAtTheirRates(const std::vector<SpokenPhraseRec*>& phrases) {
 
 }  // namespace
 
-double SpokenPhraseRec::End() const {
-    return Phrase.Start + Seconds(Sound) / secondsPerStep;
-}
+double SpokenPhraseRec::End() const { return Phrase.Start + Seconds(Sound) / secondsPerStep; }
 
 std::vector<SpokenPhraseRec> SpeakFitted(std::span<const SpokenClipRec> clips) {
     std::vector<SpokenPhraseRec> phrases;

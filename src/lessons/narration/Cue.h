@@ -72,7 +72,9 @@ struct BalloonRec {
 constexpr BalloonRec Down(int x, int y, int width, int height, int tail) {
     return {balloonDown, x, y, width, height, tail};
 }
-constexpr BalloonRec Up(int x, int y, int width, int height, int tail) { return {balloonUp, x, y, width, height, tail}; }
+constexpr BalloonRec Up(int x, int y, int width, int height, int tail) {
+    return {balloonUp, x, y, width, height, tail};
+}
 constexpr BalloonRec Right(int x, int y, int width, int height, int tail) {
     return {balloonRight, x, y, width, height, tail};
 }

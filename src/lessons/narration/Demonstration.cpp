@@ -38,6 +38,7 @@ void PlayDueSounds() {
 }
 
 void BeginRun() {
+    ClearSongMarks();
     StartTake();
     RewindView(Demonstration.ScrollDistancePx);
     Phase = PhaseEnum::run;

@@ -33,14 +33,14 @@ void TurnPage(int topics, ArrivalEnum arrival) {
     if (!Loading) TopicChange = {std::max(1, LessonTopic + topics), arrival};
 }
 
-WidgetRec PreviousPageButton =
-    Button("PreviousPage", {810, 930, 50, 68}, [] { TurnPage(-1, ArrivalEnum::byPreviousPage); },
-           ClickTo("repeat previous practice session"));
-WidgetRec NextPageButton =
-    DefaultButton("NextPage", {935, 1055, 50, 68}, [] { TurnPage(1, ArrivalEnum::byNextPage); },
-                  ClickTo("leave current practice session and continue"));
-WidgetRec QuitButton = Button("Quit", {810, 859, 28, 46}, [] { GoToTopic(ClosingTopic()); },
-                              ClickTo("return to the lessons choice menu"));
+WidgetRec PreviousPageButton = Button(
+    "PreviousPage", {810, 930, 50, 68}, [] { TurnPage(-1, ArrivalEnum::byPreviousPage); },
+    ClickTo("repeat previous practice session"));
+WidgetRec NextPageButton = DefaultButton(
+    "NextPage", {935, 1055, 50, 68}, [] { TurnPage(1, ArrivalEnum::byNextPage); },
+    ClickTo("leave current practice session and continue"));
+WidgetRec QuitButton = Button(
+    "Quit", {810, 859, 28, 46}, [] { GoToTopic(ClosingTopic()); }, ClickTo("return to the lessons choice menu"));
 
 FormRec Form;
 

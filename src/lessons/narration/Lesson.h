@@ -1,6 +1,7 @@
 /// Runs a narrated lesson: loads it, moves through its topics step by step, serves its buttons, and ends it.
 ///
-/// One lesson runs at a time. Its screen is `EnterNarratedLesson` with the lesson's record, and `DisplayNarratedLesson`.
+/// One lesson runs at a time. Its screen is `EnterNarratedLesson` with the lesson's record, and
+/// `DisplayNarratedLesson`.
 #pragma once
 
 #include <span>

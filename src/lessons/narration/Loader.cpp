@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "base/Paths.h"
 #include "frame/FrameClock.h"
 #include "frame/Screens.h"
-#include "frame/Sound.h"
 #include "frame/SoundBank.h"
-#include "frame/SoundFileNames.h"
 #include "frame/Text.h"
 #include "lessons/narration/Page.h"
 #include "lessons/narration/Voice.h"
@@ -53,7 +50,8 @@ void LoadSomething() {
 
 void DrawWaitingPage() {
     const bool atSounds = PicturesLeft.empty();
-    SetAlertLines("", "Please wait - loading animation images", atSounds ? "Please wait - loading animation sounds" : "");
+    SetAlertLines("", "Please wait - loading animation images",
+                  atSounds ? "Please wait - loading animation sounds" : "");
     BeginPage(CurrentNarratedLesson().LoadingTitle);
     DrawTutorFrame(TutorFrame());
     SetColor(white);
@@ -73,8 +71,7 @@ void BeginLoader(const NarratedLessonRec& lesson) {
     StepCount = (static_cast<int>(ClipsLeft.size()) + clipsPerStep - 1) / clipsPerStep;
     for (const PictureSetRec* pictures : PicturesLeft) StepCount += pictures->Count();
 
-    LoadOggFile(ResourcePath(loadingTuneName), SoundBuffers[accompaniment]);
-    PlayBufferOnSource(SoundSources[sourceAccompaniment], SoundBuffers[accompaniment]);
+    PlayLoadingTune();
 }
 
 bool StepLoader() {

@@ -36,8 +36,9 @@ void ClearExercise() {
     LoadPiece(BarExercisePiece());
     TempoView = {.Counting = false};
     for (int note = 1; note <= lastNote; ++note) {
-        ButtonBefore(note) = Button(" ", Rect::At(137 + 71 * note, 320, 18, 18),
-                                    [note] { SetBarLine(note, !HasBarLine(note)); }, ClickTo("set or clear bar"));
+        ButtonBefore(note) = Button(
+            " ", Rect::At(137 + 71 * note, 320, 18, 18), [note] { SetBarLine(note, !HasBarLine(note)); },
+            ClickTo("set or clear bar"));
     }
 }
 

@@ -24,12 +24,8 @@ constexpr struct {
     int Step;
     std::string_view Text;
 } summaryLines[] = {
-    {11657, "Summary"},
-    {11657, "- Beats per minute"},
-    {11703, "- Tempo markings"},
-    {11746, "- Bar lines"},
-    {11779, "- measures"},
-    {11815, "- implied metric accents"},
+    {11657, "Summary"},     {11657, "- Beats per minute"}, {11703, "- Tempo markings"},
+    {11746, "- Bar lines"}, {11779, "- measures"},         {11815, "- implied metric accents"},
 };
 
 BarVerdictEnum BarVerdict = BarVerdictEnum::right;

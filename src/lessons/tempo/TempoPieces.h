@@ -35,7 +35,7 @@ void LoadRefrain(int marking);
 
 /// Fourteen quarters in 3/4, for the learner to divide.
 PieceRec BarExercisePiece();
-constexpr std::array barExerciseSolution{3, 6, 9, 12};
+inline constexpr std::array barExerciseSolution{3, 6, 9, 12};
 
 // A bar holds more notes than beats, or fewer.
 PieceRec MoreNotesPiece();

@@ -34,11 +34,13 @@ void ChooseClicks(WidgetRec& otherKind) {
 }
 
 extern WidgetRec BeatClicksBox;
-WidgetRec RefrainButton = Button("Refrain", {185, 310, 220, 238}, Replay, ClickTo("rehear the Refrain", "rehear Refrain"));
-WidgetRec RhythmClicksBox = CheckBox("Rhythm Clicks", {415, 540, 220, 238}, false, [] { ChooseClicks(BeatClicksBox); },
-                                     ClickTo("hear Rhythm clicks", "hear rhythm clicks"));
-WidgetRec BeatClicksBox = CheckBox("Beat Clicks", {545, 670, 220, 238}, false, [] { ChooseClicks(RhythmClicksBox); },
-                                   ClickTo("hear beat clicks"));
+WidgetRec RefrainButton =
+    Button("Refrain", {185, 310, 220, 238}, Replay, ClickTo("rehear the Refrain", "rehear Refrain"));
+WidgetRec RhythmClicksBox = CheckBox(
+    "Rhythm Clicks", {415, 540, 220, 238}, false, [] { ChooseClicks(BeatClicksBox); },
+    ClickTo("hear Rhythm clicks", "hear rhythm clicks"));
+WidgetRec BeatClicksBox = CheckBox(
+    "Beat Clicks", {545, 670, 220, 238}, false, [] { ChooseClicks(RhythmClicksBox); }, ClickTo("hear beat clicks"));
 WidgetRec NotesBox = CheckBox("Notes", {185, 310, 200, 218}, false, Replay, ClickTo("see the notes on the staff"));
 WidgetRec CountOffBox = CheckBox("Count Off", {315, 440, 200, 218}, false, Replay, ClickTo("have a count off"));
 WidgetRec NowBarBox = CheckBox("Now Bar", {445, 570, 200, 218}, false, Replay,
@@ -46,7 +48,8 @@ WidgetRec NowBarBox = CheckBox("Now Bar", {445, 570, 200, 218}, false, Replay,
 WidgetRec WalkingDistanceBox =
     CheckBox("Walking Distance", {575, 725, 200, 218}, false, Replay, ClickTo("see the walking distance"));
 
-const std::array optionBoxes{&RhythmClicksBox, &BeatClicksBox, &NotesBox, &CountOffBox, &NowBarBox, &WalkingDistanceBox};
+const std::array optionBoxes{&RhythmClicksBox, &BeatClicksBox, &NotesBox,
+                             &CountOffBox,     &NowBarBox,     &WalkingDistanceBox};
 
 void Answer(int marking) {
     TempoQuizAnswer = marking;

@@ -8,6 +8,7 @@
 #include "lessons/narration/DemoScore.h"
 #include "lessons/narration/Page.h"
 #include "lessons/tempo/TempoPieces.h"
+#include "scoreview/Feedback.h"
 #include "scoreview/Figures.h"
 #include "scoreview/Guides.h"
 #include "scoreview/Marks.h"
@@ -33,7 +34,7 @@ void DrawScore(bool withNotes, int elapsedMs) {
     if (TempoView.Counting) DrawSelectionBand();
     DrawEmptyStaves();
     DrawTempoLabel();
-    DrawGuideLine();
+    DrawLoudnessBaseLine();
     if (TempoView.WalkingDistance) DrawTwoSecondScale(elapsedMs);
     if (TempoView.Counting) DrawCountingSyllables();
     DrawBarLines(MelodyCursor);

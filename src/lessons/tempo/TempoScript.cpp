@@ -298,8 +298,8 @@ constinit const CueTable SummaryCues = summary;
 CueTable MarkingNameCues(int marking) { return CueTable(markingNames).subspan(marking, 1); }
 
 Script TempoScript() {
-    Script script = {steadyBeat,      prettySlow,  markings, readyForQuiz, wrongAnswer,
-                     barsAndMeasures, tooManyBars, missedBars,    summary};
+    Script script = {steadyBeat,      prettySlow,  markings,   readyForQuiz, wrongAnswer,
+                     barsAndMeasures, tooManyBars, missedBars, summary};
     for (int marking = 0; marking < std::ssize(markingNames); ++marking) script.push_back(MarkingNameCues(marking));
     return script;
 }
