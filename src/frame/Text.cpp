@@ -20,8 +20,9 @@ void DrawTextBack(std::string_view text, double x, double y) { DrawAt(FontEnum::
 void DrawTextLarge(std::string_view text, double x, double y) { DrawAt(FontEnum::large, text, x, y, textDepth); }
 
 void DrawTextWithin(std::string_view text, double x, double y, double width) {
-    const bool fits = BitmapTextWidth(FontEnum::regular, text) <= width;
-    DrawAt(fits ? FontEnum::regular : FontEnum::narrow, text, x, y, textDepth);
+    const FontEnum font = BitmapTextWidth(FontEnum::regular, text) <= width ? FontEnum::regular : FontEnum::narrow;
+    while (!text.empty() && BitmapTextWidth(font, text) > width) text.remove_suffix(1);
+    DrawAt(font, text, x, y, textDepth);
 }
 
 void DrawUnderscores(int count, double x, double y) { DrawText(std::string(std::max(count, 0), '_'), x, y); }

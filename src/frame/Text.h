@@ -23,7 +23,7 @@ void DrawText(std::string_view text, double x, double y);
 void DrawTextFront(std::string_view text, double x, double y);
 void DrawTextBack(std::string_view text, double x, double y);
 void DrawTextLarge(std::string_view text, double x, double y);
-/// In the narrow font when the regular one would take more than `width` pixels.
+/// In the narrow font when the regular one would take more than `width` pixels; cut short when that does too.
 void DrawTextWithin(std::string_view text, double x, double y, double width);
 void DrawUnderscores(int count, double x, double y);
 

@@ -1,26 +1,11 @@
 #include "screens/MenuTest.h"
 
-#include "base/MidiFile.h"
 #include "content/Catalogue.h"
 #include "engine/Take.h"
 #include "screens/options/OptionScreens.h"
+#include "support/TestMidi.h"
 
 namespace sonavo {
-namespace {
-
-Bytes FourBeatsOfMidi() {
-    constexpr uint32_t quarter = 96;
-    constexpr uint8_t oneSecond[] = {0x0F, 0x42, 0x40};
-    ByteWriter track;
-    WriteMidiMessage(track, {.Status = midiMeta, .Data1 = metaTempo, .Payload = oneSecond});
-    WriteMidiMessage(track, {0, midiNoteOn, 48, 100});
-    WriteMidiMessage(track, {4 * quarter, midiNoteOff, 48, 0});
-    WriteMidiMessage(track, {.Status = midiMeta, .Data1 = metaEndOfTrack});
-    const Bytes tracks[] = {track.Finish()};
-    return EncodeMidiFile(midiSingleTrack, quarter, tracks);
-}
-
-}  // namespace
 
 void MenuTest::SetUp() {
     const Path folder = Resource(LessonIds[songLesson]);
@@ -29,7 +14,7 @@ void MenuTest::SetUp() {
     PutFile(folder / notesFileName, header + "C D E G |]\nw:one two three four\n");
     PutFile(folder / chordsFileName, header + "\"C\"C4 |]\n");
     PutFile(folder / partsFileName, "Song\n1\n0; 3; f; 27; 39; a; 36; n.\n");
-    PutFile(folder / accompanimentFileName, FourBeatsOfMidi());
+    PutFile(folder / accompanimentFileName, ScaleMidi());
     StartAtLessonList();
 }
 

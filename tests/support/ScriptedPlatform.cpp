@@ -170,7 +170,8 @@ void DrawBitmapText(FontEnum font, std::string_view text, Point baseline, double
 
 /// The large font's letters differ in width; 11 is their mean.
 int BitmapTextWidth(FontEnum font, std::string_view text) {
-    return static_cast<int>(text.size()) * (font == FontEnum::large ? 11 : 9);
+    const int characterWidth = font == FontEnum::large ? 11 : font == FontEnum::narrow ? 6 : 9;
+    return static_cast<int>(text.size()) * characterWidth;
 }
 
 Texture CreateTexture(int width, int height, ByteSpan rgba) {

@@ -13,7 +13,7 @@ const TextLines solfegeScale = {
     "Do Re Mi Fa Sol La Ti, and Do again, one octave higher.",
     "The idea is about a thousand years old. It goes back to the monk Guido of Arezzo,",
     "who used it to teach his choir melodies that they had never heard.",
-    "Each syllable has an open vowel, which makes the note easy to hold and to tune.",
+    "Each syllable has a clear vowel, which makes the note easy to hold and to tune.",
     "More important, you always sing the same syllable on the same step of the scale.",
     "Little by little, name and sound grow together in your memory, until thinking",
     "of \"Mi\" is enough to hear it in your head.",

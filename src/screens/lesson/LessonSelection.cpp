@@ -138,7 +138,7 @@ void DrawScoresOfLesson(int lesson, int y) {
     DrawText(TessituraName(personal.Tessitura), 550, y);
     DrawText(TessituraName(best.Tessitura), 740, y);
     SetColor(HolderColor(best));
-    DrawText(best.UserName, 830, y);
+    DrawTextWithin(best.UserName, 830, y, 145);
 }
 
 }  // namespace
@@ -158,7 +158,7 @@ void DisplayLessonSelection() {
     BeginFrame();
     DrawTutorFrame(TutorFrame());
     DrawLabels(labels);
-    DrawText(CurrentUserName, 90, 650);
+    DrawTextWithin(CurrentUserName, 90, 650, 200);
     DrawText(TessituraName(CurrentTessitura), 400, 650);
     DrawRule(15, 1100, 697);
     DrawRule(25, 985, 643);

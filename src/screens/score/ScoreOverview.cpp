@@ -129,7 +129,7 @@ void DrawBestScores() {
     DrawText(std::to_string(best.Score), 530, 540);
     DrawText(TessituraName(best.Tessitura), 620, 540);
     SetColor(HolderColor(best));
-    DrawText(best.UserName, 710, 540);
+    DrawTextWithin(best.UserName, 710, 540, 198);
 }
 
 void DrawScoreOfRun() {
