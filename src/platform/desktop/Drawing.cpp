@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace sonavo {
 namespace {
@@ -12,6 +13,9 @@ namespace {
 constexpr float alphaCutOff = 0.1F;
 
 Color CurrentColor;
+
+/// Of the textures that hold their picture pixel for pixel.
+std::unordered_map<Texture, Point> TextureSizes;
 
 /// Switches a feature on for the length of a scope.
 class Enabled {
@@ -59,6 +63,18 @@ void* GlutFont(FontEnum font) {
 bool TexturesMayHaveAnySize() {
     static const bool allowed = std::atoi(reinterpret_cast<const char*>(glGetString(GL_VERSION))) >= 2;
     return allowed;
+}
+
+/// Filtering changes nothing in a picture that covers whole pixels at its own size, and is slow without a graphics
+/// card.
+void ChooseFilter(Texture texture, std::span<const Point, 4> corners) {
+    const auto size = TextureSizes.find(texture);
+    const Point origin = corners[0];
+    const bool exact = size != TextureSizes.end() && origin.X == std::round(origin.X) &&
+                       origin.Y == std::round(origin.Y) && corners[1].Y == origin.Y && corners[3].X == origin.X &&
+                       std::abs(corners[2].X - origin.X) == size->second.X && corners[2].Y - origin.Y == size->second.Y;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, exact ? GL_NEAREST : GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, exact ? GL_NEAREST : GL_LINEAR);
 }
 
 }  // namespace
@@ -128,18 +144,21 @@ Texture CreateTexture(int width, int height, ByteSpan rgba) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     if (TexturesMayHaveAnySize()) {
         // GLU would stretch the picture to a power of two, which blurs it.
         glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        TextureSizes[texture] = {width, height};
     } else {
         gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     }
     return texture;
 }
 
-void DeleteTexture(Texture texture) { glDeleteTextures(1, &texture); }
+void DeleteTexture(Texture texture) {
+    glDeleteTextures(1, &texture);
+    TextureSizes.erase(texture);
+}
 
 void DrawPicture(Texture texture, Rect area, double depth, Color tint) {
     // On whole pixels a picture at its own size is not resampled.
@@ -152,6 +171,7 @@ void DrawPicture(Texture texture, std::span<const Point, 4> corners, double dept
     constexpr std::array<Point, 4> textureCorners{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
     const Enabled texturing(GL_TEXTURE_2D), cutOut(GL_ALPHA_TEST), blending(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, texture);
+    ChooseFilter(texture, corners);
     UseColor(tint);
     glBegin(GL_QUADS);
     for (std::size_t i = 0; i < corners.size(); ++i) {
