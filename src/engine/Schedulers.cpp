@@ -42,21 +42,6 @@ SoundEnum SpokenCount(const CountEventRec& event) {
     return NoSound;
 }
 
-/// The rhythm clicks follow the counting row: every beat, and between the beats only where a note starts.
-SoundEnum ClickSound(const CountEventRec& event, ClickEnum clicks) {
-    const bool beat = event.Kind == countBeat;
-    const bool counted = beat || event.Onset;
-    switch (clicks) {
-        case ClickEnum::noClicks: break;
-        case ClickEnum::beatClicks: return beat ? CountNumClick : NoSound;
-        case ClickEnum::halfbeatClicks: return beat || event.Kind == countAnd ? PlainClick(event.Kind) : NoSound;
-        case ClickEnum::quarterbeatClicks: return PlainClick(event.Kind);
-        case ClickEnum::RhythmClick: return counted ? PlainClick(event.Kind) : NoSound;
-        case ClickEnum::RhythmClickVoice: return counted ? SpokenCount(event) : NoSound;
-    }
-    return NoSound;
-}
-
 void ScheduleClicks(int nowMs, int& cursor, ClickEnum clicks) {
     NextClickEventMs = Schedule(CountEvents, CountEventCount, &CountEventRec::TimeMs, &CountEventRec::ClickPlayedMs,
                                 nowMs, cursor, [clicks](int index) {
@@ -92,6 +77,20 @@ void NoteOnset(const NoteRec& note) {
 }
 
 }  // namespace
+
+SoundEnum ClickSound(const CountEventRec& event, ClickEnum clicks) {
+    const bool beat = event.Kind == countBeat;
+    const bool counted = beat || event.Onset;
+    switch (clicks) {
+        case ClickEnum::noClicks: break;
+        case ClickEnum::beatClicks: return beat ? CountNumClick : NoSound;
+        case ClickEnum::halfbeatClicks: return beat || event.Kind == countAnd ? PlainClick(event.Kind) : NoSound;
+        case ClickEnum::quarterbeatClicks: return PlainClick(event.Kind);
+        case ClickEnum::RhythmClick: return counted ? PlainClick(event.Kind) : NoSound;
+        case ClickEnum::RhythmClickVoice: return counted ? SpokenCount(event) : NoSound;
+    }
+    return NoSound;
+}
 
 void ScheduleRhythmClick(int nowMs, int& cursor) { ScheduleClicks(nowMs, cursor, BeatClicks); }
 

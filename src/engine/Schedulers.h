@@ -5,7 +5,14 @@
 
 #include <climits>
 
+#include "engine/Options.h"
+#include "engine/Song.h"
+
 namespace sonavo {
+
+/// What is heard at a counting position. The rhythm clicks follow the counting row: every beat, and between the beats
+/// only where a note starts.
+SoundEnum ClickSound(const CountEventRec& event, ClickEnum clicks);
 
 /// With `BeatClicks`, or with `AssistanceClick` while the learner listens.
 void ScheduleRhythmClick(int nowMs, int& cursor);
