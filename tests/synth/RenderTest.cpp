@@ -124,5 +124,18 @@ TEST_F(RenderTest, TheInstalledBankPlaysEveryGeneralMidiProgramAndDrum) {
     for (int i = 0; i < 128 + 47; ++i) EXPECT_GT(Loudness(sound, i * 0.5 + 0.01, i * 0.5 + 0.5), silence) << i;
 }
 
+TEST_F(RenderTest, RealSongsAreHeardToTheirEnd) {
+    // From Debian's openttd-openmsx, with the seconds from the first note to the end of the last.
+    const Path collection = "/usr/share/games/openttd/baseset/openmsx";
+    const std::pair<Path, double> songs[] = {{"coconut_run2.mid", 68.0}, {"5432gone_redfarn.mid", 60.0}};
+    ConfigureSynth(BuiltResources() / soundFontName);
+    for (const auto& [name, seconds] : songs) {
+        ASSERT_EQ(RenderMidiFile(collection / name, wav_), RenderResultEnum::done);
+        const Points sound = std::get<PcmRec>(DecodeWave(ReadFile(wav_).value())).Samples;
+        EXPECT_NEAR(1.0 * sound.size() / sampleRate, seconds + 2.25, 0.35) << name;
+        EXPECT_GT(Loudness(sound, seconds - 5, seconds), 300) << name;
+    }
+}
+
 }  // namespace
 }  // namespace sonavo::synth

@@ -77,7 +77,8 @@ TEST(SongTest, WhatCannotBeTimedIsRefused) {
     EXPECT_FALSE(Load({}));
     EXPECT_FALSE(Load(Track().Note().File(0)));
     EXPECT_FALSE(Load(File(3, {Track().Note()})));
-    EXPECT_FALSE(Load(Track().Note(69, 0x0FFFFFFF).File()));
+    EXPECT_TRUE(Load(Track().Note(69, 3'599'000).File()));
+    EXPECT_FALSE(Load(Track().Note(69, 3'601'000).File()));
 }
 
 TEST(SongTest, HigherPortsMoveToFreeChannels) {

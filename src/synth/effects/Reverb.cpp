@@ -27,12 +27,13 @@ struct CharacterRec {
     double Room = 1;
 };
 
+/// By the Character parameter: three rooms and two halls.
 constexpr CharacterRec rooms[] = {
-    {0.744025605, 0.516850262, 1.0},   // small room
-    {1.224309745, 1.004226004, 0.94},  // medium room
-    {0.858592403, 0.691046825, 0.97},  // large room
-    {1.0471802, 0.893006004, 0.9},     // medium hall
-    {1.0, 1.0, 0.85},                  // large hall
+    {0.744025605, 0.516850262, 1.0},
+    {1.224309745, 1.004226004, 0.94},
+    {0.858592403, 0.691046825, 0.97},
+    {1.0471802, 0.893006004, 0.9},
+    {1.0, 1.0, 0.85},
 };
 constexpr int plateCharacter = 5;
 constexpr int echoCharacter = 6;

@@ -9,9 +9,6 @@
 namespace sonavo::synth {
 namespace {
 
-/// The header counts bytes in 32 bits, its own included.
-constexpr uint64_t maxWavDataBytes = UINT32_MAX - 44;
-
 bool AppendSamples(FileDraft& file, std::span<const int16_t> samples) {
     ByteWriter bytes;
     bytes.Samples(samples);
@@ -28,12 +25,12 @@ bool WavOutput::Write(std::span<const int16_t> stereoFrames) {
     for (std::size_t i = 0; i < mono.size(); ++i) {
         mono[i] = static_cast<int16_t>((stereoFrames[2 * i] + stereoFrames[2 * i + 1]) / 2);
     }
-    dataBytes_ += mono.size_bytes();
-    return dataBytes_ <= maxWavDataBytes && AppendSamples(file_, mono);
+    dataBytes_ += static_cast<uint32_t>(mono.size_bytes());
+    return AppendSamples(file_, mono);
 }
 
 bool WavOutput::Finish() {
-    file_.RewriteStart(EncodeWaveHeader(static_cast<uint32_t>(dataBytes_)));
+    file_.RewriteStart(EncodeWaveHeader(dataBytes_));
     return file_.Commit() == WriteResultEnum::done;
 }
 

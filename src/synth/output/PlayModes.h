@@ -17,7 +17,7 @@ public:
 
 private:
     FileDraft file_;
-    uint64_t dataBytes_ = 0;
+    uint32_t dataBytes_ = 0;
 };
 
 /// The stereo frames as they are, without a header.

@@ -48,7 +48,8 @@ void MoveChannels(Events& events) {
 
 /// The song's clock counts 1/65536 of a frame.
 constexpr int64_t clockUnitsPerFrame = 65536;
-constexpr int64_t clockLimit = INT32_MAX * clockUnitsPerFrame;
+/// One damaged byte can ask for half a day of silence, which would hold up the window and fill the disk.
+constexpr int64_t clockLimit = clockUnitsPerFrame * sampleRate * 60 * 60;
 
 int64_t ClockUnitsPerTick(int microsecondsPerQuarter, int ticksPerQuarter) {
     return clockUnitsPerFrame * sampleRate * microsecondsPerQuarter / (int64_t{1'000'000} * ticksPerQuarter);

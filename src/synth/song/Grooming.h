@@ -8,7 +8,7 @@
 namespace sonavo::synth {
 
 /// Marks the beats, fits all ports into 32 channels, counts time in output frames from the first note, and closes the
-/// list with evEndOfEvents. Empty when the song lasts 2^31 frames or more.
+/// list with evEndOfEvents. Empty when the song lasts more than an hour.
 std::optional<Events> GroomEventList(TickSongRec song);
 
 }  // namespace sonavo::synth
