@@ -1,0 +1,62 @@
+#include "lessons/narration/Claps.h"
+
+#include <algorithm>
+#include <span>
+
+#include "base/Rounding.h"
+#include "base/Units.h"
+#include "engine/Judge.h"
+#include "engine/Options.h"
+#include "frame/Palette.h"
+#include "lessons/narration/Page.h"
+#include "platform/Drawing.h"
+#include "scoreview/VisibleNotes.h"
+
+namespace sonavo {
+namespace {
+
+std::optional<ClapFaultRec> FaultOf(int index) {
+    const NoteRec& note = Notes[index];
+    const double onsetMs = SamplesToMs(note.OnsetPeakSample);
+    const int dueMs = note.StartMs + note.ShiftAtEndMs;
+    const int toleranceMs = 10 * BeatAccuracy;
+    if (onsetMs < dueMs - toleranceMs) return ClapFaultRec{index, clapTooEarly, onsetMs};
+    if (onsetMs > dueMs + toleranceMs) return ClapFaultRec{index, clapTooLate, onsetMs};
+    if (note.MiddlePeak >= audiblePeak) {
+        return ClapFaultRec{index, clapAfterMaximum, SamplesToMs(note.MiddlePeakSample)};
+    }
+    if (note.OnsetPeak <= audiblePeak && index > 0) return ClapFaultRec{index, clapTooSoft, onsetMs};
+    return std::nullopt;
+}
+
+/// An early clap comes before its note's bar line.
+int SpacingAt(const ClapFaultRec& fault) {
+    return Notes[fault.Kind == clapTooEarly ? std::max(fault.Note - 1, 0) : fault.Note].SpacingMs;
+}
+
+}  // namespace
+
+std::optional<ClapFaultRec> FindClapFault() {
+    for (int index = NoteCount - 1; index >= 0; --index) {
+        if (const auto fault = FaultOf(index)) return fault;
+    }
+    return std::nullopt;
+}
+
+int LoudestClap() {
+    int loudest = 0;
+    for (const NoteRec& note : std::span(Notes).first(NoteCount)) {
+        loudest = std::max({loudest, note.OnsetPeak, note.MiddlePeak});
+    }
+    return loudest;
+}
+
+int ClapFaultX(const ClapFaultRec& fault) { return Nearest(TimeToX(fault.TimeMs, SpacingAt(fault))); }
+
+void DrawClapFaultMarker(const ClapFaultRec& fault) {
+    const int x = Nearest(TimeToX(Notes[fault.Note].StartMs, SpacingAt(fault))) + 3;
+    SetColor(white);
+    DrawLine({x, 680}, {x, 300}, backdropDepth, 3);
+}
+
+}  // namespace sonavo
