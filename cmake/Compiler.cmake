@@ -16,6 +16,11 @@ if(SONAVO_SANITIZERS)
   add_link_options(-fsanitize=${SONAVO_SANITIZERS})
 endif()
 
+if(SONAVO_SANITIZERS MATCHES fuzzer)
+  # Tracing every comparison makes the signal code crawl, and the seeds already hold the magic words.
+  add_compile_options(-fno-sanitize-coverage=trace-cmp)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

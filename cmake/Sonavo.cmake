@@ -22,16 +22,22 @@ function(sonavo_subfolders folder)
   endforeach()
 endfunction()
 
+# Sets RESULT to the files that match the further arguments, or to every source of the folder when there are none.
+function(sonavo_glob result)
+  set(patterns ${ARGN})
+  if(NOT patterns)
+    set(patterns *.cpp)
+  endif()
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
+  set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
 # sonavo_library(NAME [USES lib...] [SOURCES glob...]): the folder's sources, sub-folders included, as a library.
 # Its headers are included by their path below src/, tools/ or tests/.
 function(sonavo_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;SOURCES")
-  if(NOT arg_SOURCES)
-    set(arg_SOURCES *.cpp *.h)
-  endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_SOURCES})
+  sonavo_glob(sources ${arg_SOURCES})
   add_library(${name} STATIC ${sources})
-  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE relative)
   string(REGEX REPLACE "/.*" "" top ${relative})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/${top})
@@ -41,10 +47,7 @@ endfunction()
 # sonavo_tool(NAME [USES lib...] [SOURCES glob...]): the folder's sources as the program build/tools/NAME.
 function(sonavo_tool name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;SOURCES")
-  if(NOT arg_SOURCES)
-    set(arg_SOURCES *.cpp)
-  endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_SOURCES})
+  sonavo_glob(sources ${arg_SOURCES})
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools)
   target_link_libraries(${name} PRIVATE ${arg_USES})
@@ -80,11 +83,11 @@ function(sonavo_asset name)
   add_dependencies(assets asset_${name})
 endfunction()
 
-# sonavo_tests(NAME USES lib...): the folder's sources as the GoogleTest program test_NAME. Under ctest every test is a
-# process of its own, so that none inherits another's globals.
+# sonavo_tests(NAME USES lib... [SOURCES glob...] [PROPERTIES name value...]): the GoogleTest program test_NAME. Under
+# ctest every test is a process of its own, so that none inherits another's globals.
 function(sonavo_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;PROPERTIES")
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;SOURCES;PROPERTIES")
+  sonavo_glob(sources ${arg_SOURCES})
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${arg_USES} test_files GTest::gmock GTest::gtest_main)
   if(NOT SONAVO_SANITIZERS)
