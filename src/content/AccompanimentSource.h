@@ -1,13 +1,13 @@
-/// Puts a lesson's accompaniment on its sound source, stopped and ready to play.
+/// Puts a lesson's accompaniment on its sound source, stopped and ready to play. When that cannot be done for a favourite,
+/// the result is false and the learner has been taken back to the lesson list with an alert.
 #pragma once
 
 namespace sonavo {
 
-/// Loads what PrepareAccompaniment gives. When it gives nothing, the result is false and the learner has been taken
-/// back to the lesson list with an alert.
+/// Loads the rendering for this tempo and transposition.
 bool LoadAccompaniment(int lesson, int beatsPerMinute, int halfSteps);
 
-/// Loads the recording that a learner may have put into a favourite's folder. False when there is none.
-bool LoadRecordedAccompaniment(int lesson);
+/// For a song just loaded. A recording that the learner has put into a favourite's folder replaces the rendering.
+bool LoadOriginalAccompaniment(int lesson, int beatsPerMinute);
 
 }  // namespace sonavo

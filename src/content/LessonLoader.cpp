@@ -19,7 +19,7 @@ ScreenEnum FirstScreenOfLesson(int lesson) {
 
 void LoadLesson() {
     LoadLessonSong(CurrentLesson);
-    if (!LoadRecordedAccompaniment(CurrentLesson) && !LoadAccompaniment(CurrentLesson, Tempo, 0)) return;
+    if (!LoadOriginalAccompaniment(CurrentLesson, Tempo)) return;
     NoteOnsetByTick.fill(0);
     OnsetFrequency.fill(0);
     OnsetStaffPos.fill(0);

@@ -9,6 +9,9 @@ namespace sonavo {
 namespace {
 
 constexpr int highestDetectedPitch = 55;
+/// G3 and C6, as written for the high voice.
+constexpr int lowestSungMedian = 22;
+constexpr int highestSungMedian = 51;
 
 void MoveByOctaves(NoteRec& note, int octaves) {
     note.Pitch += octaves * halfStepsPerOctave;
@@ -30,9 +33,11 @@ void FitToVoice(AbcSongRec& melody, int octavesDown) {
         if (!note.IsRest()) pitches.push_back(note.Pitch);
     }
     std::ranges::sort(pitches);
-    if (pitches.empty() || (pitches.front() >= 0 && pitches.back() <= highestDetectedPitch)) return;
-    const int voiceMiddle = pitchA4 - octavesDown * halfStepsPerOctave;
-    const int octaves = Nearest(static_cast<double>(voiceMiddle - pitches[pitches.size() / 2]) / halfStepsPerOctave);
+    if (pitches.empty()) return;
+    const int writtenMedian = pitches[pitches.size() / 2] + octavesDown * halfStepsPerOctave;
+    const bool suitsVoice = writtenMedian >= lowestSungMedian && writtenMedian <= highestSungMedian;
+    if (suitsVoice && pitches.front() >= 0 && pitches.back() <= highestDetectedPitch) return;
+    const int octaves = Nearest(static_cast<double>(pitchA4 - writtenMedian) / halfStepsPerOctave);
     for (NoteRec& note : melody.Elements) {
         if (note.IsRest()) continue;
         MoveByOctaves(note, octaves);

@@ -5,8 +5,8 @@
 
 namespace sonavo {
 
-/// An imported melody may be a piccolo's or a bass line. When some of it lies beyond what the microphone can follow,
-/// the whole is moved by octaves into the range of a voice that sings `octavesDown` below the high one.
+/// An imported melody may be a piccolo's or a bass line. When most of it lies beyond a voice that sings `octavesDown`
+/// below the high one, or some of it beyond what the microphone can follow, it is moved there by octaves.
 void FitToVoice(AbcSongRec& melody, int octavesDown);
 
 /// Moves each note that has no frequency to the nearest octave where it has one.

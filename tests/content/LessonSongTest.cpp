@@ -122,6 +122,9 @@ TEST_F(LessonSongTest, AFavoriteHasItsOwnTempoAndIsBroughtWithinHearing) {
     Load(117);
     EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "3 10 15");
     EXPECT_EQ(Row(SongNotes(), &NoteRec::StaffPos), "40 80 110");
+    CurrentTessitura = TessituraEnum::high;
+    Load(117);
+    EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "27 34 39");
 }
 
 TEST_F(LessonSongTest, ADamagedInstallationStops) {
