@@ -1,6 +1,4 @@
 #include "ContentTest.h"
-#include "base/Random.h"
-#include "base/Wave.h"
 #include "content/Accompaniment.h"
 #include "content/import/FavoriteImport.h"
 
@@ -105,13 +103,11 @@ std::multimap<int, double> NoteStarts(const Bytes& file) {
 }
 
 TEST_F(FavoriteImportTest, RealSongsOpenWithTheirNotesWhereTheFileHasThem) {
-    int songs = 0;
-    for (const auto& entry : fs::directory_iterator("/usr/share/games/openttd/baseset/openmsx")) {
-        if (entry.path().extension() != ".mid") continue;
-        SCOPED_TRACE(entry.path());
-        ++songs;
-        ASSERT_EQ(ImportFavorite(entry, favorite, {}), std::nullopt);
-        const auto starts = NoteStarts(*ReadFile(entry));
+    ASSERT_FALSE(RealMidiFiles().empty());
+    for (const Path& song : RealMidiFiles()) {
+        SCOPED_TRACE(song);
+        ASSERT_EQ(ImportFavorite(song, favorite, {}), std::nullopt);
+        const auto starts = NoteStarts(*ReadFile(song));
         for (const TessituraEnum voice : {TessituraEnum::low, TessituraEnum::high}) {
             CurrentTessitura = voice;
             Load(favorite);
@@ -129,7 +125,6 @@ TEST_F(FavoriteImportTest, RealSongsOpenWithTheirNotesWhereTheFileHasThem) {
             EXPECT_GE(onTime, 0.9 * sung);
         }
     }
-    EXPECT_GT(songs, 0);
 }
 
 }  // namespace

@@ -3,13 +3,24 @@
 
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string_view>
 
+#include "base/Files.h"
 #include "base/MidiFile.h"
 
 namespace sonavo {
 
 constexpr int testQuarter = 480;
+
+/// The songs of Debian's openttd-openmsx, in the order of their names.
+inline std::set<Path> RealMidiFiles() {
+    std::set<Path> files;
+    for (const auto& entry : std::filesystem::directory_iterator("/usr/share/games/openttd/baseset/openmsx")) {
+        if (entry.path().extension() == ".mid") files.insert(entry);
+    }
+    return files;
+}
 
 class TestTrack {
 public:

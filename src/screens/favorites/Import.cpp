@@ -49,6 +49,13 @@ int FavoriteSlot = 0;
 WidgetRec FileNameField, BrowseButton, FavoriteButton, ExerciseTypeButton, TextStretchField, UpBeatField,
     MelodyTrackField, GenerateButton, CancelButton;
 
+/// Each field says for itself where Tab leads, and from the last it leads to no other.
+bool ServeTab(Key key) {
+    if (key != Key::tab || !EditedField()) return false;
+    FinishEdit(EditEndEnum::tab);
+    return true;
+}
+
 const FormRec Form{
     .Widgets = {&FileNameField, &BrowseButton, &FavoriteButton, &ExerciseTypeButton, &TextStretchField, &UpBeatField,
                 &MelodyTrackField, &GenerateButton, &CancelButton},
@@ -56,6 +63,7 @@ const FormRec Form{
                  "or \"Cancel\" to return to the Select-Lesson Dialog"},
     .StrayReturn = {"Click a field to change it", "Click \"Import\" to start Import",
                     "or \"Cancel\" to return to the Select-Lesson Dialog"},
+    .OnKey = ServeTab,
     .OnEditCancelled =
         [] {
             SetAlertLines("", "Click \"Import\" to start Import",
