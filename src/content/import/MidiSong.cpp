@@ -14,6 +14,8 @@ constexpr std::string_view karaokeMarker = "@KMIDI KARAOKE";
 /// In front of a syllable, these begin a new line or verse.
 constexpr std::string_view lineMarks = "/\\|\n\r";
 constexpr std::string_view wordGaps = " \n\r";
+/// More syllables than any lesson has notes for; it bounds the work of fitting them to each track.
+constexpr std::size_t mostTextItems = 10000;
 
 class SongCollector {
 public:
@@ -128,7 +130,7 @@ private:
 
     /// Words are parted by a blank or a line mark before a syllable, or by a blank or a line end after one.
     void AddTextItem(MidiTrackEntryRec& entry, std::string_view text, bool karaoke) {
-        if (text.empty()) return;
+        if (text.empty() || entry.Texts.size() == mostTextItems) return;
         const bool marked = IsOneOf(text.front(), lineMarks);
         const bool joinsPrevious = !wordEnded_ && !marked && text.front() != ' ';
         wordEnded_ = IsOneOf(text.back(), wordGaps) || (marked && text.size() == 1);

@@ -9,7 +9,6 @@
 #include "content/import/Lyrics.h"
 #include "content/import/MelodyChoice.h"
 #include "content/import/Spelling.h"
-#include "engine/Song.h"
 
 namespace sonavo {
 namespace {
@@ -23,8 +22,6 @@ constexpr int fastestTempo = 400;
 constexpr int longestMinutes = 30;
 constexpr int mostBeatsInBar = 32;
 constexpr int shortestBeat = 16;
-/// Far more than can be written; it bounds the work on a file that is all notes.
-constexpr int mostMelodyNotes = 10 * maxNotes;
 
 void Require(bool condition, ImportProblemEnum problem) {
     if (!condition) throw problem;
@@ -98,7 +95,6 @@ std::string ConvertMidiToAbc(ByteSpan midiFile, int upBeat, int melodyTrack) {
     Require(choice.Melody != nullptr, noNotes);
     Require(melodyTrack >= automaticMelodyTrack && melodyTrack < std::ssize(song.Entries), noSuchTrack);
     const MidiTrackEntryRec& melody = melodyTrack == automaticMelodyTrack ? *choice.Melody : song.Entries[melodyTrack];
-    Require(std::ssize(melody.Notes) <= mostMelodyNotes, tooLong);
 
     const std::vector<VoicePieceRec> pieces =
         WriteAbcMelodyTrack(QuantizeTrack(melody.Notes, song.TicksPerPart(), song.LastMeter.BarParts()),

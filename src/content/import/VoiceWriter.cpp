@@ -15,6 +15,8 @@ constexpr int partsPerUnit = 2;
 constexpr int barsPerLine = 4;
 constexpr int loudAbove = 96;
 constexpr int softBelow = 32;
+/// Bounds the work on a file that is all notes.
+constexpr std::size_t mostHeldNotes = 128;
 
 /// The longest plain or, from a quarter on, dotted length within so many parts, and at most a whole note.
 int WritableLength(int parts) {
@@ -56,6 +58,7 @@ public:
             if (groupRemaining_ == 0 && chord_.empty()) DetectNoteGroup(std::span(notes_).subspan(index));
             const GridNoteRec& note = notes_[index];
             if (note.Sounding > 0) chord_.emplace_hint(chord_.lower_bound(note.Played.Pitch), note.Played.Pitch, note);
+            if (chord_.size() > mostHeldNotes) chord_.erase(std::prev(chord_.end()));
             WritePieces(note.Len);
         }
         return std::move(pieces_);
