@@ -6,6 +6,7 @@
 #include "lessons/narration/Lesson.h"
 #include "lessons/tempo/TempoLesson.h"
 #include "screens/exercise/ExerciseScreen.h"
+#include "screens/favorites/FavoriteScreens.h"
 #include "screens/lesson/LessonScreens.h"
 #include "screens/options/OptionScreens.h"
 #include "screens/replay/ReplayScreen.h"
@@ -27,6 +28,8 @@ std::span<const ScreenRec> ScreenTable() {
         {screenStatistics, EnterStatistics, DisplayStatistics},
         {screenExercise, EnterExercise, DisplayExercise},
         {screenLessonSelection, EnterLessonSelection, DisplayLessonSelection},
+        {screenMidiImport, EnterImport, DisplayImport},
+        {screenFavoriteInfo, EnterFavoriteInfo, DisplayFavoriteInfo},
         {screenLessonLoader, nullptr, LoadLesson},
         {screenLessonOverview, EnterLessonOverview, DisplayLessonOverview},
         {screenExerciseOptions, EnterExerciseOptions, DisplayExerciseOptions},

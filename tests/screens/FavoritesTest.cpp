@@ -1,0 +1,178 @@
+#include "base/Wave.h"
+#include "content/Accompaniment.h"
+#include "content/Catalogue.h"
+#include "engine/Options.h"
+#include "engine/Song.h"
+#include "engine/Take.h"
+#include "engine/Timeline.h"
+#include "frame/Sound.h"
+#include "frame/SoundBank.h"
+#include "screens/MenuTest.h"
+#include "support/TestMidi.h"
+#include "support/music/Performers.h"
+
+namespace sonavo {
+namespace {
+
+using testing::HasSubstr;
+
+class FavoritesTest : public MenuTest {
+protected:
+    FavoritesTest() { PutFile(Resource(LessonIds[loadFavoriteLesson]) / emptySampleFileName, "never played"); }
+
+    void OpenImport() {
+        ChooseLesson(loadFavoriteLesson);
+        WaitForScreen(screenMidiImport);
+    }
+
+    void TypeFileName(const Path& path) {
+        Click(200, 287);
+        for (std::size_t count = 0; count < TypedName.size(); ++count) {
+Press(Key::del);
+Press(Key::backspace);
+}
+        Type(TypedName = path);
+    }
+
+    void Import(const Path& path) {
+        OpenImport();
+        TypeFileName(path);
+        Click(60, 446);
+        WaitForScreen(screenLessonSelection);
+    }
+
+    Path Put(const std::string& name, ByteSpan content) {
+        PutFile(Folder / name, content);
+        return Folder / name;
+    }
+
+    std::string SlotText(std::string_view name, int lesson = firstFavoriteLesson) {
+        return ReadTextFile(LessonFolder(lesson) / name).value_or("missing");
+    }
+
+    TemporaryFolder Folder;
+    std::string TypedName;
+};
+
+TEST_F(FavoritesTest, AnEmptyFavoriteSaysSo) {
+    ChooseLesson(firstFavoriteLesson);
+    WaitForText("No MIDI File loaded");
+    Press(Key::enter);
+    WaitForScreen(screenUserSelection);
+}
+
+TEST_F(FavoritesTest, AnyNameIsJustAPath) {
+    Import(Put("my \"best\" $(song).mid", ScaleMidi()));
+    EXPECT_THAT(SlotText(notesFileName), HasSubstr("T: Scale\n"));
+    EXPECT_EQ(SlotText(partsFileName), "Song\n1.75\n0; 7; f; 27; 39; a; 36; n.\n");
+}
+
+TEST_F(FavoritesTest, TabLeadsThroughTheSettingsToImport) {
+    const TestTrack melody = TestTrack().Run(0, testQuarter, {60, 62, 64});
+    OpenImport();
+    ClickText("Favorite1");
+    ClickText("Favorite6");
+    ClickText("Song");
+    ClickText("Rythm");
+    TypeFileName(Put("two.mid", TestMidi({TestTrack().Note(0, testQuarter, 72), melody})));
+    Type("\t2.5\t4\t1\t\n");
+    WaitForScreen(screenLessonSelection);
+    EXPECT_THAT(SlotText(notesFileName, lastLesson), HasSubstr("C2| D2 E2"));
+    EXPECT_THAT(SlotText(partsFileName, lastLesson), testing::StartsWith("Rhythm\n2.5\n0; 0;"));
+}
+
+TEST_F(FavoritesTest, BadEntriesAreAskedForAgain) {
+    OpenImport();
+    Press(Key::enter);
+    EXPECT_TRUE(Shows("MidiFileName must have at least 5 Characters"));
+    const std::pair<const char*, const char*> steps[] = {
+        {"\nabcd\n", "MidiFile name must have at least 5 characters"},
+        {"a.mid\t5\t", "The TextStretchFactor must be between 0.3 and 5.0"},
+        {"0.2\t", "TextStretchFactor set to default"},
+        {"\n\t16\t", "UpBeat must be between 0 and 15."},
+        {"\n\t127\t", "The MelodyTrackInputfield must be between 0 and 127"},
+        {"255\t", "MelodyTrack must be between 1 and 254"},
+        {"\n\n", "MelodyTrack changed to -1"},
+    };
+    for (const auto& [keys, answer] : steps) {
+        Type(keys);
+        ASSERT_TRUE(Shows(answer)) << ShownTexts();
+    }
+}
+
+TEST_F(FavoritesTest, AFileThatIsRefusedLeavesTheScreenAndTheSong) {
+    Import(Put("scale.mid", ScaleMidi()));
+    const std::string notation = SlotText(notesFileName);
+    OpenImport();
+    const std::pair<Path, const char*> cases[] = {
+        {Put("take.wav", EncodeWave(std::vector<int16_t>(100))), "not a Midi or Karaoke file"},
+        {Folder.Location(), "No file can be read"},
+    };
+    for (const auto& [path, reason] : cases) {
+        TypeFileName(path);
+        Click(60, 446);
+        EXPECT_TRUE(Shows(reason)) << ShownTexts();
+        Press(Key::escape);
+    }
+    EXPECT_EQ(CurrentScreen, screenMidiImport);
+    EXPECT_EQ(SlotText(notesFileName), notation);
+}
+
+TEST_F(FavoritesTest, AnAccompanimentThatFailsLeadsBackToTheList) {
+    Import(Put("scale.mid", ScaleMidi()));
+    const Path folder = LessonFolder(firstFavoriteLesson);
+    PutFile(folder / accompanimentFileName, "damaged");
+    ChooseLesson(firstFavoriteLesson);
+    WaitForText("The accompaniment of this song could not be made");
+    EXPECT_EQ(CurrentScreen, screenLessonSelection);
+    Press(Key::escape);
+
+    PutFile(folder / "WaveAccompaniment.wav", "damaged");
+    ChooseLesson(firstFavoriteLesson);
+    WaitForText("cannot be played");
+    Press(Key::escape);
+
+    PutFile(folder / "WaveAccompaniment.wav", EncodeWave(std::vector<int16_t>(1234)));
+    ChooseLesson(firstFavoriteLesson);
+    WaitForScreen(screenLessonOverview);
+    EXPECT_EQ(scripted::BufferContent(SoundBuffers[accompaniment]).Samples.size(), 1234u);
+}
+
+/// Up to the end of the file's last note.
+double QuartersOf(const Path& song) {
+    const Bytes file = *ReadFile(song);
+    const MidiFileRec midi = *ParseMidiFile(file);
+    int64_t end = 0;
+    for (const ByteSpan track : midi.Tracks) {
+        MidiTrackWalker walker(track);
+        while (const auto message = walker.Next()) {
+            if (message->EndsNote()) end = std::max(end, walker.Tick());
+        }
+    }
+    return static_cast<double>(end) / midi.Division;
+}
+
+TEST_F(FavoritesTest, RealSongsAreSungToTheirScorePageInStepWithTheirAccompaniment) {
+    scripted::RoomSound = Singer();
+    for (const Path& song : RealMidiFiles()) {
+        SCOPED_TRACE(song);
+        Import(song);
+        ChooseLesson(firstFavoriteLesson);
+        WaitForScreen(screenLessonOverview);
+        // A rendering rings on for two seconds and a little.
+        const double renderedMs = SamplesToMs(scripted::BufferContent(SoundBuffers[accompaniment]).Samples.size());
+        EXPECT_THAT(renderedMs - QuartersOf(song) * MsPerBeat, testing::AllOf(testing::Ge(1900), testing::Le(3000)));
+        ClickText("Start");
+        WaitForScreen(screenExercise);
+        PlayAccompaniment = true;
+        ASSERT_TRUE(RunUntil([] { return CurrentNote > NoteCount * 9 / 10; }, 400'000));
+        EXPECT_NEAR(SamplesToMs(scripted::SourcePosition(SoundSources[sourceAccompaniment])), NowMs, 3 * tickMs);
+        WaitForScreen(screenScoreOverview, 400'000);
+        EXPECT_GT(PitchHitCount * tickMs, 0.75 * Notes[NoteCount].StartMs);
+        CurrentScreen = screenLessonSelection;
+        WaitForScreen(screenLessonSelection);
+    }
+}
+
+}  // namespace
+}  // namespace sonavo
