@@ -18,8 +18,6 @@ using testing::HasSubstr;
 
 class FavoritesTest : public MenuTest {
 protected:
-    FavoritesTest() { PutFile(Resource(LessonIds[loadFavoriteLesson]) / emptySampleFileName, "never played"); }
-
     void OpenImport() {
         ChooseLesson(loadFavoriteLesson);
         WaitForScreen(screenMidiImport);
