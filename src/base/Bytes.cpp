@@ -1,5 +1,7 @@
 #include "base/Bytes.h"
 
+#include "base/LargeVector.h"
+
 namespace sonavo {
 namespace {
 
@@ -50,7 +52,7 @@ void ByteWriter::Samples(std::span<const int16_t> samples) {
 }
 
 std::vector<int16_t> DecodeSamples(ByteSpan bytes) {
-    std::vector<int16_t> samples(bytes.size() / 2);
+    auto samples = LargeVector<int16_t>(bytes.size() / 2);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] = static_cast<int16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
     }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <utility>
 
+#include "base/LargeVector.h"
 #include "base/ShortString.h"
 
 namespace sonavo {
@@ -47,7 +48,7 @@ std::optional<Bytes> ReadFile(const Path& path, std::uintmax_t maxSize) {
     const auto size = FileSize(path);
     if (!size || *size > maxSize) return std::nullopt;
     std::ifstream file(path, std::ios::binary);
-    Bytes content(*size);
+    Bytes content = LargeVector<uint8_t>(*size);
     if (!file.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(*size))) return std::nullopt;
     return content;
 }

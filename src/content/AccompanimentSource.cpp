@@ -36,7 +36,8 @@ bool LoadAccompaniment(int lesson, int beatsPerMinute, int halfSteps) {
 }
 
 bool LoadOriginalAccompaniment(int lesson, int beatsPerMinute) {
-    const auto file = IsFavoriteLesson(lesson) ? ReadFile(LessonFolder(lesson) / "WaveAccompaniment.wav") : std::nullopt;
+    const auto file =
+        IsFavoriteLesson(lesson) ? ReadFile(LessonFolder(lesson) / "WaveAccompaniment.wav") : std::nullopt;
     if (!file) return LoadAccompaniment(lesson, beatsPerMinute, 0);
     const auto recording = DecodeWave(*file);
     if (!std::holds_alternative<PcmRec>(recording)) {

@@ -1,5 +1,5 @@
-/// Puts a lesson's accompaniment on its sound source, stopped and ready to play. When that cannot be done for a favourite,
-/// the result is false and the learner has been taken back to the lesson list with an alert.
+/// Puts a lesson's accompaniment on its sound source, stopped and ready to play. When that cannot be done for a
+/// favourite, the result is false and the learner has been taken back to the lesson list with an alert.
 #pragma once
 
 namespace sonavo {

@@ -26,9 +26,9 @@ protected:
     void TypeFileName(const Path& path) {
         Click(200, 287);
         for (std::size_t count = 0; count < TypedName.size(); ++count) {
-Press(Key::del);
-Press(Key::backspace);
-}
+            Press(Key::del);
+            Press(Key::backspace);
+        }
         Type(TypedName = path);
     }
 
