@@ -1,5 +1,7 @@
 #include "RunFixture.h"
+#include "engine/Names.h"
 #include "frame/FrameClock.h"
+#include "scoreview/Score.h"
 #include "screens/exercise/TakeFile.h"
 
 namespace sonavo {
@@ -155,6 +157,37 @@ TEST_F(RunTest, ListeningAndSingingKeepOneBeat) {
     for (int beat = 1; beat < 20; ++beat) {
         EXPECT_NEAR(clicks[beat].TimeMs - clicks[beat - 1].TimeMs, MsPerBeat, tickMs) << beat;
     }
+}
+
+TEST_F(RunTest, EachDisplayOptionAddsItsLayerToTheRun) {
+    SetTestSong(scale);
+    LabelMode = LabelModeEnum::Solfege;
+    RefreshNoteLabels();
+    scripted::RoomSound = Singer();
+    StartRun();
+    WaitForNote(3);
+    EXPECT_TRUE(Shows("Do Re Mi"));
+
+    const auto thingsDrawn = [] {
+        DrawExerciseScore(CaptureClockMs, MelodyCursor, ChordCursor);
+        SwapBuffers();
+        const scripted::FrameRec& frame = scripted::ShownFrame();
+        std::size_t count = frame.Texts.size() + frame.Pictures.size();
+        for (const scripted::ShapeRec& shape : frame.Shapes) count += shape.Points.size();
+        return count;
+    };
+    int position = 0;
+    for (bool* option : {&ShowPitchProgression, &ShowPitchWithAmplitude, &ShowAmplitudeProgression, &ShowOnBeatHints,
+                         &ShowCountingHints, &ShowScope, &ShowCatFigure}) {
+        *option = false;
+        const std::size_t without = thingsDrawn();
+        *option = true;
+        EXPECT_GT(thingsDrawn(), without) << "option " << position;
+        ++position;
+    }
+    const std::size_t withNotes = thingsDrawn();
+    BlindExercise = true;
+    EXPECT_LT(thingsDrawn(), withNotes);
 }
 
 TEST_F(RunTest, AnEarlyStopInheritsNothingFromTheLastRun) {

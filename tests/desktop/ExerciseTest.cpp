@@ -1,0 +1,236 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <numeric>
+#include <thread>
+
+#include "base/Paths.h"
+#include "base/Rounding.h"
+#include "base/Wave.h"
+#include "content/Accompaniment.h"
+#include "content/Catalogue.h"
+#include "content/LessonSong.h"
+#include "content/StandardOptions.h"
+#include "engine/Options.h"
+#include "engine/Pitch.h"
+#include "support/TestMidi.h"
+#include "support/desktop/Desktop.h"
+#include "support/music/Performers.h"
+#include "users/Scores.h"
+#include "users/Users.h"
+
+namespace sonavo {
+namespace {
+
+using Samples = std::vector<int16_t>;
+using namespace std::chrono_literals;
+
+constexpr int altoId = 1;
+
+Samples Record(const SoundFunction& sound, double lengthMs) {
+    Samples samples(Nearest(MsToSamples(lengthMs)));
+    for (int index = 0; int16_t& sample : samples) sample = static_cast<int16_t>(sound(SamplesToMs(index++)));
+    return samples;
+}
+
+Samples SungNote(int pitch) {
+    return Record([pitch](double timeMs) { return 20000 * VoiceSample(PitchFrequency(pitch), timeMs); }, 8000);
+}
+
+bool IsLoud(int16_t sample) { return std::abs(sample) > 1000; }
+
+/// When, within 200 ms of that time, the sound grows most suddenly.
+double OnsetNear(const Samples& sound, double timeMs) {
+    const auto energy = [&](int fromMs, int toMs) {
+        const auto from = sound.begin() + Nearest(MsToSamples(fromMs)), to = sound.begin() + Nearest(MsToSamples(toMs));
+        return std::accumulate(from, to, 1e5, [](double sum, int16_t sample) { return sum + sample * sample; });
+    };
+    int onsetMs = 0;
+    double steepest = 0;
+    for (int ms = Nearest(timeMs) - 200; ms < timeMs + 200; ++ms) {
+        const double rise = energy(ms, ms + 15) / energy(ms - 30, ms);
+        if (rise > steepest) std::tie(steepest, onsetMs) = std::pair(rise, ms);
+    }
+    return onsetMs;
+}
+
+/// Alto at the shipped program, from its first use to the lesson list.
+class ExerciseTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ResourceDir = desktop.Resource({});
+        desktop.StartSoundServer();
+    }
+
+    void StartAtLessonList() {
+        desktop.StartProgram();
+        desktop.WaitForFirstScreen();
+        desktop.Type("Alto\n\n\n");
+        ASSERT_TRUE(Eventually([&] { return exists(desktop.Resource("ResourceFiles/ScoreFile")); }));
+        ClickAndPause(260, 188);
+    }
+
+    /// The message bar's icon tells the screens, and the phases of a run, apart.
+    void WaitForNextIcon(int timeoutMs = 30'000) {
+        const auto read = [&] { return desktop.Pixels(30, 685, 70, 70); };
+        ASSERT_TRUE(Eventually([&] { return read() != icon_; }, timeoutMs));
+        std::this_thread::sleep_for(20ms);
+        icon_ = read();
+    }
+
+    void ClickAndPause(int x, int y) {
+        desktop.Click(x, y);
+        std::this_thread::sleep_for(500ms);
+        icon_ = desktop.Pixels(30, 685, 70, 70);
+    }
+
+    void ClickToNextIcon(int x, int y) {
+        desktop.Click(x, y);
+        WaitForNextIcon();
+    }
+
+    /// From the list's first page through the lesson's overview.
+    void StartLesson(int lesson) {
+        for (int page = 0; page < (lesson - 1) / 8; ++page) ClickAndPause(230, 402);
+        ClickToNextIcon(160, 188 + 22 * ((lesson - 1) % 8));
+        ClickToNextIcon(720, 598);
+    }
+
+    void ShowOptions() { ClickAndPause(515, 453); }
+
+    // The options' rows are given by their distance from the window's bottom.
+    void Tick(int rowY) { ClickAndPause(762, 756 - rowY); }
+    void Choose(int rowY, int item) {
+        Tick(rowY);
+        Tick(rowY - 22 * (item + 1));
+    }
+
+    /// From the warm-up through the count-off, the song and the relaxing to the score page.
+    void Go() {
+        ClickToNextIcon(780, 596);
+        ASSERT_TRUE(Eventually([&] { return exists(takeFile()); }, 200'000));
+        std::this_thread::sleep_for(3s);
+    }
+
+    Path takeFile() const { return desktop.Resource("ResourceFiles/soundout.raw"); }
+
+    static int BestScore(int lesson) {
+        LoadScoreFile();
+        return GetUserBestScore(lesson, altoId);
+    }
+
+    static int Bookmark() {
+        LoadUsersFile();
+        return GetUserBookmarkLesson(altoId);
+    }
+
+    Desktop desktop;
+
+private:
+    std::vector<uint32_t> icon_;
+};
+
+TEST_F(ExerciseTest, SingingTheFirstLessonScoresAndStoppingTheNextDoesNot) {
+    StartAtLessonList();
+    StartLesson(2);
+    for (const int pitch : {27, 29, 31, 32, 34, 36, 38, 39}) {
+        ASSERT_NO_FATAL_FAILURE(WaitForNextIcon()) << "listening to " << pitch;
+        ASSERT_NO_FATAL_FAILURE(WaitForNextIcon()) << "singing " << pitch;
+        desktop.SoundIntoMicrophone(SungNote(pitch));
+    }
+    WaitForNextIcon();  // relaxing
+    desktop.StartRecordingSpeakers();
+    WaitForNextIcon();
+    EXPECT_TRUE(Eventually([&] { return std::ranges::any_of(desktop.SpeakerRecording(), IsLoud); })) << "Purrin answers";
+    EXPECT_EQ(BestScore(2), 80);
+    EXPECT_EQ(Bookmark(), 3);
+
+    ClickToNextIcon(710, 552);
+    StartLesson(3);
+    WaitForNextIcon();  // listening
+    ClickToNextIcon(665, 715);
+    EXPECT_EQ(BestScore(3), 0);
+    EXPECT_EQ(FileSize(takeFile()), 2u * blockSamples);
+}
+
+TEST_F(ExerciseTest, InSilenceTheRunWaitsUntilSkip) {
+    StartAtLessonList();
+    StartLesson(2);
+    WaitForNextIcon();  // listening
+    WaitForNextIcon();
+    const auto singing = desktop.Pixels(30, 685, 70, 70);
+    EXPECT_FALSE(Eventually([&] { return desktop.Pixels(30, 685, 70, 70) != singing; }, 5000));
+    desktop.Click(665, 740);
+    WaitForNextIcon(5000);
+}
+
+// In every bar the clicks have the beats, and the other three sounds each a half beat of their own.
+TEST_F(ExerciseTest, AtTheSpeakersASongsFourSoundsStayWithinATickOfOneAnother) {
+    constexpr int lesson = 10, bars = 10;
+    std::string notes = "X:1\nT:Turns\nM:4/4\nL:1/16\nQ:1/4=60\nK:C\n", chords = notes;
+    TestTrack accompaniment = TestTrack().Tempo(60);
+    for (int bar = 0; bar < bars; ++bar) {
+        notes += "z10 c z5 |\n";
+        chords += "z14 \"C\"C2 |\n";
+        accompaniment.Note(bar * 4 * testQuarter + 3 * testQuarter / 2, testQuarter / 8, 72, 127);
+    }
+    const Path folder = LessonFolder(lesson);
+    std::filesystem::remove_all(folder);
+    PutFile(folder / notesFileName, notes);
+    PutFile(folder / chordsFileName, chords);
+    PutFile(folder / partsFileName, "Song\n1\n0; " + std::to_string(3 * bars - 1) + "; f; 27; 39; a; 36; n.\n");
+    PutFile(folder / accompanimentFileName, TestMidi({accompaniment}));
+
+    StartAtLessonList();
+    ShowOptions();
+    StartLesson(lesson);
+    Choose(350, static_cast<int>(VoiceEnum::sinus));
+    Tick(328);
+    Choose(306, static_cast<int>(ClickEnum::beatClicks));
+    Tick(284);
+    desktop.StartRecordingSpeakers();
+    Go();
+
+    const Samples heard = desktop.SpeakerRecording();
+    const double songStartMs = SamplesToMs(static_cast<double>(std::ranges::find_if(heard, IsLoud) - heard.begin())) + 4000;
+    ASSERT_GT(SamplesToMs(static_cast<double>(heard.size())), songStartMs + bars * 4000 + 500);
+    for (int bar = 0; bar < bars; ++bar) {
+        std::vector<double> delays;  // of the click, the accompaniment, the melody and the chord
+        for (const int placeMs : {1000, 1500, 2500, 3500}) {
+            const double dueMs = songStartMs + bar * 4000 + placeMs;
+            delays.push_back(OnsetNear(heard, dueMs) - dueMs);
+        }
+        std::cout << testing::PrintToString(delays) << "\n";
+        EXPECT_LE(std::ranges::max(delays) - std::ranges::min(delays), tickMs)
+            << "bar " << bar << ": " << testing::PrintToString(delays);
+    }
+}
+
+// The claps stand in for the accompaniment and the microphone hears the speakers: a learner who claps exactly in time
+// with what comes out of them, delayed by both devices.
+TEST_F(ExerciseTest, ARhythmClappedInTimeIsGradedGood) {
+    constexpr int lesson = 8;
+    ApplyStandardOptions(lesson);
+    LoadLessonSong(lesson);
+    const auto claps = [](double timeMs) {
+        const auto song = std::span(Notes).first(NoteCount);
+        const NoteRec& note = *(std::ranges::upper_bound(song, Trunc(timeMs), {}, &NoteRec::StartMs) - 1);
+        return note.IsRest() || note.ContinuesTie() ? 0 : 25000 * ClapSample(timeMs - note.StartMs);
+    };
+    PutFile(LessonFolder(lesson) / AccompanimentCacheName(Tempo, 0), EncodeWave(Record(claps, Notes[NoteCount].StartMs)));
+
+    desktop.PutMicrophoneAtSpeakers();
+    StartAtLessonList();
+    ShowOptions();
+    StartLesson(lesson);
+    Tick(284);
+    Go();
+    EXPECT_EQ(Bookmark(), lesson + 1) << "grade 2 and above move the bookmark on";
+    const Samples take = DecodeSamples(*ReadFile(takeFile()));
+    for (int i = 1; i < NoteCount; i += 4) std::cout << OnsetNear(take, Notes[i].StartMs + tickMs + 50) - tickMs - Notes[i].StartMs << "\n";
+}
+
+}  // namespace
+}  // namespace sonavo
