@@ -39,6 +39,10 @@ Samples SungNote(int pitch) {
     return Record([pitch](double timeMs) { return 20000 * VoiceSample(PitchFrequency(pitch), timeMs); }, 8000);
 }
 
+void Await(const std::string& what, const std::function<bool()>& condition, int timeoutMs = 30'000) {
+    if (!Eventually(condition, timeoutMs)) throw std::runtime_error("waited in vain for " + what);
+}
+
 bool IsLoud(int16_t sample) { return std::abs(sample) > 1000; }
 
 /// When, within 200 ms of that time, the sound grows most suddenly.
@@ -68,34 +72,36 @@ protected:
         desktop.StartProgram();
         desktop.WaitForFirstScreen();
         desktop.Type("Alto\n\n\n");
-        ASSERT_TRUE(Eventually([&] { return exists(desktop.Resource("ResourceFiles/ScoreFile")); }));
+        Await("the score file", [&] { return exists(desktop.Resource("ResourceFiles/ScoreFile")); });
+        std::this_thread::sleep_for(500ms);
         ClickAndPause(260, 188);
     }
 
     /// The message bar's icon tells the screens, and the phases of a run, apart.
-    void WaitForNextIcon(int timeoutMs = 30'000) {
-        const auto read = [&] { return desktop.Pixels(30, 685, 70, 70); };
-        ASSERT_TRUE(Eventually([&] { return read() != icon_; }, timeoutMs));
+    std::vector<uint32_t> Icon() const { return desktop.Pixels(30, 685, 70, 70); }
+
+    void WaitForNextIcon(const std::string& what) {
+        Await(what, [&] { return Icon() != icon_; });
         std::this_thread::sleep_for(20ms);
-        icon_ = read();
+        icon_ = Icon();
     }
 
     void ClickAndPause(int x, int y) {
         desktop.Click(x, y);
         std::this_thread::sleep_for(500ms);
-        icon_ = desktop.Pixels(30, 685, 70, 70);
+        icon_ = Icon();
     }
 
-    void ClickToNextIcon(int x, int y) {
+    void ClickToReach(int x, int y, const std::string& what) {
         desktop.Click(x, y);
-        WaitForNextIcon();
+        WaitForNextIcon(what);
     }
 
     /// From the list's first page through the lesson's overview.
     void StartLesson(int lesson) {
         for (int page = 0; page < (lesson - 1) / 8; ++page) ClickAndPause(230, 402);
-        ClickToNextIcon(160, 188 + 22 * ((lesson - 1) % 8));
-        ClickToNextIcon(720, 598);
+        ClickToReach(160, 188 + 22 * ((lesson - 1) % 8), "the overview");
+        ClickToReach(720, 598, "the lesson");
     }
 
     void ShowOptions() { ClickAndPause(515, 453); }
@@ -109,12 +115,12 @@ protected:
 
     /// From the warm-up through the count-off, the song and the relaxing to the score page.
     void Go() {
-        ClickToNextIcon(780, 596);
-        ASSERT_TRUE(Eventually([&] { return exists(takeFile()); }, 200'000));
+        ClickToReach(780, 596, "the warm-up");
+        Await("the take", [&] { return exists(TakeFile()); }, 120'000);
         std::this_thread::sleep_for(3s);
     }
 
-    Path takeFile() const { return desktop.Resource("ResourceFiles/soundout.raw"); }
+    Path TakeFile() const { return desktop.Resource("ResourceFiles/soundout.raw"); }
 
     static int BestScore(int lesson) {
         LoadScoreFile();
@@ -136,34 +142,33 @@ TEST_F(ExerciseTest, SingingTheFirstLessonScoresAndStoppingTheNextDoesNot) {
     StartAtLessonList();
     StartLesson(2);
     for (const int pitch : {27, 29, 31, 32, 34, 36, 38, 39}) {
-        ASSERT_NO_FATAL_FAILURE(WaitForNextIcon()) << "listening to " << pitch;
-        ASSERT_NO_FATAL_FAILURE(WaitForNextIcon()) << "singing " << pitch;
+        WaitForNextIcon("listening");
+        WaitForNextIcon("singing");
         desktop.SoundIntoMicrophone(SungNote(pitch));
     }
-    WaitForNextIcon();  // relaxing
+    WaitForNextIcon("relaxing");
     desktop.StartRecordingSpeakers();
-    WaitForNextIcon();
+    WaitForNextIcon("the score page");
     EXPECT_TRUE(Eventually([&] { return std::ranges::any_of(desktop.SpeakerRecording(), IsLoud); })) << "Purrin answers";
     EXPECT_EQ(BestScore(2), 80);
     EXPECT_EQ(Bookmark(), 3);
 
-    ClickToNextIcon(710, 552);
+    ClickToReach(710, 552, "the lesson list");
     StartLesson(3);
-    WaitForNextIcon();  // listening
-    ClickToNextIcon(665, 715);
+    WaitForNextIcon("listening");
+    ClickToReach(665, 715, "the score page");
     EXPECT_EQ(BestScore(3), 0);
-    EXPECT_EQ(FileSize(takeFile()), 2u * blockSamples);
+    EXPECT_EQ(FileSize(TakeFile()), 2u * blockSamples);
 }
 
 TEST_F(ExerciseTest, InSilenceTheRunWaitsUntilSkip) {
     StartAtLessonList();
     StartLesson(2);
-    WaitForNextIcon();  // listening
-    WaitForNextIcon();
-    const auto singing = desktop.Pixels(30, 685, 70, 70);
-    EXPECT_FALSE(Eventually([&] { return desktop.Pixels(30, 685, 70, 70) != singing; }, 5000));
-    desktop.Click(665, 740);
-    WaitForNextIcon(5000);
+    WaitForNextIcon("listening");
+    WaitForNextIcon("singing");
+    const auto singing = Icon();
+    EXPECT_FALSE(Eventually([&] { return Icon() != singing; }, 5000));
+    ClickToReach(665, 740, "the next note");
 }
 
 // In every bar the clicks have the beats, and the other three sounds each a half beat of their own.
@@ -228,7 +233,7 @@ TEST_F(ExerciseTest, ARhythmClappedInTimeIsGradedGood) {
     Tick(284);
     Go();
     EXPECT_EQ(Bookmark(), lesson + 1) << "grade 2 and above move the bookmark on";
-    const Samples take = DecodeSamples(*ReadFile(takeFile()));
+    const Samples take = DecodeSamples(*ReadFile(TakeFile()));
     for (int i = 1; i < NoteCount; i += 4) std::cout << OnsetNear(take, Notes[i].StartMs + tickMs + 50) - tickMs - Notes[i].StartMs << "\n";
 }
 
