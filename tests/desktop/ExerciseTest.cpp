@@ -31,7 +31,7 @@ constexpr int altoId = 1;
 
 Samples Record(const SoundFunction& sound, double lengthMs) {
     Samples samples(Nearest(MsToSamples(lengthMs)));
-    for (int index = 0; int16_t& sample : samples) sample = static_cast<int16_t>(sound(SamplesToMs(index++)));
+    for (int index = 0; int16_t & sample : samples) sample = static_cast<int16_t>(sound(SamplesToMs(index++)));
     return samples;
 }
 
@@ -71,9 +71,9 @@ protected:
     void StartAtLessonList() {
         desktop.StartProgram();
         desktop.WaitForFirstScreen();
+        icon_ = Icon();
         desktop.Type("Alto\n\n\n");
-        Await("the score file", [&] { return exists(desktop.Resource("ResourceFiles/ScoreFile")); });
-        std::this_thread::sleep_for(500ms);
+        WaitForNextIcon("the user list");
         ClickAndPause(260, 188);
     }
 
@@ -87,7 +87,11 @@ protected:
     }
 
     void ClickAndPause(int x, int y) {
+        const auto page = [&] { return desktop.Pixels(20, 40, 920, 520); };
+        const auto before = page();
         desktop.Click(x, y);
+        Await("an answer to a click", [&] { return page() != before; });
+        // The first answer may have been to the pointer's arrival alone.
         std::this_thread::sleep_for(500ms);
         icon_ = Icon();
     }
@@ -116,7 +120,8 @@ protected:
     /// From the warm-up through the count-off, the song and the relaxing to the score page.
     void Go() {
         ClickToReach(780, 596, "the warm-up");
-        Await("the take", [&] { return exists(TakeFile()); }, 120'000);
+        Await(
+            "the take", [&] { return exists(TakeFile()); }, 120'000);
         std::this_thread::sleep_for(3s);
     }
 
@@ -149,7 +154,8 @@ TEST_F(ExerciseTest, SingingTheFirstLessonScoresAndStoppingTheNextDoesNot) {
     WaitForNextIcon("relaxing");
     desktop.StartRecordingSpeakers();
     WaitForNextIcon("the score page");
-    EXPECT_TRUE(Eventually([&] { return std::ranges::any_of(desktop.SpeakerRecording(), IsLoud); })) << "Purrin answers";
+    EXPECT_TRUE(Eventually([&] { return std::ranges::any_of(desktop.SpeakerRecording(), IsLoud); }))
+        << "Purrin answers";
     EXPECT_EQ(BestScore(2), 80);
     EXPECT_EQ(Bookmark(), 3);
 
@@ -175,7 +181,8 @@ TEST_F(ExerciseTest, InSilenceTheRunWaitsUntilSkip) {
 TEST_F(ExerciseTest, AtTheSpeakersASongsFourSoundsStayWithinATickOfOneAnother) {
     constexpr int lesson = 10, bars = 10;
     std::string notes = "X:1\nT:Turns\nM:4/4\nL:1/16\nQ:1/4=60\nK:C\n", chords = notes;
-    TestTrack accompaniment = TestTrack().Tempo(60);
+    // A rendering starts with its first note.
+    TestTrack accompaniment = TestTrack().Tempo(60).Note(0, testQuarter / 8, 48);
     for (int bar = 0; bar < bars; ++bar) {
         notes += "z10 c z5 |\n";
         chords += "z14 \"C\"C2 |\n";
@@ -199,7 +206,8 @@ TEST_F(ExerciseTest, AtTheSpeakersASongsFourSoundsStayWithinATickOfOneAnother) {
     Go();
 
     const Samples heard = desktop.SpeakerRecording();
-    const double songStartMs = SamplesToMs(static_cast<double>(std::ranges::find_if(heard, IsLoud) - heard.begin())) + 4000;
+    const double songStartMs =
+        SamplesToMs(static_cast<double>(std::ranges::find_if(heard, IsLoud) - heard.begin())) + 4000;
     ASSERT_GT(SamplesToMs(static_cast<double>(heard.size())), songStartMs + bars * 4000 + 500);
     for (int bar = 0; bar < bars; ++bar) {
         std::vector<double> delays;  // of the click, the accompaniment, the melody and the chord
@@ -207,7 +215,6 @@ TEST_F(ExerciseTest, AtTheSpeakersASongsFourSoundsStayWithinATickOfOneAnother) {
             const double dueMs = songStartMs + bar * 4000 + placeMs;
             delays.push_back(OnsetNear(heard, dueMs) - dueMs);
         }
-        std::cout << testing::PrintToString(delays) << "\n";
         EXPECT_LE(std::ranges::max(delays) - std::ranges::min(delays), tickMs)
             << "bar " << bar << ": " << testing::PrintToString(delays);
     }
@@ -224,7 +231,8 @@ TEST_F(ExerciseTest, ARhythmClappedInTimeIsGradedGood) {
         const NoteRec& note = *(std::ranges::upper_bound(song, Trunc(timeMs), {}, &NoteRec::StartMs) - 1);
         return note.IsRest() || note.ContinuesTie() ? 0 : 25000 * ClapSample(timeMs - note.StartMs);
     };
-    PutFile(LessonFolder(lesson) / AccompanimentCacheName(Tempo, 0), EncodeWave(Record(claps, Notes[NoteCount].StartMs)));
+    PutFile(LessonFolder(lesson) / AccompanimentCacheName(Tempo, 0),
+            EncodeWave(Record(claps, Notes[NoteCount].StartMs)));
 
     desktop.PutMicrophoneAtSpeakers();
     StartAtLessonList();
@@ -233,8 +241,6 @@ TEST_F(ExerciseTest, ARhythmClappedInTimeIsGradedGood) {
     Tick(284);
     Go();
     EXPECT_EQ(Bookmark(), lesson + 1) << "grade 2 and above move the bookmark on";
-    const Samples take = DecodeSamples(*ReadFile(TakeFile()));
-    for (int i = 1; i < NoteCount; i += 4) std::cout << OnsetNear(take, Notes[i].StartMs + tickMs + 50) - tickMs - Notes[i].StartMs << "\n";
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ TEST_F(JourneyTest, ASongInAnotherKeyIsCuedAccompaniedJudgedAndReplayedInThatKey
     scripted::PlayedSounds.clear();
     ClickText("Go");
     WaitForScore();
-    EXPECT_THAT(scripted::PlayedSounds,
-                testing::Contains(testing::Field(&scripted::PlayedSoundRec::Buffer, SoundBuffers[FluteSound(firstPitch - 5)])));
+    EXPECT_THAT(scripted::PlayedSounds, testing::Contains(testing::Field(&scripted::PlayedSoundRec::Buffer,
+                                                                         SoundBuffers[FluteSound(firstPitch - 5)])));
     EXPECT_TRUE(Shows("Sorry No ScoreUpdate, because of parameter change or song-tempo mismatch"));
     EXPECT_GE(GradeLessonScore(PitchHitCount, lesson), 3);
     const Totals run = CurrentTotals();

@@ -112,7 +112,12 @@ std::vector<uint32_t> Desktop::Pixels(int x, int y, int width, int height) const
 }
 
 void Desktop::WaitForFirstScreen() const {
-    Require(Eventually([&] { return Pixel(15, 720) != Pixel(15, 660); }, 60'000), "the start-up");
+    const auto barIsShown = [&] {
+        // The window is black until its first frame, which may arrive between the two reads.
+        const uint32_t bar = Pixel(15, 720), above = Pixel(15, 660);
+        return bar != 0 && above != 0 && bar != above;
+    };
+    Require(Eventually(barIsShown, 60'000), "the start-up");
 }
 
 void Desktop::SoundIntoMicrophone(std::span<const int16_t> samples) {
