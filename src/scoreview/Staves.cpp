@@ -55,8 +55,8 @@ void DrawKeySignature(int left) {
 void DrawTimeSignature(int left) {
     const std::string beats = std::to_string(static_cast<unsigned>(MeterNumerator));
     const std::string unit = std::to_string(static_cast<unsigned>(MeterDenominator));
-    const int width = static_cast<int>(std::max(beats.size(), unit.size())) * meterDigitAdvance;
-    const int centerX = left + TimeSignatureX + width / 2;
+    // In the middle of the room for two digits.
+    const int centerX = left + TimeSignatureX + meterDigitAdvance;
     for (const int bottom : {trebleStaffY, bassStaffY}) {
         DrawMeterNumber(beats, centerX, bottom + staffHeight / 2);
         DrawMeterNumber(unit, centerX, bottom);
