@@ -54,7 +54,8 @@ protected:
             scripted::PlayedSounds.clear();
             WaitForText(std::string("Listen to ") + name);
             EXPECT_TRUE(Shows("Tempo = " + std::to_string(tempo)));
-            WaitForText("introduction: ");
+            EXPECT_TRUE(RunUntil([] { return Shows("introduction: ") || Shows("processor speed too slow"); }));
+            ASSERT_FALSE(Shows("processor speed too slow")) << name;
             EXPECT_NEAR(HeardTempo(), tempo, 0.2) << name;
         }
     }
@@ -108,6 +109,9 @@ TEST_F(TempoLessonTest, SlowFramesNeitherStallTheScriptNorCutItsClips) {
     scripted::FrameCostMs = 1;
     WaitForText("As a visual cue", wholeLessonMs);
     ExpectEveryClipHeardOut(22);
+
+    scripted::FrameCostMs = 60;
+    WaitForText("processor speed too slow");
 }
 
 TEST_F(TempoLessonTest, TheMouthMovesOnlyWhilePurrinTalks) {

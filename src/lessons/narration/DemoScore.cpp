@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Units.h"
 #include "engine/Song.h"
 #include "engine/Timeline.h"
 #include "frame/FrameClock.h"
@@ -40,7 +41,8 @@ void DrawTwoSecondScale(int elapsedMs, Point offset) {
 }
 
 void DrawSlownessNotice() {
-    if (FrameTimerDelay != 0) return;
+    // The timer's delay would not tell: it is also 0 when a click falls due just before a block.
+    if (CaptureClockMs - SamplesToMs(CapturedSampleCount) < tickMs) return;
     SetColor(black);
     DrawText("processor speed too slow", 20, 630);
 }

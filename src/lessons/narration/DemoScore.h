@@ -14,7 +14,7 @@ void DrawNowBar();
 /// A ruler of two seconds from the first note, or moved by `offset`, with a bar for the time that has passed.
 void DrawTwoSecondScale(int elapsedMs, Point offset = {});
 
-/// Says so while the frames leave no time between the microphone's blocks.
+/// Says so while the frames are a block or more behind the microphone.
 void DrawSlownessNotice();
 
 }  // namespace sonavo

@@ -12,9 +12,11 @@
 namespace sonavo {
 namespace {
 
+// A caption lies over the figure where the two meet; the tail goes behind it.
+constexpr double balloonDepth = 2.5;
 constexpr double mouthDepth = 3;
 constexpr double bodyDepth = 4;
-constexpr double balloonDepth = 6;
+constexpr double tailDepth = 6;
 
 constexpr int captionIndent = 5;
 constexpr int captionLineHeight = 20;
@@ -93,10 +95,13 @@ void DrawBalloon(const BalloonRec& balloon, const Caption& lines) {
     const Rect box = BoxOf(balloon, lines);
     SetColor(white);
     FillRect(box, balloonDepth);
-    FillPolygon(TailOf(balloon, box), balloonDepth);
+    FillPolygon(TailOf(balloon, box), tailDepth);
     SetColor(captionBlue);
     double y = box.Y2;
-    for (const std::string_view line : lines) DrawText(ShownText(line), box.X1 + captionIndent, y -= captionLineHeight);
+    for (const std::string_view line : lines) {
+        y -= captionLineHeight;
+        DrawTextFront(ShownText(line), box.X1 + captionIndent, y);
+    }
 }
 
 int Glide(int from, int to, int firstStep, int lastStep) {

@@ -41,10 +41,11 @@ void DrawBarLineRings() {
 
 void DrawMeasureBands() {
     constexpr int edges[] = {142, 432, 717, 1003, 1285};
+    constexpr double behindStaves = 13;
     constexpr Color paleGreen{0.62, 0.9, 0.62};
     for (int band = 0; band + 1 < std::ssize(edges); ++band) {
         SetColor(band % 2 == 0 ? white : paleGreen);
-        FillRect({edges[band], edges[band + 1], 340, 580}, 12);
+        FillRect({edges[band], edges[band + 1], 340, 580}, behindStaves);
     }
 }
 

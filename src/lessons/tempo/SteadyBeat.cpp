@@ -19,6 +19,7 @@ namespace {
 constexpr int dropFrameCount = 13;
 constexpr int dropLandingFrame = 8;
 constexpr double dropDepth = 12;
+constexpr double rainDepth = 13;
 
 constexpr int pendulumStep = 24;
 constexpr int storyFirstStep = 543;
@@ -52,7 +53,7 @@ void DrawRain(int stepsPerTurn) {
         const int top = 800 - 30 * stroke;
         const int width = thicknesses[stroke];
         const Point corners[] = {{450, top}, {480, top - 40}, {480 + width, top - 40}, {450 + width, top}};
-        FillPolygon(corners, backdropDepth);
+        FillPolygon(corners, rainDepth);
     }
 }
 
