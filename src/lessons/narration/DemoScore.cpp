@@ -9,6 +9,7 @@
 #include "frame/Text.h"
 #include "lessons/narration/Page.h"
 #include "scoreview/Guides.h"
+#include "scoreview/Marks.h"
 #include "scoreview/Staves.h"
 
 namespace sonavo {
@@ -45,6 +46,19 @@ void DrawSlownessNotice() {
     if (CaptureClockMs - SamplesToMs(CapturedSampleCount) < tickMs) return;
     SetColor(black);
     DrawText("processor speed too slow", 20, 630);
+}
+
+void DrawSpanArrows(std::span<const int> edges, int y) {
+    for (size_t i = 0; i + 1 < edges.size(); ++i) {
+        const int middle = (edges[i] + edges[i + 1]) / 2;
+        DrawArrow(ArrowColorEnum::red, middle, y, edges[i], y, 2);
+        DrawArrow(ArrowColorEnum::red, middle, y, edges[i + 1], y, 2);
+    }
+}
+
+void DrawMeasureArrows(std::span<const int> edges, std::span<const int> labelXs) {
+    DrawSpanArrows(edges, 310);
+    for (const int x : labelXs) DrawTextBack("Measure", x, 315);
 }
 
 }  // namespace sonavo

@@ -18,13 +18,17 @@ constexpr LabelRec navigationLabels[] = {
 
 std::string IntroductionTitle() { return "introduction: " + std::string(LessonTopicName()); }
 
-void BeginPage(std::string_view title, HeadingRec heading) {
-    BeginFrame();
+void DrawHeading(std::string_view title, HeadingRec heading) {
     SetColor(black);
     DrawText(title, heading.TitleX, 702);
     DrawRule(heading.RuleLeft, heading.RuleRight, 697);
     SetColor(magenta);
     DrawLine({1, 101}, {1100, 101}, backdropDepth);
+}
+
+void BeginPage(std::string_view title, HeadingRec heading) {
+    BeginFrame();
+    DrawHeading(title, heading);
 }
 
 void EndPage(MessageIconEnum icon, std::string_view title, NavigationEnum navigation) {
@@ -44,6 +48,18 @@ void DrawWaitingBar(int done, int total) {
     FillRect(track, 9);
     SetColor({1, 0, 0.3});
     FillRect(Rect::At(track.X1, track.Y1, share * track.Width(), track.Height()), 6);
+}
+
+void DrawSummaryPanel(std::span<const PanelLineRec> lines) {
+    constexpr int lineHeight = 20;
+    const Rect panel = Rect::At(735, 140, 350, lineHeight * static_cast<double>(lines.size() + 1));
+    SetColor(white);
+    FillRect(panel, 4);
+    SetColor(captionBlue);
+    double y = panel.Y2;
+    for (const auto& [step, text] : lines) {
+        if (ScriptStep >= step) DrawTextFront(text, panel.X1 + 5, y -= lineHeight);
+    }
 }
 
 }  // namespace sonavo

@@ -1,6 +1,7 @@
 /// What surrounds every scene of a narrated lesson: the title, the navigation and the message bar.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,10 @@ constexpr HeadingRec indentedHeading{30, 25};
 /// "introduction: " and the name of the topic.
 std::string IntroductionTitle();
 
-/// Clears the window, and draws the title and the rules above and below the scene.
+/// The title, and the rules above and below the scene.
+void DrawHeading(std::string_view title, HeadingRec heading = {});
+
+/// Clears the window, and draws the heading.
 void BeginPage(std::string_view title, HeadingRec heading = {});
 
 enum class NavigationEnum { boxed, buttonsOnly };
@@ -36,5 +40,14 @@ void EndPage(MessageIconEnum icon = iconInformation, std::string_view title = "L
              NavigationEnum navigation = NavigationEnum::boxed);
 
 void DrawWaitingBar(int done, int total);
+
+/// It appears with the step at which Purrin says it.
+struct PanelLineRec {
+    int Step = 0;
+    std::string_view Text;
+};
+
+/// The white panel at the right on which a lesson is summed up.
+void DrawSummaryPanel(std::span<const PanelLineRec> lines);
 
 }  // namespace sonavo

@@ -29,7 +29,7 @@ void SetOptionsAndHeader(const PieceRec& piece) {
     MeterNumerator = piece.BeatsPerBar;
     MeterDenominator = 4;
     Anacrusis = 0;
-    SpeedFactor = 1;
+    SpeedFactor = piece.SpeedFactor;
     ExerciseType = ExerciseTypeEnum::Rhythm;
     ApplyKey();
     ApplyTempo();

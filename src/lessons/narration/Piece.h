@@ -38,6 +38,8 @@ struct PieceRec {
     /// A run goes through them in order, and ends with the last. Without any, the piece is one part.
     std::vector<NoteSpanRec> Parts;
     VoiceEnum Voice = VoiceEnum::mute;
+    /// Spreads the notes out.
+    double SpeedFactor = 1;
 };
 
 /// `count` notes of one length.

@@ -1,6 +1,7 @@
 /// The result of the quiz, and how accents lead to bar lines and measures.
 
 #include "frame/Text.h"
+#include "lessons/narration/DemoScore.h"
 #include "lessons/narration/Narrator.h"
 #include "lessons/narration/Page.h"
 #include "lessons/tempo/TempoPieces.h"

@@ -1,6 +1,6 @@
 /// The verdict on the bar lines, the accents that they imply, and the close of the lesson.
 
-#include "frame/Text.h"
+#include "lessons/narration/DemoScore.h"
 #include "lessons/narration/Narrator.h"
 #include "lessons/narration/Page.h"
 #include "lessons/tempo/BarExercise.h"
@@ -19,11 +19,7 @@ constexpr std::array firstBeats{0, 3, 6, 9, 12};
 constexpr std::array measureXs{142, 360, 575, 790, 1006};
 constexpr std::array measureLabelXs{235, 455, 665, 875};
 
-/// Each appears with the step at which Purrin names it.
-constexpr struct {
-    int Step;
-    std::string_view Text;
-} summaryLines[] = {
+constexpr PanelLineRec summaryLines[] = {
     {11657, "Summary"},     {11657, "- Beats per minute"}, {11703, "- Tempo markings"},
     {11746, "- Bar lines"}, {11779, "- measures"},         {11815, "- implied metric accents"},
 };
@@ -60,17 +56,6 @@ void ShowSolvedPiece() {
     SetBarLines(barExerciseSolution);
 }
 
-void DrawTempoSummaryPanel() {
-    constexpr Rect panel = Rect::At(735, 140, 350, 140);
-    SetColor(white);
-    FillRect(panel, 4);
-    SetColor(captionBlue);
-    double y = panel.Y2;
-    for (const auto& [step, text] : summaryLines) {
-        if (ScriptStep >= step) DrawTextFront(text, panel.X1 + 5, y -= 20);
-    }
-}
-
 // clang-format off
 constexpr DirectionRec directions[] = {
     {10036, 10073, [] { DrawWaitingBar(ScriptStep - 10036, 37); }},
@@ -92,7 +77,7 @@ constexpr DirectionRec directions[] = {
     {11835, 11883, [] { SetAccents(firstBeats, ScriptStep / 8 % 2 == 0); }},
     {11884, 11884, ShowSolvedPiece},
     {11595, lastStep, DrawTempoScene},
-    {11657, lastStep, DrawTempoSummaryPanel},
+    {11657, lastStep, [] { DrawSummaryPanel(summaryLines); }},
     {11657, 11745, DrawTempoRing},
     {11746, 11778, [] { DrawNoteRing(282, 413); }},
     {11746, lastStep, [] { DrawMeasureArrows(measureXs, measureLabelXs); }},

@@ -11,7 +11,6 @@
 #include "scoreview/Feedback.h"
 #include "scoreview/Figures.h"
 #include "scoreview/Guides.h"
-#include "scoreview/Marks.h"
 #include "scoreview/NoteLayers.h"
 #include "scoreview/Panels.h"
 #include "scoreview/TextRows.h"
@@ -76,19 +75,6 @@ void SetAccents(std::span<const int> notes, bool accented) {
 
 void SetBarLines(std::span<const int> notes, bool present) {
     for (const int note : notes) Notes[note].BarLine = present ? barSingle : barNone;
-}
-
-void DrawSpanArrows(std::span<const int> edges, int y) {
-    for (size_t i = 0; i + 1 < edges.size(); ++i) {
-        const int middle = (edges[i] + edges[i + 1]) / 2;
-        DrawArrow(ArrowColorEnum::red, middle, y, edges[i], y, 2);
-        DrawArrow(ArrowColorEnum::red, middle, y, edges[i + 1], y, 2);
-    }
-}
-
-void DrawMeasureArrows(std::span<const int> edges, std::span<const int> labelXs) {
-    DrawSpanArrows(edges, 310);
-    for (const int x : labelXs) DrawTextBack("Measure", x, 315);
 }
 
 }  // namespace sonavo

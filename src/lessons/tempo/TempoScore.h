@@ -43,10 +43,4 @@ DemonstrationRec TempoDemonstration(RunLabelsRec labels);
 void SetAccents(std::span<const int> notes, bool accented = true);
 void SetBarLines(std::span<const int> notes, bool present = true);
 
-/// Red arrows that span the stretches between neighbouring edges.
-void DrawSpanArrows(std::span<const int> edges, int y);
-
-/// The arrows under the staves, and "Measure" over each of them.
-void DrawMeasureArrows(std::span<const int> edges, std::span<const int> labelXs);
-
 }  // namespace sonavo
