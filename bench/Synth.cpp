@@ -47,14 +47,14 @@ BENCHMARK(RenderSongs)->Iterations(1)->Unit(benchmark::kSecond);
 
 void InterpolateBlock(benchmark::State& state) {
     using namespace synth;
-    constexpr int length = 4 * blockFrames;
+    constexpr int length = 4 * audioBufferSize;
     const WaveRec wave{std::make_shared<Points>(length + guardPoints, 1000), length * onePoint};
-    std::array<int32_t, blockFrames> values;
+    std::array<int32_t, audioBufferSize> values;
     for (auto _ : state) {
-        Interpolate(wave, 100 * onePoint, 3001, values);
+        ResampleGauss(wave, 100 * onePoint, 3001, values);
         benchmark::DoNotOptimize(values);
     }
-    state.SetItemsProcessed(state.iterations() * blockFrames);
+    state.SetItemsProcessed(state.iterations() * audioBufferSize);
 }
 BENCHMARK(InterpolateBlock);
 

@@ -28,7 +28,7 @@ using Block = std::span<FrameRec>;
 using ConstBlock = std::span<const FrameRec>;
 
 /// No block is longer than this.
-constexpr int blockFrames = 2048;
+constexpr int audioBufferSize = 2048;
 /// Frames between two updates of the envelopes and the tremolo: about a millisecond.
 constexpr int controlRatio = 44;
 

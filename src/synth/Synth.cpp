@@ -21,7 +21,7 @@ Path SoundFontPath;
 std::optional<Events> LoadSong(const Path& midiFile) {
     const auto bytes = ReadFile(midiFile);
     if (!bytes) FatalStop(0, stopNoMidiFile, midiFile.native());
-    auto song = ReadMidiEvents(*bytes);
+    auto song = ReadMidiFile(*bytes);
     return song ? GroomEventList(std::move(*song)) : std::nullopt;
 }
 
@@ -35,7 +35,7 @@ RenderResultEnum RenderMidiFile(const Path& midiFile, const Path& wavFile) {
     if (!bankFile) FatalStop(0, stopNoBank, SoundFontPath.native());
     const auto events = LoadSong(midiFile);
     if (!events) return RenderResultEnum::badMidiFile;
-    auto bank = ReadBankFile(bankFile);
+    auto bank = LoadSoundFontFile(bankFile);
     if (!bank) return RenderResultEnum::badBank;
 
     const SettingsRec settings;

@@ -64,8 +64,8 @@ Bytes SeedBank() {
 void Play(ByteSpan midi, ByteSpan bankBytes) {
     using namespace synth;
     std::istringstream file{std::string(AsText(bankBytes))};
-    auto song = ReadMidiEvents(midi);
-    auto bank = ReadBankFile(file);
+    auto song = ReadMidiFile(midi);
+    auto bank = LoadSoundFontFile(file);
     const auto events = song ? GroomEventList(std::move(*song)) : std::nullopt;
     if (!events || !bank) return;
     Instruments instruments(file, std::move(*bank), false);

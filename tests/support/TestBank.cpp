@@ -40,9 +40,9 @@ struct TablesRec {
     }
 };
 
-ByteWriter SampleTable(const std::vector<SampleHeaderRec>& samples, int version) {
+ByteWriter SampleTable(const std::vector<SFSampleInfo>& samples, int version) {
     ByteWriter table;
-    for (const SampleHeaderRec& sample : samples) {
+    for (const SFSampleInfo& sample : samples) {
         if (version > 1) table.Zeros(20);
         for (const auto point : {sample.Start, sample.End, sample.LoopStart, sample.LoopEnd})
             table.Little<uint32_t>(point);
@@ -63,7 +63,7 @@ Amounts Sine(Amounts amounts) {
     return amounts;
 }
 
-Bytes MakeBank(const std::vector<TestPresetRec>& presets, const std::vector<SampleHeaderRec>& samples, int version) {
+Bytes MakeBank(const std::vector<TestPresetRec>& presets, const std::vector<SFSampleInfo>& samples, int version) {
     TablesRec outer;
     TablesRec inner;
     auto closed = presets;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/Bytes.h"
-#include "synth/bank/BankFile.h"
+#include "synth/bank/SynthBankFile.h"
 
 namespace sonavo::synth {
 
@@ -22,12 +22,12 @@ struct TestPresetRec {
 };
 
 /// All of a test bank's sound is one second of a 440 Hz sine; this header loops 0.1 s of it.
-constexpr SampleHeaderRec sineHeader{.End = 44100, .LoopStart = 2205, .LoopEnd = 6615, .OriginalKey = 69};
+constexpr SFSampleInfo sineHeader{.End = 44100, .LoopStart = 2205, .LoopEnd = 6615, .OriginalKey = 69};
 
 /// A zone that loops sample 0, with these amounts in addition or instead.
 Amounts Sine(Amounts amounts = {});
 
-Bytes MakeBank(const std::vector<TestPresetRec>& presets, const std::vector<SampleHeaderRec>& samples = {sineHeader},
+Bytes MakeBank(const std::vector<TestPresetRec>& presets, const std::vector<SFSampleInfo>& samples = {sineHeader},
                int version = 2);
 
 }  // namespace sonavo::synth

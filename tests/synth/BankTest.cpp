@@ -1,18 +1,18 @@
 #include <sstream>
 
 #include "Studio.h"
-#include "synth/bank/AntiAlias.h"
 #include "synth/bank/Instruments.h"
 #include "synth/bank/Sf1Convert.h"
+#include "synth/bank/SynthFilter.h"
 
 namespace sonavo::synth {
 namespace {
 
 using BankTest = StudioTest;
 
-BankFileRec Parse(const Bytes& bank) {
+SFInfo Parse(const Bytes& bank) {
     std::istringstream file{std::string(AsText(bank))};
-    return ReadBankFile(file).value();
+    return LoadSoundFontFile(file).value();
 }
 
 TEST_F(BankTest, ZonesAndTheirTuningsChooseThePitch) {
@@ -44,10 +44,10 @@ TEST_F(BankTest, ABankSelectWaitsForItsProgramChange) {
 }
 
 TEST_F(BankTest, AStereoPairSoundsTogether) {
-    SampleHeaderRec left = sineHeader;
+    SFSampleInfo left = sineHeader;
     left.Type = sampleLeft;
     left.Link = 1;
-    SampleHeaderRec right = sineHeader;
+    SFSampleInfo right = sineHeader;
     right.Type = sampleRight;
     UseBank(MakeBank({{.Zones = {Sine()}}}, {left, right}));
     const double oneSide = Loudness(Render(Dry().Note()));
@@ -61,7 +61,7 @@ TEST_F(BankTest, AStepTooSmallToCountStillPlays) {
 }
 
 TEST(RegionTest, ABadZoneIsSkipped) {
-    SampleHeaderRec rom = sineHeader;
+    SFSampleInfo rom = sineHeader;
     rom.Type |= sampleInRom;
     const Amounts bad[] = {
         Sine({{genSampleId, 7}}),
@@ -76,16 +76,16 @@ TEST(RegionTest, ABadZoneIsSkipped) {
         {{genInstrument, 99}},
     };
     for (const Amounts& zone : bad) {
-        const BankFileRec bank = Parse(MakeBank({{.Zones = {Sine(), zone, Sine()}}}, {sineHeader, rom}));
+        const SFInfo bank = Parse(MakeBank({{.Zones = {Sine(), zone, Sine()}}}, {sineHeader, rom}));
         EXPECT_EQ(FindRegions(bank, 0, 0, {}).size(), 2u) << &zone - bad;
     }
 }
 
 TEST(RegionTest, ALongRecordingKeepsItsLengthAndLoop) {
-    BankFileRec bank = Parse(MakeBank({{.Zones = {Sine()}}}, {{0, 900'000, 600'000, 800'000}}));
+    SFInfo bank = Parse(MakeBank({{.Zones = {Sine()}}}, {{0, 900'000, 600'000, 800'000}}));
     bank.SoundPoints = 900'000;
     const WaveRec wave = FindRegions(bank, 0, 0, {}).at(0).Sample.Wave;
-    EXPECT_EQ(wave.Length, 900'001 * onePoint);
+    EXPECT_EQ(wave.DataLength, 900'001 * onePoint);
     EXPECT_EQ(wave.LoopEnd, 800'000 * onePoint);
 }
 
@@ -103,7 +103,7 @@ TEST(RegionTest, ZonesShareARecordingAndALostFileIsNoticed) {
 }
 
 TEST_F(BankTest, AVersion1BankPlays) {
-    const SampleHeaderRec rom{.Start = 100, .End = 200};
+    const SFSampleInfo rom{.Start = 100, .End = 200};
     const Amounts zone = Sine({{genSampleId, 1}, {genVersion1Pitch, 5700}, {genVolEnvSustain, 127}});
     UseBank(MakeBank({{.Zones = {Sine(), zone}}}, {rom, {0, 44100, 2204, 6613}}, 1));
     EXPECT_NEAR(Pitch(Render(Dry().Note())), 880, 1);

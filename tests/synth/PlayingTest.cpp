@@ -28,7 +28,7 @@ TEST_F(PlayingTest, KeysWheelAndTuningsSetThePitch) {
         {Dry().On().Wait(50).Bend(0), 392},
         {Dry().Rpn(0, 0, 12).Bend(0).Note(), 220},
         {Dry().Rpn(0, 0, 30).Bend(0).Note(), 110},
-        {Dry().Rpn(0, 0, 11).Set(dataIncrement, 0).Bend(0).Note(), 220},
+        {Dry().Rpn(0, 0, 11).Set(rpnIncrement, 0).Bend(0).Note(), 220},
         {Dry().Rpn(127, 127, 0).Rpn(0, 0, 12).Bend(0).Note(), 392},
         {Dry().Rpn(0, 2, 64 + 7).Note(), 659.3},
         {Dry().Rpn(0, 1, 64 + 32).Note(), 452.9},

@@ -27,7 +27,8 @@ TEST_F(RenderTest, TheEndingDependsOnWhatStillSounds) {
     EXPECT_EQ(hanging.size(), 110270u);
     EXPECT_GT(Loudness(hanging, 0.9, 1), 1000);
     EXPECT_LT(Loudness(hanging, 1.1, 2.5), silence);
-    EXPECT_EQ(Render(Dry().Note().Wait(5000).Set(pan, 0)).size(), 12u * blockFrames + 44100) << "a closing rest is cut";
+    EXPECT_EQ(Render(Dry().Note().Wait(5000).Set(pan, 0)).size(), 12u * audioBufferSize + 44100)
+        << "a closing rest is cut";
     EXPECT_GT(Loudness(Render(Dry().Note().Wait(5000).Note()), 5.6, 5.9), 1000);
 }
 

@@ -25,7 +25,7 @@ WaveRec MakeWave(int length, Shape shape, LoopEnum loop = LoopEnum::none, int lo
 
 std::vector<int32_t> Play(const WaveRec& wave, Position step, int count) {
     std::vector<int32_t> values(count);
-    PlayHeadRec head{.Step = step};
+    PlayHeadRec head{.SampleIncrement = step};
     values.resize(Resample(wave, head, values));
     return values;
 }
@@ -37,7 +37,7 @@ TEST(ResampleTest, ValuesBetweenThePointsLieOnTheCurve) {
     const WaveRec wave = MakeWave(3000, Tone);
     for (const Position step : {1001, 4097, 30011}) {
         const auto values = Play(wave, step, 20000);
-        EXPECT_EQ(std::ssize(values), (wave.Length + step - 1) / step);
+        EXPECT_EQ(std::ssize(values), (wave.DataLength + step - 1) / step);
         for (std::size_t i = 0; i < values.size(); ++i) {
             const double point = 1.0 * i * step / onePoint;
             if (point < 3 || point > 2995) continue;

@@ -9,7 +9,7 @@ namespace {
 using testing::ElementsAre;
 
 std::optional<Events> Load(const Bytes& file) {
-    const auto song = ReadMidiEvents(file);
+    const auto song = ReadMidiFile(file);
     return song ? GroomEventList(*song) : std::nullopt;
 }
 

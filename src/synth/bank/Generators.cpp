@@ -11,14 +11,14 @@ constexpr int16_t PackRange(RangeRec range) { return static_cast<int16_t>(range.
 
 enum GenMergeEnum { mergeAdd, mergeReplace, mergeRange, mergeKeep };
 
-struct GeneratorRuleRec {
+struct GenLimitRec {
     GeneratorEnum Generator;
     GenMergeEnum Merge = mergeAdd;
     int Default = 0;
 };
 
 /// Every generator that is not listed adds up and starts from 0.
-constexpr GeneratorRuleRec specialRules[] = {
+constexpr GenLimitRec specialRules[] = {
     {genFilterCutoff, mergeAdd, 13500},
     {genModLfoDelay, mergeAdd, instantTime},
     {genVibLfoDelay, mergeAdd, instantTime},
@@ -37,14 +37,14 @@ constexpr GeneratorRuleRec specialRules[] = {
     {genRootKey, mergeReplace, -1},
 };
 
-constexpr auto rules = [] {
-    std::array<GeneratorRuleRec, generatorCount> all{};
-    for (const GeneratorRuleRec& rule : specialRules) all[rule.Generator] = rule;
+constexpr auto generatorLimits = [] {
+    std::array<GenLimitRec, generatorCount> all{};
+    for (const GenLimitRec& rule : specialRules) all[rule.Generator] = rule;
     return all;
 }();
 
-int16_t MergeAmounts(GeneratorEnum generator, const ZoneRec& instrument, const ZoneRec& preset) {
-    switch (rules[generator].Merge) {
+int16_t MergeAmounts(GeneratorEnum generator, const GenTableRec& instrument, const GenTableRec& preset) {
+    switch (generatorLimits[generator].Merge) {
         case mergeAdd: return ClipTo16Bits(instrument[generator] + preset[generator]);
         case mergeRange: {
             const RangeRec inner = instrument.Range(generator);
@@ -59,21 +59,23 @@ int16_t MergeAmounts(GeneratorEnum generator, const ZoneRec& instrument, const Z
 
 }  // namespace
 
-int ZoneRec::operator[](GeneratorEnum generator) const { return Amounts[generator].value_or(rules[generator].Default); }
+int GenTableRec::operator[](GeneratorEnum generator) const {
+    return Amounts[generator].value_or(generatorLimits[generator].Default);
+}
 
-RangeRec ZoneRec::Range(GeneratorEnum generator) const {
+RangeRec GenTableRec::Range(GeneratorEnum generator) const {
     const int packed = (*this)[generator];
     return {packed & 0xFF, packed >> 8 & 0xFF};
 }
 
-ZoneRec WithDefaults(ZoneRec zone, const ZoneRec& global) {
+GenTableRec WithDefaults(GenTableRec zone, const GenTableRec& global) {
     for (int generator = 0; generator < generatorCount; ++generator) {
         if (!zone.Amounts[generator]) zone.Amounts[generator] = global.Amounts[generator];
     }
     return zone;
 }
 
-ZoneRec MergeZones(ZoneRec instrument, const ZoneRec& preset) {
+GenTableRec MergeZones(GenTableRec instrument, const GenTableRec& preset) {
     for (int number = 0; number < generatorCount; ++number) {
         const auto generator = static_cast<GeneratorEnum>(number);
         if (preset.Has(generator)) instrument.Amounts[generator] = MergeAmounts(generator, instrument, preset);
@@ -81,8 +83,8 @@ ZoneRec MergeZones(ZoneRec instrument, const ZoneRec& preset) {
     return instrument;
 }
 
-ZoneRec MergeVersion1Zones(const ZoneRec& instrument, const ZoneRec& preset) {
-    ZoneRec merged = WithDefaults(instrument, preset);
+GenTableRec MergeVersion1Zones(const GenTableRec& instrument, const GenTableRec& preset) {
+    GenTableRec merged = WithDefaults(instrument, preset);
     for (const GeneratorEnum range : {genKeyRange, genVelocityRange}) {
         if (preset.Has(range)) merged.Amounts[range] = preset.Amounts[range];
     }

@@ -76,7 +76,7 @@ struct RangeRec {
     bool IsValid() const { return Low <= High && High <= 127; }
 };
 
-struct ZoneRec {
+struct GenTableRec {
     /// Empty where the file says nothing.
     std::array<std::optional<int16_t>, generatorCount> Amounts;
 
@@ -87,12 +87,12 @@ struct ZoneRec {
 };
 
 /// Fills in what the zone leaves unsaid from its global zone.
-ZoneRec WithDefaults(ZoneRec zone, const ZoneRec& global);
+GenTableRec WithDefaults(GenTableRec zone, const GenTableRec& global);
 
 /// Lays a preset's zone over an instrument's: most amounts add up, and ranges intersect.
-ZoneRec MergeZones(ZoneRec instrument, const ZoneRec& preset);
+GenTableRec MergeZones(GenTableRec instrument, const GenTableRec& preset);
 
 /// In a version-1 bank the preset only supplies defaults and the ranges.
-ZoneRec MergeVersion1Zones(const ZoneRec& instrument, const ZoneRec& preset);
+GenTableRec MergeVersion1Zones(const GenTableRec& instrument, const GenTableRec& preset);
 
 }  // namespace sonavo::synth

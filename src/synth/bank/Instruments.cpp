@@ -1,21 +1,21 @@
 #include "synth/bank/Instruments.h"
 
-#include "synth/bank/AntiAlias.h"
+#include "synth/bank/SynthFilter.h"
 #include "synth/resample/Resampler.h"
 
 namespace sonavo::synth {
 
 const Instrument& Instruments::Melodic(int bank, int program) {
-    const Instrument& instrument = Find(bank, program, std::nullopt);
-    return instrument.empty() ? Find(0, program, std::nullopt) : instrument;
+    const Instrument& instrument = LoadInstrument(bank, program, std::nullopt);
+    return instrument.empty() ? LoadInstrument(0, program, std::nullopt) : instrument;
 }
 
 const Instrument& Instruments::Drum(int set, int key) {
-    const Instrument& instrument = Find(percussionBank, set, key);
-    return instrument.empty() ? Find(percussionBank, 0, key) : instrument;
+    const Instrument& instrument = LoadInstrument(percussionBank, set, key);
+    return instrument.empty() ? LoadInstrument(percussionBank, 0, key) : instrument;
 }
 
-const Instrument& Instruments::Find(int bank, int program, std::optional<int> drumKey) {
+const Instrument& Instruments::LoadInstrument(int bank, int program, std::optional<int> drumKey) {
     const auto [entry, isNew] = loaded_.try_emplace({bank, program, drumKey});
     Instrument& instrument = entry->second;
     if (!isNew) return instrument;
@@ -35,7 +35,7 @@ std::shared_ptr<const Points> Instruments::SoundOf(const RegionRec& region) {
     auto points = ReadBankSound(file_, bank_, region.Start, region.Size);
     failed_ |= !points;
     if (!points) return nullptr;
-    if (antiAliasing_) AntiAliasSample(*points, region.Sample.Wave.Rate, sampleRate);
+    if (antiAliasing_) AntiAliasSample(*points, region.Sample.Wave.SampleRate, sampleRate);
     // The first of the silent points still counts as part of the wave.
     points->resize(points->size() + 1 + guardPoints);
     points->shrink_to_fit();

@@ -12,7 +12,7 @@ namespace sonavo::synth {
 class Instruments {
 public:
     /// The file stays open for as long as this object lives.
-    Instruments(std::istream& file, BankFileRec bank, bool antiAliasing)
+    Instruments(std::istream& file, SFInfo bank, bool antiAliasing)
         : file_(file), bank_(std::move(bank)), antiAliasing_(antiAliasing) {}
 
     /// Both fall back to bank or set 0, and have no samples when that lacks the instrument too. What they return stays
@@ -24,11 +24,11 @@ public:
     bool Failed() const { return failed_; }
 
 private:
-    const Instrument& Find(int bank, int program, std::optional<int> drumKey);
+    const Instrument& LoadInstrument(int bank, int program, std::optional<int> drumKey);
     std::shared_ptr<const Points> SoundOf(const RegionRec& region);
 
     std::istream& file_;
-    BankFileRec bank_;
+    SFInfo bank_;
     bool antiAliasing_;
     bool failed_ = false;
     std::map<std::tuple<int, int, std::optional<int>>, Instrument> loaded_;

@@ -16,22 +16,22 @@ bool IsKey(int value) { return value >= 0 && value < noteCount; }
 int DelayFrames(int timecents) { return timecents == instantTime ? 0 : Nearest(CentsRatio(timecents) * sampleRate); }
 
 /// The rate that covers `height`, of 65535 in all, in the given time.
-int EnvelopeRate(int height, int timecents) {
+int EnvelopeRateFromTimecents(int height, int timecents) {
     if (timecents == instantTime) return maxEnvelopeLevel + 1;
     const double rate = static_cast<double>(std::max(height, 1) << 14) * controlRatio / sampleRate;
     return std::clamp(Trunc(rate / CentsRatio(timecents)), 1, maxEnvelopeLevel);
 }
 
-EnvelopeShapeRec EnvelopeOf(const ZoneRec& zone) {
+EnvelopeShapeRec EnvelopeOf(const GenTableRec& zone) {
     constexpr int top = 65535;
     constexpr int highestSustain = 65533;
     const int sustain = (1000 - std::clamp(zone[genVolEnvSustain], 0, 1000)) * highestSustain / 1000;
     return {
         .DelayFrames = DelayFrames(zone[genVolEnvDelay]),
-        .AttackRate = EnvelopeRate(top, zone[genVolEnvAttack]),
-        .HoldRate = EnvelopeRate(1, zone[genVolEnvHold]),
-        .DecayRate = EnvelopeRate(highestSustain - sustain, zone[genVolEnvDecay]),
-        .ReleaseRate = EnvelopeRate(top, zone[genVolEnvRelease]),
+        .AttackRate = EnvelopeRateFromTimecents(top, zone[genVolEnvAttack]),
+        .HoldRate = EnvelopeRateFromTimecents(1, zone[genVolEnvHold]),
+        .DecayRate = EnvelopeRateFromTimecents(highestSustain - sustain, zone[genVolEnvDecay]),
+        .ReleaseRate = EnvelopeRateFromTimecents(top, zone[genVolEnvRelease]),
         .SustainLevel = sustain << 14,
         .HoldKeyFollow = zone[genKeyToVolEnvHold],
         .DecayKeyFollow = zone[genKeyToVolEnvDecay],
@@ -42,33 +42,33 @@ EnvelopeShapeRec EnvelopeOf(const ZoneRec& zone) {
 double CentsToHz(int cents) { return 8.176 * CentsRatio(cents); }
 
 /// An oscillator whose frequency is not given stands still.
-int LfoMillihertz(const ZoneRec& zone, GeneratorEnum frequency) {
+int LfoFrequency(const GenTableRec& zone, GeneratorEnum frequency) {
     return zone.Has(frequency) ? Trunc(1000 * CentsToHz(zone[frequency])) : 0;
 }
 
-TremoloShapeRec TremoloOf(const ZoneRec& zone) {
+TremoloShapeRec TremoloOf(const GenTableRec& zone) {
     if (!zone.Has(genModLfoToVolume)) return {};
     const int centibels = zone[genModLfoToVolume];
     const int depth = Trunc((1 - std::pow(10, -std::abs(centibels) / 200.0)) * 256);
     return {
         .Depth = centibels < 0 ? -depth : depth,
-        .PhaseIncrement = Trunc(LfoMillihertz(zone, genModLfoFrequency) * (sampleRate / 1000.0)) / 32 / controlRatio,
+        .PhaseIncrement = Trunc(LfoFrequency(zone, genModLfoFrequency) * (sampleRate / 1000.0)) / 32 / controlRatio,
         .DelayFrames = DelayFrames(zone[genModLfoDelay]),
     };
 }
 
-VibratoShapeRec VibratoOf(const ZoneRec& zone) {
+VibratoShapeRec VibratoOf(const GenTableRec& zone) {
     if (!zone.Has(genVibLfoToPitch)) return {};
-    const double millihertz = std::max(LfoMillihertz(zone, genVibLfoFrequency), 1);
+    const double millihertz = std::max(LfoFrequency(zone, genVibLfoFrequency), 1);
     return {
         .Depth = std::clamp(Trunc(zone[genVibLfoToPitch] / centsPerVibratoDepth), -255, 255),
-        .FramesPerPhase = Trunc(sampleRate * 1000.0 / (millihertz * vibratoCycle)),
+        .ControlRatio = Trunc(sampleRate * 1000.0 / (millihertz * vibratoCycle)),
         .DelayFrames = DelayFrames(zone[genVibLfoDelay]),
     };
 }
 
 /// There is no modulation envelope, so the filter stays where that envelope would open it to.
-int CutoffOf(const ZoneRec& zone) {
+int CutoffOf(const GenTableRec& zone) {
     const int cents = zone[genFilterCutoff];
     if (!zone.Has(genFilterCutoff) || cents < 1500 || cents > 13500) return 0;
     const int hertz = Nearest(CentsToHz(cents));
@@ -76,7 +76,7 @@ int CutoffOf(const ZoneRec& zone) {
     return opening > 0 ? std::min(Nearest(hertz * CentsRatio(opening)), 20000) : hertz;
 }
 
-int PanningOf(const ZoneRec& zone, const SampleHeaderRec& header) {
+int PanningOf(const GenTableRec& zone, const SFSampleInfo& header) {
     const int pan = std::clamp(zone[genPan], -500, 500);
     if (header.Type == sampleMono || pan != 0) return (pan + 500) * 127 / 1000;
     return header.Type == sampleRight ? 127 : 0;
@@ -88,7 +88,7 @@ struct RootRec {
     int TuneCents = 0;
 };
 
-RootRec RootOf(const ZoneRec& zone, const SampleHeaderRec& header, int version) {
+RootRec RootOf(const GenTableRec& zone, const SFSampleInfo& header, int version) {
     // A recording without a pitch says 255, and is played as if it were middle C.
     RootRec root{IsKey(header.OriginalKey) ? header.OriginalKey : 60, header.CorrectionCents};
     if (version == 1 && zone.Has(genVersion1Pitch)) {
@@ -109,12 +109,12 @@ void SetPitch(SampleRec& sample, RootRec root) {
     const int steps = Trunc(0.5 - root.TuneCents * static_cast<double>(stepsPerKey) / 100);
     const int fine = FloorMod(steps, stepsPerKey);
     const int key = root.Key + (steps - fine) / stepsPerKey;
-    sample.ScaleKey = std::clamp(key, 0, noteCount - 1);
-    const double beyondScaleKey = key - sample.ScaleKey + static_cast<double>(fine) / stepsPerKey;
-    sample.Wave.RootFreq = Trunc(NoteFrequency(sample.ScaleKey) * SemitoneRatio(beyondScaleKey) + 0.5);
+    sample.ScaleFreq = std::clamp(key, 0, noteCount - 1);
+    const double beyondScaleFreq = key - sample.ScaleFreq + static_cast<double>(fine) / stepsPerKey;
+    sample.Wave.RootFreq = Trunc(NoteFrequency(sample.ScaleFreq) * SemitoneRatio(beyondScaleFreq) + 0.5);
 }
 
-void SetExtent(RegionRec& region, const ZoneRec& zone, const SampleHeaderRec& header) {
+void SetExtent(RegionRec& region, const GenTableRec& zone, const SFSampleInfo& header) {
     constexpr int loopAlways = 1;
     constexpr int loopAndDropTail = 3;
     const auto offset = [&](GeneratorEnum coarse, GeneratorEnum fine) { return zone[coarse] * 32768 + zone[fine]; };
@@ -133,16 +133,16 @@ void SetExtent(RegionRec& region, const ZoneRec& zone, const SampleHeaderRec& he
     }
     WaveRec& wave = region.Sample.Wave;
     wave.Loop = loops ? LoopEnum::forward : LoopEnum::none;
-    wave.Length = (mode == loopAndDropTail ? loopEnd : length) * onePoint;
+    wave.DataLength = (mode == loopAndDropTail ? loopEnd : length) * onePoint;
     wave.LoopStart = loopStart * onePoint;
     wave.LoopEnd = loopEnd * onePoint;
-    wave.Rate = std::clamp(header.Rate, 400, 50000);
+    wave.SampleRate = std::clamp(header.Rate, 400, 50000);
 }
 
-std::optional<RegionRec> MakeRegion(const BankFileRec& bank, const ZoneRec& zone, std::optional<int> drumKey) {
+std::optional<RegionRec> MakeRegion(const SFInfo& bank, const GenTableRec& zone, std::optional<int> drumKey) {
     const auto index = static_cast<uint16_t>(zone[genSampleId]);
     if (index >= bank.Samples.size() || bank.Samples[index].Type & sampleInRom) return std::nullopt;
-    const SampleHeaderRec& header = bank.Samples[index];
+    const SFSampleInfo& header = bank.Samples[index];
     RegionRec region{SampleRec{
         .Keys = zone.Range(genKeyRange),
         .Velocities = zone.Range(genVelocityRange),
@@ -150,14 +150,14 @@ std::optional<RegionRec> MakeRegion(const BankFileRec& bank, const ZoneRec& zone
         .ScaleFactor = Trunc(zone[genScaleTuning] * normalScale / 100.0 + 0.5),
         .Volume = std::exp2(-std::clamp(zone[genAttenuation], 0, 960) / 160.0),
         .Panning = PanningOf(zone, header),
-        .CutoffHz = CutoffOf(zone),
+        .CutoffFreq = CutoffOf(zone),
         .Resonance = zone[genFilterQ],
         .Envelope = EnvelopeOf(zone),
         .Tremolo = TremoloOf(zone),
         .Vibrato = VibratoOf(zone),
-        .Index = index,
-        .Type = header.Type,
-        .Link = header.Link,
+        .SampleIndex = index,
+        .SampleType = header.Type,
+        .SampleLink = header.Link,
     }};
     SetExtent(region, zone, header);
     SetPitch(region.Sample, RootOf(zone, header, bank.Version));
@@ -166,19 +166,18 @@ std::optional<RegionRec> MakeRegion(const BankFileRec& bank, const ZoneRec& zone
     return region;
 }
 
-bool Plays(const ZoneRec& zone, std::optional<int> drumKey) {
+bool Plays(const GenTableRec& zone, std::optional<int> drumKey) {
     const RangeRec keys = zone.Range(genKeyRange);
     return keys.IsValid() && zone.Range(genVelocityRange).IsValid() && (!drumKey || keys.Contains(*drumKey));
 }
 
 /// Adds the zones of the instrument that `outer` names. One of those may name a further instrument, but that is all.
-void CollectZones(const BankFileRec& bank, const ZoneRec& outer, std::optional<int> drumKey, bool nested,
-                  Zones& found) {
+void CollectZones(const SFInfo& bank, const GenTableRec& outer, std::optional<int> drumKey, bool nested, Zones& found) {
     const auto index = static_cast<uint16_t>(outer[genInstrument]);
     if (!outer.Has(genInstrument) || index >= bank.Instruments.size()) return;
-    for (const ZoneRec& inner : bank.Instruments[index]) {
+    for (const GenTableRec& inner : bank.Instruments[index]) {
         if (found.size() == maxZones) return;
-        const ZoneRec zone = bank.Version == 1 ? MergeVersion1Zones(inner, outer) : MergeZones(inner, outer);
+        const GenTableRec zone = bank.Version == 1 ? MergeVersion1Zones(inner, outer) : MergeZones(inner, outer);
         if (!Plays(zone, drumKey)) continue;
         if (inner.Has(genSampleId)) {
             found.push_back(bank.Version == 1 ? ConvertSf1Zone(zone) : zone);
@@ -190,14 +189,14 @@ void CollectZones(const BankFileRec& bank, const ZoneRec& outer, std::optional<i
 
 }  // namespace
 
-std::vector<RegionRec> FindRegions(const BankFileRec& bank, int bankNumber, int program, std::optional<int> drumKey) {
+std::vector<RegionRec> FindRegions(const SFInfo& bank, int bankNumber, int program, std::optional<int> drumKey) {
     Zones zones;
-    for (const PresetRec& preset : bank.Presets) {
+    for (const SFPresetHdr& preset : bank.Presets) {
         if (preset.Bank != bankNumber || preset.Program != program) continue;
-        for (const ZoneRec& layer : preset.Layers) CollectZones(bank, layer, drumKey, false, zones);
+        for (const GenTableRec& layer : preset.Layers) CollectZones(bank, layer, drumKey, false, zones);
     }
     std::vector<RegionRec> regions;
-    for (const ZoneRec& zone : zones) {
+    for (const GenTableRec& zone : zones) {
         if (auto region = MakeRegion(bank, zone, drumKey)) regions.push_back(std::move(*region));
     }
     std::ranges::stable_sort(regions, {}, &RegionRec::Start);

@@ -1,8 +1,8 @@
 /// Turns the zones of a SoundFont's presets into samples that lack only their sound.
 #pragma once
 
-#include "synth/bank/BankFile.h"
 #include "synth/bank/Sample.h"
+#include "synth/bank/SynthBankFile.h"
 
 namespace sonavo::synth {
 
@@ -15,6 +15,6 @@ struct RegionRec {
 
 /// The regions of a preset in the order of their sound in the file; with a drum key, only those that play this key.
 /// A zone that points outside the bank or makes no sense is left out.
-std::vector<RegionRec> FindRegions(const BankFileRec& bank, int bankNumber, int program, std::optional<int> drumKey);
+std::vector<RegionRec> FindRegions(const SFInfo& bank, int bankNumber, int program, std::optional<int> drumKey);
 
 }  // namespace sonavo::synth

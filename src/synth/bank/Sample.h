@@ -7,7 +7,7 @@
 
 #include "synth/FixedPoint.h"
 #include "synth/Tuning.h"
-#include "synth/bank/BankFile.h"
+#include "synth/bank/SynthBankFile.h"
 
 namespace sonavo::synth {
 
@@ -21,12 +21,12 @@ enum class LoopEnum { none, forward, backAndForth };
 struct WaveRec {
     /// Zones that play the same recording share it.
     std::shared_ptr<const Points> Data;
-    Position Length = 0;
+    Position DataLength = 0;
     LoopEnum Loop = LoopEnum::none;
     Position LoopStart = 0;
     /// The first point after the loop.
     Position LoopEnd = 0;
-    int Rate = sampleRate;
+    int SampleRate = sampleRate;
     /// The note's frequency when the recording is played at its own rate.
     int RootFreq = 0;
 };
@@ -64,7 +64,7 @@ constexpr double centsPerVibratoDepth = 400.0 / 256;
 
 struct VibratoShapeRec {
     int Depth = 0;
-    int FramesPerPhase = 0;  ///< 0 is no vibrato.
+    int ControlRatio = 0;  ///< 0 is no vibrato.
     int DelayFrames = 0;
 };
 
@@ -80,21 +80,21 @@ struct SampleRec {
     /// The wave has been resampled for NoteToUse.
     bool PreResampled = false;
     /// The key that keeps its pitch whatever the ScaleFactor.
-    int ScaleKey = 60;
+    int ScaleFreq = 60;
     int ScaleFactor = normalScale;
 
     double Volume = 1;
     int Panning = 64;
-    int CutoffHz = 0;   ///< 0 is no filter.
-    int Resonance = 0;  ///< Tenths of a decibel.
+    int CutoffFreq = 0;  ///< 0 is no filter.
+    int Resonance = 0;   ///< Tenths of a decibel.
     EnvelopeShapeRec Envelope;
     TremoloShapeRec Tremolo;
     VibratoShapeRec Vibrato;
 
     /// The recording's number in the bank, its kind, and the number of its stereo partner.
-    int Index = 0;
-    uint16_t Type = sampleMono;
-    int Link = 0;
+    int SampleIndex = 0;
+    uint16_t SampleType = sampleMono;
+    int SampleLink = 0;
 };
 
 /// A melodic preset, or one key of a drum set.
@@ -102,7 +102,7 @@ using Instrument = std::vector<SampleRec>;
 
 /// By how much the sample's scale stretches the note away from its usual pitch.
 inline double ScaleRatio(const SampleRec& sample, int note) {
-    return SemitoneRatio((note - sample.ScaleKey) * static_cast<double>(sample.ScaleFactor - normalScale) /
+    return SemitoneRatio((note - sample.ScaleFreq) * static_cast<double>(sample.ScaleFactor - normalScale) /
                          normalScale);
 }
 
@@ -112,7 +112,7 @@ inline int ScaledNoteFrequency(const SampleRec& sample, int note) {
 
 /// Points of the recording that pass in one output frame at this frequency.
 inline double StepRatio(const WaveRec& wave, double frequency) {
-    return frequency * wave.Rate / (static_cast<double>(sampleRate) * wave.RootFreq);
+    return frequency * wave.SampleRate / (static_cast<double>(sampleRate) * wave.RootFreq);
 }
 
 }  // namespace sonavo::synth

@@ -53,7 +53,7 @@ int ConvertSf1Generator(GeneratorEnum generator, int amount) {
     }
 }
 
-ZoneRec ConvertSf1Zone(ZoneRec zone) {
+GenTableRec ConvertSf1Zone(GenTableRec zone) {
     for (int number = 0; number < generatorCount; ++number) {
         auto& amount = zone.Amounts[number];
         if (amount) amount = ClipTo16Bits(ConvertSf1Generator(static_cast<GeneratorEnum>(number), *amount));

@@ -8,6 +8,6 @@ namespace sonavo::synth {
 int ConvertSf1Generator(GeneratorEnum generator, int amount);
 
 /// Converts every amount that is given, and fills in the defaults that differ between the versions.
-ZoneRec ConvertSf1Zone(ZoneRec zone);
+GenTableRec ConvertSf1Zone(GenTableRec zone);
 
 }  // namespace sonavo::synth

@@ -32,9 +32,9 @@ Effects::Effects(const SettingsRec& settings)
       chorus_(settings.Chorus),
       delay_(settings.Delay),
       equaliser_(settings.Equaliser),
-      reverbSend_(blockFrames),
-      chorusSend_(blockFrames),
-      delaySend_(blockFrames) {}
+      reverbSend_(audioBufferSize),
+      chorusSend_(audioBufferSize),
+      delaySend_(audioBufferSize) {}
 
 void Effects::Send(ConstBlock channel, SendLevelsRec levels) {
     chorusInUse_ |= levels.Chorus > 0;

@@ -6,7 +6,7 @@ namespace sonavo::synth {
 namespace {
 
 /// Seconds, by the Time parameter; the last entry also serves all higher values.
-constexpr std::array<double, 111> reverbTimes = {
+constexpr std::array<double, 111> reverbTimeTable = {
     0.410349, 0.440872, 0.468882, 0.494640, 0.518394, 0.540373, 0.560793, 0.579854, 0.597743, 0.614635, 0.630688,
     0.646053, 0.660866, 0.675251, 0.689325, 0.703192, 0.716947, 0.730676, 0.744456, 0.758358, 0.772441, 0.786761,
     0.801365, 0.816293, 0.831583, 0.847262, 0.863356, 0.879886, 0.896866, 0.914308, 0.932223, 0.950614, 0.969484,
@@ -19,7 +19,7 @@ constexpr std::array<double, 111> reverbTimes = {
     4.397868, 4.542042, 4.692364, 4.849041, 5.012281, 5.182294, 5.359289, 5.543476, 5.735064, 5.934264, 6.141286,
     6.356336};
 
-double ReverbSeconds(int time) { return reverbTimes[std::min<std::size_t>(time, reverbTimes.size() - 1)]; }
+double ReverbSeconds(int time) { return reverbTimeTable[std::min<std::size_t>(time, reverbTimeTable.size() - 1)]; }
 
 struct CharacterRec {
     double Level = 1;
@@ -93,7 +93,7 @@ void CombAllpassReverb::RunComb(CombRec& comb, std::span<const Level> input, Blo
     comb.Damped = damped;
 }
 
-void CombAllpassReverb::RunAllpass(LinesRec& lines, Block wet) {
+void CombAllpassReverb::RunCombAllpass(LinesRec& lines, Block wet) {
     constexpr Gain feedback = 9227469;  // 0.55
     const auto smear = [](Level& stored, Level fresh) {
         return std::exchange(stored, fresh + Scale(stored, feedback)) - fresh;
@@ -106,13 +106,13 @@ void CombAllpassReverb::RunAllpass(LinesRec& lines, Block wet) {
 void CombAllpassReverb::Process(Block block) {
     constexpr Gain crossing = unityGain / 4;
     constexpr Gain straight = unityGain - crossing;
-    std::array<Level, blockFrames> input;
+    std::array<Level, audioBufferSize> input;
     for (std::size_t i = 0; i < block.size(); ++i) {
         input[i] = preDelay_.Process(std::clamp(block[i].Left + block[i].Right, -maxRoomInput, maxRoomInput));
         block[i] = {};
     }
     for (CombRec& comb : combs_) RunComb(comb, input, block);
-    for (LinesRec& allpass : allpasses_) RunAllpass(allpass, block);
+    for (LinesRec& allpass : allpasses_) RunCombAllpass(allpass, block);
     for (FrameRec& frame : block) {
         frame = {Scale(frame.Left, straight) + Scale(frame.Right, crossing),
                  Scale(frame.Right, straight) + Scale(frame.Left, crossing)};

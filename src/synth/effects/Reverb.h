@@ -30,7 +30,7 @@ private:
     };
 
     static void RunComb(CombRec& comb, std::span<const Level> input, Block wet);
-    static void RunAllpass(LinesRec& lines, Block wet);
+    static void RunCombAllpass(LinesRec& lines, Block wet);
 
     double sendLevel_;
     DelayLine preDelay_;

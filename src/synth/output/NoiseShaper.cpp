@@ -5,7 +5,7 @@
 namespace sonavo::synth {
 namespace {
 
-constexpr auto nineTaps = [] {
+constexpr auto nsCoefficients = [] {
     constexpr std::array factors = {2.412, -3.37, 3.937, -4.174, 3.353, -2.205, 1.281, -0.569, 0.0847};
     std::array<Gain, factors.size()> gains{};
     for (std::size_t i = 0; i < factors.size(); ++i) {
@@ -25,9 +25,9 @@ int16_t NoiseShaper::Convert(Level level) {
     switch (type_) {
         case NoiseShapingEnum::none: break;
         case NoiseShapingEnum::simple: level = ShapeSimply(level); break;
-        case NoiseShapingEnum::cubicClipAndNineTap: level = ShapeWithNineTaps(SoftClipCubic(level)); break;
-        case NoiseShapingEnum::quadraticClipAndNineTap: level = ShapeWithNineTaps(SoftClipQuadratic(level)); break;
-        case NoiseShapingEnum::nineTap: level = ShapeWithNineTaps(level); break;
+        case NoiseShapingEnum::cubicClipAndNineTap: level = NoiseShape16(SoftClipCubic(level)); break;
+        case NoiseShapingEnum::quadraticClipAndNineTap: level = NoiseShape16(SoftClipQuadratic(level)); break;
+        case NoiseShapingEnum::nineTap: level = NoiseShape16(level); break;
     }
     return ClipTo16Bits(level / outputStep);
 }
@@ -38,9 +38,9 @@ Level NoiseShaper::ShapeSimply(Level level) {
     return Quantise(wanted);
 }
 
-Level NoiseShaper::ShapeWithNineTaps(Level level) {
+Level NoiseShaper::NoiseShape16(Level level) {
 #pragma GCC unroll 9
-    for (std::size_t i = 0; i < nineTaps.size(); ++i) level -= Scale(errors_[i], nineTaps[i]);
+    for (std::size_t i = 0; i < nsCoefficients.size(); ++i) level -= Scale(errors_[i], nsCoefficients[i]);
     Remember(Quantise(level) - level);
     return Quantise(level);
 }

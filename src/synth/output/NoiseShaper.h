@@ -16,7 +16,7 @@ public:
 
 private:
     Level ShapeSimply(Level level);
-    Level ShapeWithNineTaps(Level level);
+    Level NoiseShape16(Level level);
     void Remember(Level error);
 
     NoiseShapingEnum type_;

@@ -20,7 +20,7 @@ bool AppendSamples(FileDraft& file, std::span<const int16_t> samples) {
 WavOutput::WavOutput(const Path& path) : file_(path) { file_.Append(EncodeWaveHeader(0)); }
 
 bool WavOutput::Write(std::span<const int16_t> stereoFrames) {
-    std::array<int16_t, blockFrames> buffer;
+    std::array<int16_t, audioBufferSize> buffer;
     const auto mono = std::span(buffer).first(stereoFrames.size() / 2);
     for (std::size_t i = 0; i < mono.size(); ++i) {
         mono[i] = static_cast<int16_t>((stereoFrames[2 * i] + stereoFrames[2 * i + 1]) / 2);

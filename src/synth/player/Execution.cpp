@@ -30,7 +30,7 @@ void UpdateModulationWheel(EnsembleRec& ensemble, int channel) {
 void SelectParameter(ParameterSelectionRec& selection, ControllerEnum controller, int value) {
     using enum ControllerEnum;
     selection.Registered = controller == rpnLsb || controller == rpnMsb;
-    (controller == rpnMsb || controller == nrpnMsb ? selection.Msb : selection.Lsb) = value;
+    (controller == rpnMsb || controller == nrpnMsb ? selection.LastRpnMsb : selection.LastRpnLsb) = value;
 }
 
 void StoreController(ChannelRec& channel, ControllerEnum controller, int value) {
@@ -53,7 +53,7 @@ void StoreController(ChannelRec& channel, ControllerEnum controller, int value) 
         case brightness: channel.CutoffParam = value - centre; break;
         case reverbEffect: controllers.ReverbLevel = value; break;
         case chorusEffect: controllers.ChorusLevel = value; break;
-        case delayEffect: controllers.DelayLevel = value; break;
+        case celesteEffect: controllers.DelayLevel = value; break;
         case nrpnLsb:
         case nrpnMsb:
         case rpnLsb:
@@ -80,8 +80,8 @@ void PlayController(EnsembleRec& ensemble, int channel, ControllerEnum controlle
         case sustain:
         case resetControllers: return ReleaseSustainedNotes(ensemble, channel);
         case dataEntryMsb: return EnterParameter(ensemble, channel, value);
-        case dataIncrement: return StepParameter(ensemble, channel, +1);
-        case dataDecrement: return StepParameter(ensemble, channel, -1);
+        case rpnIncrement: return StepParameter(ensemble, channel, +1);
+        case rpnDecrement: return StepParameter(ensemble, channel, -1);
         case allSoundsOff: return AllSoundsOff(ensemble, channel);
         case allNotesOff:
         case monoMode:

@@ -11,7 +11,7 @@ const Instrument& InstrumentOf(EnsembleRec& ensemble, const ChannelRec& channel,
 }
 
 /// The right half of a stereo pair sounds with its left half, not for itself.
-bool IsRightHalf(const SampleRec& sample) { return sample.Type == sampleRight; }
+bool IsRightHalf(const SampleRec& sample) { return sample.SampleType == sampleRight; }
 
 bool Covers(const SampleRec& sample, int note, int velocity) {
     const int frequency = ScaledNoteFrequency(sample, note);
@@ -32,9 +32,10 @@ std::vector<const SampleRec*> MatchingSamples(const Instrument& instrument, int 
     }
     if (samples.empty()) samples.push_back(&NearestSample(instrument, note));
     for (std::size_t i = 0, matches = samples.size(); i < matches; ++i) {
-        if (samples[i]->Type != sampleLeft) continue;
-        const auto partner = std::ranges::find_if(
-            instrument, [&](const SampleRec& other) { return IsRightHalf(other) && other.Index == samples[i]->Link; });
+        if (samples[i]->SampleType != sampleLeft) continue;
+        const auto partner = std::ranges::find_if(instrument, [&](const SampleRec& other) {
+            return IsRightHalf(other) && other.SampleIndex == samples[i]->SampleLink;
+        });
         if (partner != instrument.end()) samples.push_back(&*partner);
     }
     samples.resize(std::min(samples.size(), maxVoicesPerNote));

@@ -16,7 +16,7 @@ struct ParameterNumberRec {
 };
 
 // clang-format off
-constexpr ParameterNumberRec parameterNumbers[] = {
+constexpr ParameterNumberRec parameterIndexTable[] = {
     {true,  0x00, 0x00,   paramBendRange},
     {true,  0x00, 0x01,   paramFineTuning},
     {true,  0x00, 0x02,   paramCoarseTuning},
@@ -39,9 +39,10 @@ constexpr ParameterNumberRec parameterNumbers[] = {
 // clang-format on
 
 std::optional<ParameterEnum> LookupParameter(const ParameterSelectionRec& selection) {
-    if (selection.Locked) return std::nullopt;
-    for (const auto [registered, msb, lsb, parameter] : parameterNumbers) {
-        if (registered == selection.Registered && msb == selection.Msb && (lsb == anyKey || lsb == selection.Lsb)) {
+    if (selection.Rpn7F7F) return std::nullopt;
+    for (const auto [registered, msb, lsb, parameter] : parameterIndexTable) {
+        if (registered == selection.Registered && msb == selection.LastRpnMsb &&
+            (lsb == anyKey || lsb == selection.LastRpnLsb)) {
             return parameter;
         }
     }
@@ -53,19 +54,19 @@ double VibratoSpeed(int value) {
     return value <= 100 ? std::max(value, 1) * 0.016 : 1.67 + (value - 101) * 1.33 / 26;
 }
 
-int VibratoDelayFrames(int value) {
+int VibratoDelayFromNrpn(int value) {
     return value == 0 ? 0 : Nearest(std::exp(value * 0.0795) * 0.2092 * sampleRate / 1000);
 }
 
 void StoreParameter(ChannelRec& channel, ParameterEnum parameter, int value) {
     constexpr int maxBendRange = 24;
-    DrumPartRec& drum = channel.DrumParts[channel.Selection.Lsb];
+    DrumPartRec& drum = channel.DrumParts[channel.Selection.LastRpnLsb];
     const int offset = value - centre;
     channel.Parameters[parameter] = value;
     switch (parameter) {
-        case paramVibratoRate: channel.VibratoPeriodFactor = 1 / VibratoSpeed(value); break;
+        case paramVibratoRate: channel.VibratoRateFactor = 1 / VibratoSpeed(value); break;
         case paramVibratoDepth: channel.VibratoDepthOffset = Nearest(offset * 0.15 / centsPerVibratoDepth); break;
-        case paramVibratoDelay: channel.VibratoDelayOffset = VibratoDelayFrames(value); break;
+        case paramVibratoDelay: channel.VibratoDelayOffset = VibratoDelayFromNrpn(value); break;
         case paramCutoff: channel.CutoffParam = offset; break;
         case paramResonance: channel.ResonanceParam = offset; break;
         case paramDrumCutoff: drum.CutoffParam = offset; break;
@@ -81,7 +82,7 @@ void StoreParameter(ChannelRec& channel, ParameterEnum parameter, int value) {
         case paramModulationRange:
             channel.ModulationCents = value * 128 + channel.ModulationRangeLsb * 100 / 128;
             break;
-        case paramNull: channel.Selection.Locked = true; break;
+        case paramNull: channel.Selection.Rpn7F7F = true; break;
         default: break;
     }
 }
@@ -92,7 +93,7 @@ void ApplyToVoices(EnsembleRec& ensemble, int channel, ParameterEnum parameter) 
     const bool retunes = parameter <= paramVibratoDelay || parameter == paramTuningProgram;
     for (VoiceRec& voice : VoicesOf(ensemble, channel)) {
         if (retunes) RecomputeFrequency(voice, state);
-        if (parameter == paramDrumPan && voice.Note == state.Selection.Lsb && voice.IsHeld()) {
+        if (parameter == paramDrumPan && voice.Note == state.Selection.LastRpnLsb && voice.IsHeld()) {
             RecomputePanning(voice, state);
         }
     }

@@ -12,12 +12,12 @@ namespace {
 /// The whole state of one rendering, in the order of the signal path.
 struct RenderingRec {
     EnsembleRec Ensemble;
-    std::array<FrameRec, blockFrames> ChannelMix;
+    std::array<FrameRec, audioBufferSize> ChannelMix;
     Effects Sends;
-    /// The block being filled; its first `Frame % blockFrames` frames are done.
-    std::array<FrameRec, blockFrames> Mix;
+    /// The block being filled; its first `CurrentSample % audioBufferSize` frames are done.
+    std::array<FrameRec, audioBufferSize> Mix;
     OutputStage Output;
-    int64_t Frame = 0;
+    int64_t CurrentSample = 0;
     /// There has been a voice since the end of the last stretch.
     bool Sounding = false;
 };
@@ -34,23 +34,23 @@ void MixChannel(RenderingRec& rendering, int channel, Block mix) {
 }
 
 /// Computes up to the frame `end` or the end of the block, whichever comes first. Returns whether it filled the block.
-bool ComputeStretch(RenderingRec& rendering, int64_t end) {
-    const int64_t done = rendering.Frame % blockFrames;
-    const int64_t frames = std::min(end - rendering.Frame, blockFrames - done);
+bool MixBlock(RenderingRec& rendering, int64_t end) {
+    const int64_t done = rendering.CurrentSample % audioBufferSize;
+    const int64_t frames = std::min(end - rendering.CurrentSample, audioBufferSize - done);
     const Block mix = Block(rendering.Mix).subspan(done, frames);
     std::ranges::fill(mix, FrameRec{});
     for (int channel = 0; channel < channelCount; ++channel) MixChannel(rendering, channel, mix);
     DropFreeVoices(rendering.Ensemble);
     rendering.Sounding = !rendering.Ensemble.Voices.empty();
     rendering.Sends.Process(mix);
-    rendering.Frame += frames;
-    if (done + frames < blockFrames) return false;
+    rendering.CurrentSample += frames;
+    if (done + frames < audioBufferSize) return false;
     rendering.Output.Write(rendering.Mix);
     return true;
 }
 
 void ComputeFrames(RenderingRec& rendering, int frames) {
-    for (const int64_t end = rendering.Frame + frames; rendering.Frame < end;) ComputeStretch(rendering, end);
+    for (const int64_t end = rendering.CurrentSample + frames; rendering.CurrentSample < end;) MixBlock(rendering, end);
 }
 
 bool EventsEndSoon(std::span<const MidiEventRec> coming) {
@@ -61,8 +61,8 @@ bool EventsEndSoon(std::span<const MidiEventRec> coming) {
 /// Stops early when all is silent and the few events that remain start no note.
 void PlayEvents(RenderingRec& rendering, std::span<const MidiEventRec> events) {
     for (; !events.empty(); events = events.subspan(1)) {
-        while (rendering.Frame < events.front().Time) {
-            if (!ComputeStretch(rendering, events.front().Time)) continue;
+        while (rendering.CurrentSample < events.front().Time) {
+            if (!MixBlock(rendering, events.front().Time)) continue;
             if (rendering.Output.Failed() || (!rendering.Sounding && EventsEndSoon(events))) return;
         }
         PlayEvent(rendering.Ensemble, events.front());
@@ -88,7 +88,7 @@ void FinishPlaying(RenderingRec& rendering) {
     LetVoicesDieOut(rendering);
     rendering.Sends.ResetReverb();
     ComputeFrames(rendering, sampleRate);
-    rendering.Output.Write(Block(rendering.Mix).first(rendering.Frame % blockFrames));
+    rendering.Output.Write(Block(rendering.Mix).first(rendering.CurrentSample % audioBufferSize));
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 namespace sonavo::synth {
 namespace {
 
-constexpr int order = 25;
-constexpr int tapCount = order + 1;
+constexpr int gaussOrder = 25;
+constexpr int tapCount = gaussOrder + 1;
 /// Taps before and after the point at or before the position.
-constexpr int tapsBefore = order / 2;
-constexpr int tapsAfter = order - tapsBefore;
+constexpr int tapsBefore = gaussOrder / 2;
+constexpr int tapsAfter = gaussOrder - tapsBefore;
 
 /// Four values that the processor multiplies or adds at once.
 using Lanes = float __attribute__((vector_size(16)));
@@ -25,7 +25,7 @@ static_assert(paddedTaps - tapCount <= guardPoints);
 using Weights = std::array<Lanes, groupCount>;
 
 /// Gauss's trigonometric interpolation, with a row of weights for each fraction that a position can have.
-std::vector<Weights> MakeGaussTable() {
+std::vector<Weights> InitGaussTable() {
     const auto sine = [](double points) { return std::sin(points / (4 * std::numbers::pi)); };
     std::array<double, tapCount> divisors;
     for (int tap = 0; tap < tapCount; ++tap) {
@@ -67,7 +67,7 @@ constexpr int windowPoints = 512;
 
 /// As many values as one window serves, from a position that has all its taps. Returns how many.
 std::size_t InterpolateWindow(const Points& data, Position position, Position step, std::span<int32_t> out) {
-    static const std::vector<Weights> table = MakeGaussTable();
+    static const std::vector<Weights> table = InitGaussTable();
     constexpr Position reach = (windowPoints - paddedTaps - 1) * onePoint;
     const Position count = std::min<Position>(std::ssize(out), reach / std::max<Position>(std::abs(step), 1) + 1);
     const Position last = position + (count - 1) * step;
@@ -86,8 +86,8 @@ std::size_t InterpolateWindow(const Points& data, Position position, Position st
 
 /// Row n holds 1 / (j! (n - j)!) with alternating signs: the divisors of a polynomial through n + 1 points.
 constexpr auto newtonCoeffs = [] {
-    std::array<std::array<double, order>, order> rows{{{1}}};
-    for (int n = 1; n < order; ++n) {
+    std::array<std::array<double, gaussOrder>, gaussOrder> rows{{{1}}};
+    for (int n = 1; n < gaussOrder; ++n) {
         for (int j = 0; j <= n; ++j) rows[n][j] = ((j > 0 ? rows[n - 1][j - 1] : 0) - rows[n - 1][j]) / n;
     }
     return rows;
@@ -95,7 +95,7 @@ constexpr auto newtonCoeffs = [] {
 
 int32_t InterpolateNearEnd(const WaveRec& wave, Position position) {
     const Position before = position >> fractionBits;
-    const Position after = (wave.Length >> fractionBits) - before - 1;
+    const Position after = (wave.DataLength >> fractionBits) - before - 1;
     const int degree = static_cast<int>(std::max<Position>(std::min(2 * after - 1, 2 * before + 1), 1));
     const auto points = std::span(*wave.Data).subspan(before - degree / 2, degree + 1);
     const double x = static_cast<double>(position & (onePoint - 1)) / onePoint + degree / 2;
@@ -111,13 +111,13 @@ int32_t InterpolateNearEnd(const WaveRec& wave, Position position) {
 
 }  // namespace
 
-void Interpolate(const WaveRec& wave, Position position, Position step, std::span<int32_t> out) {
+void ResampleGauss(const WaveRec& wave, Position position, Position step, std::span<int32_t> out) {
     if (step == onePoint && position % onePoint == 0) {
         std::ranges::copy(std::span(*wave.Data).subspan(position >> fractionBits, out.size()), out.begin());
         return;
     }
     const Position innerStart = tapsBefore * onePoint;
-    const Position innerEnd = ((wave.Length >> fractionBits) - tapsAfter) * onePoint;
+    const Position innerEnd = ((wave.DataLength >> fractionBits) - tapsAfter) * onePoint;
     while (!out.empty()) {
         std::size_t done = 1;
         if (position >= innerStart && position < innerEnd) {

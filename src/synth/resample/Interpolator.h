@@ -9,6 +9,6 @@ namespace sonavo::synth {
 
 /// Fills `out` with the values at `position`, `position + step` and so on, all of which must lie inside the wave.
 /// A value is a weighted sum of the 26 points around it; near the wave's ends, a polynomial through those there are.
-void Interpolate(const WaveRec& wave, Position position, Position step, std::span<int32_t> out);
+void ResampleGauss(const WaveRec& wave, Position position, Position step, std::span<int32_t> out);
 
 }  // namespace sonavo::synth

@@ -16,14 +16,14 @@ struct PlanRec {
     Position LoopEnd = 0;
 };
 
-std::optional<PlanRec> PlanCopy(const SampleRec& sample, int note) {
+std::optional<PlanRec> SampleResampleInfo(const SampleRec& sample, int note) {
     // A copy's loop is cut to whole points; repeating a short one until it is this long keeps it in tune.
     constexpr int minLoopPoints = 1024;
     const WaveRec& wave = sample.Wave;
     const int frequency = ScaledNoteFrequency(sample, sample.NoteToUse.value_or(note));
     const Position step = Trunc(StepRatio(wave, frequency) * onePoint);
     if (step < 1) return std::nullopt;
-    PlanRec plan{frequency, step, (wave.Length + step / 2) / step, wave.LoopStart / step, wave.LoopEnd / step};
+    PlanRec plan{frequency, step, (wave.DataLength + step / 2) / step, wave.LoopStart / step, wave.LoopEnd / step};
     if (wave.Loop == LoopEnum::forward && plan.LoopEnd - plan.LoopStart < minLoopPoints) {
         const Position loop = wave.LoopEnd - wave.LoopStart;
         const Position repeats = minLoopPoints * step / loop + 1;
@@ -45,12 +45,12 @@ void ConnectLoop(Points& points, Position start, Position end) {
     points[end] = points[start];
 }
 
-WaveRec MakeCopy(const WaveRec& wave, const PlanRec& plan) {
+WaveRec CacheResampleNode(const WaveRec& wave, const PlanRec& plan) {
     Points points = ResampleWhole(wave, plan.Step, plan.Length);
     if (wave.Loop == LoopEnum::forward) ConnectLoop(points, plan.LoopStart, plan.LoopEnd);
     return {
         .Data = std::make_shared<const Points>(std::move(points)),
-        .Length = plan.Length * onePoint,
+        .DataLength = plan.Length * onePoint,
         .Loop = wave.Loop,
         .LoopStart = plan.LoopStart * onePoint,
         .LoopEnd = plan.LoopEnd * onePoint,
@@ -61,9 +61,9 @@ WaveRec MakeCopy(const WaveRec& wave, const PlanRec& plan) {
 }  // namespace
 
 void ResampleCache::Count(const SampleRec& sample, int note, int64_t frames) {
-    const bool steady = sample.Vibrato.FramesPerPhase == 0 && sample.Wave.Loop != LoopEnum::backAndForth;
+    const bool steady = sample.Vibrato.ControlRatio == 0 && sample.Wave.Loop != LoopEnum::backAndForth;
     if (sample.PreResampled || !steady || frames <= 0) return;
-    const auto plan = PlanCopy(sample, note);
+    const auto plan = SampleResampleInfo(sample, note);
     if (!plan) return;
     const auto [place, isNew] = index_.try_emplace({&sample, note}, entries_.size());
     if (isNew) entries_.push_back({&sample, note});
@@ -72,7 +72,7 @@ void ResampleCache::Count(const SampleRec& sample, int note, int64_t frames) {
 
 void ResampleCache::Build() {
     std::vector<std::pair<EntryRec*, PlanRec>> candidates;
-    for (EntryRec& entry : entries_) candidates.emplace_back(&entry, *PlanCopy(*entry.Sample, entry.Note));
+    for (EntryRec& entry : entries_) candidates.emplace_back(&entry, *SampleResampleInfo(*entry.Sample, entry.Note));
     std::ranges::stable_sort(candidates, {}, [](const auto& candidate) {
         return static_cast<double>(candidate.second.Length) / static_cast<double>(candidate.first->HeardFrames);
     });
@@ -80,7 +80,7 @@ void ResampleCache::Build() {
     for (const auto& [entry, plan] : candidates) {
         if (plan.Length >= room) continue;
         room -= plan.Length + 1;
-        entry->Copy = MakeCopy(entry->Sample->Wave, plan);
+        entry->Copy = CacheResampleNode(entry->Sample->Wave, plan);
     }
 }
 

@@ -8,15 +8,15 @@
 namespace sonavo::synth {
 
 struct PlayHeadRec {
-    Position Place = 0;
+    Position SamplePos = 0;
     /// For each output frame; at least 1.
-    Position Step = onePoint;
+    Position SampleIncrement = onePoint;
     /// On the way back through a back-and-forth loop.
     bool Backwards = false;
 };
 
 inline bool HasRunOut(const WaveRec& wave, const PlayHeadRec& head) {
-    return wave.Loop == LoopEnum::none && head.Place >= wave.Length;
+    return wave.Loop == LoopEnum::none && head.SamplePos >= wave.DataLength;
 }
 
 /// Fills `out` and moves the head on. Returns the number of values, which falls short only when the wave runs out.

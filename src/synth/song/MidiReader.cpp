@@ -27,8 +27,8 @@ bool IsKnownController(int number) {
     constexpr ControllerEnum known[] = {
         bankSelectMsb, modulationWheel,   portamentoTimeMsb, dataEntryMsb,     mainVolume,   pan,
         expression,    portamentoTimeLsb, dataEntryLsb,      sustain,          portamento,   sostenuto,
-        softPedal,     harmonicContent,   brightness,        reverbEffect,     chorusEffect, delayEffect,
-        dataIncrement, dataDecrement,     nrpnLsb,           nrpnMsb,          rpnLsb,       rpnMsb,
+        softPedal,     harmonicContent,   brightness,        reverbEffect,     chorusEffect, celesteEffect,
+        rpnIncrement,  rpnDecrement,      nrpnLsb,           nrpnMsb,          rpnLsb,       rpnMsb,
         allSoundsOff,  resetControllers,  allNotesOff,       monoMode,         polyMode,     breath,
         foot,          balance,           bankSelectLsb,     legatoFootswitch, hold2,        releaseTime,
         attackTime,    portamentoControl, tremoloEffect,     phaserEffect,
@@ -61,7 +61,7 @@ std::optional<MidiEventRec> SongEvent(const MidiMessageRec& message) {
     return std::nullopt;
 }
 
-void ReadTrack(ByteSpan track, int64_t startTick, Events& events) {
+void ReadSmfTrack(ByteSpan track, int64_t startTick, Events& events) {
     MidiTrackWalker walker(track);
     int port = 0;
     while (const auto message = walker.Next()) {
@@ -77,14 +77,14 @@ void ReadTrack(ByteSpan track, int64_t startTick, Events& events) {
 
 }  // namespace
 
-std::optional<TickSongRec> ReadMidiEvents(ByteSpan file) {
+std::optional<TickSongRec> ReadMidiFile(ByteSpan file) {
     const auto midi = ParseMidiFile(Unwrap(file));
     if (!midi || midi->Format > midiConsecutiveTracks) return std::nullopt;
     TickSongRec song{.TicksPerQuarter = TicksPerQuarter(midi->Division)};
     if (song.TicksPerQuarter == 0) return std::nullopt;
     for (const ByteSpan track : midi->Tracks) {
         const bool followsOn = midi->Format == midiConsecutiveTracks && !song.List.empty();
-        ReadTrack(track, followsOn ? song.List.back().Time : 0, song.List);
+        ReadSmfTrack(track, followsOn ? song.List.back().Time : 0, song.List);
         if (midi->Format == midiSingleTrack) break;
     }
     std::ranges::stable_sort(song.List, {}, &MidiEventRec::Time);

@@ -16,6 +16,6 @@ struct TickSongRec {
 
 /// Takes a Standard MIDI File, also inside a RIFF or MacBinary wrapper; a damaged track gives what precedes the damage.
 /// Empty when there is no usable header.
-std::optional<TickSongRec> ReadMidiEvents(ByteSpan file);
+std::optional<TickSongRec> ReadMidiFile(ByteSpan file);
 
 }  // namespace sonavo::synth

@@ -67,10 +67,10 @@ enum ParameterEnum {
 
 struct ParameterSelectionRec {
     bool Registered = true;
-    int Msb = 0;
-    int Lsb = 0;
+    int LastRpnMsb = 0;
+    int LastRpnLsb = 0;
     /// A value has been entered for the null parameter, and none is accepted any more.
-    bool Locked = false;
+    bool Rpn7F7F = false;
 };
 
 /// The n-th note-off of a key ends its n-th note-on.
@@ -108,7 +108,7 @@ struct ChannelRec {
     /// The depth of the vibrato with the wheel turned fully up.
     int ModulationCents = 50;
     /// Above 1 is slower.
-    double VibratoPeriodFactor = 1;
+    double VibratoRateFactor = 1;
     int VibratoDepthOffset = 0;
     int VibratoDelayOffset = 0;
 

@@ -27,7 +27,7 @@ Envelope::Envelope(const EnvelopeShapeRec& shape, int keysAboveMiddleC)
         MoveTo(attackPeak, shape.AttackRate);
     } else {
         level_ = attackPeak;
-        BeginNextStage();
+        NextEnvelopeStage();
     }
 }
 
@@ -36,7 +36,7 @@ void Envelope::Advance() {
     level_ += increment_;
     if (increment_ > 0 ? level_ <= target_ : level_ > target_) return;
     level_ = target_;
-    BeginNextStage();
+    NextEnvelopeStage();
 }
 
 void Envelope::Freeze() { stage_ = level_ > 0 ? StageEnum::sustain : StageEnum::ended; }
@@ -57,7 +57,7 @@ double Envelope::Amplitude() const {
     }
 }
 
-void Envelope::BeginNextStage() {
+void Envelope::NextEnvelopeStage() {
     const auto beginFall = [&](StageEnum stage, int target, int rate, int keyFollow) {
         stage_ = stage;
         MoveTo(target, Slowed(rate, target) * CentsRatio(keysAboveMiddleC_ * keyFollow));

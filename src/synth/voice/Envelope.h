@@ -22,7 +22,7 @@ public:
 private:
     enum class StageEnum { attack, hold, decay, sustain, release, ended };
 
-    void BeginNextStage();
+    void NextEnvelopeStage();
     void MoveTo(int target, double rate);
     double Slowed(int rate, int target) const;
 

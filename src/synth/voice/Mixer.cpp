@@ -12,14 +12,14 @@ using Values = std::span<const int32_t>;
 /// Returns how many frames may pass before the step changes again.
 int AdvanceVibrato(VoiceRec& voice, int frames) {
     VibratoRec& vibrato = voice.Vibrato;
-    if (vibrato.Shape.FramesPerPhase == 0) return frames;
+    if (vibrato.Shape.ControlRatio == 0) return frames;
     const bool waiting = vibrato.Shape.DelayFrames > 0;
-    if (!waiting && vibrato.FramesLeftInPhase == 0) {
-        vibrato.FramesLeftInPhase = vibrato.Shape.FramesPerPhase;
+    if (!waiting && vibrato.ControlCounter == 0) {
+        vibrato.ControlCounter = vibrato.Shape.ControlRatio;
         vibrato.Phase = (vibrato.Phase + 1) % vibratoCycle;
         ApplyVibratoToStep(voice);
     }
-    int& countdown = waiting ? vibrato.Shape.DelayFrames : vibrato.FramesLeftInPhase;
+    int& countdown = waiting ? vibrato.Shape.DelayFrames : vibrato.ControlCounter;
     frames = std::min(frames, countdown);
     countdown -= frames;
     return frames;
@@ -47,7 +47,7 @@ PassageRec ResampleVoice(VoiceRec& voice, std::span<int32_t> buffer, Block block
     return {&voice, buffer.first(done), block.subspan(waiting)};
 }
 
-void AdvanceTremolo(VoiceRec& voice) {
+void UpdateTremolo(VoiceRec& voice) {
     const TremoloShapeRec& shape = voice.Sample->Tremolo;
     TremoloRec& tremolo = voice.Tremolo;
     if (shape.PhaseIncrement == 0) return;
@@ -66,7 +66,7 @@ struct GlideRec {
     int At(int frame) const { return Target - Increment * std::max(Frames - 1 - frame, 0); }
 };
 
-GlideRec PlanGlide(const SideRec& side) {
+GlideRec ComputeMixSmoothing(const SideRec& side) {
     constexpr int longest = 20;
     const int distance = side.Target - side.Current;
     if (std::abs(distance) > longest) return {side.Target, distance / longest, longest};
@@ -74,8 +74,8 @@ GlideRec PlanGlide(const SideRec& side) {
 }
 
 void MixSegment(VoiceRec& voice, Values values, Block block) {
-    const GlideRec left = PlanGlide(voice.Left);
-    const GlideRec right = PlanGlide(voice.Right);
+    const GlideRec left = ComputeMixSmoothing(voice.Left);
+    const GlideRec right = ComputeMixSmoothing(voice.Right);
     const int count = static_cast<int>(values.size());
     const int gliding = std::min(std::max(left.Frames, right.Frames), count);
     for (int i = 0; i < gliding; ++i) {
@@ -93,16 +93,16 @@ void MixSegment(VoiceRec& voice, Values values, Block block) {
 /// Control steps fall on the voice's own time, wherever the blocks happen to end.
 void MixInControlSteps(VoiceRec& voice, Values values, Block block) {
     while (!values.empty()) {
-        if (voice.FramesLeftInControlStep == 0) {
-            voice.FramesLeftInControlStep = controlRatio;
+        if (voice.ControlCounter == 0) {
+            voice.ControlCounter = controlRatio;
             voice.Loudness.Advance();
-            AdvanceTremolo(voice);
+            UpdateTremolo(voice);
             ApplyEnvelopeToAmp(voice);
             if (voice.Status == vsFree) return;
         }
-        const int frames = std::min(voice.FramesLeftInControlStep, static_cast<int>(values.size()));
+        const int frames = std::min(voice.ControlCounter, static_cast<int>(values.size()));
         MixSegment(voice, values.first(frames), block);
-        voice.FramesLeftInControlStep -= frames;
+        voice.ControlCounter -= frames;
         values = values.subspan(frames);
         block = block.subspan(frames);
     }
@@ -120,7 +120,7 @@ void RampOut(const VoiceRec& voice, Values values, Block block) {
     }
 }
 
-void MixPassage(const PassageRec& passage) {
+void MixVoice(const PassageRec& passage) {
     VoiceRec& voice = *passage.Voice;
     if (voice.Status == vsDying) {
         RampOut(voice, passage.Sound, passage.Target);
@@ -133,7 +133,7 @@ void MixPassage(const PassageRec& passage) {
 }  // namespace
 
 void MixVoices(std::span<VoiceRec> voices, Block block) {
-    std::array<std::array<int32_t, blockFrames>, 2> buffers;
+    std::array<std::array<int32_t, audioBufferSize>, 2> buffers;
     // A filtered voice waits here, in the first buffer, for another to be filtered with.
     std::optional<PassageRec> waiting;
     for (VoiceRec& voice : voices) {
@@ -144,14 +144,14 @@ void MixVoices(std::span<VoiceRec> voices, Block block) {
         }
         if (voice.Filter) {
             VoiceFilter::ProcessPair(*waiting->Voice->Filter, waiting->Sound, *voice.Filter, passage.Sound);
-            MixPassage(*waiting);
+            MixVoice(*waiting);
             waiting.reset();
         }
-        MixPassage(passage);
+        MixVoice(passage);
     }
     if (!waiting) return;
     waiting->Voice->Filter->Process(waiting->Sound);
-    MixPassage(*waiting);
+    MixVoice(*waiting);
 }
 
 }  // namespace sonavo::synth

@@ -10,10 +10,10 @@ namespace {
 constexpr int maxAmplitude = 8191;
 constexpr int maxVibratoDepth = 384;
 /// A vibrato that the channel asks for and the sample does not have runs at 5 Hz.
-constexpr double standardFramesPerPhase = sampleRate / (5.0 * vibratoCycle);
+constexpr double standardVibratoRatio = sampleRate / (5.0 * vibratoCycle);
 
 /// The right side's share at each pan position, in 1/128; the left side reads it backwards.
-constexpr std::array<double, 129> panCurve = {
+constexpr std::array<double, 129> scPanTable = {
     0,          0,          0.999479,   2.011744,   3.036530,   4.073569,   5.122593,   6.183332,   7.255517,
     8.338874,   9.433131,   10.538014,  11.653247,  12.778552,  13.913653,  15.058271,  16.212123,  17.374930,
     18.546409,  19.726275,  20.914243,  22.110027,  23.313339,  24.523890,  25.741391,  26.965550,  28.196074,
@@ -44,24 +44,23 @@ const DrumPartRec& DrumPartOf(const VoiceRec& voice, const ChannelRec& channel) 
 }
 
 double CutoffHz(const VoiceRec& voice, const ChannelRec& channel) {
-    return voice.Sample->CutoffHz * channel.CutoffFactor * CutoffFactor(DrumPartOf(voice, channel).CutoffParam);
+    return voice.Sample->CutoffFreq * channel.CutoffFactor * CutoffFactor(DrumPartOf(voice, channel).CutoffParam);
 }
 
-void StartVibrato(VoiceRec& voice, const ChannelRec& channel) {
+void InitVoiceVibrato(VoiceRec& voice, const ChannelRec& channel) {
     VibratoShapeRec& shape = voice.Vibrato.Shape;
     shape = voice.Sample->Vibrato;
     shape.DelayFrames = Trunc(static_cast<double>(shape.DelayFrames) + channel.VibratoDelayOffset);
-    if (channel.VibratoPeriodFactor == 1 && channel.VibratoDepthOffset == 0) return;
-    const double frames = shape.FramesPerPhase != 0 ? shape.FramesPerPhase : standardFramesPerPhase;
-    shape.FramesPerPhase = Trunc(frames * channel.VibratoPeriodFactor);
+    if (channel.VibratoRateFactor == 1 && channel.VibratoDepthOffset == 0) return;
+    const double frames = shape.ControlRatio != 0 ? shape.ControlRatio : standardVibratoRatio;
+    shape.ControlRatio = Trunc(frames * channel.VibratoRateFactor);
 }
 
 void RecomputeVibrato(VoiceRec& voice, const ChannelRec& channel) {
     VibratoShapeRec& shape = voice.Vibrato.Shape;
     const int wheel = channel.Controllers.ModulationWheel;
     if (wheel > 0) {
-        if (shape.FramesPerPhase == 0)
-            shape.FramesPerPhase = Trunc(standardFramesPerPhase * channel.VibratoPeriodFactor);
+        if (shape.ControlRatio == 0) shape.ControlRatio = Trunc(standardVibratoRatio * channel.VibratoRateFactor);
         shape.DelayFrames = 0;
     }
     const int own = voice.Sample->Vibrato.Depth;
@@ -86,9 +85,9 @@ void StartVoice(VoiceRec& voice, const ChannelRec& channel) {
     const SampleRec& sample = *voice.Sample;
     voice.StartDelay = sample.Envelope.DelayFrames;
     voice.Tremolo.DelayFrames = sample.Tremolo.DelayFrames;
-    StartVibrato(voice, channel);
+    InitVoiceVibrato(voice, channel);
     // A filter that is wide open as the note begins is left out for good.
-    if (sample.CutoffHz != 0 && Nearest(CutoffHz(voice, channel)) <= VoiceFilter::maxCutoffHz) voice.Filter.emplace();
+    if (sample.CutoffFreq != 0 && Nearest(CutoffHz(voice, channel)) <= VoiceFilter::maxCutoffHz) voice.Filter.emplace();
     RecomputeFilter(voice, channel);
     RecomputeFrequency(voice, channel);
     RecomputePanning(voice, channel);
@@ -116,8 +115,8 @@ void RecomputeAmplitude(VoiceRec& voice, const ChannelRec& channel) {
     factor *= DrumPartOf(voice, channel).Level;
     // A resonant filter gives back half of its peak.
     if (voice.Filter) factor *= std::pow(10, -ResonanceDb(*voice.Sample) / 2 / 20);
-    voice.Left.Factor = factor * panCurve[128 - voice.Panning];
-    voice.Right.Factor = factor * panCurve[voice.Panning];
+    voice.Left.Factor = factor * scPanTable[128 - voice.Panning];
+    voice.Right.Factor = factor * scPanTable[voice.Panning];
     ApplyEnvelopeToAmp(voice);
 }
 
@@ -153,7 +152,7 @@ void ApplyVibratoToStep(VoiceRec& voice) {
     const VibratoRec& vibrato = voice.Vibrato;
     const double swing = std::sin(2 * std::numbers::pi * vibrato.Phase / vibratoCycle);
     const double ratio = CentsRatio(swing * vibrato.Shape.Depth * centsPerVibratoDepth);
-    voice.Head.Step = std::max(Trunc(voice.SteadyStep * ratio + 0.5), 1);
+    voice.Head.SampleIncrement = std::max(Trunc(voice.SteadyStep * ratio + 0.5), 1);
 }
 
 }  // namespace sonavo::synth

@@ -37,7 +37,7 @@ struct TremoloRec {
 struct VibratoRec {
     VibratoShapeRec Shape;
     int Phase = 0;
-    int FramesLeftInPhase = 0;
+    int ControlCounter = 0;
 };
 
 struct VoiceRec {
@@ -56,7 +56,7 @@ struct VoiceRec {
     VoiceStatusEnum Status = vsOn;
     bool NewestOfNote = true;
     int StartDelay = 0;
-    int FramesLeftInControlStep = 0;
+    int ControlCounter = 0;
     /// The step without the vibrato, unrounded.
     double SteadyStep = 0;
     PlayHeadRec Head;

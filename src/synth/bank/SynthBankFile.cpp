@@ -1,4 +1,4 @@
-#include "synth/bank/BankFile.h"
+#include "synth/bank/SynthBankFile.h"
 
 #include <map>
 #include <string>
@@ -60,23 +60,23 @@ auto ReadRecords(std::istream& file, ExtentRec chunk, std::size_t recordBytes, P
 }
 
 /// A preset's or an instrument's record. Its bags, one to a zone, end where those of the next record begin.
-struct HeaderRec {
+struct SFHeader {
     int Program = 0;
     int Bank = 0;
     std::size_t FirstBag = 0;
 };
 
-HeaderRec ParsePresetHeader(ByteReader record) {
+SFHeader ParsePresetHeader(ByteReader record) {
     record.Skip(nameBytes);
     return {record.Little<uint16_t>(), record.Little<uint16_t>(), record.Little<uint16_t>()};
 }
 
-HeaderRec ParseInstrumentHeader(ByteReader record) {
+SFHeader ParseInstrumentHeader(ByteReader record) {
     record.Skip(nameBytes);
     return {.FirstBag = record.Little<uint16_t>()};
 }
 
-struct GeneratorRec {
+struct SFGenRec {
     uint16_t Number = 0;
     int16_t Amount = 0;
 };
@@ -85,7 +85,7 @@ struct GeneratorRec {
 std::optional<Zones> ReadBags(std::istream& file, ExtentRec bagChunk, ExtentRec generatorChunk) {
     const auto bags = ReadRecords(file, bagChunk, 4, [](ByteReader record) { return record.Little<uint16_t>(); });
     const auto generators = ReadRecords(file, generatorChunk, 4, [](ByteReader record) {
-        return GeneratorRec{record.Little<uint16_t>(), record.Little<int16_t>()};
+        return SFGenRec{record.Little<uint16_t>(), record.Little<int16_t>()};
     });
     if (bags.empty() || !std::ranges::is_sorted(bags) || bags.back() > generators.size()) return std::nullopt;
     Zones zones(bags.size() - 1);
@@ -98,23 +98,23 @@ std::optional<Zones> ReadBags(std::istream& file, ExtentRec bagChunk, ExtentRec 
 }
 
 /// None when the two records give no sensible stretch of bags.
-Zones ZonesBetween(const HeaderRec& header, const HeaderRec& next, const Zones& bags) {
+Zones ZonesBetween(const SFHeader& header, const SFHeader& next, const Zones& bags) {
     if (next.FirstBag <= header.FirstBag || next.FirstBag > bags.size()) return {};
     Zones zones(bags.begin() + header.FirstBag, bags.begin() + next.FirstBag);
-    const ZoneRec first = zones.front();
+    const GenTableRec first = zones.front();
     if (first.Has(genInstrument) || first.Has(genSampleId)) return zones;
     zones.erase(zones.begin());
-    for (ZoneRec& zone : zones) zone = WithDefaults(zone, first);
+    for (GenTableRec& zone : zones) zone = WithDefaults(zone, first);
     return zones;
 }
 
-SampleHeaderRec ParseSamplePoints(ByteReader& record) {
+SFSampleInfo ParseSamplePoints(ByteReader& record) {
     return {record.Little<uint32_t>(), record.Little<uint32_t>(), record.Little<uint32_t>(), record.Little<uint32_t>()};
 }
 
-SampleHeaderRec ParseSampleHeader(ByteReader record) {
+SFSampleInfo ParseSampleHeader(ByteReader record) {
     record.Skip(nameBytes);
-    SampleHeaderRec header = ParseSamplePoints(record);
+    SFSampleInfo header = ParseSamplePoints(record);
     header.Rate = record.Little<int32_t>();
     header.OriginalKey = record.Byte();
     header.CorrectionCents = record.Little<int8_t>();
@@ -124,10 +124,10 @@ SampleHeaderRec ParseSampleHeader(ByteReader record) {
 }
 
 /// Version 1 lists the sound card's own samples first; the file's begin with the one at point 0.
-std::vector<SampleHeaderRec> ReadVersion1Samples(std::istream& file, ExtentRec chunk) {
+std::vector<SFSampleInfo> ReadVersion1Samples(std::istream& file, ExtentRec chunk) {
     bool inRom = true;
     return ReadRecords(file, chunk, 16, [&](ByteReader record) {
-        SampleHeaderRec header = ParseSamplePoints(record);
+        SFSampleInfo header = ParseSamplePoints(record);
         header.LoopStart += 1;
         header.LoopEnd += 2;
         inRom &= header.Start != 0;
@@ -136,14 +136,14 @@ std::vector<SampleHeaderRec> ReadVersion1Samples(std::istream& file, ExtentRec c
     });
 }
 
-bool ReadTables(std::istream& file, ChunkMap chunks, BankFileRec& bank) {
+bool ReadTables(std::istream& file, ChunkMap chunks, SFInfo& bank) {
     const auto presetBags = ReadBags(file, chunks["pbag"], chunks["pgen"]);
     const auto instrumentBags = ReadBags(file, chunks["ibag"], chunks["igen"]);
     if (!presetBags || !instrumentBags) return false;
 
     const auto presets = ReadRecords(file, chunks["phdr"], 38, ParsePresetHeader);
     for (std::size_t i = 0; i + 1 < presets.size(); ++i) {
-        const HeaderRec& preset = presets[i];
+        const SFHeader& preset = presets[i];
         bank.Presets.push_back({preset.Program, preset.Bank, ZonesBetween(preset, presets[i + 1], *presetBags)});
     }
     const auto instruments = ReadRecords(file, chunks["inst"], 22, ParseInstrumentHeader);
@@ -157,7 +157,7 @@ bool ReadTables(std::istream& file, ChunkMap chunks, BankFileRec& bank) {
 
 }  // namespace
 
-std::optional<BankFileRec> ReadBankFile(std::istream& file) {
+std::optional<SFInfo> LoadSoundFontFile(std::istream& file) {
     constexpr int formHeaderBytes = 12;
     const Bytes form = ReadExtent(file, {0, formHeaderBytes});
     if (!AsText(form).starts_with("RIFF") || !AsText(form).ends_with("sfbk")) return std::nullopt;
@@ -166,14 +166,14 @@ std::optional<BankFileRec> ReadBankFile(std::istream& file) {
 
     const Bytes version = ReadExtent(file, FindChunks(file, lists["INFO"])["ifil"]);
     const ExtentRec sound = FindChunks(file, lists["sdta"])["smpl"];
-    BankFileRec bank{ByteReader(version).Little<uint16_t>(), sound.Offset, sound.Size / 2};
+    SFInfo bank{ByteReader(version).Little<uint16_t>(), sound.Offset, sound.Size / 2};
     if (bank.SoundPoints == 0 || !ReadTables(file, FindChunks(file, lists["pdta"]), bank)) return std::nullopt;
     return bank;
 }
 
-std::optional<std::vector<int16_t>> ReadBankSound(std::istream& file, const BankFileRec& bank, int64_t start,
+std::optional<std::vector<int16_t>> ReadBankSound(std::istream& file, const SFInfo& bank, int64_t start,
                                                   int64_t points) {
-    std::vector<int16_t> sound = DecodeSamples(ReadExtent(file, {bank.SoundOffset + 2 * start, 2 * points}));
+    std::vector<int16_t> sound = DecodeSamples(ReadExtent(file, {bank.SamplePos + 2 * start, 2 * points}));
     if (std::ssize(sound) != points) return std::nullopt;
     return sound;
 }

@@ -1,4 +1,4 @@
-#include "synth/bank/AntiAlias.h"
+#include "synth/bank/SynthFilter.h"
 
 #include <array>
 #include <cmath>

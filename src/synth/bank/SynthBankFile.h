@@ -13,9 +13,9 @@ namespace sonavo::synth {
 constexpr int percussionBank = 128;
 
 /// The zones of a preset or an instrument, each completed from the global zone, which is not among them.
-using Zones = std::vector<ZoneRec>;
+using Zones = std::vector<GenTableRec>;
 
-struct PresetRec {
+struct SFPresetHdr {
     int Program = 0;
     int Bank = 0;
     Zones Layers;
@@ -23,7 +23,7 @@ struct PresetRec {
 
 enum SampleTypeEnum : uint16_t { sampleMono = 1, sampleRight = 2, sampleLeft = 4, sampleInRom = 0x8000 };
 
-struct SampleHeaderRec {
+struct SFSampleInfo {
     /// Points from the start of the bank's sound.
     int64_t Start = 0;
     int64_t End = 0;
@@ -37,21 +37,21 @@ struct SampleHeaderRec {
     uint16_t Type = sampleMono;
 };
 
-struct BankFileRec {
+struct SFInfo {
     int Version = 0;
     /// Where the sound begins in the file, and how many 16-bit points it has.
-    int64_t SoundOffset = 0;
+    int64_t SamplePos = 0;
     int64_t SoundPoints = 0;
-    std::vector<PresetRec> Presets;
+    std::vector<SFPresetHdr> Presets;
     std::vector<Zones> Instruments;
-    std::vector<SampleHeaderRec> Samples;
+    std::vector<SFSampleInfo> Samples;
 };
 
 /// Empty when the file is no SoundFont, is cut short, or has tables that contradict each other.
-std::optional<BankFileRec> ReadBankFile(std::istream& file);
+std::optional<SFInfo> LoadSoundFontFile(std::istream& file);
 
 /// Empty when the file can no longer be read.
-std::optional<std::vector<int16_t>> ReadBankSound(std::istream& file, const BankFileRec& bank, int64_t start,
+std::optional<std::vector<int16_t>> ReadBankSound(std::istream& file, const SFInfo& bank, int64_t start,
                                                   int64_t points);
 
 }  // namespace sonavo::synth
