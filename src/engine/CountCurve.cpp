@@ -19,14 +19,6 @@ int HeightOf(CountKindEnum kind) {
 
 }  // namespace
 
-void InitCountCurve(int lastPoint, int spacingMs) {
-    constexpr CountKindEnum beat[] = {countBeat, countE, countAnd, countA};
-    CountCurve.clear();
-    for (int point = 0; point <= lastPoint; ++point) {
-        CountCurve.push_back({.TimeMs = point * spacingMs, .Height = HeightOf(beat[point % 4])});
-    }
-}
-
 void ComputeCountCurve() {
     CountCurve.reserve(maxCountEvents);
     CountCurve.clear();

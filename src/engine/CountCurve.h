@@ -17,9 +17,6 @@ struct CountCurvePointRec {
 /// In order of time.
 inline std::vector<CountCurvePointRec> CountCurve;
 
-/// An even curve of the points 0 to `lastPoint`, four to a beat, for a score that is only shown.
-void InitCountCurve(int lastPoint, int spacingMs);
-
 /// One point for each counting position from the start of the song to the right edge of the view.
 void ComputeCountCurve();
 

@@ -46,7 +46,7 @@ constexpr double leastLastingLikeness = 0.4;
 // and what is faint at the centre beside the rest of the window is only the edge of a note or its echo.
 constexpr int sliceSamples = 128;
 constexpr double fewestFilledSlices = 2.8;
-constexpr double leastCentreShare = 0.01;
+constexpr double leastCentreShare = 0.012;
 
 // How far a lag may fall short of the best one and still win, in a clean signal. Little, because half the period of a
 // vowel with a strong second harmonic comes close; more for the period of the window before, since a rough voice
@@ -117,7 +117,8 @@ bool SoundsThroughCentre(const EnergyTable& energyBefore) {
         squares += std::pow(energyBefore[start + sliceSamples] - energyBefore[start], 2);
     }
     const double total = energyBefore.back();
-    const double centre = energyBefore[thinSamples / 2 + sliceSamples] - energyBefore[thinSamples / 2 - sliceSamples];
+    // A whole period of the lowest note: a deep voice is nearly silent between its pulses.
+    const double centre = energyBefore[(thinSamples + longestLag) / 2] - energyBefore[(thinSamples - longestLag) / 2];
     return total * total >= fewestFilledSlices * squares && centre >= leastCentreShare * total;
 }
 

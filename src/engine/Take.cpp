@@ -15,9 +15,6 @@ namespace {
 
 constexpr int stopTakeOverrun = 5003;
 
-/// A window at full scale has level 10.
-constexpr double levelStep = 13107200;
-
 double PreviousPeriod = 0;
 
 WindowRec MeasureTakeWindow(int start) {
@@ -35,7 +32,6 @@ void StoreTick(int tick, const WindowRec& window) {
     WindowLevelSum = window.Sum;
     TickFrequency[tick] = window.Frequency;
     TickStaffPos[tick] = FrequencyToStaffPosition(window.Frequency);
-    TickLevel[tick] = std::max(Nearest(window.Sum / levelStep), IsPitch(window.Frequency) ? 1 : 0);
     TickTimeMs[tick] = Trunc(SamplesToMs(CapturedSampleCount));
     TickPeak[tick] = window.Peak;
     TickPeakPos[tick] = window.PeakPosition;
@@ -50,7 +46,7 @@ void ClearTake() {
     PreviousPeriod = WindowLevelSum = 0;
     const auto clear = [](auto&... arrays) { (arrays.fill({}), ...); };
     clear(SmoothedWindow, PitchEventMarks);
-    clear(TickFrequency, TickStaffPos, TickLevel, TickTimeMs, TickPeak, TickPeakPos, TickSpacingMs, TickSkipped);
+    clear(TickFrequency, TickStaffPos, TickTimeMs, TickPeak, TickPeakPos, TickSpacingMs, TickSkipped);
     clear(TickPitchVerdict, TickLoudnessVerdict, ReplayPitchVerdict, ReplayOnsetPitchVerdict);
     clear(NoteOnsetByTick, OnsetFrequency, OnsetStaffPos, OnsetPitchVerdict);
     ResetJudge();

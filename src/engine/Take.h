@@ -32,7 +32,6 @@ enum VerdictEnum { verdictNone, verdictLow, verdictOk, verdictHigh };
 
 inline TickArray<double> TickFrequency{};  ///< Hz, or a `PitchStatusEnum`.
 inline TickArray<float> TickStaffPos{};
-inline TickArray<int> TickLevel{};   ///< 0 to 10.
 inline TickArray<int> TickTimeMs{};  ///< The end of the tick's block.
 inline TickArray<int> TickPeak{};
 inline TickArray<int> TickPeakPos{};    ///< From the start of the tick's block; negative in the block before.

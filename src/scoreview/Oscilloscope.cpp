@@ -16,11 +16,11 @@ namespace {
 /// A trace starts within this many samples, which hold a whole period of the lowest note.
 constexpr int triggerSearchLength = 1000;
 
-// The trace lies in the message bar, under its title.
+// The trace lies in the message bar, between its title and the readout.
 constexpr int scopeLeft = 170;
-constexpr int scopeY = 30;
-constexpr double pixelsPerSample = 24.0 / 32768;
-constexpr Point readoutPlace{448, 24};
+constexpr int scopeY = 42;
+constexpr double pixelsPerSample = 20.0 / 32768;
+constexpr Point readoutPlace{130, 7};
 
 constexpr Color traceColor{0.4, 0.3, 0.15};
 constexpr Color axisColor{0.88, 0.84, 0.76};

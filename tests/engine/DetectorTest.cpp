@@ -84,6 +84,18 @@ TEST(Detector, FindsEveryNoteOfItsRangeInEveryTimbre) {
     }
 }
 
+TEST(Detector, FindsADeepVoiceWhereverItsPulsesFall) {
+    constexpr int period = 760;
+    for (int shift = 0; shift < period; shift += 40) {
+        Signal pulses(windowSamples);
+        for (int index = 0; index < windowSamples; ++index) {
+            const int age = (index + shift) % period;
+            pulses[index] = 20000 * std::sin(turn * 600 * age / sampleRate) * std::exp(-age / 60.);
+        }
+        EXPECT_LT(CentsOff(pulses, 1.0 * sampleRate / period), 3) << shift;
+    }
+}
+
 TEST(Detector, FollowsALeapOfAnOctave) {
     for (const auto& [from, to] : {std::pair{220., 440.}, {440., 220.}}) {
         for (const TimbreRec& timbre : timbres) {
