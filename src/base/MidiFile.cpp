@@ -35,7 +35,8 @@ std::optional<MidiFileRec> ParseMidiFile(ByteSpan file) {
     midi.DeclaredTracks = header.Big<uint16_t>();
     midi.Division = header.Big<int16_t>();
     if (reader.Failed() || header.Failed()) return std::nullopt;
-    while (!reader.AtEnd() && std::ssize(midi.Tracks) < midi.DeclaredTracks) {
+    const int wanted = std::max(midi.DeclaredTracks, midi.Format == midiSingleTrack ? 1 : 0);
+    while (!reader.AtEnd() && std::ssize(midi.Tracks) < wanted) {
         const std::string_view id = reader.Text(4);
         const ByteSpan body = reader.Take(reader.Big<uint32_t>());
         if (id == "MTrk") midi.Tracks.push_back(body);

@@ -54,7 +54,7 @@ struct MidiFileRec {
     /// The file ended inside a chunk; a track that was cut holds what there was.
     bool Truncated = false;
 
-    bool IsComplete() const { return !Truncated && std::ssize(Tracks) == DeclaredTracks; }
+    bool IsComplete() const { return !Truncated && std::ssize(Tracks) >= DeclaredTracks; }
 };
 
 /// Empty when the bytes do not begin with a MIDI header. Chunks of other kinds are skipped.
@@ -82,7 +82,9 @@ struct MidiMessageRec {
 
 class MidiTrackWalker {
 public:
-    explicit MidiTrackWalker(ByteSpan track) : reader_(track) {}
+    /// Without a running status to begin with, a track that opens with data is damaged.
+    explicit MidiTrackWalker(ByteSpan track, uint8_t runningStatus = 0)
+        : reader_(track), runningStatus_(runningStatus) {}
 
     /// Empty after the end-of-track event (which is delivered), at the chunk's end, and at a damaged event.
     std::optional<MidiMessageRec> Next();
@@ -99,7 +101,7 @@ private:
 
     ByteReader reader_;
     int64_t tick_ = 0;
-    uint8_t runningStatus_ = 0;
+    uint8_t runningStatus_;
     bool ended_ = false;
     bool damaged_ = false;
 };

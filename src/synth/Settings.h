@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "synth/SystemModes.h"
 #include "synth/Tuning.h"
 
 namespace sonavo::synth {
@@ -50,9 +51,11 @@ struct EqStatusRec {
 };
 
 enum class StereoDelayEnum { off, left, right, rotating };
+/// For 8-bit output, the four kinds stand for the shapers of the first to the fourth order.
 enum class NoiseShapingEnum { none, simple, cubicClipAndNineTap, quadraticClipAndNineTap, nineTap };
 
 struct SettingsRec {
+    ModeRequestRec System;
     TuningRec Tuning;
     /// Filters recordings whose rate is above the output's as they are loaded.
     bool AntiAliasing = false;

@@ -29,25 +29,25 @@ double MeantoneRatio(int step, bool minor) {
 }
 
 double StepRatio(const TuningRec& tuning, int step) {
+    const bool minor = tuning.MinorScale;
+    if (tuning.Temperament == TemperamentEnum::pythagorean) return (minor ? pythagoreanMinor : pythagoreanMajor)[step];
     const double comma = tuning.RaisedByComma ? 81. / 80 : 1;
-    switch (tuning.Temperament) {
-        case TemperamentEnum::pythagorean: return (tuning.MinorScale ? pythagoreanMinor : pythagoreanMajor)[step];
-        case TemperamentEnum::meantone: return MeantoneRatio(step, tuning.MinorScale) * comma;
-        case TemperamentEnum::pure: return (tuning.MinorScale ? pureMinor : pureMajor)[step] * comma;
-        case TemperamentEnum::equal: break;
-    }
-    return SemitoneRatio(step);
+    if (tuning.Temperament == TemperamentEnum::meantone) return MeantoneRatio(step, minor) * comma;
+    return (minor ? pureMinor : pureMajor)[step] * comma;
 }
 
-double ExactFrequency(int note) { return 440000 * SemitoneRatio(note - 69); }
+double ExactFrequency(int note) { return 440000 * std::exp2(double{static_cast<float>(note - 69) / 12}); }
 
 }  // namespace
 
 int NoteFrequency(int note) { return Trunc(ExactFrequency(note) + 0.5); }
 
 int TunedNoteFrequency(const TuningRec& tuning, int note) {
+    if (tuning.Temperament == TemperamentEnum::equal) return NoteFrequency(note);
     const int step = FloorMod(note - tuning.Tonic, 12);
-    return Trunc(ExactFrequency(note - step) * StepRatio(tuning, step) + 0.5);
+    const int octaves = (note - step - tuning.Tonic) / 12 - 5;
+    const double tonic = std::ldexp(ExactFrequency(60 + tuning.Tonic), octaves);
+    return Trunc(tonic * StepRatio(tuning, step) + 0.5);
 }
 
 }  // namespace sonavo::synth

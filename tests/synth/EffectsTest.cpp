@@ -87,6 +87,15 @@ TEST(ChorusTest, AddsADelayedDoubleAndCanFeedTheReverb) {
     EXPECT_LT(WetOf({.Chorus = {.PreLpf = 6}}, {.Chorus = 127})[140].Left, wet[140].Left / 5);
 }
 
+TEST(ChorusTest, ItsOscillatorsRunWhileItWaitsForTheFirstSend) {
+    Frames late = Click(2);
+    std::swap(late[0], late[sampleRate]);
+    const Frames always = Through(StereoChorus({.Depth = 127}), late);
+    StereoChorus waiting({.Depth = 127});
+    waiting.Idle(sampleRate);
+    EXPECT_TRUE(std::ranges::equal(Through(waiting, Click(1)), std::span(always).last(sampleRate)));
+}
+
 TEST(DelayTest, EchoesFromItsThreeTapsButOnlyWhenItIsOn) {
     EXPECT_EQ(WetOf({}, {.Delay = 127}), Frames(sampleRate));
     const Frames wet = WetOf({.Delay = DelayStatusRec{.LevelLeft = 127}}, {.Delay = 127});
@@ -145,6 +154,23 @@ TEST(NoiseShaperTest, EachKindGivesItsLevel) {
     }
 }
 
+TEST(NoiseShaperTest, EightBitShapersCarryTheirErrorsForward) {
+    using enum NoiseShapingEnum;
+    constexpr Level step = 1 << 21;
+    const std::pair<NoiseShapingEnum, std::vector<Level>> cases[] = {
+        {simple, {10, 10, 10, 11}},
+        {cubicClipAndNineTap, {10, 9, 9, 11}},
+        {quadraticClipAndNineTap, {10, 11, 9, 12}},
+        {nineTap, {10, 9, 10, 7}},
+    };
+    for (const auto& [type, steps] : cases) {
+        NoiseShaper shaper(type);
+        for (const Level expected : steps) EXPECT_EQ(shaper.NoiseShape8(10 * step + step / 4), expected * step);
+    }
+    EXPECT_EQ(NoiseShaper(simple).NoiseShape8(3 * fullScale), 127 * step);
+    EXPECT_EQ(NoiseShaper(none).NoiseShape8(12345), 12345);
+}
+
 TEST(NoiseShaperTest, NineTapsTakeTheNoiseOutOfTheEarsBestRange) {
     const auto noiseAt4Khz = [](NoiseShapingEnum type) {
         NoiseShaper shaper(type);
@@ -181,6 +207,8 @@ TEST(PlayModeTest, WavAveragesTheSidesAndRawKeepsThem) {
                                            {"take#1.mid.gz", "take_1.sw"},
                                            {"take", "take.sw"}};
     for (const auto& [midi, name] : names) EXPECT_EQ(RawNameFor(midi), name);
+    EXPECT_EQ(RawNameFor("a.mid", {.Signed = false, .Bits = 8}), "a.ub");
+    EXPECT_EQ(RawNameFor("a.MID", {.Bits = 24}), "a.S24");
 }
 
 }  // namespace

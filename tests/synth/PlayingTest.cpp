@@ -127,6 +127,8 @@ TEST_F(PlayingTest, VibratoAndTremoloSwingAroundTheNote) {
     EXPECT_NEAR(Pitch(wheel, 0.24, 0.26), 440 * CentsRatio(50), 1);
     EXPECT_NEAR(Pitch(wheel, 0.34, 0.36), 440 * CentsRatio(-50), 1);
     EXPECT_NEAR(Pitch(wheel, 0, 0.4), 440, 1);
+    const Points moved = Render(Dry().Set(modulationWheel, 1).On().Wait(100).Set(modulationWheel, 127));
+    EXPECT_NEAR(Pitch(moved, 0.14, 0.16), 440 * CentsRatio(50), 1) << "a move of the wheel begins a new cycle";
 
     UseZone({{genModLfoToVolume, 60}, {genModLfoFrequency, -2400}, {genModLfoDelay, -1200}});
     const Track note = Dry().On();
@@ -142,6 +144,41 @@ TEST_F(PlayingTest, DrumsRingOutUnlessTheyLoop) {
     UseZone({});
     EXPECT_NEAR(Relative(Dry().Channel(9).Note(69, 2000), 1.5, 1.9), 1, 0.01);
     EXPECT_NEAR(Relative(Dry().Channel(9).Note(69, 10)), 0, 0.01);
+}
+
+TEST_F(PlayingTest, ALoopedDrumStopsAfterStrokesOnAnotherSet) {
+    UseBank(MakeBank({{.Bank = percussionBank, .Zones = {Sine({{genSampleModes, 0}})}},
+                      {.Bank = percussionBank, .Program = 8, .Zones = {Sine()}}}));
+    EXPECT_NEAR(Relative(Dry().Channel(9).Note().Wait(1000).Program(8).Note(), 2.3, 2.8), 0, 0.01);
+}
+
+TEST_F(PlayingTest, TheSystemModeChoosesCurvesBanksAndOverlaps) {
+    UseBank(MakeBank({{.Zones = {Sine()}}, {.Bank = 3, .Zones = {Sine({{genCoarseTune, 12}})}}}));
+    struct CaseRec {
+        ModeRequestRec Request;
+        double Velocity64, Volume64, Middle, BankLsbHertz, ThreeStrokes;
+    };
+    const CaseRec cases[] = {
+        {{}, 0.320, 0.320, 77.9 / 128, 440, 3},
+        {{GM2_MODE}, 0.254, 0.254, 0.716, 880, 3},
+        {{GS_MODE}, 0.299, 0.255, 77.9 / 128, 440, 2},
+        {{GM2_MODE, 0x41}, 0.299, 0.255, 77.9 / 128, 440, 2},
+        {{GS_MODE, 0x7E}, 0.320, 0.320, 77.9 / 128, 440, 3},
+        {{.DefaultModule = 8}, 0.299, 0.255, 77.9 / 128, 440, 2},
+    };
+    for (const CaseRec& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        const auto render = [&](const Track& track) { return RenderLeft(track, {.System = test.Request}); };
+        const Track full = Dry().Set(mainVolume, 127).Set(pan, 0);
+        const auto share = [&, whole = Loudness(render(Track(full).On(69, 127)))](const Track& track) {
+            return Loudness(render(track)) / whole;
+        };
+        EXPECT_NEAR(share(Track(full).On(69, 64)), test.Velocity64, 0.002);
+        EXPECT_NEAR(share(Track(full).Set(mainVolume, 64).On(69, 127)), test.Volume64, 0.002);
+        EXPECT_NEAR(share(Track(full).Set(pan, 64).On(69, 127)), test.Middle, 0.002);
+        EXPECT_NEAR(share(Track(full).On(69, 64).On(69, 64).On(69, 64)) / test.Velocity64, test.ThreeStrokes, 0.05);
+        EXPECT_NEAR(Pitch(render(Dry().Set(bankSelectLsb, 3).Program(0).Note())), test.BankLsbHertz, 1);
+    }
 }
 
 TEST_F(PlayingTest, EachDrumHasItsOwnTuningAndLevel) {

@@ -74,6 +74,8 @@ TEST(TuningTest, TemperamentsBendTheScaleAroundItsTonic) {
     EXPECT_EQ(NoteFrequency(60), 261626);
     const std::tuple<TuningRec, int, int> cases[] = {
         {{equal}, 0, 8176},
+        {{equal}, 127, 12543855},
+        {{pure, 9}, 4, 10313},
         {{pythagorean}, 64, 331120},
         {{pythagorean, 9}, 69, 440000},
         {{meantone, 9}, 73, 550000},

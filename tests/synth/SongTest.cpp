@@ -44,11 +44,23 @@ TEST(SongTest, TicksBecomeFramesFromTheFirstNoteOn) {
                 ElementsAre(0, 22050, 33075));
 }
 
+TEST(SongTest, BeatsAreCountedInMeasuresAndAChangeBeginsANewOne) {
+    const auto signature = [](uint8_t beats) { return Bytes{0xFF, 0x58, 4, beats, 2, 24, 8}; };
+    Track song = Track().Raw(signature(3)).On().Wait(500).Raw(signature(3)).Wait(1500).Raw(signature(2));
+    const Bytes file = song.Wait(1500).Off().File();
+    EXPECT_THAT(Column(file, &MidiEventRec::A, evNoteStep), ElementsAre(1, 1, 1, 2, 3, 3, 4));
+    EXPECT_THAT(Column(file, &MidiEventRec::B, evNoteStep), ElementsAre(1, 2, 3, 1, 1, 2, 1));
+}
+
 TEST(SongTest, TheFormatSaysHowTracksCombine) {
     const std::vector tracks = {Track().On(1).Wait(100).On(2), Track().On(3).Wait(100).On(4)};
     EXPECT_THAT(Column(File(0, tracks), keys), ElementsAre(1, 2));
     EXPECT_THAT(Column(File(1, tracks), keys), ElementsAre(1, 3, 2, 4));
     EXPECT_THAT(Column(File(2, tracks), keys), ElementsAre(1, 2, 3, 4));
+    constexpr int trackCountByte = 11;
+    Bytes uncounted = File(0, tracks);
+    uncounted[trackCountByte] = 0;
+    EXPECT_THAT(Column(uncounted, keys), ElementsAre(1, 2));
 }
 
 TEST(SongTest, WrappersAreLookedThrough) {
@@ -64,6 +76,7 @@ TEST(SongTest, ADamagedTrackPlaysAsFarAsItGoes) {
     const Track firsts[] = {
         Track().On(1).Raw({0xFF, 0x2F, 0, 0, 0x90, 9, 9}),
         Track().On(1).Raw({0xFF, 0x01, 100, 'a'}),
+        Track().Raw({60, 0}).On(1),
         Track().Raw({0xFF, 0x51, 5, 7, 0xA1, 0x20, 0x90, 9}).On(1),
     };
     for (const Track& first : firsts) EXPECT_THAT(Column(File(1, {first, second}), keys), ElementsAre(1, 2));

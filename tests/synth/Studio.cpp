@@ -1,9 +1,12 @@
 #include "Studio.h"
 
 #include <cmath>
+#include <fstream>
 #include <numbers>
 
 #include "base/Wave.h"
+#include "synth/player/Playback.h"
+#include "synth/song/Grooming.h"
 
 namespace sonavo::synth {
 namespace {
@@ -75,6 +78,19 @@ void StudioTest::UseBank(const Bytes& bank) {
 RenderResultEnum StudioTest::TryRender(const Bytes& midi) {
     PutFile(folder_ / "in.mid", midi);
     return RenderMidiFile(folder_ / "in.mid", wav_);
+}
+
+Points StudioTest::RenderLeft(const Track& track, const SettingsRec& settings) {
+    std::ifstream file(folder_ / "bank.sf2", std::ios::binary);
+    Instruments instruments(file, LoadSoundFontFile(file).value(), settings.AntiAliasing);
+    Points left;
+    const auto keepLeft = [&](std::span<const int16_t> frames) {
+        for (std::size_t i = 0; i < frames.size(); i += 2) left.push_back(frames[i]);
+        return true;
+    };
+    EXPECT_TRUE(
+        PlayMidiEvents(GroomEventList(ReadMidiFile(track.File()).value()).value(), instruments, settings, keepLeft));
+    return left;
 }
 
 Points StudioTest::Render(const Track& track, int division) {

@@ -6,6 +6,7 @@
 #include "base/MidiFile.h"
 #include "support/TestBank.h"
 #include "support/TestFiles.h"
+#include "synth/Settings.h"
 #include "synth/Synth.h"
 #include "synth/bank/Sample.h"
 #include "synth/song/Events.h"
@@ -57,6 +58,8 @@ protected:
     void UseBank(const Bytes& bank);
     RenderResultEnum TryRender(const Bytes& midi);
     Points Render(const Track& track, int division = 500);
+    /// The left side alone, with settings that the program does not use.
+    Points RenderLeft(const Track& track, const SettingsRec& settings);
 
     TemporaryFolder folder_;
     Path wav_ = folder_ / "out.wav";

@@ -56,6 +56,7 @@ public:
         if (++count_ == cycle_) count_ = 0;
         return value;
     }
+    void Skip(int frames) { count_ = (count_ + frames) % cycle_; }
 
 private:
     std::array<int, 1024> table_;

@@ -20,6 +20,11 @@ StereoChorus::SideRec StereoChorus::MakeSide(const ChorusStatusRec& status, doub
     return {ModulatedDelay(delay, depth), Lfo(status.Rate * 0.122, LfoShapeEnum::triangle, phaseDegrees)};
 }
 
+void StereoChorus::Idle(int frames) {
+    left_.Oscillator.Skip(frames);
+    right_.Oscillator.Skip(frames);
+}
+
 void StereoChorus::Process(Block block) {
     const auto run = [&](SideRec& side, Level input) {
         const Level delayed = side.Line.Read(side.Oscillator.Step());

@@ -12,6 +12,8 @@ public:
 
     /// Replaces what was sent with the chorus's own sound.
     void Process(Block block);
+    /// The same as processing silence, as long as nothing else has ever been sent.
+    void Idle(int frames);
 
 private:
     struct SideRec {

@@ -56,6 +56,8 @@ void Effects::Process(Block mix) {
         AddBlock(chorus, mix);
         Send(chorus, {.Reverb = settings_.Chorus.SendReverb, .Delay = settings_.Chorus.SendDelay});
         Clear(chorus);
+    } else {
+        chorus_.Idle(static_cast<int>(mix.size()));
     }
 
     if (delay_) {

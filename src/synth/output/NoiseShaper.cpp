@@ -1,6 +1,7 @@
 #include "synth/output/NoiseShaper.h"
 
 #include <cstdlib>
+#include <numeric>
 
 namespace sonavo::synth {
 namespace {
@@ -14,17 +15,21 @@ constexpr auto nsCoefficients = [] {
     return gains;
 }();
 
-Level Quantise(Level level) { return level / outputStep * outputStep; }
+/// By order, from the first.
+constexpr std::array<int, 4> errorWeights[] = {{1, 0, 0, 0}, {-2, 1, 0, 0}, {3, -3, 1, 0}, {-4, 6, -4, 1}};
+
+Level Clip(Level level) { return std::clamp(level, 1 - fullScale, fullScale - 1); }
+Level Quantise(Level level, Level step = outputStep) { return level / step * step; }
 Level SoftClipCubic(Level level) { return level * 3 / 2 - level * (level * level / fullScale) / fullScale / 2; }
 Level SoftClipQuadratic(Level level) { return 2 * level - level * std::abs(level) / fullScale; }
 
 }  // namespace
 
 int16_t NoiseShaper::Convert(Level level) {
-    if (type_ != NoiseShapingEnum::none) level = std::clamp(level, 1 - fullScale, fullScale - 1);
+    if (type_ != NoiseShapingEnum::none) level = Clip(level);
     switch (type_) {
         case NoiseShapingEnum::none: break;
-        case NoiseShapingEnum::simple: level = ShapeSimply(level); break;
+        case NoiseShapingEnum::simple: level = ShapeWithFourTaps(level, errorWeights[3], outputStep); break;
         case NoiseShapingEnum::cubicClipAndNineTap: level = NoiseShape16(SoftClipCubic(level)); break;
         case NoiseShapingEnum::quadraticClipAndNineTap: level = NoiseShape16(SoftClipQuadratic(level)); break;
         case NoiseShapingEnum::nineTap: level = NoiseShape16(level); break;
@@ -32,10 +37,15 @@ int16_t NoiseShaper::Convert(Level level) {
     return ClipTo16Bits(level / outputStep);
 }
 
-Level NoiseShaper::ShapeSimply(Level level) {
-    const Level wanted = level - 4 * errors_[0] + 6 * errors_[1] - 4 * errors_[2] + errors_[3];
-    Remember(wanted - Quantise(wanted));
-    return Quantise(wanted);
+Level NoiseShaper::NoiseShape8(Level level) {
+    if (type_ == NoiseShapingEnum::none) return level;
+    return ShapeWithFourTaps(Clip(level), errorWeights[static_cast<int>(type_) - 1], fullScale / 128);
+}
+
+Level NoiseShaper::ShapeWithFourTaps(Level level, const std::array<int, 4>& weights, Level step) {
+    const Level wanted = std::inner_product(weights.begin(), weights.end(), errors_.begin(), level);
+    Remember(wanted - Quantise(wanted, step));
+    return Quantise(wanted, step);
 }
 
 Level NoiseShaper::NoiseShape16(Level level) {

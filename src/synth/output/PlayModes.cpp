@@ -15,6 +15,12 @@ bool AppendSamples(FileDraft& file, std::span<const int16_t> samples) {
     return file.Append(bytes.Written());
 }
 
+std::string RawExtension(EncodingRec encoding, bool capitals) {
+    const std::string_view letters = capitals ? "SUWB" : "suwb";
+    const std::string sign = {'.', letters[encoding.Signed ? 0 : 1]};
+    return encoding.Bits == 24 ? sign + "24" : sign + letters[encoding.Bits == 16 ? 2 : 3];
+}
+
 }  // namespace
 
 WavOutput::WavOutput(const Path& path) : file_(path) { file_.Append(EncodeWaveHeader(0)); }
@@ -36,14 +42,14 @@ bool WavOutput::Finish() {
 
 bool RawOutput::Write(std::span<const int16_t> stereoFrames) { return AppendSamples(file_, stereoFrames); }
 
-Path RawNameFor(const Path& midiFile) {
+Path RawNameFor(const Path& midiFile, EncodingRec encoding) {
     const Path name = EqualIgnoringCase(midiFile.extension().native(), ".gz") ? midiFile.stem() : midiFile.filename();
     std::string stem = name.stem();
     std::ranges::replace_if(
         stem, [](char letter) { return letter == '.' || letter == '#'; }, '_');
     const std::string extension = name.extension();
     const bool capitals = extension.size() > 1 && extension[1] >= 'A' && extension[1] <= 'Z';
-    return midiFile.parent_path() / (stem + (capitals ? ".SW" : ".sw"));
+    return midiFile.parent_path() / (stem + RawExtension(encoding, capitals));
 }
 
 }  // namespace sonavo::synth

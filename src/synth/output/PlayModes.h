@@ -32,7 +32,12 @@ private:
     FileDraft file_;
 };
 
-/// The raw file beside a MIDI file: "my.song.mid" gives "my_song.sw", for signed words.
-Path RawNameFor(const Path& midiFile);
+struct EncodingRec {
+    bool Signed = true;
+    int Bits = 16;
+};
+
+/// The raw file beside a MIDI file, named for its encoding: "my.song.mid" gives "my_song.sw", for signed words.
+Path RawNameFor(const Path& midiFile, EncodingRec encoding = {});
 
 }  // namespace sonavo::synth

@@ -21,8 +21,9 @@ constexpr std::size_t maxVoices = 256;
 using ChannelArray = std::array<ChannelRec, channelCount>;
 
 /// As a song begins: the tenth channel of each port plays drums.
-inline ChannelArray InitialChannels() {
+inline ChannelArray InitialChannels(SystemModeEnum mode) {
     ChannelArray channels;
+    for (ChannelRec& channel : channels) channel.Mode = mode;
     channels[midiDrumChannel].IsDrum = channels[channelsPerPort + midiDrumChannel].IsDrum = true;
     return channels;
 }
@@ -30,8 +31,8 @@ inline ChannelArray InitialChannels() {
 struct EnsembleRec {
     Instruments& Bank;
     TuningRec Tuning;
+    ChannelArray Channels;
     ResampleCache Cache;
-    ChannelArray Channels = InitialChannels();
     /// In the order of their channels. Those that have become free are dropped after every event and every stretch.
     std::vector<VoiceRec> Voices;
     /// For drums with a random pan. It starts alike in every rendering, so that a song always sounds the same.
@@ -41,6 +42,8 @@ struct EnsembleRec {
 inline std::span<VoiceRec> VoicesOf(EnsembleRec& ensemble, int channel) {
     return std::ranges::equal_range(std::span(ensemble.Voices), channel, {}, &VoiceRec::Channel);
 }
+
+inline int RandomPanning(EnsembleRec& ensemble) { return static_cast<int>(ensemble.Chance() % (maxValue + 1)); }
 
 inline void DropFreeVoices(EnsembleRec& ensemble) {
     std::erase_if(ensemble.Voices, [](const VoiceRec& voice) { return voice.Status == vsFree; });

@@ -21,6 +21,7 @@ void MovePitchWheel(EnsembleRec& ensemble, int channel, int position) {
 void UpdateModulationWheel(EnsembleRec& ensemble, int channel) {
     const ChannelRec& state = ensemble.Channels[channel];
     for (VoiceRec& voice : VoicesOf(ensemble, channel)) {
+        voice.Vibrato.Phase = voice.Vibrato.ControlCounter = 0;
         RecomputeAmplitude(voice, state);
         RecomputeFrequency(voice, state);
         RecomputeFilter(voice, state);
@@ -31,39 +32,6 @@ void SelectParameter(ParameterSelectionRec& selection, ControllerEnum controller
     using enum ControllerEnum;
     selection.Registered = controller == rpnLsb || controller == rpnMsb;
     (controller == rpnMsb || controller == nrpnMsb ? selection.LastRpnMsb : selection.LastRpnLsb) = value;
-}
-
-void StoreController(ChannelRec& channel, ControllerEnum controller, int value) {
-    using enum ControllerEnum;
-    ControllersRec& controllers = channel.Controllers;
-    const bool down = value >= centre;
-    switch (controller) {
-        case bankSelectMsb: channel.BankMsb = value; break;
-        case modulationWheel: controllers.ModulationWheel = value; break;
-        case mainVolume: controllers.Volume = value; break;
-        case expression: controllers.Expression = value; break;
-        case pan: channel.Panning = value; break;
-        case sustain: controllers.Sustain = down; break;
-        case sostenuto: controllers.Sostenuto = down; break;
-        case portamento: controllers.Portamento = down; break;
-        case portamentoTimeMsb: controllers.PortamentoTimeMsb = value; break;
-        case portamentoTimeLsb: controllers.PortamentoTimeLsb = value; break;
-        case softPedal: channel.SoftPedal = value; break;
-        case harmonicContent: channel.ResonanceParam = value - centre; break;
-        case brightness: channel.CutoffParam = value - centre; break;
-        case reverbEffect: controllers.ReverbLevel = value; break;
-        case chorusEffect: controllers.ChorusLevel = value; break;
-        case celesteEffect: controllers.DelayLevel = value; break;
-        case nrpnLsb:
-        case nrpnMsb:
-        case rpnLsb:
-        case rpnMsb: SelectParameter(channel.Selection, controller, value); break;
-        case dataEntryLsb: EnterParameterLsb(channel, value); break;
-        case resetControllers: controllers = {}; break;
-        case monoMode: controllers.Mono = true; break;
-        case polyMode: controllers.Mono = false; break;
-        default: break;
-    }
 }
 
 void PlayController(EnsembleRec& ensemble, int channel, ControllerEnum controller, int value) {
@@ -91,6 +59,40 @@ void PlayController(EnsembleRec& ensemble, int channel, ControllerEnum controlle
 }
 
 }  // namespace
+
+void StoreController(ChannelRec& channel, ControllerEnum controller, int value) {
+    using enum ControllerEnum;
+    ControllersRec& controllers = channel.Controllers;
+    const bool down = value >= centre;
+    switch (controller) {
+        case bankSelectMsb: channel.BankMsb = value; break;
+        case bankSelectLsb: channel.BankLsb = value; break;
+        case modulationWheel: controllers.ModulationWheel = value; break;
+        case mainVolume: controllers.Volume = value; break;
+        case expression: controllers.Expression = value; break;
+        case pan: channel.Panning = value; break;
+        case sustain: controllers.Sustain = down; break;
+        case sostenuto: controllers.Sostenuto = down; break;
+        case portamento: controllers.Portamento = down; break;
+        case portamentoTimeMsb: controllers.PortamentoTimeMsb = value; break;
+        case portamentoTimeLsb: controllers.PortamentoTimeLsb = value; break;
+        case softPedal: channel.SoftPedal = value; break;
+        case harmonicContent: channel.ResonanceParam = value - centre; break;
+        case brightness: channel.CutoffParam = value - centre; break;
+        case reverbEffect: controllers.ReverbLevel = value; break;
+        case chorusEffect: controllers.ChorusLevel = value; break;
+        case celesteEffect: controllers.DelayLevel = value; break;
+        case nrpnLsb:
+        case nrpnMsb:
+        case rpnLsb:
+        case rpnMsb: SelectParameter(channel.Selection, controller, value); break;
+        case dataEntryLsb: EnterParameterLsb(channel, value); break;
+        case resetControllers: controllers = {}; break;
+        case monoMode: controllers.Mono = true; break;
+        case polyMode: controllers.Mono = false; break;
+        default: break;
+    }
+}
 
 void PlayEvent(EnsembleRec& ensemble, const MidiEventRec& event) {
     switch (event.Type) {

@@ -5,6 +5,9 @@
 
 namespace sonavo::synth {
 
+/// Only records the value; PlayEvent also brings the voices into line with it.
+void StoreController(ChannelRec& channel, ControllerEnum controller, int value);
+
 void PlayEvent(EnsembleRec& ensemble, const MidiEventRec& event);
 
 }  // namespace sonavo::synth

@@ -42,15 +42,18 @@ std::vector<const SampleRec*> MatchingSamples(const Instrument& instrument, int 
     return samples;
 }
 
-/// A key that is struck again cuts its released voices; a drum also cuts all but its latest stroke.
+/// A key that is struck again cuts its released voices; on a drum or a GS module, also all but its latest stroke.
 void MakeWayForVoice(EnsembleRec& ensemble, int channel, int key) {
     const ChannelRec& state = ensemble.Channels[channel];
+    const bool twoAtMost = state.IsDrum || state.Mode == GS_MODE;
     for (VoiceRec& voice : VoicesOf(ensemble, channel)) {
-        const bool superseded = voice.Note == key && (voice.IsReleased() || (state.IsDrum && !voice.NewestOfNote));
+        const bool superseded = voice.Note == key && (voice.IsReleased() || (twoAtMost && !voice.NewestOfNote));
         if (superseded || state.Controllers.Mono) voice.Status = vsDying;
         if (voice.Note == key) voice.NewestOfNote = false;
     }
 }
+
+bool RingsOutByItself(const Instrument& drum) { return !drum.empty() && drum.front().Wave.Loop == LoopEnum::none; }
 
 void LiftKey(VoiceRec& voice, const ChannelRec& channel) {
     if (voice.Status != vsOn) return;
@@ -77,7 +80,7 @@ std::vector<SampleChoiceRec> ChooseSamples(EnsembleRec& ensemble, const ChannelR
 }
 
 void ProgramChange(ChannelRec& channel, int program) {
-    channel.Bank = channel.BankMsb;
+    channel.Bank = channel.Mode == GM2_MODE ? channel.BankLsb : channel.BankMsb;
     channel.Program = program;
 }
 
@@ -91,7 +94,7 @@ void NoteOn(EnsembleRec& ensemble, int channel, int key, int velocity) {
     ComputeChannelFilter(state, key);
     for (const auto [sample, frequency] : choices) {
         if (ensemble.Voices.size() == maxVoices) return;
-        if (DrumPartRec& drum = state.DrumParts[key]; drum.PanRandom) drum.Panning = ensemble.Chance() % (maxValue + 1);
+        if (DrumPartRec& drum = state.DrumParts[key]; drum.PanRandom) drum.Panning = RandomPanning(ensemble);
         VoiceRec voice{
             .Sample = sample,
             .Wave = state.Controllers.Portamento ? &sample->Wave : &ensemble.Cache.Fetch(*sample, key),
@@ -111,12 +114,8 @@ void NoteOff(EnsembleRec& ensemble, int channel, int key) {
     ChannelRec& state = ensemble.Channels[channel];
     NoteCountRec& count = state.NoteCounts[key];
     if (count.Offs == count.Ons) return;
-    if (state.IsDrum) {
-        // A drum rings out by itself, unless it loops.
-        const Instrument& drum = InstrumentOf(ensemble, state, key);
-        if (drum.empty() || drum.front().Wave.Loop == LoopEnum::none) return;
-    }
     const int noteId = count.Offs++;
+    if (state.IsDrum && RingsOutByItself(InstrumentOf(ensemble, state, key))) return;
     for (VoiceRec& voice : VoicesOf(ensemble, channel)) {
         if (voice.Note == key && voice.NoteId == noteId) LiftKey(voice, state);
     }

@@ -49,23 +49,26 @@ std::optional<ParameterEnum> LookupParameter(const ParameterSelectionRec& select
     return std::nullopt;
 }
 
-double VibratoSpeed(int value) {
+/// A factor on the length of a cycle.
+double VibratoRateFromNrpn(int value) {
     if (value == centre) return 1;
-    return value <= 100 ? std::max(value, 1) * 0.016 : 1.67 + (value - 101) * 1.33 / 26;
+    return 1 / (value <= 100 ? std::max(value, 1) * 0.016 : 1.67 + (value - 101) * 1.33 / 26);
 }
+
+int VibratoDepthFromNrpn(int value) { return Nearest((value - centre) * 0.15 / centsPerVibratoDepth); }
 
 int VibratoDelayFromNrpn(int value) {
     return value == 0 ? 0 : Nearest(std::exp(value * 0.0795) * 0.2092 * sampleRate / 1000);
 }
 
-void StoreParameter(ChannelRec& channel, ParameterEnum parameter, int value) {
+void StoreParameter(EnsembleRec& ensemble, ChannelRec& channel, ParameterEnum parameter, int value) {
     constexpr int maxBendRange = 24;
     DrumPartRec& drum = channel.DrumParts[channel.Selection.LastRpnLsb];
     const int offset = value - centre;
     channel.Parameters[parameter] = value;
     switch (parameter) {
-        case paramVibratoRate: channel.VibratoRateFactor = 1 / VibratoSpeed(value); break;
-        case paramVibratoDepth: channel.VibratoDepthOffset = Nearest(offset * 0.15 / centsPerVibratoDepth); break;
+        case paramVibratoRate: channel.VibratoRateFactor = VibratoRateFromNrpn(value); break;
+        case paramVibratoDepth: channel.VibratoDepthOffset = VibratoDepthFromNrpn(value); break;
         case paramVibratoDelay: channel.VibratoDelayOffset = VibratoDelayFromNrpn(value); break;
         case paramCutoff: channel.CutoffParam = offset; break;
         case paramResonance: channel.ResonanceParam = offset; break;
@@ -76,7 +79,7 @@ void StoreParameter(ChannelRec& channel, ParameterEnum parameter, int value) {
         case paramDrumLevel: drum.Level = std::pow(std::max(value, 1) / static_cast<double>(maxValue), 2); break;
         case paramDrumPan:
             drum.PanRandom = value == 0;
-            if (!drum.PanRandom) drum.Panning = value;
+            drum.Panning = drum.PanRandom ? RandomPanning(ensemble) : value;
             break;
         case paramBendRange: channel.Parameters[parameter] = std::min(value, maxBendRange); break;
         case paramModulationRange:
@@ -88,11 +91,13 @@ void StoreParameter(ChannelRec& channel, ParameterEnum parameter, int value) {
 }
 
 /// Most parameters wait for the next note or the next move of the pitch wheel; these reach the sounding voices at once.
-void ApplyToVoices(EnsembleRec& ensemble, int channel, ParameterEnum parameter) {
+void ApplyParameter(EnsembleRec& ensemble, int channel, ParameterEnum parameter) {
     const ChannelRec& state = ensemble.Channels[channel];
-    const bool retunes = parameter <= paramVibratoDelay || parameter == paramTuningProgram;
+    if (parameter == paramTuningProgram) {
+        for (VoiceRec& voice : ensemble.Voices) RecomputeFrequency(voice, ensemble.Channels[voice.Channel]);
+    }
     for (VoiceRec& voice : VoicesOf(ensemble, channel)) {
-        if (retunes) RecomputeFrequency(voice, state);
+        if (parameter <= paramVibratoDelay) RecomputeFrequency(voice, state);
         if (parameter == paramDrumPan && voice.Note == state.Selection.LastRpnLsb && voice.IsHeld()) {
             RecomputePanning(voice, state);
         }
@@ -104,8 +109,8 @@ void ApplyToVoices(EnsembleRec& ensemble, int channel, ParameterEnum parameter) 
 void EnterParameter(EnsembleRec& ensemble, int channel, int value) {
     const auto parameter = LookupParameter(ensemble.Channels[channel].Selection);
     if (!parameter) return;
-    StoreParameter(ensemble.Channels[channel], *parameter, value);
-    ApplyToVoices(ensemble, channel, *parameter);
+    StoreParameter(ensemble, ensemble.Channels[channel], *parameter, value);
+    ApplyParameter(ensemble, channel, *parameter);
 }
 
 void EnterParameterLsb(ChannelRec& channel, int value) {

@@ -1,5 +1,6 @@
 #include "synth/player/Playback.h"
 
+#include "synth/SynthControls.h"
 #include "synth/effects/Effects.h"
 #include "synth/player/Execution.h"
 #include "synth/player/Notes.h"
@@ -49,7 +50,7 @@ bool MixBlock(RenderingRec& rendering, int64_t end) {
     return true;
 }
 
-void ComputeFrames(RenderingRec& rendering, int frames) {
+void ComputeData(RenderingRec& rendering, int frames) {
     for (const int64_t end = rendering.CurrentSample + frames; rendering.CurrentSample < end;) MixBlock(rendering, end);
 }
 
@@ -58,36 +59,43 @@ bool EventsEndSoon(std::span<const MidiEventRec> coming) {
     return coming.size() <= lookAhead && std::ranges::count(coming, evNoteOn, &MidiEventRec::Type) == 0;
 }
 
-/// Stops early when all is silent and the few events that remain start no note.
-void PlayEvents(RenderingRec& rendering, std::span<const MidiEventRec> events) {
+/// The song ends early when all is silent and the few events that remain start no note.
+PlayCodeEnum ComputeUpToEvent(RenderingRec& rendering, std::span<const MidiEventRec> coming) {
+    while (rendering.CurrentSample < coming.front().Time) {
+        if (!MixBlock(rendering, coming.front().Time)) continue;
+        if (rendering.Output.Failed()) return PlayCodeEnum::outputFailed;
+        if (!rendering.Sounding && EventsEndSoon(coming)) return PlayCodeEnum::songEnded;
+    }
+    return PlayCodeEnum::goOn;
+}
+
+PlayCodeEnum PlayEvents(RenderingRec& rendering, std::span<const MidiEventRec> events) {
     for (; !events.empty(); events = events.subspan(1)) {
-        while (rendering.CurrentSample < events.front().Time) {
-            if (!MixBlock(rendering, events.front().Time)) continue;
-            if (rendering.Output.Failed() || (!rendering.Sounding && EventsEndSoon(events))) return;
-        }
+        if (const PlayCodeEnum code = ComputeUpToEvent(rendering, events); IsSkipFileCode(code)) return code;
         PlayEvent(rendering.Ensemble, events.front());
         rendering.Sounding |= !rendering.Ensemble.Voices.empty();
         DropFreeVoices(rendering.Ensemble);
     }
+    return PlayCodeEnum::songEnded;
 }
 
 /// What still sounds gets a second as it is and half a second to fade, and is then cut.
 void LetVoicesDieOut(RenderingRec& rendering) {
     if (!rendering.Sounding) return;
-    ComputeFrames(rendering, sampleRate);
+    ComputeData(rendering, sampleRate);
     for (VoiceRec& voice : rendering.Ensemble.Voices) {
         if (voice.IsHeld()) FinishNote(voice);
     }
     DropFreeVoices(rendering.Ensemble);
-    if (rendering.Sounding) ComputeFrames(rendering, sampleRate / 2);
+    if (rendering.Sounding) ComputeData(rendering, sampleRate / 2);
     for (int channel = 0; channel < channelCount; ++channel) AllSoundsOff(rendering.Ensemble, channel);
-    ComputeFrames(rendering, rampOutFrames);
+    ComputeData(rendering, rampOutFrames);
 }
 
 void FinishPlaying(RenderingRec& rendering) {
     LetVoicesDieOut(rendering);
     rendering.Sends.ResetReverb();
-    ComputeFrames(rendering, sampleRate);
+    ComputeData(rendering, sampleRate);
     rendering.Output.Write(Block(rendering.Mix).first(rendering.CurrentSample % audioBufferSize));
 }
 
@@ -95,13 +103,14 @@ void FinishPlaying(RenderingRec& rendering) {
 
 bool PlayMidiEvents(const Events& events, Instruments& bank, const SettingsRec& settings, PlayMode playMode) {
     RenderingRec rendering{
-        .Ensemble = {.Bank = bank, .Tuning = settings.Tuning},
+        .Ensemble = {.Bank = bank,
+                     .Tuning = settings.Tuning,
+                     .Channels = InitialChannels(ChangeSystemMode(settings.System))},
         .Sends = Effects(settings),
         .Output = OutputStage(settings, std::move(playMode)),
     };
     PrescanEvents(rendering.Ensemble, events);
-    PlayEvents(rendering, events);
-    FinishPlaying(rendering);
+    if (PlayEvents(rendering, events) == PlayCodeEnum::songEnded) FinishPlaying(rendering);
     return !rendering.Output.Failed();
 }
 

@@ -1,5 +1,6 @@
 #include "synth/player/Prescan.h"
 
+#include "synth/player/Execution.h"
 #include "synth/player/Notes.h"
 
 namespace sonavo::synth {
@@ -36,7 +37,7 @@ bool EndsSteadyNotes(const MidiEventRec& event) {
 }  // namespace
 
 void PrescanEvents(EnsembleRec& ensemble, const Events& events) {
-    ChannelArray channels = InitialChannels();
+    ChannelArray channels = ensemble.Channels;
     std::array<HeldKeys, channelCount> heldKeys;
     for (const MidiEventRec& event : events) {
         ChannelRec& channel = channels[event.Channel];
@@ -44,9 +45,7 @@ void PrescanEvents(EnsembleRec& ensemble, const Events& events) {
         if (event.Type == evNoteOn || event.Type == evNoteOff) EndKey(ensemble.Cache, keys, event.A, event.Time);
         if (event.Type == evNoteOn) keys[event.A] = {event.Time, ChooseSamples(ensemble, channel, event.A, event.B)};
         if (event.Type == evProgram) ProgramChange(channel, event.A);
-        if (event.Type == evController && static_cast<ControllerEnum>(event.A) == ControllerEnum::bankSelectMsb) {
-            channel.BankMsb = event.B;
-        }
+        if (event.Type == evController) StoreController(channel, static_cast<ControllerEnum>(event.A), event.B);
         if (EndsSteadyNotes(event)) EndAllKeys(ensemble.Cache, keys, event.Time);
     }
     for (HeldKeys& keys : heldKeys) EndAllKeys(ensemble.Cache, keys, events.back().Time);

@@ -19,6 +19,7 @@ enum class ControllerEnum : uint8_t {
     mainVolume = 7,
     pan = 10,
     expression = 11,
+    bankSelectLsb = 32,
     portamentoTimeLsb = 37,
     dataEntryLsb = 38,
     sustain = 64,
@@ -45,7 +46,6 @@ enum class ControllerEnum : uint8_t {
     breath = 2,
     foot = 4,
     balance = 8,
-    bankSelectLsb = 32,
     legatoFootswitch = 68,
     hold2 = 69,
     releaseTime = 72,
@@ -64,7 +64,7 @@ enum MidiEventTypeEnum : uint8_t {
     evTempo,          ///< A: microseconds in a quarter note. From here on, events have no channel.
     evTimeSignature,  ///< A: numerator, B: denominator.
     evKeySignature,
-    evNoteStep,  ///< A beat.
+    evNoteStep,  ///< A: measure, B: beat, both from 1.
     evEndOfEvents,
 };
 

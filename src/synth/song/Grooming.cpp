@@ -13,14 +13,24 @@ void InsertNoteSteps(TickSongRec& song) {
     Events& events = song.List;
     const std::size_t fileEvents = events.size();
     const int64_t lastTick = events.empty() ? 0 : events.back().Time;
-    int denominator = 4;
+    MidiEventRec signature{.A = 4, .B = 4};
+    int measure = 1;
+    int beat = 0;
     std::size_t next = 0;
     for (int64_t tick = 0; tick < lastTick && std::ssize(events) < maxEventCount;) {
         for (; events[next].Time <= tick; ++next) {
-            if (events[next].Type == evTimeSignature) denominator = events[next].B;
+            const MidiEventRec& event = events[next];
+            if (event.Type != evTimeSignature || (event.A == signature.A && event.B == signature.B)) continue;
+            signature = event;
+            // A change in the middle of a measure ends it.
+            if (beat > 0) beat = signature.A;
         }
-        events.push_back({.Time = tick, .Type = evNoteStep});
-        tick += std::max(song.TicksPerQuarter * 4 / denominator, 1);
+        if (beat == signature.A) {
+            ++measure;
+            beat = 0;
+        }
+        events.push_back({.Time = tick, .Type = evNoteStep, .A = measure, .B = ++beat});
+        tick += std::max(song.TicksPerQuarter * 4 / signature.B, 1);
     }
     std::ranges::inplace_merge(events, events.begin() + fileEvents, {}, &MidiEventRec::Time);
 }

@@ -62,7 +62,8 @@ std::optional<MidiEventRec> SongEvent(const MidiMessageRec& message) {
 }
 
 void ReadSmfTrack(ByteSpan track, int64_t startTick, Events& events) {
-    MidiTrackWalker walker(track);
+    // Data that precede every status byte pass for note-offs, which do no harm.
+    MidiTrackWalker walker(track, midiNoteOff);
     int port = 0;
     while (const auto message = walker.Next()) {
         if (message->IsMeta(metaPort) && message->Payload.size() == 1) port = message->Payload[0] & 0x0F;

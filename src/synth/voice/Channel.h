@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "synth/SystemModes.h"
 #include "synth/Tuning.h"
 
 namespace sonavo::synth {
@@ -80,9 +81,11 @@ struct NoteCountRec {
 };
 
 struct ChannelRec {
+    SystemModeEnum Mode = DEFAULT_MODE;
     bool IsDrum = false;
-    /// Takes effect with the next program change.
+    /// These two take effect with the next program change.
     int BankMsb = 0;
+    int BankLsb = 0;
     int Bank = 0;
     /// On a drum channel, the drum set.
     int Program = 0;

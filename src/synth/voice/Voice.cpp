@@ -1,6 +1,5 @@
 #include "synth/voice/Voice.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -11,27 +10,6 @@ constexpr int maxAmplitude = 8191;
 constexpr int maxVibratoDepth = 384;
 /// A vibrato that the channel asks for and the sample does not have runs at 5 Hz.
 constexpr double standardVibratoRatio = sampleRate / (5.0 * vibratoCycle);
-
-/// The right side's share at each pan position, in 1/128; the left side reads it backwards.
-constexpr std::array<double, 129> scPanTable = {
-    0,          0,          0.999479,   2.011744,   3.036530,   4.073569,   5.122593,   6.183332,   7.255517,
-    8.338874,   9.433131,   10.538014,  11.653247,  12.778552,  13.913653,  15.058271,  16.212123,  17.374930,
-    18.546409,  19.726275,  20.914243,  22.110027,  23.313339,  24.523890,  25.741391,  26.965550,  28.196074,
-    29.432671,  30.675045,  31.922900,  33.175939,  34.433863,  35.696373,  36.963168,  38.233946,  39.508403,
-    40.786235,  42.067137,  43.350800,  44.636918,  45.925181,  47.215278,  48.506897,  49.799726,  51.093451,
-    52.387755,  53.682323,  54.976837,  56.270977,  57.564424,  58.856855,  60.147950,  61.437382,  62.724829,
-    64.009963,  65.292456,  66.571981,  67.848208,  69.120804,  70.389439,  71.653778,  72.913487,  74.168230,
-    75.417670,  76.661468,  77.899286,  79.130781,  80.355614,  81.573439,  82.783913,  83.986691,  85.181425,
-    86.367767,  87.545369,  88.713880,  89.872949,  91.022222,  92.161346,  93.289965,  94.407723,  95.514263,
-    96.609225,  97.692249,  98.762975,  99.821039,  100.866079, 101.897729, 102.915623, 103.919394, 104.908673,
-    105.883091, 106.842276, 107.785858, 108.713461, 109.624713, 110.519236, 111.396655, 112.256590, 113.098663,
-    113.922493, 114.727699, 115.513896, 116.280702, 117.027730, 117.754595, 118.460908, 119.146280, 119.810321,
-    120.452639, 121.072843, 121.670538, 122.245328, 122.796819, 123.324612, 123.828308, 124.307509, 124.761812,
-    125.190815, 125.594115, 125.971307, 126.321986, 126.645744, 126.942172, 127.210862, 127.451402, 127.663381,
-    127.846385, 128.000000, 128};
-
-/// Velocity, volume and expression each lose 10 dB when they are halved.
-double PowerCurve(int value) { return maxValue * std::pow(static_cast<double>(value) / maxValue, 1.66096404744); }
 
 double CutoffFactor(int parameter) { return std::pow(1.26, parameter / 8.0); }
 double ResonanceOffsetDb(int parameter) { return 0.2393 * parameter; }
@@ -65,7 +43,7 @@ void RecomputeVibrato(VoiceRec& voice, const ChannelRec& channel) {
     }
     const int own = voice.Sample->Vibrato.Depth;
     const int fromWheel = Nearest(wheel * channel.ModulationCents / centsPerVibratoDepth / maxValue);
-    const int depth = std::clamp(std::abs(own) + channel.VibratoDepthOffset + fromWheel, 0, maxVibratoDepth);
+    const int depth = std::clamp(std::abs(own) + channel.VibratoDepthOffset + fromWheel, 1, maxVibratoDepth);
     shape.Depth = own < 0 ? -depth : depth;
 }
 
@@ -111,12 +89,13 @@ void RecomputeAmplitude(VoiceRec& voice, const ChannelRec& channel) {
     constexpr double toMixAmplitude = 1.0 / (1 << 15);
     const ControllersRec& controllers = channel.Controllers;
     double factor = masterVolume * roomForEffects * toMixAmplitude * voice.Sample->Volume;
-    factor *= PowerCurve(voice.Velocity) * PowerCurve(controllers.Volume) * PowerCurve(controllers.Expression);
+    factor *= VelocityCurve(channel.Mode, voice.Velocity);
+    factor *= VolumeCurve(channel.Mode, controllers.Volume) * VolumeCurve(channel.Mode, controllers.Expression);
     factor *= DrumPartOf(voice, channel).Level;
     // A resonant filter gives back half of its peak.
     if (voice.Filter) factor *= std::pow(10, -ResonanceDb(*voice.Sample) / 2 / 20);
-    voice.Left.Factor = factor * scPanTable[128 - voice.Panning];
-    voice.Right.Factor = factor * scPanTable[voice.Panning];
+    voice.Left.Factor = factor * PanCurve(channel.Mode, 128 - voice.Panning);
+    voice.Right.Factor = factor * PanCurve(channel.Mode, voice.Panning);
     ApplyEnvelopeToAmp(voice);
 }
 
