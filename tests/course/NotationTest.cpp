@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "content/TextScanner.h"
+#include "content/notation/AbcFields.h"
+#include "content/notation/AbcReader.h"
+#include "content/notation/AbcTokens.h"
+#include "course/Course.h"
+#include "engine/Pitch.h"
+#include "engine/View.h"
+#include "frame/Text.h"
+#include "scoreview/NotationTextures.h"
+
+namespace sonavo {
+namespace {
+
+constexpr int pitchC4 = 27;
+constexpr int pitchC6 = 51;
+
+void ForEachExercise(const std::function<void(int lesson)>& check) {
+    for (const int lesson : Exercises()) {
+        SCOPED_TRACE(LessonTitles[lesson]);
+        LoadBuiltLesson(lesson);
+        check(lesson);
+    }
+}
+
+/// The room that all bar lines so far take, by the position of each.
+std::map<double, int> BarLines(std::span<const NoteRec> track) {
+    std::map<double, int> barLines;
+    for (const NoteRec& element : track) {
+        if (element.BarLine != barNone) barLines[element.BeatPos] = element.SpacingMs;
+    }
+    return barLines;
+}
+
+TEST(NotationTest, EveryLessonLoadsForEveryVoiceAndLiesInItsRange) {
+    for (int lesson = 1; lesson <= lastIntervalLesson; ++lesson) {
+        for (const TessituraEnum tessitura : allTessituras) {
+            SCOPED_TRACE(LessonTitles[lesson]);
+            LoadBuiltLesson(lesson, tessitura);
+            EXPECT_EQ(LoadedParts().back().Last, NoteCount - 1);
+            for (const NoteRec& note : LoadedMelody()) {
+                EXPECT_THAT(glyphDurations, testing::Contains(note.Duration));
+                if (note.IsRest()) continue;
+                const int written = note.Pitch + OctavesBelowWritten(tessitura) * halfStepsPerOctave;
+                EXPECT_TRUE(written >= pitchC4 && written <= pitchC6) << written;
+            }
+        }
+    }
+}
+
+TEST(NotationTest, BarsAddUpAndTheChordsKeepStep) {
+    ForEachExercise([](int) {
+        const int barLength = MeterNumerator * wholeNoteLength / MeterDenominator;
+        const std::map<double, int> barLines = BarLines(LoadedMelody());
+        int due = barLength - Anacrusis;
+        for (const auto& [position, room] : barLines) {
+            EXPECT_EQ(position, due);
+            due += barLength;
+        }
+        // The last bar leaves room for the upbeat.
+        EXPECT_EQ(Notes[NoteCount].BeatPos, due - (Anacrusis > 0 ? barLength - Anacrusis : 0));
+
+        std::map<double, int> roomByPosition;
+        for (const NoteRec& chord : std::span(Chords).first(ChordCount)) roomByPosition[chord.BeatPos] = chord.SpacingMs;
+        EXPECT_THAT(roomByPosition, testing::IsSupersetOf(barLines));
+    });
+}
+
+TEST(NotationTest, EachSungNoteHasOneSyllableThatEndsBeforeTheNext) {
+    ForEachExercise([](int lesson) {
+        if (ExerciseType == ExerciseTypeEnum::Rhythm) return;
+        for (int index = 0; index < NoteCount; ++index) {
+            const NoteRec& note = Notes[index];
+            if (note.IsRest()) continue;
+            const bool held = note.SlurMark == markInner || note.SlurMark == markLast;
+            EXPECT_NE(note.Lyric, "") << "note " << index;
+            EXPECT_EQ(note.Lyric == "_", held) << "note " << index;
+            EXPECT_LT(note.Lyric.size() * characterWidth, note.LengthMs * PxPerMs) << note.Lyric;
+        }
+
+        // A syllable too many would be overwritten by the next line, and leave no trace in the song.
+        const std::string file = *ReadTextFile(NotationFolder(lesson) / notesFileName);
+        std::size_t syllables = 0;
+        for (std::string_view text = file; !text.empty();) {
+            const AbcLineRec line = ClassifyAbcLine(TakeLine(text));
+            if (line.Field == 'w') syllables += SplitSyllables(line.Text.substr(0, line.Text.find('\n'))).size();
+        }
+        EXPECT_EQ(syllables, NoteCount - std::ranges::count_if(LoadedMelody(), &NoteRec::IsRest));
+    });
+}
+
+TEST(NotationTest, RandomLessonsDifferFromRunToRunAndTheirChordsFollow) {
+    std::set<int> random;
+    ForEachExercise([&](int lesson) {
+        const std::vector<NoteRec> before(LoadedMelody().begin(), LoadedMelody().end());
+        LoadBuiltLesson(lesson);
+        if (std::ranges::equal(before, LoadedMelody(), {}, &NoteRec::Pitch, &NoteRec::Pitch)) return;
+        random.insert(lesson);
+        ASSERT_EQ(ChordCount, NoteCount);
+        for (int index = 0; index < NoteCount; ++index) {
+            EXPECT_EQ(Chords[index].ChordSound, TransposeChord(ChordC, Notes[index].Pitch - pitchC4));
+        }
+    });
+    std::set<int> expected{5, 9, 14, 15, 17, 19};
+    for (int lesson = firstIntervalLesson; lesson <= lastIntervalLesson; ++lesson) expected.insert(lesson);
+    EXPECT_EQ(random, expected);
+}
+
+TEST(NotationTest, IntervalLessonsAskWhatTheirTitlesSay) {
+    for (int lesson = firstIntervalLesson; lesson <= lastIntervalLesson; ++lesson) {
+        const std::string& title = LessonTitles[lesson];
+        SCOPED_TRACE(title);
+        const auto says = [&](std::string_view words) { return title.find(words) != std::string::npos; };
+        const int size = std::stoi(title.substr(title.find(' ')));
+        std::set<int> expected;
+        if (!says("Down")) expected.insert(size);
+        if (!says("Up")) expected.insert(-size);
+
+        LoadBuiltLesson(lesson);
+        std::set<int> steps;
+        for (const ExercisePartRec& part : LoadedParts()) {
+            steps.insert(Notes[part.Last].Pitch - Notes[part.First].Pitch);
+            EXPECT_EQ(Notes[part.First].Hidden, says("(Last)"));
+            EXPECT_EQ(Notes[part.Last].Hidden, !says("("));
+        }
+        EXPECT_EQ(steps, expected);
+    }
+}
+
+TEST(NotationTest, TheFavoritesAreReadyAndEmpty) {
+    ResourceDir = BuiltResources();
+    EXPECT_TRUE(FileSize(LessonFolder(loadFavoriteLesson) / emptySampleFileName));
+    for (int lesson = firstFavoriteLesson; lesson <= lastLesson; ++lesson) {
+        EXPECT_TRUE(std::filesystem::is_empty(LessonFolder(lesson)));
+    }
+}
+
+}  // namespace
+}  // namespace sonavo
