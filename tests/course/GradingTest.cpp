@@ -35,7 +35,9 @@ bool Clapping() { return ExerciseType == ExerciseTypeEnum::Rhythm; }
 
 SoundFunction Perfect() { return Clapping() ? Clapper() : Singer(); }
 
-SoundFunction Astray() { return Clapping() ? Clapper({.LateMs = 150}) : Singer({.CentsOff = CurrentLesson % 2 == 0 ? 200.0 : -200.0}); }
+SoundFunction Astray() {
+    return Clapping() ? Clapper({.LateMs = 150}) : Singer({.CentsOff = CurrentLesson % 2 == 0 ? 200.0 : -200.0});
+}
 
 SoundFunction Silent() { return {}; }
 

@@ -66,7 +66,8 @@ TEST(NotationTest, BarsAddUpAndTheChordsKeepStep) {
         EXPECT_EQ(Notes[NoteCount].BeatPos, due - (Anacrusis > 0 ? barLength - Anacrusis : 0));
 
         std::map<double, int> roomByPosition;
-        for (const NoteRec& chord : std::span(Chords).first(ChordCount)) roomByPosition[chord.BeatPos] = chord.SpacingMs;
+        for (const NoteRec& chord : std::span(Chords).first(ChordCount))
+            roomByPosition[chord.BeatPos] = chord.SpacingMs;
         EXPECT_THAT(roomByPosition, testing::IsSupersetOf(barLines));
     });
 }
@@ -80,7 +81,8 @@ TEST(NotationTest, EachSungNoteHasOneSyllableThatEndsBeforeTheNext) {
             const bool held = note.SlurMark == markInner || note.SlurMark == markLast;
             EXPECT_NE(note.Lyric, "") << "note " << index;
             EXPECT_EQ(note.Lyric == "_", held) << "note " << index;
-            EXPECT_LT(note.Lyric.size() * characterWidth, note.LengthMs * PxPerMs) << note.Lyric;
+            const int roomMs = note.LengthMs + BarSpacing(Notes[index + 1].BarLine);
+            EXPECT_LT(note.Lyric.size() * characterWidth, roomMs * PxPerMs) << note.Lyric;
         }
 
         // A syllable too many would be overwritten by the next line, and leave no trace in the song.

@@ -33,7 +33,8 @@ AccompanimentRec ReadAccompaniment(int lesson) {
     while (const auto message = walker.Next()) {
         const double position = accompaniment.End = 1.0 * walker.Tick() * quarterNoteLength / file.Division;
         if (message->IsMeta(metaTempo)) accompaniment.OpensWithTempo = position == 0;
-        if (message->StartsNote()) accompaniment.Keys.push_back({position, message->Data1, message->Channel() == midiDrumChannel});
+        if (message->StartsNote())
+            accompaniment.Keys.push_back({position, message->Data1, message->Channel() == midiDrumChannel});
     }
     return accompaniment;
 }
@@ -44,7 +45,8 @@ bool FitsTheGuitar(const StruckKeyRec& key) {
         if (strum.BeatPos <= key.Position) chord = strum.ChordSound;
     }
     const ChordQualityRec* quality = ChordQualityOf(chord);
-    return quality && std::ranges::any_of(quality->Tones, [&](int tone) { return (chord - quality->OnC + tone - key.Key) % 12 == 0; });
+    return quality && std::ranges::any_of(quality->Tones,
+                                          [&](int tone) { return (chord - quality->OnC + tone - key.Key) % 12 == 0; });
 }
 
 TEST(SoundTest, TheBandBeginsAndEndsWithTheSongAndPlaysItsChords) {
@@ -68,10 +70,14 @@ std::vector<std::string> CastOf(int lesson) {
         const std::size_t start = text.find("%%sample");
         const std::string cast = text.substr(start, text.find('\n', start) - start);
         const auto has = [&](std::string_view word) { return cast.find(word) != std::string::npos; };
-        return {has("male") ? "Voice: Male" : has("flute") ? "Voice: Flute" : "Voice: Mute",
+        return {has("male")    ? "Voice: Male"
+                : has("flute") ? "Voice: Flute"
+                               : "Voice: Mute",
                 has("guitar") ? "GuitarChords: On" : "GuitarChords: Off",
                 has("band") ? "Accompaniment: On" : "Accompaniment: Off",
-                has("counting") ? "RhythmClickVoice;" : has("clicks") ? "RhythmClick;" : "noClicks;"};
+                has("counting") ? "RhythmClickVoice;"
+                : has("clicks") ? "RhythmClick;"
+                                : "noClicks;"};
     }
     throw std::runtime_error("the lesson has no source");
 }

@@ -7,6 +7,9 @@
 namespace sonavo::tools {
 namespace {
 
+constexpr int volumeController = 7;
+constexpr int fullVolume = 127;
+
 MidiMessageRec ChannelMessage(MidiStatusEnum kind, int channel, int data1, int data2 = 0) {
     return {.Status = static_cast<uint8_t>(kind | channel),
             .Data1 = static_cast<uint8_t>(data1),
@@ -27,7 +30,9 @@ Bytes EncodeNotes(std::span<const MidiNoteRec> notes, std::span<const int> progr
     std::multimap<int, MidiMessageRec> messages;
     for (int channel = 0; channel < std::ssize(programs); ++channel) {
         messages.emplace(0, ChannelMessage(midiProgramChange, channel, programs[channel]));
+        messages.emplace(0, ChannelMessage(midiControlChange, channel, volumeController, fullVolume));
     }
+    messages.emplace(0, ChannelMessage(midiControlChange, midiDrumChannel, volumeController, fullVolume));
     for (const MidiNoteRec& note : notes) {
         messages.emplace(note.EndTick, ChannelMessage(midiNoteOff, note.Channel, note.Key));
     }

@@ -17,7 +17,7 @@ struct MidiNoteRec {
     int EndTick;
 };
 
-/// `programs` has the General MIDI instruments of the channels from 0 up.
+/// `programs` has the General MIDI instruments of the channels from 0 up. These and the drums are at full volume.
 Bytes EncodeNotes(std::span<const MidiNoteRec> notes, std::span<const int> programs, int beatsPerMinute);
 
 }  // namespace sonavo::tools

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int ticksPerPosition = midiTicksPerQuarter / quarterNoteLength;
 constexpr int downbeatAccent = 10;
-constexpr int softVelocity = 40;
+constexpr int softVelocity = 80;
 
 // MIDI keys.
 constexpr int lowestBassKey = 36;

@@ -18,7 +18,7 @@ namespace {
 
 // The room that things take in the score view, in pixels.
 constexpr double quarterNoteWidth = 71.4;  // at speed factor 1
-constexpr int narrowestNote = 30;
+constexpr int narrowestNote = 35;
 constexpr int wordGap = 6;
 
 std::span<const NoteRec> NotesAndRests(const AbcSongRec& melody) {
@@ -76,10 +76,13 @@ std::string Strums(const AbcSongRec& melody) {
 
 /// The smallest factor, in tenths and from 1 up, that keeps the notes and their words apart.
 double SpeedFactorFor(const AbcSongRec& melody) {
+    const double quarterMs = 60'000.0 / melody.Header.Tempo;
     double factor = 1;
     for (int index = 0; index + 1 < melody.ElementCount(); ++index) {
         const NoteRec& note = melody.Elements[index];
-        const double quarters = (melody.Elements[index + 1].BeatPos - note.BeatPos) / quarterNoteLength;
+        const NoteRec& next = melody.Elements[index + 1];
+        const double quarters =
+            (next.BeatPos - note.BeatPos) / quarterNoteLength + BarSpacing(next.BarLine) / quarterMs;
         const int wordWidth = static_cast<int>(note.Lyric.size()) * characterWidth + wordGap;
         factor = std::max(factor, std::max(wordWidth, narrowestNote) / (quarters * quarterNoteWidth));
     }

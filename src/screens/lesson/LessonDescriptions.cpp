@@ -10,7 +10,7 @@ namespace {
 const TextLines solfegeScale = {
     "This is a Pitch Exercise. Go up a scale with solfege syllables.",
     "Solfege gives every step of the scale a name that is easy to sing:",
-    "Do Re Mi Fa Sol La Ti, and Do again, one octave higher.",
+    "Do Re Mi Fa So La Ti, and Do again, one octave higher.",
     "The idea is about a thousand years old. It goes back to the monk Guido of Arezzo,",
     "who used it to teach his choir melodies that they had never heard.",
     "Each syllable has a clear vowel, which makes the note easy to hold and to tune.",
