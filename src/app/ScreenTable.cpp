@@ -3,6 +3,7 @@
 #include "app/FatalAlertScreen.h"
 #include "app/StartupScreen.h"
 #include "content/LessonLoader.h"
+#include "lessons/intro/IntroLesson.h"
 #include "lessons/narration/Lesson.h"
 #include "lessons/tempo/TempoLesson.h"
 #include "screens/exercise/ExerciseScreen.h"
@@ -39,6 +40,7 @@ std::span<const ScreenRec> ScreenTable() {
         {screenScoreOverview, EnterScoreOverview, DisplayScoreOverview},
         {screenReplayOptions, EnterReplayOptions, DisplayReplayOptions},
         {screenReplay, EnterReplay, DisplayReplay},
+        {screenGeneralIntro, EnterGeneralIntro, DisplayNarratedLesson},
         {screenTempoIntro, EnterTempoIntro, DisplayNarratedLesson},
     };
     return screens;

@@ -92,6 +92,8 @@ void DrawPitchTrace() { DrawTrace(TickPitchVerdict, OnsetPitchVerdict); }
 
 void DrawPitchTraceReplay() { DrawTrace(ReplayPitchVerdict, ReplayOnsetPitchVerdict); }
 
+Color LoudnessColor(VerdictEnum verdict) { return loudnessColors[verdict]; }
+
 void DrawLoudnessBaseLine() {
     SetColor(loudnessBaseColor);
     DrawLine({NotesStartX + 1, loudnessBaseY}, {1103, loudnessBaseY}, loudnessDepth);

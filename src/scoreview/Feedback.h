@@ -1,6 +1,9 @@
 /// What the microphone heard, laid over the score. Each layer draws only while its display option is on.
 #pragma once
 
+#include "engine/Take.h"
+#include "platform/Geometry.h"
+
 namespace sonavo {
 
 constexpr int loudnessBaseY = 620;
@@ -14,6 +17,9 @@ void DrawPitchTrace();
 
 /// The same by the verdicts of the replay.
 void DrawPitchTraceReplay();
+
+/// Brown for too soft, purple for right, orange for too loud.
+Color LoudnessColor(VerdictEnum verdict);
 
 /// The line on which the loudness curve stands; drawn whatever the options.
 void DrawLoudnessBaseLine();

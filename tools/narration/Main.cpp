@@ -9,6 +9,7 @@
 
 #include "audio/Parallel.h"
 #include "audio/SoundFile.h"
+#include "lessons/intro/IntroScript.h"
 #include "lessons/tempo/TempoScript.h"
 #include "narration/Fitting.h"
 
@@ -18,6 +19,7 @@ namespace {
 /// A clip that several lessons play is timed for the first of them.
 constexpr Script (*lessonScripts[])() = {
     TempoScript,
+    IntroScript,
 };
 
 /// The voice holds nothing above half of this.

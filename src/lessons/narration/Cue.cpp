@@ -9,6 +9,12 @@ const NarrationCueRec* FindCue(CueTable cues, int step) {
     return found != cues.end() && found->FirstStep <= step ? &*found : nullptr;
 }
 
+NarrationCueRec Moved(NarrationCueRec cue, int distance) {
+    cue.Figure.X += distance;
+    cue.Balloon.X += distance;
+    return cue;
+}
+
 std::vector<TalkRec> TalkStretches(const NarrationCueRec& cue) {
     std::vector<TalkRec> stretches;
     for (size_t end = 0; end < cue.Talk.size(); end += 2) {

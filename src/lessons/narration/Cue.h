@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/SoundEnum.h"
+
 namespace sonavo {
 
 enum ClipKindEnum {
@@ -17,17 +19,25 @@ enum ClipKindEnum {
     clipStop,    // the voice is silenced
     clipSpeech,  // spoken by the build from the cue's words
     clipSound,   // music or an effect that another tool makes
+    clipBank,    // a sound of the sound bank
 };
 
 struct ClipRec {
     ClipKindEnum Kind = clipNone;
     std::string_view Name;  // a file in Sounds/; ".ogg" is understood
+    SoundEnum BankSound = NoSound;
 
     constexpr ClipRec(ClipKindEnum kind = clipNone, std::string_view name = {}) : Kind(kind), Name(name) {}
     constexpr ClipRec(const char* speech) : Kind(clipSpeech), Name(speech) {}
 };
 
 constexpr ClipRec Sound(std::string_view name) { return {clipSound, name}; }
+
+constexpr ClipRec Bank(SoundEnum sound) {
+    ClipRec clip(clipBank);
+    clip.BankSound = sound;
+    return clip;
+}
 
 /// Purrin's poses, in the order of their pictures. The last two are in `ExtraFigurePictures`.
 enum PoseEnum {
@@ -116,6 +126,9 @@ struct TalkRec {
 
 /// Null between the windows.
 const NarrationCueRec* FindCue(CueTable cues, int step);
+
+/// With its figure and its balloon further to the right.
+NarrationCueRec Moved(NarrationCueRec cue, int distance);
 
 std::vector<TalkRec> TalkStretches(const NarrationCueRec& cue);
 

@@ -68,6 +68,10 @@ void PlayCue(const NarrationCueRec& cue) {
     DrawNarrator(cue.Figure);
 }
 
+void PlayCuesAt(CueTable cues, int anchorX) {
+    if (const NarrationCueRec* cue = FindCue(cues, ScriptStep)) PlayCue(Moved(*cue, anchorX));
+}
+
 void NarrateTopic(std::span<const DirectionRec> directions, CueTable cues) {
     BeginPage(IntroductionTitle());
     PerformDirections(directions);

@@ -23,6 +23,9 @@ void PlayCues(CueTable cues);
 /// on the learner, play an altered copy of the cue.
 void PlayCue(const NarrationCueRec& cue);
 
+/// The same for a table that gives the x of figure and balloon from an anchor.
+void PlayCuesAt(CueTable cues, int anchorX);
+
 /// The usual page of a narrated topic: "introduction: " and its name, the directions, and the cues over them.
 void NarrateTopic(std::span<const DirectionRec> directions, CueTable cues);
 

@@ -24,12 +24,12 @@ void SetOptionsAndHeader(const PieceRec& piece) {
                        .SongPartVoice = piece.Voice,
                        .BeatClicks = ClickEnum::RhythmClick});
     SongTitle = SongComposer = SongSource = "";
-    SongKey = keyC;
+    SongKey = piece.Key;
     SongMinor = false;
     MeterNumerator = piece.BeatsPerBar;
     MeterDenominator = 4;
-    Anacrusis = 0;
     SpeedFactor = piece.SpeedFactor;
+    Anacrusis = piece.Upbeat == 0 ? 0 : (piece.BeatsPerBar - piece.Upbeat) * quarterNoteLength;
     ExerciseType = ExerciseTypeEnum::Rhythm;
     ApplyKey();
     ApplyTempo();
@@ -44,6 +44,7 @@ NoteRec WrittenNote(const PieceRec& piece, int index) {
     note.Duration = entryOf(piece.Lengths);
     note.RawStaffPos = note.StaffPos = entryOf(piece.StaffPositions);
     if (!Lists(piece.Rests, index)) note.Letter = StaffLetter(note.StaffPos);
+    note.RawStaffPos += KeyAlteration(piece.Key, StaffLetter(note.StaffPos)) * halfStepOnStaff;
     if (Lists(piece.Flats, index)) {
         note.Accidental = '_';
         note.RawStaffPos -= halfStepOnStaff;
@@ -105,7 +106,7 @@ void SetSlur(NoteSpanRec slur) {
 
 CountEventRec CountEventAt(int index) {
     constexpr CountKindEnum kinds[] = {countBeat, countE, countAnd, countA};
-    const int beat = index / 4 % MeterNumerator;
+    const int beat = (index / 4 + Anacrusis / quarterNoteLength) % MeterNumerator;
     const char syllables[] = {static_cast<char>('1' + beat), 'e', '+', 'a'};
     return {.Kind = kinds[index % 4],
             .Syllable = syllables[index % 4],

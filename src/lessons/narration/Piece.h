@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Options.h"
+#include "engine/Song.h"
 
 namespace sonavo {
 
@@ -16,10 +17,13 @@ struct NoteSpanRec {
 
 constexpr int staffPosA4 = 230;
 
-/// In C major, with the quarter as its beat.
+/// In a major key, with the quarter as its beat.
 struct PieceRec {
     int Tempo = 60;
     int BeatsPerBar = 4;
+    /// How many beats come before the first full bar.
+    int Upbeat = 0;
+    KeyEnum Key = keyC;
     /// One for each note, in 1/64 of a whole note.
     std::vector<int> Lengths;
     /// Of the heads: one for each note, or one for all.

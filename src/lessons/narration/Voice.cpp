@@ -9,6 +9,7 @@
 #include "base/Rounding.h"
 #include "frame/FrameClock.h"
 #include "frame/Sound.h"
+#include "frame/SoundBank.h"
 #include "lessons/narration/Lesson.h"
 
 namespace sonavo {
@@ -61,6 +62,13 @@ void ForgiveLag() {
     if (lagMs > toleratedLagMs) TickBaseTime += lagMs;
 }
 
+/// The bank's notes are twice as loud as speech. The learner's own note is played as it was sung.
+void StartBankSound(const NarrationCueRec& cue) {
+    const SoundEnum sound = cue.Clip.BankSound;
+    PlayBufferOnSource(SoundSources[sourceVoice], SoundBuffers[sound], sound == purrinReplaySound ? 1 : 0.5);
+    Utterance = {ScriptStep, {}, TalkStretches(cue)};
+}
+
 }  // namespace
 
 void LoadClip(const ClipRec& clip) {
@@ -82,6 +90,7 @@ SoundBuffer ClipBuffer(std::string_view name) { return LoadedClip(name).Buffer; 
 void StartCueClip(const NarrationCueRec& cue) {
     if (cue.Clip.Kind == clipNone) return;
     if (cue.Clip.Kind == clipStop) return StopVoice();
+    if (cue.Clip.Kind == clipBank) return StartBankSound(cue);
     // A topic's first step may run twice, which must not make Purrin stutter.
     if (Utterance.StartStep == ScriptStep && Utterance.Clip == cue.Clip.Name) return;
     PlayBufferOnSource(SoundSources[sourceVoice], ClipBuffer(cue.Clip.Name));

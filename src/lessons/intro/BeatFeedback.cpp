@@ -1,0 +1,184 @@
+/// The answer to the clapping, the marks of a clap, and the music that leads from beat to rhythm.
+
+#include "base/Rounding.h"
+#include "engine/Options.h"
+#include "engine/Timeline.h"
+#include "lessons/intro/IntroPictures.h"
+#include "lessons/intro/IntroPieces.h"
+#include "lessons/intro/IntroRuns.h"
+#include "lessons/intro/IntroScore.h"
+#include "lessons/intro/IntroTopics.h"
+#include "lessons/intro/RunResults.h"
+#include "lessons/narration/Narrator.h"
+#include "scoreview/Feedback.h"
+#include "scoreview/Guides.h"
+#include "scoreview/NoteLayers.h"
+#include "scoreview/TextRows.h"
+#include "scoreview/VisibleNotes.h"
+
+namespace sonavo {
+namespace {
+
+constexpr int markTop = 651;
+constexpr int afterbeatMs = 400;
+constexpr Point illustrationPlace{350, 220};
+
+/// Empty when the run was skipped.
+std::optional<BeatResultEnum> BeatResult;
+
+/// The last clap that went wrong, or else the first good one after the opening note.
+int ShownNote = 0;
+
+int TimeX(double msAfterNote, int note = ShownNote) {
+    return Nearest(TimeToX(Notes[note].StartMs + msAfterNote, Notes[note].SpacingMs)) + 1;
+}
+
+void Mark(Color color, double msAfterNote, int bottom = timingMarkBottom, int top = markTop) {
+    DrawCurveMark(color, TimeX(msAfterNote), bottom, top);
+}
+
+int JustOffTheBeatMs() { return 10 * BeatAccuracy + 8; }
+
+void PointOutFault() {
+    const NoteRec& note = Notes[ShownNote];
+    const ClapFaultEnum fault = *FindClapFault(ShownNote);
+    const int sample = fault == clapWithAfterbeat ? note.MiddlePeakSample : note.OnsetPeakSample;
+    SetColor(white);
+    DrawLine({TimeX(0), 300}, {TimeX(0), 680}, backdropDepth, 3);
+    PlayCuesAt(ClapFaultCues(fault), TimeX(SamplesToMs(sample) - note.StartMs));
+}
+
+/// The learner's curve, flat where it should have been: between the second note and the third.
+void DrawQuietGap() {
+    DrawPlainNotes();
+    DrawCountCurve();
+    DrawCountingSyllables();
+    const TickArray<int> peaks = TickPeak;
+    for (int tick = 0; tick <= TickIndex; ++tick) {
+        if (NoteAt(TickTimeMs[tick]) == 1) TickPeak[tick] = 2 * peakPerPixel;
+    }
+    DrawLoudnessCurve();
+    TickPeak = peaks;
+    DrawRing(ringGap, 195, 580);
+}
+
+/// One more ring with each word that Purrin names.
+void RingAccentedWords() {
+    constexpr int stepsPerWord = 25;
+    int step = 10181;
+    for (const int x : {322, 482, 677, 822}) {
+        if (ScriptStep >= step) DrawRing(ringAccentedWord, x, 252);
+        step += stepsPerWord;
+    }
+}
+
+/// The zigzag is left out, since it would run through the loud syllables.
+void DrawKingsLine() {
+    DrawPlainNotes();
+    DrawBeamsAndStems();
+    DrawLoudnessCurve();
+}
+
+void DrawRock() { DrawNowPlaying(pictureRock, illustrationPlace, "\"Rooftop Rock\" by Purrin and the Whiskers"); }
+
+// clang-format off
+constexpr DirectionRec loading[] = {
+    {6579, 6580, [] { DrawWaitingBar(ScriptStep - 6579, 2); }},
+    {6580, 6580, [] { ResumeNarrationAt(6582); }},
+};
+
+constexpr DirectionRec offTheBeat[] = {
+    {6579, 6724, DrawOnBeatScore},
+    {6582, 6661, PointOutFault},
+    {6685, 6775, [] { DrawCurveMark(onTimeColor, TimeX(0, 1), timingMarkBottom, markTop); }},
+    {6725, 6775, DrawQuietGap},
+    {6776, 6806, DrawOnBeatScore},
+};
+
+constexpr DirectionRec beatAndRhythm[] = {
+    {6579, 9934, DrawOnBeatScore},
+    {6659, 6761, [] { DrawRing(ringWide, 100, 580); }},
+    {6837, 6866, [] { DrawNarrator(At(Glide(750, TimeX(0) - 40, 6837, 6866), Glide(460, 440, 6837, 6866))); }},
+    {7516, 7705, [] { Mark(spoiledColor, 0, timingMarkBottom, closeMarkTop); }},
+    {7114, 7171, [] { Mark(closeColor, 0, markTop, Glide(markTop, closeMarkTop, 7114, 7140)); }},
+    {6867, 7515, [] { Mark(onTimeColor, 0); }},
+    {7206, 7279, [] { Mark(earlyColor, -JustOffTheBeatMs()); }},
+    {7326, 7380, [] { Mark(lateColor, JustOffTheBeatMs()); }},
+    {7447, 7581, [] { Mark({0.1, 0.1, 0.1}, afterbeatMs, loudnessBaseY, 629); }},
+    {7582, 7705, [] { Mark(loudMiddleColor, afterbeatMs, Glide(loudnessBaseY, timingMarkBottom, 7626, 7650), 629); }},
+    {8131, 8605, DrawRock},
+    {8676, 8762, DrawRock},
+    {8886, 9313, [] { DrawNowPlaying(pictureBlues, {350, 200}, "\"Empty Bowl Blues\" by Old Tom Tabby"); }},
+    {9594, 9843, [] { DrawNowPlaying(pictureKing, illustrationPlace, "\"No Time for a Nap\" by King Mirvak"); }},
+    {9935, 9935, LoadRhythmDemoScore},
+    {9935, 10809, DrawKingsLine},
+    {10015, 10582, [] { DrawLyrics(0); }},
+    {10015, 10047, [] { DrawRing(ringCurve, 145, 612); }},
+    {10048, 10098, [] { DrawRing(ringWide, 100, 250); }},
+    {10099, 10155, [] { DrawRing(ringCurve, 145, 612); }},
+    {10181, 10310, RingAccentedWords},
+    {10727, 10809, [] { DrawIllustration(pictureSheetMusic, {300, 300}); }},
+    {10810, 10810, LoadWaltzScore},
+    {10810, 11868, DrawCountedNotes},
+    {10914, 10965, [] { DrawTerm("Accent", 130, 600); }},
+    {11003, 11302, [] { DrawNowPlaying(pictureWaltz, {300, 220}, "a Viennese waltz, by the Ballroom Cats"); }},
+    {11868, 11868, GoToNextTopic},
+};
+// clang-format on
+
+void AskForAnotherTry(CueTable cues) {
+    DrawOnBeatScore();
+    PlayCuesThenRetry(cues);
+}
+
+void NarrateBeatAndRhythm() {
+    PerformDirections(beatAndRhythm);
+    PlayCues(BeatResult == BeatResultEnum::fantastic ? GreatDrummerCues : FairDrummerCues);
+    PlayCues(ClapMarksCues);
+    PlayCuesAt(ClapColorCues, TimeX(0));
+    PlayCues(RhythmCues);
+}
+
+void Narrate() {
+    switch (BeatResult.value_or(BeatResultEnum::passed)) {
+        case BeatResultEnum::tooNoisy: return AskForAnotherTry(NoisyRoomCues);
+        case BeatResultEnum::nothingHeard: return AskForAnotherTry(NoClapsCues);
+        case BeatResultEnum::tooSoft: return AskForAnotherTry(SoftClapsCues);
+        case BeatResultEnum::offTheBeat: PerformDirections(offTheBeat); return PlayCuesThenRetry(ClapAdviceCues);
+        case BeatResultEnum::passed:
+        case BeatResultEnum::fantastic: return NarrateBeatAndRhythm();
+    }
+}
+
+int ChooseShownNote() {
+    if (BeatResult == BeatResultEnum::offTheBeat) {
+        int note = NoteCount - 1;
+        while (note > 0 && !FindClapFault(note)) --note;
+        return note;
+    }
+    int note = 1;
+    while (note < NoteCount - 1 && FindClapFault(note)) ++note;
+    return note;
+}
+
+}  // namespace
+
+void EnterBeatFeedback(ArrivalEnum arrival) {
+    if (arrival == ArrivalEnum::byScript) {
+        BeatResult = JudgeBeatRun(MeanRunLevel());
+    } else {
+        BeatResult.reset();
+        LoadBeatDemoScore();
+    }
+    ShownNote = ChooseShownNote();
+}
+
+void DisplayBeatFeedback() {
+    const bool passed = BeatResult >= BeatResultEnum::passed;
+    BeginPage(passed ? "Introduction: Rhythm: Emphasis of sounds" : "Steady beat Exercise results: ", besideScores);
+    PerformDirections(loading);
+    Narrate();
+    EndPage();
+}
+
+}  // namespace sonavo

@@ -1,0 +1,54 @@
+#include "lessons/intro/IntroLesson.h"
+
+#include "content/Catalogue.h"
+#include "frame/FrameClock.h"
+#include "lessons/intro/IntroPictures.h"
+#include "lessons/intro/IntroScript.h"
+#include "lessons/intro/IntroTopics.h"
+#include "lessons/narration/Narrator.h"
+
+namespace sonavo {
+namespace {
+
+constexpr TopicRec topics[] = {
+    {"Welcome", 1, nullptr, DisplayWelcome},
+    {"NoiseListen", 0, EnterNoiseTest, DisplayNoiseTest},
+    {"NoiseListenFeedBack", 1144, EnterNoiseFeedback, DisplayNoiseFeedback},
+    {"ListenToPitch", 0, EnterSingAnyNote, DisplaySingAnyNote},
+    {"ListenToPitchFeedback", 1908, EnterPitchFeedback, DisplayPitchFeedback},
+    {"ListenToMovingBall", 0, EnterMoveTheBall, DisplayMoveTheBall},
+    {"ListenToMovingBallFeedback", 3098, EnterRangeFeedback, DisplayRangeFeedback},
+    {"ListenToBeat", 0, EnterBeatRun, DisplayBeatRun},
+    {"ListenToBeatFeedback", 6579, EnterBeatFeedback, DisplayBeatFeedback},
+    {"ListenToRhythm", 0, EnterWaltzRun, DisplayWaltzRun},
+    {"ListenToRhythmFeedback", 11928, EnterWaltzFeedback, DisplayWaltzFeedback},
+    {"InstrumentExercise", 16090, EnterInstrumentQuiz, DisplayInstrumentQuiz},
+    {"InstrumentFeedback", 18091, nullptr, DisplayInstrumentFeedback},
+};
+
+const NarratedLessonRec lesson{
+    .Topics = topics,
+    .Cues = IntroScript,
+    .Pictures = {&IntroPictures, &NoiseTraces, &WalkInFrames},
+    .Figures = &IntroPictures,
+    .NextLesson = introductionLesson + 1,
+    .LoadingTitle = "introduction: preparation",
+    .DrawMessageBar = DrawMessageBarNarrow,
+    .SpecialKeysAlert = false,
+};
+
+}  // namespace
+
+void EnterGeneralIntro() { EnterNarratedLesson(lesson); }
+
+void ResumeNarrationAt(int step) {
+    RestartTickGrid();
+    JumpToStep(step);
+}
+
+void PlayCuesThenRetry(CueTable cues) {
+    PlayCues(cues);
+    if (ScriptStep == cues.back().LastStep) GoToTopic(LessonTopic - 1);
+}
+
+}  // namespace sonavo

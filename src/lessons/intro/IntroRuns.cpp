@@ -1,0 +1,123 @@
+#include "lessons/intro/IntroRuns.h"
+
+#include "engine/CountOff.h"
+#include "engine/Timeline.h"
+#include "frame/FrameClock.h"
+#include "frame/Sound.h"
+#include "lessons/intro/IntroPictures.h"
+#include "lessons/intro/IntroPieces.h"
+#include "lessons/intro/IntroScore.h"
+#include "lessons/intro/IntroScript.h"
+#include "lessons/intro/IntroTopics.h"
+#include "lessons/narration/DemoScore.h"
+#include "lessons/narration/Demonstration.h"
+#include "lessons/narration/Voice.h"
+#include "scoreview/Feedback.h"
+#include "scoreview/Figures.h"
+#include "scoreview/Guides.h"
+#include "scoreview/Oscilloscope.h"
+#include "scoreview/Panels.h"
+#include "scoreview/Staves.h"
+
+namespace sonavo {
+namespace {
+
+struct RunRec {
+    std::string_view Title;
+    MessageIconEnum Icon;
+    std::string_view Invitation;
+    std::string_view Message;
+    ScoreLineEnum Points;
+    bool IsWaltz;
+};
+
+// clang-format off
+constexpr RunRec beatRun{"Exercise: Keep the beat", iconClap, "Clap or snap to the beat", "Clap to the beat",
+                         ScoreLineEnum::onBeat, false};
+constexpr RunRec waltzRun{"Exercise: Rhythm Exercise", iconLoudness, "Vary your loudness with the waltz",
+                          "Vary your voice with the waltz", ScoreLineEnum::loudness, true};
+// clang-format on
+
+/// Someone who pages quickly is not greeted by one first click after another.
+constexpr int countOffPauseMs = 800;
+
+const RunRec* Run = &beatRun;
+int LastCountOffMs = 0;
+double LevelSum = 0;
+int LevelCount = 0;
+
+void DrawSong() {
+    DrawStaffLines();
+    DrawClefs();
+    // The time signature is introduced with the waltz.
+    if (Run->IsWaltz) DrawTimeSignature();
+    DrawWrittenSong();
+}
+
+void DrawCountOff() {
+    BeginPage(std::string(Run->Title) + " (Bar count off)", besideScores);
+    DrawSong();
+    DrawMetronome(MetronomeStep());
+    if (Run->IsWaltz) DrawSingleScore(Run->Points);
+    EndPage(iconCountOff, "Get in Sync with the beat", NavigationEnum::buttonsOnly);
+}
+
+void DrawRun() {
+    BeginPage(Run->Title, besideScores);
+    DrawScrollMarker();
+    DrawSong();
+    DrawTempo();
+    DrawNowBar();
+    DrawLoudnessCurve();
+    DrawTimingWindows();
+    DrawIllustration(pictureMicrophone, {1010, 110});
+    DrawCatFigure();
+    DrawOscilloscope();
+    DrawSingleScore(Run->Points);
+    DrawSlownessNotice();
+    EndPage(Run->Icon, Run->Message, NavigationEnum::buttonsOnly);
+}
+
+void Start() {
+    LevelSum = LevelCount = 0;
+    if (Run->IsWaltz) PlayBufferOnSource(SoundSources[sourceAccompaniment], ClipBuffer(waltzBackingClip));
+}
+
+void AddLevel() {
+    LevelSum += WindowLevelSum;
+    LevelCount += windowSamples;
+}
+
+void Invite(const RunRec& run) {
+    Run = &run;
+    BeginPage(IntroductionTitle(), besideScores);
+    DrawSong();
+    DrawScores();
+    EndPage(run.Icon, run.Invitation, NavigationEnum::buttonsOnly);
+
+    if (FrameStartTime <= LastCountOffMs + countOffPauseMs) return;
+    LastCountOffMs = FrameStartTime;
+    StartDemonstration({.DrawCountOff = DrawCountOff,
+                        .DrawRun = DrawRun,
+                        .Hearing = HearingEnum::listening,
+                        .OnStart = Start,
+                        .OnTick = AddLevel});
+}
+
+}  // namespace
+
+double MeanRunLevel() { return LevelSum / LevelCount; }
+
+void EnterBeatRun(ArrivalEnum) {
+    ReleasePictures(PianoFrames);
+    ReleasePictures(WalkFrames);
+    LoadBeatScore();
+}
+
+void DisplayBeatRun() { Invite(beatRun); }
+
+void EnterWaltzRun(ArrivalEnum) { LoadWaltzScore(); }
+
+void DisplayWaltzRun() { Invite(waltzRun); }
+
+}  // namespace sonavo

@@ -1,0 +1,127 @@
+/// The answer to the sung note, and how a pitch becomes a ball on lines.
+
+#include <algorithm>
+
+#include "engine/Pitch.h"
+#include "engine/Take.h"
+#include "frame/SoundBank.h"
+#include "lessons/intro/IntroPictures.h"
+#include "lessons/intro/IntroScript.h"
+#include "lessons/intro/IntroTopics.h"
+#include "lessons/intro/MicrophoneExercises.h"
+#include "lessons/intro/PitchLines.h"
+#include "lessons/narration/Narrator.h"
+#include "lessons/narration/Page.h"
+#include "lessons/narration/Voice.h"
+
+namespace sonavo {
+namespace {
+
+constexpr int replayStep = 1959;
+constexpr int namingFirstStep = 2798;
+constexpr int namingLastStep = 2876;
+
+bool Measured = false;
+
+void KeepSungNote() {
+    const auto samples =
+        std::span(RecordingBuffer).subspan(SungNote->FirstTick * blockSamples, SungNote->Ticks * blockSamples);
+    LoadPcm({.Rate = sampleRate, .Channels = 1, .Samples = {samples.begin(), samples.end()}},
+            SoundBuffers[purrinReplaySound]);
+}
+
+void TraceSungNote() {
+    ShowTakeWindow(SungNote->FirstTick + std::min(ScriptStep - replayStep + 1, SungNote->Ticks - 1));
+    DrawLiveTrace();
+}
+
+Rect GlideArea(Rect from, Rect to, int firstStep, int lastStep) {
+    const auto glide = [&](double Rect::*edge) { return Glide(from.*edge, to.*edge, firstStep, lastStep); };
+    return {glide(&Rect::X1), glide(&Rect::X2), glide(&Rect::Y1), glide(&Rect::Y2)};
+}
+
+/// The trace ends up in the message bar, where the exercises show it.
+void MoveScopeDown() {
+    constexpr Rect smallScope = Rect::At(10, 110, 108, 58);
+    constexpr Rect smallScreen = Rect::At(170, 6, 265, 48);
+    constexpr int firstChatterFrame = 4;
+    constexpr int chatterFrames = 27;
+
+    const Rect screen = GlideArea(scopeScreen, smallScreen, 2055, 2116);
+    DrawScope(GlideArea(scopeArea, smallScope, 2055, 2116));
+    DrawRecordedTrace(NoiseTraces, firstChatterFrame + ScriptStep % chatterFrames, screen);
+
+    const Point beam[] = {{smallScreen.X1, smallScreen.Center().Y},
+                          {smallScreen.X2, smallScreen.Center().Y},
+                          {screen.X2, screen.Center().Y},
+                          {screen.X1, screen.Center().Y}};
+    SetColor(magenta.WithAlpha(0.25));
+    FillPolygon(beam, pictureDepth);
+}
+
+/// Purrin climbs from line to line, and strikes each with his baton.
+void IntroduceLines() {
+    constexpr SoundEnum tones[levelLineCount] = {fluteC2, fluteE2, fluteG2, fluteB2, fluteD3, fluteF3, fluteA3, fluteC4,
+                                                 fluteE4, fluteG4, fluteB4, fluteD5, fluteF5, fluteA5, fluteC6};
+    constexpr int firstStep = 2178;
+    constexpr int stepsPerLine = 15;
+    const int line = (ScriptStep - firstStep) / stepsPerLine;
+    const int strikeStep = firstStep + line * stepsPerLine + tapSteps;
+
+    DrawReferenceLines(0, line - 1);
+    SetColor({1, 0, 0.2});
+    DrawLine({1, LevelLineY(line)}, {1023, LevelLineY(line)}, backdropDepth, 3);
+    if (ScriptStep == strikeStep - tapSteps) StopVoice();
+    PlayCue({strikeStep, strikeStep, Bank(tones[line]), At(750, LevelLineY(line) - 70, TapPose(strikeStep - tapSteps))});
+}
+
+double BallFrequency() {
+    const NarrationCueRec* cue = FindCue(PitchHeardCues, ScriptStep);
+    const SoundEnum sound = cue ? cue->Clip.BankSound : NoSound;
+    if (sound == NoSound) return ballAtRest;
+    if (sound == purrinReplaySound) return SungNote->Frequency;
+    return PitchFrequency(maleNotes.LowestPitch + (sound - maleNotes.First));
+}
+
+// clang-format off
+constexpr DirectionRec directions[] = {
+    {1908, 2054, [] { DrawScope(); }},
+    {1908, 1910, [] { DrawWaitingBar(ScriptStep - 1908, 3); }},
+    {1909, 1909, [] { LoadPictures(NoiseTraces); }},
+    {1910, 1910, [] { ResumeNarrationAt(Measured ? 1912 : 1979); }},
+};
+
+constexpr DirectionRec pitchHeard[] = {
+    {replayStep, replayStep, KeepSungNote},
+    {replayStep, 1978, TraceSungNote},
+    {2055, 2177, MoveScopeDown},
+    {2178, 2402, IntroduceLines},
+    {2403, 3106, [] { DrawReferenceLines(); }},
+    {2487, 3106, [] { DrawPitchBall(BallFrequency()); }},
+    {namingFirstStep - 1, namingFirstStep - 1, [] { if (!Measured) JumpToStep(namingLastStep + 1); }},
+    {3106, 3106, GoToNextTopic},
+};
+// clang-format on
+
+void NarratePitch() {
+    PerformDirections(pitchHeard);
+    if (ScriptStep >= namingFirstStep && ScriptStep <= namingLastStep) {
+        PlayCueNaming(*FindCue(PitchHeardCues, ScriptStep), SungNote->Frequency);
+    } else {
+        PlayCues(PitchHeardCues);
+    }
+}
+
+}  // namespace
+
+void EnterPitchFeedback(ArrivalEnum arrival) { Measured = arrival == ArrivalEnum::byScript; }
+
+void DisplayPitchFeedback() {
+    const bool failed = Measured && !SungNote;
+    BeginPage(failed ? "Listen for a pitch results " : "Introduction: Place the pitch into relation");
+    PerformDirections(directions);
+    failed ? PlayCuesThenRetry(NoPitchCues) : NarratePitch();
+    EndPage();
+}
+
+}  // namespace sonavo

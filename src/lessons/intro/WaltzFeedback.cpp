@@ -1,0 +1,110 @@
+/// The answer to the waltz, the colours of the loudness curve, the time signature, and the sound of instruments.
+
+#include "base/Rounding.h"
+#include "engine/Judge.h"
+#include "engine/Take.h"
+#include "engine/View.h"
+#include "lessons/intro/IntroPictures.h"
+#include "lessons/intro/IntroPieces.h"
+#include "lessons/intro/IntroScore.h"
+#include "lessons/intro/IntroTopics.h"
+#include "lessons/intro/RunResults.h"
+#include "lessons/narration/Narrator.h"
+#include "scoreview/Feedback.h"
+#include "scoreview/VisibleNotes.h"
+
+namespace sonavo {
+namespace {
+
+constexpr int fullScalePeak = 32768;
+constexpr int accentWalkStep = 12634;
+
+WaltzResultEnum RhythmResult = WaltzResultEnum::passed;
+
+/// The bar of the loudness curve that is being explained. A take that has passed has both.
+int ShownTick() { return *(ScriptStep < accentWalkStep ? FirstNormalTick() : FirstAccentTick()); }
+
+int TickX(int tick) { return Nearest(TimeToX(TickTimeMs[tick], TickSpacingMs[tick])) + 1; }
+
+/// Clears the curve around the bar, so that the marks stand out.
+void MarkBand(VerdictEnum verdict, double lowPeak, double highPeak) {
+    const int x = TickX(ShownTick());
+    SetColor(white);
+    FillRect({x - 6, x + 6, loudnessBaseY - 3, PeakY(fullScalePeak) + 3}, illustrationDepth + 1);
+    DrawCurveMark(LoudnessColor(verdict), x, loudnessBaseY + lowPeak / peakPerPixel, loudnessBaseY + highPeak / peakPerPixel);
+}
+
+/// The range that counts as right, filling up again and again.
+void FillBand(int lowPeak, int highPeak) {
+    constexpr int period = 20;
+    MarkBand(verdictOk, lowPeak, lowPeak + (highPeak - lowPeak) * (ScriptStep % period + 1.0) / period);
+}
+
+/// A tick's time is its end, which may lie in the next note.
+NoteRec& AccentedNote() { return Notes[NoteAt(TickTimeMs[*FirstAccentTick()] - Nearest(tickMs))]; }
+
+void WalkToTick(int fromX, int firstStep, int lastStep) {
+    DrawNarrator(At(Glide(fromX, TickX(ShownTick()) - 40, firstStep, lastStep), 460));
+}
+
+// clang-format off
+constexpr DirectionRec loudnessAndInstruments[] = {
+    {12174, 12203, [] { WalkToTick(home.X, 12174, 12203); }},
+    {12204, 12308, [] { MarkBand(verdictOk, 0, TickPeak[ShownTick()]); }},
+    {12309, 12633, [] { FillBand(softPeakLimit, loudPeakLimit); }},
+    {12490, 12633, [] { MarkBand(verdictHigh, loudPeakLimit, fullScalePeak); }},
+    {12558, 12633, [] { MarkBand(verdictLow, 0, softPeakLimit); }},
+    {accentWalkStep, 12683, [] { WalkToTick(TickX(*FirstNormalTick()) - 40, accentWalkStep, 12683); }},
+    {12684, 12770, [] { MarkBand(verdictOk, 0, TickPeak[ShownTick()]); }},
+    {12771, 12924, [] { FillBand(loudPeakLimit, fullScalePeak); }},
+    {12870, 12924, [] { MarkBand(verdictLow, 0, loudPeakLimit); }},
+    {12925, 12925, [] { AccentedNote().Dynamic = softDynamic; }},
+    {13047, 13157, [] { FillBand(audiblePeak, softPeakLimit); }},
+    {13047, 13157, [] { MarkBand(verdictHigh, softPeakLimit, fullScalePeak); }},
+    {13158, 13158, [] { AccentedNote().Dynamic = loudDynamic; }},
+    {13158, 13239, [] { DrawRing(ringScores, -24, 666); }},
+    {13240, 13347, [] { DrawTimeSignatureRing(53, 424); }},
+    {13290, 13323, [] { DrawTerm("Time Signature", 10, 590); }},
+    {13348, 13373, [] { DrawSmallRing(80, 502); }},
+    {13374, 13399, [] { DrawSmallRing(80, 465); }},
+    {13559, 13608, [] { DrawNowPlaying(pictureBand, {300, 140}, ""); }},
+    {13901, 14360, [] { DrawNowPlaying(pictureBand, {300, 140}, "\"Down the Stairs\" by the Brovans"); }},
+    {16079, 16079, GoToNextTopic},
+};
+// clang-format on
+
+void NarrateLoudness() {
+    PerformDirections(loudnessAndInstruments);
+    PlayCues(SilenceCues);
+    PlayCuesAt(LoudnessBandCues, TickX(ShownTick()));
+    PlayCues(InstrumentCues);
+}
+
+void Narrate() {
+    switch (RhythmResult) {
+        case WaltzResultEnum::tooQuiet: return PlayCuesThenRetry(QuietWaltzCues);
+        case WaltzResultEnum::noAccent: return PlayCuesThenRetry(NoAccentCues);
+        case WaltzResultEnum::noNormalNote: return PlayCuesThenRetry(NoNormalNoteCues);
+        case WaltzResultEnum::passed: return NarrateLoudness();
+    }
+}
+
+}  // namespace
+
+void EnterWaltzFeedback(ArrivalEnum arrival) {
+    const bool measured = arrival == ArrivalEnum::byScript;
+    if (!measured) LoadWaltzDemoScore();
+    RhythmResult = measured ? JudgeWaltzRun() : WaltzResultEnum::passed;
+    // The run has scrolled its first notes away, and it is those that Purrin talks about.
+    RewindView();
+}
+
+void DisplayWaltzFeedback() {
+    const bool passed = RhythmResult == WaltzResultEnum::passed;
+    BeginPage(passed ? "introduction: Instruments" : "Rhythm Exercise: Feedback", besideScores);
+    DrawLoudnessScore();
+    Narrate();
+    EndPage();
+}
+
+}  // namespace sonavo
