@@ -17,6 +17,7 @@ enum MessageIconEnum {
     iconCountOff = 6,
     iconSing = 7,
     iconClap = 8,
+    iconLoudness = 9,
     iconAnalyze = 10,
     iconProgress = 11,
     iconStatistics = 12,

@@ -27,6 +27,17 @@ void DrawLoudnessBaseLine();
 /// A bar for the peak of each tick, coloured by its loudness verdict.
 void DrawLoudnessCurve();
 
+// The marks of `DrawTimingWindows`.
+constexpr int timingMarkBottom = 600;
+constexpr int closeMarkTop = 680;
+constexpr Color earlyColor{1, 1, 0};
+constexpr Color lateColor{0, 0, 1};
+constexpr Color onTimeColor{0, 192 / 255.0, 0};
+constexpr Color closeColor{0, 1, 0.4};
+constexpr Color brokenSilenceColor{1, 0.8, 1};
+constexpr Color spoiledColor{1, 0, 0};
+constexpr Color loudMiddleColor{0, 1, 1};
+
 /// A mark for the onset of each note reached, coloured early, on time or late.
 void DrawTimingWindows();
 

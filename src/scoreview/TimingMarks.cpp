@@ -13,16 +13,6 @@ namespace {
 
 constexpr double markDepth = 9;
 constexpr double markWidth = 2;
-constexpr int markBottom = 600;
-constexpr int closeMarkTop = 680;
-
-constexpr Color earlyColor{1, 1, 0};
-constexpr Color lateColor{0, 0, 1};
-constexpr Color onTimeColor{0, 192 / 255.0, 0};
-constexpr Color closeColor{0, 1, 0.4};
-constexpr Color brokenSilenceColor{1, 0.8, 1};
-constexpr Color spoiledColor{1, 0, 0};
-constexpr Color loudMiddleColor{0, 1, 1};
 
 void DrawMark(Color color, double timeMs, int spacingMs, int bottom, int top) {
     const double x = TimeToX(timeMs, spacingMs) + 1;
@@ -57,14 +47,14 @@ void DrawMarksInWindow(int index, double onsetMs) {
         }
     }
     const int spacingMs = SpacingAt(index, onsetMs);
-    DrawMark(loudMiddle ? spoiledColor : color, onsetMs, spacingMs, markBottom, top);
+    DrawMark(loudMiddle ? spoiledColor : color, onsetMs, spacingMs, timingMarkBottom, top);
 
     const bool close = std::abs(onsetMs - DueMs(index)) < ToleranceMs() / 2.0;
     if (close && note.OnsetPeak > audiblePeak && quietMiddle && !note.IsRest()) {
         DrawMark(closeColor, onsetMs, spacingMs, top, closeMarkTop);
     }
     if (loudMiddle) {
-        DrawMark(loudMiddleColor, SamplesToMs(note.MiddlePeakSample), note.SpacingMs, markBottom,
+        DrawMark(loudMiddleColor, SamplesToMs(note.MiddlePeakSample), note.SpacingMs, timingMarkBottom,
                  PeakY(note.MiddlePeak));
     }
 }
@@ -75,7 +65,7 @@ void DrawMarksOf(int index) {
     const bool early = onsetMs < DueMs(index) - ToleranceMs();
     const bool late = onsetMs > DueMs(index) + ToleranceMs();
     if (!early && !late) return DrawMarksInWindow(index, onsetMs);
-    DrawMark(early ? earlyColor : lateColor, onsetMs, SpacingAt(index, onsetMs), markBottom, PeakY(note.OnsetPeak));
+    DrawMark(early ? earlyColor : lateColor, onsetMs, SpacingAt(index, onsetMs), timingMarkBottom, PeakY(note.OnsetPeak));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/Rounding.h"
 #include "engine/Options.h"
 #include "engine/Timeline.h"
+#include "frame/Palette.h"
 #include "lessons/intro/IntroPictures.h"
 #include "lessons/intro/IntroPieces.h"
 #include "lessons/intro/IntroRuns.h"

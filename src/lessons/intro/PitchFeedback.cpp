@@ -26,7 +26,7 @@ bool Measured = false;
 void KeepSungNote() {
     const auto samples =
         std::span(RecordingBuffer).subspan(SungNote->FirstTick * blockSamples, SungNote->Ticks * blockSamples);
-    LoadPcm({.Rate = sampleRate, .Channels = 1, .Samples = {samples.begin(), samples.end()}},
+    LoadPcm({.Samples = {samples.begin(), samples.end()}, .Rate = sampleRate},
             SoundBuffers[purrinReplaySound]);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Judge.h"
 #include "engine/Take.h"
 #include "engine/View.h"
+#include "frame/Palette.h"
 #include "lessons/intro/IntroPictures.h"
 #include "lessons/intro/IntroPieces.h"
 #include "lessons/intro/IntroScore.h"
