@@ -65,7 +65,8 @@ void DrawMarksOf(int index) {
     const bool early = onsetMs < DueMs(index) - ToleranceMs();
     const bool late = onsetMs > DueMs(index) + ToleranceMs();
     if (!early && !late) return DrawMarksInWindow(index, onsetMs);
-    DrawMark(early ? earlyColor : lateColor, onsetMs, SpacingAt(index, onsetMs), timingMarkBottom, PeakY(note.OnsetPeak));
+    DrawMark(early ? earlyColor : lateColor, onsetMs, SpacingAt(index, onsetMs), timingMarkBottom,
+             PeakY(note.OnsetPeak));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "lessons/narration/Lesson.h"
 #include "lessons/narration/Voice.h"
 #include "scoreview/Feedback.h"
-#include "support/music/Performer.h"
+#include "support/music/Performers.h"
 
 namespace sonavo {
 namespace {
@@ -67,7 +67,9 @@ protected:
         PageTo(topic);
     }
 
-    static void WaitForTopic(int topic) { ASSERT_TRUE(RunUntil([&] { return LessonTopic == topic; }, wholeLessonMs)); }
+    static void WaitForTopic(int topic) {
+        ASSERT_TRUE(RunUntil([&] { return LessonTopic == topic; }, wholeLessonMs));
+    }
 
     /// Each attempt but the last fails, and is asked for again.
     static void Attempt(int exercise, const std::vector<AttemptRec>& attempts) {
@@ -115,7 +117,8 @@ TEST_F(IntroLessonTest, PlaysToItsEndWithoutCuttingAClipShortAndMovesTheBookmark
     std::erase_if(voice, [](const auto& sound) { return sound.Source != SoundSources[sourceVoice]; });
     EXPECT_GT(voice.size(), 290u);
     for (size_t i = 0; i + 1 < voice.size(); ++i) {
-        if (std::ranges::count(SoundBuffers, voice[i].Buffer) > 0 || voice[i + 1].Buffer == ClipBuffer("PurrinYes")) continue;
+        if (std::ranges::count(SoundBuffers, voice[i].Buffer) > 0 || voice[i + 1].Buffer == ClipBuffer("PurrinYes"))
+            continue;
         EXPECT_LE(LengthMs(voice[i].Buffer), voice[i + 1].TimeMs - voice[i].TimeMs + 1) << "clip " << i;
     }
 
@@ -169,7 +172,8 @@ TEST_F(IntroLessonTest, TheSungNoteIsPlayedBackAndNamedButNotAfterPagingBack) {
 
 TEST_F(IntroLessonTest, TheLowAndTheHighNoteHaveToLieApart) {
     Open(moveTheBall - 1);
-    Attempt(moveTheBall, {{{}, "Hmmm ..?"}, {Tones(220, 262), "but the ball did not"}, {Tones(220, 440), "Interessting!"}});
+    Attempt(moveTheBall,
+            {{{}, "Hmmm ..?"}, {Tones(220, 262), "but the ball did not"}, {Tones(220, 440), "Interessting!"}});
     WaitForText("The lowest note was A3");
     WaitForText("The highest note was A4");
 }

@@ -111,7 +111,7 @@ MusicClipRec ReadClip(std::span<const std::string> words) {
 LineRec BeginLine(const std::string& kind, std::span<const std::string> words, int channel) {
     Settings set = ReadSettings(words, {{"program", 0}, {"velocity", 80}, {"slots", 1}});
     return {.Channel = kind == "drums" ? midiDrumChannel : channel,
-.Program = Nearest(set["program"]),
+            .Program = Nearest(set["program"]),
             .Sung = kind == "voice",
             .Velocity = Nearest(set["velocity"]),
             .SlotsPerBeat = std::max(1, Nearest(set["slots"]))};

@@ -44,7 +44,8 @@ Signal SingVoice(std::span<const SungSyllableRec> voice, const MusicClipRec& cli
     std::vector<SungNoteRec> notes;
     for (const auto& [note, text] : voice) {
         const double start = SecondsOf(note.StartTick, clip);
-notes.push_back({text, note.Key - keyOfA1, start, SecondsOf(note.EndTick, clip) - start, note.Velocity / plainVelocity});
+        notes.push_back(
+            {text, note.Key - keyOfA1, start, SecondsOf(note.EndTick, clip) - start, note.Velocity / plainVelocity});
     }
     return Sing(notes, DictionEnum::english);
 }

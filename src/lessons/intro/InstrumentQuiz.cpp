@@ -51,24 +51,6 @@ void DrawMelody() {
     DrawScores();
 }
 
-void DrawNotationSummary() {
-    constexpr struct {
-        int FirstStep;
-        std::string_view Text;
-    } items[] = {
-        {19950, "Summary"},         {19950, "- Staff"},         {19973, "- Treble and Bass Clef"},
-        {20018, "- Ledgerlines"},   {20052, "- Quarter Notes"}, {20090, "- TimeSignature"},
-        {20123, "- Lyrics"},        {20152, "- Accents"},
-    };
-    SetColor(white);
-    FillRect(Rect::At(820, 210, 210, 200), textDepth - 1);
-    SetColor(captionBlue);
-    int y = 410;
-    for (const auto& [firstStep, text] : items) {
-        if (ScriptStep >= firstStep) DrawTextFront(text, 825, y -= 20);
-    }
-}
-
 void RingLedgerLines() {
     SetColor(termColor);
     DrawLine({250, 460}, {280, 460}, backdropDepth, 2);
@@ -77,9 +59,20 @@ void RingLedgerLines() {
 }
 
 // clang-format off
+constexpr PanelLineRec summary[] = {
+    {19950, "Summary"},
+    {19950, "- Staff"},
+    {19973, "- Treble and Bass Clef"},
+    {20018, "- Ledgerlines"},
+    {20052, "- Quarter Notes"},
+    {20090, "- TimeSignature"},
+    {20123, "- Lyrics"},
+    {20152, "- Accents"},
+};
+
 constexpr DirectionRec closing[] = {
     {18409, 18858, [] { DrawNowPlaying(pictureSerenade, {150, 340}, "\"The Moon on the Garden Wall\" by Sir Velvetpaw"); }},
-    {19950, 20447, DrawNotationSummary},
+    {19950, 20447, [] { DrawSummaryPanel(summary, {820, 230}, 210); }},
     {19950, 19972, [] { DrawRing(ringTall, 240, 299); }},
     {19973, 20017, [] { DrawRing(ringTall, -10, 420); }},
     {19973, 20017, [] { DrawRing(ringTall, -10, 299); }},
@@ -111,7 +104,8 @@ void DisplayInstrumentQuiz() {
 }
 
 void DisplayInstrumentFeedback() {
-    BeginPage(ScriptStep < notationStep ? "Introduction: Uniqueness of voice" : "Introduction: Music notation", heading);
+    BeginPage(ScriptStep < notationStep ? "Introduction: Uniqueness of voice" : "Introduction: Music notation",
+              heading);
     DrawMelody();
     if (AnsweredWrongly) {
         PlayCuesThenRetry(WrongInstrumentCues);

@@ -77,7 +77,8 @@ int KingsPeakAt(int timeMs) {
     constexpr int holdMs = 120;
     if (timeMs / demoTickMs < std::ssize(kingsOpening)) return kingsOpening[timeMs / demoTickMs];
     const int index = NoteAt(timeMs);
-    const double fading = std::max(0.0, timeMs - Notes[index].StartMs - holdMs + 0.0) / (Notes[index].LengthMs - holdMs);
+    const double fading =
+        std::max(0.0, timeMs - Notes[index].StartMs - holdMs + 0.0) / (Notes[index].LengthMs - holdMs);
     return std::max(kingsOpening[0], Nearest(kingsPeaks[index] * (1 - fading * 2 / 3)));
 }
 

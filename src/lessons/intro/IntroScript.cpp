@@ -8,12 +8,12 @@ const NarrationCueRec waltzBacking[] = {{0, 0, Sound(waltzBackingClip)}};
 }  // namespace
 
 Script IntroScript() {
-    Script script{WelcomeCues,      NoSoundCues,      SoftNoiseCues,       NoiseHeardCues,   NoPitchCues,
-                  PitchHeardCues,   NoRangeCues,      NarrowRangeCues,     GrandStaffCues,   WalkCues,
-                  KeepTheBeatCues,  NoisyRoomCues,    NoClapsCues,         SoftClapsCues,    ClapAdviceCues,
-                  GreatDrummerCues, FairDrummerCues,  ClapMarksCues,       ClapColorCues,    RhythmCues,
-                  waltzBacking,     QuietWaltzCues,   NoNormalNoteCues,    NoAccentCues,     SilenceCues,
-                  LoudnessBandCues, InstrumentCues,   WrongInstrumentCues, QuizMelodyCues,   ClosingCues};
+    Script script{WelcomeCues,      NoSoundCues,     SoftNoiseCues,       NoiseHeardCues, NoPitchCues,
+                  PitchHeardCues,   NoRangeCues,     NarrowRangeCues,     GrandStaffCues, WalkCues,
+                  KeepTheBeatCues,  NoisyRoomCues,   NoClapsCues,         SoftClapsCues,  ClapAdviceCues,
+                  GreatDrummerCues, FairDrummerCues, ClapMarksCues,       ClapColorCues,  RhythmCues,
+                  waltzBacking,     QuietWaltzCues,  NoNormalNoteCues,    NoAccentCues,   SilenceCues,
+                  LoudnessBandCues, InstrumentCues,  WrongInstrumentCues, QuizMelodyCues, ClosingCues};
     for (const auto fault : {clapEarly, clapLate, clapWithAfterbeat, clapSoft}) script.push_back(ClapFaultCues(fault));
     return script;
 }

@@ -26,8 +26,7 @@ bool Measured = false;
 void KeepSungNote() {
     const auto samples =
         std::span(RecordingBuffer).subspan(SungNote->FirstTick * blockSamples, SungNote->Ticks * blockSamples);
-    LoadPcm({.Samples = {samples.begin(), samples.end()}, .Rate = sampleRate},
-            SoundBuffers[purrinReplaySound]);
+    LoadPcm({.Samples = {samples.begin(), samples.end()}}, SoundBuffers[purrinReplaySound]);
 }
 
 void TraceSungNote() {
@@ -72,7 +71,8 @@ void IntroduceLines() {
     SetColor({1, 0, 0.2});
     DrawLine({1, LevelLineY(line)}, {1023, LevelLineY(line)}, backdropDepth, 3);
     if (ScriptStep == strikeStep - tapSteps) StopVoice();
-    PlayCue({strikeStep, strikeStep, Bank(tones[line]), At(750, LevelLineY(line) - 70, TapPose(strikeStep - tapSteps))});
+    PlayCue(
+        {strikeStep, strikeStep, Bank(tones[line]), At(750, LevelLineY(line) - 70, TapPose(strikeStep - tapSteps))});
 }
 
 double BallFrequency() {

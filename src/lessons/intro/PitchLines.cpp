@@ -17,7 +17,8 @@ namespace sonavo {
 
 void DrawReferenceLines(int first, int last) {
     SetColor(magenta);
-    for (int line = first; line <= last; ++line) DrawLine({1, LevelLineY(line)}, {1020, LevelLineY(line)}, backdropDepth);
+    for (int line = first; line <= last; ++line)
+        DrawLine({1, LevelLineY(line)}, {1020, LevelLineY(line)}, backdropDepth);
 }
 
 void DrawPitchBall(double frequency, NoteStateEnum color) {
@@ -37,7 +38,8 @@ PoseEnum TapPose(int firstStep) {
 
 void PlayCueNaming(NarrationCueRec cue, double frequency) {
     const int pitch = Nearest(halfStepsPerOctave * std::log2(frequency / PitchFrequency(0)));
-    std::string_view& lastLine = *std::find_if_not(cue.Lines.rbegin(), cue.Lines.rend(), std::mem_fn(&std::string_view::empty));
+    std::string_view& lastLine =
+        *std::find_if_not(cue.Lines.rbegin(), cue.Lines.rend(), std::mem_fn(&std::string_view::empty));
     const std::string named = std::string(lastLine) + ScientificPitchName(pitch);
     lastLine = named;
     PlayCue(cue);

@@ -22,7 +22,9 @@ constexpr int pointsOfADrummer = 55;
 
 int ToleranceMs() { return 10 * BeatAccuracy; }
 
-double LatenessMs(const NoteRec& note) { return SamplesToMs(note.OnsetPeakSample) - (note.StartMs + note.ShiftAtEndMs); }
+double LatenessMs(const NoteRec& note) {
+    return SamplesToMs(note.OnsetPeakSample) - (note.StartMs + note.ShiftAtEndMs);
+}
 
 int PointsOfHit(const NoteRec& note) {
     constexpr int best = 10;
@@ -70,7 +72,8 @@ BeatResultEnum JudgeBeatRun(double meanLevel) {
         OnBeatScore += PointsOfHit(Notes[index]);
     }
     if (hits < hitsToPass) return BeatResultEnum::offTheBeat;
-    return hits >= hitsOfADrummer && OnBeatScore >= pointsOfADrummer ? BeatResultEnum::fantastic : BeatResultEnum::passed;
+    return hits >= hitsOfADrummer && OnBeatScore >= pointsOfADrummer ? BeatResultEnum::fantastic
+                                                                     : BeatResultEnum::passed;
 }
 
 std::optional<int> FirstNormalTick() { return FirstRightTick(softPeakLimit + 1, loudPeakLimit - 1); }

@@ -64,7 +64,8 @@ void Walk() {
     constexpr MouthEnum talking[] = {mouthNarrow, mouthHalfOpen, mouthWide, mouthWide, mouthHalfOpen};
     constexpr int stepsPerBounce = 28;
     const int step = ScriptStep - walkFirstStep;
-    if (step > 0 && step % (stepsPerBounce / 2) == 0) PlayEffect(step % stepsPerBounce == 0 ? CountNumClick : CountAndClick);
+    if (step > 0 && step % (stepsPerBounce / 2) == 0)
+        PlayEffect(step % stepsPerBounce == 0 ? CountNumClick : CountAndClick);
 
     PlayCuesAt(WalkCues, std::min(WalkerX(), windowWidth - 100));
     const Point place{WalkerX(), walkStart.Y};
@@ -89,7 +90,8 @@ void DrawZigzag(double bottom, double height) {
 
 void DrawBeatLines() {
     SetColor(pathColor);
-    for (double x = zigzagLeft; x < WalkerX() + ballOffset; x += strokeWidth) DrawLine({x, floorY}, {x, 605}, backdropDepth);
+    for (double x = zigzagLeft; x < WalkerX() + ballOffset; x += strokeWidth)
+        DrawLine({x, floorY}, {x, 605}, backdropDepth);
 }
 
 // clang-format off

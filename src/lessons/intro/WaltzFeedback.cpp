@@ -32,7 +32,8 @@ void MarkBand(VerdictEnum verdict, double lowPeak, double highPeak) {
     const int x = TickX(ShownTick());
     SetColor(white);
     FillRect({x - 6, x + 6, loudnessBaseY - 3, PeakY(fullScalePeak) + 3}, illustrationDepth + 1);
-    DrawCurveMark(LoudnessColor(verdict), x, loudnessBaseY + lowPeak / peakPerPixel, loudnessBaseY + highPeak / peakPerPixel);
+    DrawCurveMark(LoudnessColor(verdict), x, loudnessBaseY + lowPeak / peakPerPixel,
+                  loudnessBaseY + highPeak / peakPerPixel);
 }
 
 /// The range that counts as right, filling up again and again.

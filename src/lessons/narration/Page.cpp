@@ -50,9 +50,9 @@ void DrawWaitingBar(int done, int total) {
     FillRect(Rect::At(track.X1, track.Y1, share * track.Width(), track.Height()), 6);
 }
 
-void DrawSummaryPanel(std::span<const PanelLineRec> lines) {
+void DrawSummaryPanel(std::span<const PanelLineRec> lines, Point bottomLeft, int width) {
     constexpr int lineHeight = 20;
-    const Rect panel = Rect::At(735, 140, 350, lineHeight * static_cast<double>(lines.size() + 1));
+    const Rect panel = Rect::At(bottomLeft.X, bottomLeft.Y, width, lineHeight * static_cast<double>(lines.size() + 1));
     SetColor(white);
     FillRect(panel, 4);
     SetColor(captionBlue);

@@ -48,6 +48,6 @@ struct PanelLineRec {
 };
 
 /// The white panel at the right on which a lesson is summed up.
-void DrawSummaryPanel(std::span<const PanelLineRec> lines);
+void DrawSummaryPanel(std::span<const PanelLineRec> lines, Point bottomLeft = {735, 140}, int width = 350);
 
 }  // namespace sonavo
