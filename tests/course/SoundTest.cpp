@@ -5,7 +5,10 @@
 
 #include "base/MidiFile.h"
 #include "base/Ogg.h"
+#include "base/Random.h"
 #include "course/Course.h"
+#include "engine/Detector.h"
+#include "engine/Pitch.h"
 #include "screens/lesson/LessonTexts.h"
 
 namespace sonavo {
@@ -102,6 +105,53 @@ TEST(SoundTest, SamplesAreWhatTheSampleScreenAnnounces) {
         EXPECT_EQ(sample.Channels, 1);
         EXPECT_NEAR(lengthMs, Notes[NoteCount].StartMs, 2000);
         EXPECT_LT(lengthMs, announced.LengthMs + pauseBeforeRestartMs);
+    }
+}
+
+/// The pitch at a time, measured as the program measures the microphone.
+double PitchAt(const PcmRec& sample, double timeMs) {
+    std::array<int16_t, windowSamples> window{};
+    const double step = 1.0 * sample.Rate / sampleRate;
+    const double first = timeMs * sample.Rate / 1000 - windowSamples / 2 * step;
+    for (int index = 0; index < windowSamples; ++index) {
+        const double at = first + index * step;
+        const auto before = static_cast<std::size_t>(std::max(at, 0.0));
+        if (before + 1 >= sample.Samples.size()) break;
+        const double share = at - before;
+        window[index] = static_cast<int16_t>(sample.Samples[before] * (1 - share) + sample.Samples[before + 1] * share);
+    }
+    std::array<int16_t, windowSamples> smoothed{};
+    double previousPeriod = 0;
+    return MeasureWindow(window, smoothed, previousPeriod).Frequency;
+}
+
+TEST(SoundTest, SamplesSingTheLessonInItsKeyAndVoice) {
+    constexpr double longEnoughMs = 250;
+    constexpr double centsInTune = 50;
+    constexpr double shareInTune = 0.9;
+    for (const int lesson : Exercises()) {
+        if (!DescribeLessonSample(lesson).Recorded) continue;
+        const std::vector<std::string> cast = CastOf(lesson);
+        const bool male = cast[0] == "Voice: Male";
+        // A detector that hears one voice cannot pick the tune out of chords.
+        if (cast[0] == "Voice: Mute" || cast[1] == "GuitarChords: On" || cast[2] == "Accompaniment: On") continue;
+        SCOPED_TRACE(LessonTitles[lesson]);
+        // The performance was rehearsed thus, and so the random pitches are the same.
+        SeedRandom(lesson);
+        LoadBuiltLesson(lesson, male ? TessituraEnum::medium : TessituraEnum::high);
+        const PcmRec sample = DecodeOgg(ReadFile(LessonFolder(lesson) / sampleFileName).value()).value();
+
+        int measured = 0, inTune = 0;
+        for (const NoteRec& note : LoadedMelody()) {
+            if (note.IsRest() || note.ContinuesTie() || note.LengthMs < longEnoughMs) continue;
+            const double middleMs = note.StartMs + note.LengthMs / 2.0;
+            const double found = PitchAt(sample, middleMs);
+            ++measured;
+            if (IsPitch(found) && std::abs(1200 * std::log2(found / PitchFrequency(note.Pitch))) < centsInTune)
+                ++inTune;
+        }
+        EXPECT_GT(measured, 0);
+        EXPECT_GE(inTune, shareInTune * measured) << inTune << " of " << measured;
     }
 }
 

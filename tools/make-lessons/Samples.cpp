@@ -22,9 +22,9 @@ namespace {
 /// Little in a sample lies above 10 kHz, and at this rate it is encoded and decoded in half the time.
 constexpr int fileRate = sampleRate / 2;
 
-// Against the tune.
-constexpr double guitarGain = 0.5;
-constexpr double bandGain = 0.5;
+// Against the tune. The guitar and the band stay well under it, or a strum would cover the note it falls on.
+constexpr double guitarGain = 0.25;
+constexpr double bandGain = 0.25;
 constexpr double clickGain = 0.8;
 constexpr double countWithoutNoteGain = 0.35;
 

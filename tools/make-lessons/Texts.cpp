@@ -89,10 +89,15 @@ double SpeedFactorFor(const AbcSongRec& melody) {
     return std::ceil(factor * 10) / 10;
 }
 
+/// Both texts carry every header field, though the program takes the tempo from the melody's alone.
+std::string HeaderOf(const LessonRec& lesson) {
+    return lesson.Header + "Q:1/4=" + std::to_string(LessonOptionTable[lesson.Number].Tempo) + '\n';
+}
+
 }  // namespace
 
 std::string NotesText(const LessonRec& lesson) {
-    std::string text = lesson.Header + "Q:1/4=" + std::to_string(LessonOptionTable[lesson.Number].Tempo) + '\n';
+    std::string text = HeaderOf(lesson);
     for (const PhraseRec& phrase : lesson.Phrases) {
         text += phrase.Music + '\n';
         if (lesson.Type == "Rhythm") continue;
@@ -103,7 +108,7 @@ std::string NotesText(const LessonRec& lesson) {
 
 std::string ChordsText(const LessonRec& lesson, const AbcSongRec& melody) {
     const bool random = std::ranges::any_of(lesson.Phrases, [](const PhraseRec& phrase) { return !!phrase.Random; });
-    return lesson.Header + "L:1/64\n" + (random ? ChordForEachNote(melody) : Strums(melody)) + "|]\n";
+    return HeaderOf(lesson) + "L:1/64\n" + (random ? ChordForEachNote(melody) : Strums(melody)) + "|]\n";
 }
 
 std::string PartsText(const LessonRec& lesson, const AbcSongRec& melody) {
