@@ -20,6 +20,7 @@ namespace sonavo::monkey {
 namespace {
 
 constexpr double msPerHour = 3'600'000;
+constexpr int screenLessonList = 6;
 /// The memory that a long run may gain after its first hour, when caches and the allocator have settled.
 constexpr long residentSlackKb = 64 * 1024;
 constexpr size_t actionsShownOnFailure = 40;
@@ -88,13 +89,15 @@ public:
     }
 
     void StartChild() {
-        visits_ = 0;
+        firstVisitMs_ = -1;
         baselineTextures_ = baselineBuffers_ = 0;
     }
 
 private:
-    /// The first visits of the lesson list set what later ones may hold: the first lesson loads buffers for good.
-    static constexpr int settlingVisits = 3;
+    /// What the lesson list holds in the first minutes after its first visit sets what it may hold later. Some slots of
+    /// the sound bank get their buffer only when first used, and keep it; a leak grows beyond the slack.
+    static constexpr double settlingMs = 20 * 60'000;
+    static constexpr int slack = 4;
 
     std::string TakeAction(const std::string& action, ChildRec& child) {
         child.LastActions.push_back(action);
@@ -123,13 +126,14 @@ private:
                        std::to_string(gauge.ResidentKb) + " kB";
             }
         }
-        if (gauge.Screen != 6) return {};
-        if (++visits_ <= settlingVisits) {
+        if (gauge.Screen != screenLessonList) return {};
+        if (firstVisitMs_ < 0) firstVisitMs_ = gauge.TimeMs;
+        if (gauge.TimeMs < firstVisitMs_ + settlingMs) {
             baselineTextures_ = std::max(baselineTextures_, gauge.Textures);
             baselineBuffers_ = std::max(baselineBuffers_, gauge.Buffers);
             return {};
         }
-        if (gauge.Textures > baselineTextures_ || gauge.Buffers > baselineBuffers_) {
+        if (gauge.Textures > baselineTextures_ + slack || gauge.Buffers > baselineBuffers_ + slack) {
             return "the lesson list holds " + std::to_string(gauge.Textures) + " textures and " +
                    std::to_string(gauge.Buffers) + " buffers, after " + std::to_string(baselineTextures_) + " and " +
                    std::to_string(baselineBuffers_);
@@ -138,7 +142,7 @@ private:
     }
 
     TotalsRec& totals_;
-    int visits_ = 0;
+    double firstVisitMs_ = -1;
     int baselineTextures_ = 0;
     int baselineBuffers_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #include "app/Start.h"
 #include "base/Units.h"
@@ -27,24 +28,41 @@ constexpr struct {
     ActionEnum Action;
     int Weight;
 } actionWeights[] = {
-    {ActionEnum::clickCaption, 40}, {ActionEnum::clickAnywhere, 12}, {ActionEnum::drag, 5},
-    {ActionEnum::typeWords, 10},    {ActionEnum::pressKey, 8},       {ActionEnum::changeSound, 10},
+    {ActionEnum::clickCaption, 40},  {ActionEnum::clickAnywhere, 12}, {ActionEnum::drag, 5},
+    {ActionEnum::typeWords, 10},     {ActionEnum::pressKey, 8},       {ActionEnum::changeSound, 10},
     {ActionEnum::pullMicrophone, 1}, {ActionEnum::wait, 14},
 };
 
 /// What a learner might type into any field: names, the password, numbers in and out of range, paths good and bad.
 constexpr std::array<std::string_view, 18> words = {
-    "Alto\n", "Tenor\n", "FreeAccess\n", "wrong\n", "60\n", "-5\n", "7\n", "250\n", "+\n", "-\n", "99999999999\n",
-    "0.5\n", "Resources/Lesson7/Accompaniment.mid\n", "Resources/Lesson7/SampleSound.ogg\n", "Resources/Lesson7\n",
-    "a folder/with \"quotes\" and $(touch owned)\n", "\t", "A name that is far too long for the field of names\n",
+    "Alto\n",
+    "Tenor\n",
+    "FreeAccess\n",
+    "wrong\n",
+    "60\n",
+    "-5\n",
+    "7\n",
+    "250\n",
+    "+\n",
+    "-\n",
+    "99999999999\n",
+    "0.5\n",
+    "Resources/Lesson7/Accompaniment.mid\n",
+    "Resources/Lesson7/SampleSound.ogg\n",
+    "Resources/Lesson7\n",
+    "a folder/with \"quotes\" and $(touch owned)\n",
+    "\t",
+    "A name that is far too long for the field of names\n",
 };
 
-constexpr std::array<Key, 9> keys = {Key::enter, Key::tab,  Key::escape, Key::backspace, Key::del,
-                                     Key::left,  Key::right, Key::up,    Key::down};
+constexpr std::array<Key, 9> keys = {Key::enter, Key::tab,   Key::escape, Key::backspace, Key::del,
+                                     Key::left,  Key::right, Key::up,     Key::down};
 
 /// Pressing these ends the program, which a learner does now and then, not at every chance.
 constexpr std::array<std::string_view, 3> leavingCaptions = {"Exit", "Quit", "quit"};
 constexpr double chanceOfLeaving = 0.03;
+
+constexpr size_t shortCaption = 16;
 
 constexpr double gaugeEveryMs = 10 * 60'000;
 
@@ -75,34 +93,29 @@ long ResidentKb() {
 SoundFunction ChooseSound(Random& random, std::string& description) {
     const double amplitude = std::pow(10.0, Chance(random) * 4.5);  // from 1 to full scale
     switch (Uniform(random, 0, 6)) {
-    case 0:
-        description = "silence";
-        return {};
-    case 1: {
-        const double frequency = 40 * std::pow(2.0, Chance(random) * 5.5);
-        description = "a sine of " + std::to_string(frequency) + " Hz at " + std::to_string(amplitude);
-        return [=](double timeMs) { return amplitude * std::sin(2 * std::numbers::pi * frequency * timeMs / 1000); };
-    }
-    case 2: {
-        description = "noise at " + std::to_string(amplitude);
-        return [=, noise = Random(random())](double) mutable {
-            return amplitude * std::uniform_real_distribution<double>(-1, 1)(noise);
-        };
-    }
-    case 3: {
-        const double periodMs = Uniform(random, 150, 2000);
-        description = "claps every " + std::to_string(periodMs) + " ms";
-        return [=](double timeMs) { return 30000 * ClapSample(std::fmod(timeMs, periodMs)); };
-    }
-    case 4:
-        description = "the song, sung";
-        return Singer({.CentsOff = Chance(random) < 0.5 ? 0.0 : 150.0});
-    case 5:
-        description = "the song, clapped";
-        return Clapper({.LateMs = Chance(random) < 0.5 ? 0.0 : 120.0});
-    default:
-        description = "the song, sung with gaps";
-        return Singer({.Omits = [](int note) { return note % 3 == 1; }});
+        case 0: description = "silence"; return {};
+        case 1: {
+            const double frequency = 40 * std::pow(2.0, Chance(random) * 5.5);
+            description = "a sine of " + std::to_string(frequency) + " Hz at " + std::to_string(amplitude);
+            return
+                [=](double timeMs) { return amplitude * std::sin(2 * std::numbers::pi * frequency * timeMs / 1000); };
+        }
+        case 2: {
+            description = "noise at " + std::to_string(amplitude);
+            return [=, noise = Random(random())](double) mutable {
+                return amplitude * std::uniform_real_distribution<double>(-1, 1)(noise);
+            };
+        }
+        case 3: {
+            const double periodMs = Uniform(random, 150, 2000);
+            description = "claps every " + std::to_string(periodMs) + " ms";
+            return [=](double timeMs) { return 30000 * ClapSample(std::fmod(timeMs, periodMs)); };
+        }
+        case 4: description = "the song, sung"; return Singer({.CentsOff = Chance(random) < 0.5 ? 0.0 : 150.0});
+        case 5: description = "the song, clapped"; return Clapper({.LateMs = Chance(random) < 0.5 ? 0.0 : 120.0});
+        default:
+            description = "the song, sung with gaps";
+            return Singer({.Omits = [](int note) { return note % 3 == 1; }});
     }
 }
 
@@ -132,21 +145,30 @@ private:
 
     void Act(ActionEnum action) {
         switch (action) {
-        case ActionEnum::clickCaption: return ClickCaption();
-        case ActionEnum::clickAnywhere: return ClickAnywhere();
-        case ActionEnum::drag: return Drag();
-        case ActionEnum::typeWords: return TypeWords();
-        case ActionEnum::pressKey: return PressKey();
-        case ActionEnum::changeSound: return ChangeSound();
-        case ActionEnum::pullMicrophone: return PullMicrophone();
-        case ActionEnum::wait: return Wait();
+            case ActionEnum::clickCaption: return ClickCaption();
+            case ActionEnum::clickAnywhere: return ClickAnywhere();
+            case ActionEnum::drag: return Drag();
+            case ActionEnum::typeWords: return TypeWords();
+            case ActionEnum::pressKey: return PressKey();
+            case ActionEnum::changeSound: return ChangeSound();
+            case ActionEnum::pullMicrophone: return PullMicrophone();
+            case ActionEnum::wait: return Wait();
         }
     }
 
-    void ClickCaption() {
+    /// Buttons have short captions, and a screen of text would hide them.
+    const scripted::TextRec* ChooseCaption() {
         const auto& texts = scripted::ShownFrame().Texts;
-        if (texts.empty()) return ClickAnywhere();
-        const scripted::TextRec& text = texts[Uniform(random_, 0, static_cast<int>(texts.size()) - 1)];
+        std::vector<int> weights;
+        for (const scripted::TextRec& text : texts) weights.push_back(text.Text.size() <= shortCaption ? 8 : 1);
+        if (texts.empty()) return nullptr;
+        return &texts[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random_)];
+    }
+
+    void ClickCaption() {
+        const scripted::TextRec* chosen = ChooseCaption();
+        if (!chosen) return ClickAnywhere();
+        const scripted::TextRec& text = *chosen;
         for (const std::string_view leaving : leavingCaptions) {
             if (text.Text == leaving && Chance(random_) > chanceOfLeaving) return;
         }

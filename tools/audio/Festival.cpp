@@ -25,26 +25,42 @@ FestivalFolder::~FestivalFolder() {
     std::filesystem::remove_all(folder_, ignored);
 }
 
-std::string FestivalFolder::Run(std::string_view script) const {
-    std::string scriptFile = File("script.scm");
-    const std::string outputFile = File("output.txt");
-    if (!(std::ofstream(scriptFile) << script << std::flush)) throw std::runtime_error("cannot write " + scriptFile);
+namespace {
 
+/// Festival now and then dies on a script that it speaks well the next time, most often on a busy machine.
+constexpr int attempts = 3;
+
+/// The exit status, or -1 when festival could not be started.
+int RunFestival(const std::string& scriptFile, const std::string& outputFile) {
     std::string program = "festival";
     std::string batchMode = "--batch";
-    char* const arguments[] = {program.data(), batchMode.data(), scriptFile.data(), nullptr};
+    std::string script = scriptFile;
+    char* const arguments[] = {program.data(), batchMode.data(), script.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t process = 0;
     const int error = posix_spawnp(&process, program.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) throw std::runtime_error("cannot start festival; is it installed?");
-
+    if (error != 0) return -1;
     int status = 0;
-    if (waitpid(process, &status, 0) < 0 || status != 0) {
-        throw std::runtime_error("festival failed on this script:\n" + std::string(script));
+    if (waitpid(process, &status, 0) < 0) return -1;
+    return status;
+}
+
+}  // namespace
+
+std::string FestivalFolder::Run(std::string_view script) const {
+    const std::string scriptFile = File("script.scm");
+    const std::string outputFile = File("output.txt");
+    if (!(std::ofstream(scriptFile) << script << std::flush)) throw std::runtime_error("cannot write " + scriptFile);
+
+    int status = -1;
+    for (int attempt = 0; attempt < attempts && status != 0; ++attempt) {
+        status = RunFestival(scriptFile, outputFile);
+        if (status == -1) throw std::runtime_error("cannot start festival; is it installed?");
     }
+    if (status != 0) throw std::runtime_error("festival failed on this script:\n" + std::string(script));
     std::ostringstream output;
     output << std::ifstream(outputFile).rdbuf();
     return output.str();
