@@ -21,8 +21,6 @@ namespace {
 
 constexpr double msPerHour = 3'600'000;
 constexpr int screenLessonList = 6;
-/// The memory that a long run may gain after its first hour, when caches and the allocator have settled.
-constexpr long residentSlackKb = 64 * 1024;
 constexpr size_t actionsShownOnFailure = 40;
 /// A start of the program for less than this is not worth its loading.
 constexpr double shortestStartMs = 60'000;
@@ -42,8 +40,8 @@ struct TotalsRec {
     std::map<int, int> ActionsByScreen;
     int MostTextures = 0;
     int MostBuffers = 0;
-    long FirstSettledKb = 0;
-    long MostSettledKb = 0;
+    long MostHeapKb = 0;
+    long MostResidentKb = 0;
 };
 
 void WriteLine(int fd, const std::string& line) {
@@ -62,7 +60,7 @@ void WriteLine(int fd, const std::string& line) {
             [fd](const GaugeRec& gauge) {
                 std::ostringstream line;
                 line << "G " << gauge.TimeMs << ' ' << gauge.Screen << ' ' << gauge.Textures << ' ' << gauge.Buffers
-                     << ' ' << gauge.ResidentKb;
+                     << ' ' << gauge.HeapKb << ' ' << gauge.ResidentKb;
                 WriteLine(fd, line.str());
             },
     };
@@ -91,6 +89,7 @@ public:
     void StartChild() {
         firstVisitMs_ = -1;
         baselineTextures_ = baselineBuffers_ = 0;
+        baselineHeapKb_ = 0;
     }
 
 private:
@@ -98,6 +97,8 @@ private:
     /// the sound bank get their buffer only when first used, and keep it; a leak grows beyond the slack.
     static constexpr double settlingMs = 20 * 60'000;
     static constexpr int slack = 4;
+    /// The last lesson's accompaniment and song stay loaded; five minutes of sound are 26 MB.
+    static constexpr long heapSlackKb = 64 * 1024;
 
     std::string TakeAction(const std::string& action, ChildRec& child) {
         child.LastActions.push_back(action);
@@ -114,24 +115,23 @@ private:
 
     std::string TakeGauge(std::istringstream& fields, ChildRec& child) {
         GaugeRec gauge{};
-        fields >> gauge.TimeMs >> gauge.Screen >> gauge.Textures >> gauge.Buffers >> gauge.ResidentKb;
+        fields >> gauge.TimeMs >> gauge.Screen >> gauge.Textures >> gauge.Buffers >> gauge.HeapKb >> gauge.ResidentKb;
         child.PlayedMs = gauge.TimeMs;
         totals_.MostTextures = std::max(totals_.MostTextures, gauge.Textures);
         totals_.MostBuffers = std::max(totals_.MostBuffers, gauge.Buffers);
-        if (gauge.TimeMs >= msPerHour) {
-            if (totals_.FirstSettledKb == 0) totals_.FirstSettledKb = gauge.ResidentKb;
-            totals_.MostSettledKb = std::max(totals_.MostSettledKb, gauge.ResidentKb);
-            if (gauge.ResidentKb > totals_.FirstSettledKb + residentSlackKb) {
-                return "memory grew from " + std::to_string(totals_.FirstSettledKb) + " kB to " +
-                       std::to_string(gauge.ResidentKb) + " kB";
-            }
-        }
+        totals_.MostHeapKb = std::max(totals_.MostHeapKb, gauge.HeapKb);
+        totals_.MostResidentKb = std::max(totals_.MostResidentKb, gauge.ResidentKb);
         if (gauge.Screen != screenLessonList) return {};
         if (firstVisitMs_ < 0) firstVisitMs_ = gauge.TimeMs;
         if (gauge.TimeMs < firstVisitMs_ + settlingMs) {
             baselineTextures_ = std::max(baselineTextures_, gauge.Textures);
             baselineBuffers_ = std::max(baselineBuffers_, gauge.Buffers);
+            baselineHeapKb_ = std::max(baselineHeapKb_, gauge.HeapKb);
             return {};
+        }
+        if (gauge.HeapKb > baselineHeapKb_ + heapSlackKb) {
+            return "the heap grew from " + std::to_string(baselineHeapKb_) + " kB to " + std::to_string(gauge.HeapKb) +
+                   " kB";
         }
         if (gauge.Textures > baselineTextures_ + slack || gauge.Buffers > baselineBuffers_ + slack) {
             return "the lesson list holds " + std::to_string(gauge.Textures) + " textures and " +
@@ -145,6 +145,7 @@ private:
     double firstVisitMs_ = -1;
     int baselineTextures_ = 0;
     int baselineBuffers_ = 0;
+    long baselineHeapKb_ = 0;
 };
 
 std::string DescribeStatus(int status) {
@@ -168,10 +169,8 @@ void ShowTotals(const TotalsRec& totals) {
               << " actions.\nActions by screen:";
     for (const auto& [screen, count] : totals.ActionsByScreen) std::cout << ' ' << screen << ':' << count;
     std::cout << "\nAt most " << totals.MostTextures << " textures and " << totals.MostBuffers << " buffers";
-    if (totals.FirstSettledKb > 0) {
-        std::cout << "; resident memory after the first hour from " << totals.FirstSettledKb << " kB, at most "
-                  << totals.MostSettledKb << " kB";
-    }
+    std::cout << ", a heap of at most " << totals.MostHeapKb << " kB and at most " << totals.MostResidentKb
+              << " kB resident";
     std::cout << ".\n";
 }
 

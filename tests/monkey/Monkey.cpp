@@ -1,6 +1,10 @@
 #include "monkey/Monkey.h"
 
+#include <malloc.h>
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include <array>
 #include <cmath>
@@ -79,6 +83,14 @@ ActionEnum ChooseAction(Random& random) {
         pick -= row.Weight;
     }
     return ActionEnum::wait;
+}
+
+long HeapKb() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    return static_cast<long>(mallinfo2().uordblks / 1024);
+#endif
 }
 
 long ResidentKb() {
@@ -243,7 +255,7 @@ private:
         const double now = scripted::TimeMs();
         if (CurrentScreen != screenLessonSelection && now - lastGaugeMs_ < gaugeEveryMs) return;
         lastGaugeMs_ = now;
-        report_.Gauge({now, CurrentScreen, scripted::LiveTextures(), scripted::LiveBuffers(), ResidentKb()});
+        report_.Gauge({now, CurrentScreen, scripted::LiveTextures(), scripted::LiveBuffers(), HeapKb(), ResidentKb()});
     }
 
     Random random_;

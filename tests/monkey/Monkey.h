@@ -14,6 +14,7 @@ struct GaugeRec {
     int Screen;
     int Textures;
     int Buffers;
+    long HeapKb;  ///< Allocated and not freed.
     long ResidentKb;
 };
 
