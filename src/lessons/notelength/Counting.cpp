@@ -152,7 +152,7 @@ constexpr DirectionRec counting[] = {
     {6732, 6771, [] { JumpToStep(firstVerdictStep); RestartTickGrid(); }},
     {firstVerdictStep, firstVerdictStep + verdictSteps - 1, [] { SayVerdict(firstVerdictStep, NoFaultCues, 6992); }},
     {6892, 6892, [] { if (!TakeHasFault()) JumpToStep(6992); }},
-    {6892, 6991, [] { PlayCues(SecondChanceCues); }},
+    {6892, 6991, [] { if (TakeHasFault()) PlayCues(SecondChanceCues); }},
 
     {7180, 7180, [] { ShowPiece(QuartersPiece, false); }},
     {8410, 8410, [] { ShowPiece(QuartersInBarsPiece); }},
