@@ -40,11 +40,11 @@ void DrawDemoFigure(std::optional<int> clockMs) {
     DrawValueTree(tree);
 }
 
-void DrawTimeScale() {
+void DrawTimeScale(int elapsedMs) {
     if (!Demo.TimeScale) return;
     // Over the whole note the ruler moves up, out of its way.
     const bool raised = Demo.Figure == DemoFigureEnum::wholeNote || Demo.Figure == DemoFigureEnum::valueTree;
-    DrawTwoSecondScale(CaptureClockMs, {0, raised ? 27 : 0});
+    DrawTwoSecondScale(elapsedMs, {0, raised ? 27 : 0});
 }
 
 void DrawPiece() {
@@ -63,7 +63,8 @@ void DrawCountOff() {
     BeginPage(std::string(Demo.Title) + " Count Off", indentedHeading);
     DrawSelectionBand();
     DrawPiece();
-    DrawTimeScale();
+    // The clock of the count-off is not the piece's.
+    DrawTimeScale(0);
     DrawDemoFigure(std::nullopt);
     DrawMetronome(MetronomeStep());
     EndPage(iconCountOff, "Get in Sync with the beat");
@@ -75,7 +76,7 @@ void DrawRun() {
     DrawSelectionBand();
     DrawPiece();
     DrawNowBar();
-    DrawTimeScale();
+    DrawTimeScale(CaptureClockMs);
     DrawDemoFigure(CaptureClockMs);
     if (Demo.Clapping) {
         DrawLoudnessCurve();
