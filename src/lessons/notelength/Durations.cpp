@@ -32,7 +32,7 @@ struct TreeRowRec {
 };
 
 constexpr std::array<TreeRowRec, treeRowCount> treeRows{{
-    {64, 4000, 580, 1},
+    {64, 4000, 600, 1},
     {32, 2000, 0, 0},
     {16, 1000, 0, 0},
     {8, 500, 0, 0},
