@@ -4,6 +4,7 @@
 #include "app/StartupScreen.h"
 #include "content/LessonLoader.h"
 #include "lessons/intro/IntroLesson.h"
+#include "lessons/notelength/NoteLengthLesson.h"
 #include "lessons/narration/Lesson.h"
 #include "lessons/tempo/TempoLesson.h"
 #include "screens/exercise/ExerciseScreen.h"
@@ -42,6 +43,7 @@ std::span<const ScreenRec> ScreenTable() {
         {screenReplay, EnterReplay, DisplayReplay},
         {screenGeneralIntro, EnterGeneralIntro, DisplayNarratedLesson},
         {screenTempoIntro, EnterTempoIntro, DisplayNarratedLesson},
+        {screenNoteLengthIntro, EnterNoteLengthIntro, DisplayNarratedLesson},
     };
     return screens;
 }

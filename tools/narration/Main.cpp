@@ -10,6 +10,7 @@
 #include "audio/Parallel.h"
 #include "audio/SoundFile.h"
 #include "lessons/intro/IntroScript.h"
+#include "lessons/notelength/NoteLengthScript.h"
 #include "lessons/tempo/TempoScript.h"
 #include "narration/Fitting.h"
 
@@ -20,6 +21,7 @@ namespace {
 constexpr Script (*lessonScripts[])() = {
     TempoScript,
     IntroScript,
+    NoteLengthScript,
 };
 
 /// The voice holds nothing above half of this.

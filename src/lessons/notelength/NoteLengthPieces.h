@@ -1,0 +1,32 @@
+/// The pieces that the note-length lesson shows, plays and has the learner clap.
+#pragma once
+
+#include "lessons/narration/Piece.h"
+
+namespace sonavo {
+
+enum LengthEnum { sixteenth = 4, eighth = 8, quarter = 16, half = 32, dottedHalf = 48, whole = 64 };
+
+/// Fifteen quarters in bars of four.
+PieceRec QuartersInBarsPiece();
+/// Four quarters of a second on middle C: the clock of the half-note and whole-note demonstrations.
+PieceRec FourQuartersPiece();
+/// Quarters and halves, for the learner to clap.
+PieceRec ClappingPiece();
+/// Ten half notes.
+PieceRec HalvesPiece();
+/// Fifteen quarters without bar lines.
+PieceRec QuartersPiece();
+/// Sixteen eighths, beamed in pairs.
+PieceRec EighthsPiece();
+/// A line of the farm song, with its words.
+PieceRec FarmSongPiece();
+/// The steps of the tango, with their words.
+PieceRec TangoPiece();
+/// Sixteen sixteenths, beamed in pairs.
+PieceRec SixteenthsPiece();
+
+/// When the learner's claps of `ClappingPiece` are due, in ms.
+inline constexpr int clappingPieceNotes = 10;
+
+}  // namespace sonavo

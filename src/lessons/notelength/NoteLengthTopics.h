@@ -1,0 +1,51 @@
+/// The topics of the note-length lesson, for the table that puts them in order.
+#pragma once
+
+#include "lessons/narration/Lesson.h"
+#include "lessons/narration/Pictures.h"
+
+namespace sonavo {
+
+/// Those that the script refers to.
+enum NoteLengthTopicEnum { topicFirstTake = 5, topicSecondTake = 7 };
+
+/// The ring around a row of notes, and the signs for halving and doubling. Loaded while Purrin talks.
+inline PictureSetRec FactorPictures{34, {{512, 512}, {749, 95}, {85, 82, 2}}};
+
+/// Loads a picture of `FactorPictures` on each step, and goes on at `next` once all are there.
+void LoadFactorPictures(int next);
+
+/// When the learner's latest take ended, on its own time line.
+inline int TakeEndMs = 0;
+
+void EnterOpening(ArrivalEnum arrival);
+void DisplayOpening();
+void EnterPitchAndLength(ArrivalEnum arrival);
+void DisplayPitchAndLength();
+void EnterMissingTheBeat(ArrivalEnum arrival);
+void DisplayMissingTheBeat();
+
+void EnterHalfNoteDemo(ArrivalEnum arrival);
+void EnterWholeNoteDemo(ArrivalEnum arrival);
+void EnterEighthsDemo(ArrivalEnum arrival);
+void EnterFarmSongDemo(ArrivalEnum arrival);
+void EnterSixteenthsDemo(ArrivalEnum arrival);
+void EnterClapping(ArrivalEnum arrival);
+void DisplayClappingResult();
+
+void EnterCounting(ArrivalEnum arrival);
+void DisplayCounting();
+void EnterLongerNotes(ArrivalEnum arrival);
+void DisplayLongerNotes();
+
+void EnterShorterNotes(ArrivalEnum arrival);
+void DisplayShorterNotes();
+void EnterFarmSong(ArrivalEnum arrival);
+void DisplayFarmSong();
+
+void EnterSixteenths(ArrivalEnum arrival);
+void DisplaySixteenths();
+void EnterClosing(ArrivalEnum arrival);
+void DisplayClosing();
+
+}  // namespace sonavo

@@ -1,0 +1,292 @@
+/// How the staff shows pitch, three ways of showing a note's length that fail, and the symbols that double and halve
+/// it; then why a half note misses the second beat.
+
+#include <string>
+
+#include "base/Rounding.h"
+#include "engine/Players.h"
+#include "frame/FrameClock.h"
+#include "frame/Sound.h"
+#include "frame/SoundBank.h"
+#include "frame/Text.h"
+#include "lessons/narration/DemoScore.h"
+#include "lessons/narration/Narrator.h"
+#include "lessons/narration/Page.h"
+#include "lessons/notelength/Durations.h"
+#include "lessons/notelength/NoteLengthPieces.h"
+#include "lessons/notelength/NoteLengthScore.h"
+#include "lessons/notelength/NoteLengthScript.h"
+#include "lessons/notelength/NoteLengthTopics.h"
+#include "scoreview/Glyphs.h"
+#include "scoreview/Marks.h"
+#include "scoreview/Panels.h"
+
+namespace sonavo {
+namespace {
+
+constexpr int noteX = 364;
+constexpr int middleCY = 480;
+constexpr int oneSecondPx = 72;
+constexpr int slidePx = 144;
+constexpr double pxPerMs = 0.0714;
+
+void Note(int duration, double x, int y, char accidental = ' ') {
+    DrawNoteGlyph(duration, NoteStateEnum::future, 0, x, y);
+    DrawAccidental(x, y, accidental, NoteStateEnum::future);
+}
+
+void Bracket(double x, int y, int durationMs, bool red = false) { DrawDurationBracket(x, y, durationMs, pxPerMs, red); }
+
+/// A note that sounds on the melody source, while a click marks its start.
+void Tone(SoundEnum flute, bool click = false) {
+    if (click) PlayEffect(CountNumClick);
+    PlayBufferOnSource(SoundSources[sourceMelody], SoundBuffers[flute], 0.5);
+}
+
+void Hush() { StopSource(SoundSources[sourceMelody]); }
+
+struct MoveRec {
+    int FirstStep;
+    int Y;
+    char Accidental;
+};
+
+/// The single note on the staff moves with the tones of the three runs.
+int MovingNoteY(const MoveRec* moves, int count, char* accidental = nullptr) {
+    int y = middleCY;
+    for (int move = 0; move < count && ScriptStep >= moves[move].FirstStep; ++move) {
+        y = moves[move].Y;
+        if (accidental) *accidental = moves[move].Accidental;
+    }
+    return y;
+}
+
+constexpr MoveRec climbing[] = {{559, 480, ' '}, {588, 490, ' '}, {613, 500, ' '}, {638, 510, ' '}, {663, 520, ' '}};
+constexpr MoveRec falling[] = {{761, 480, ' '}, {790, 470, ' '}, {815, 460, ' '}, {840, 450, ' '}, {865, 440, ' '}};
+constexpr MoveRec halfSteps[] = {
+    {1365, 480, ' '}, {1394, 480, '^'}, {1419, 490, ' '}, {1444, 490, '^'}, {1469, 500, ' '}};
+
+void DrawSingleNote(int y = middleCY, char accidental = ' ') {
+    DrawEmptyStaves();
+    DrawLedgerLines(noteX, 460, 1);
+    Note(whole, noteX, y, accidental);
+}
+
+void DrawMovingNote(const MoveRec (&moves)[5], int rise) {
+    char accidental = ' ';
+    const int y = MovingNoteY(moves, 5, &accidental);
+    DrawSingleNote(y, accidental);
+    // A sharp raises the pitch by half a step, and the marker of the sounding pitch with it.
+    const int dotY = y + (accidental == '^' ? 5 : 0);
+    DrawNoteDot(noteX, dotY);
+    DrawNarrator(At(400, rise == 0 ? y - 90 : dotY - 90));
+}
+
+void DrawNoteWithLine(bool red = false) {
+    DrawSingleNote();
+    Bracket(noteX, middleCY, 4000, red);
+}
+
+void DrawRaster() {
+    DrawNoteWithLine();
+    DrawNoteLengthScene();
+}
+
+void DrawMilliseconds() {
+    DrawSingleNote();
+    SetColor(black);
+    DrawText("3876", noteX + 35, 455);
+}
+
+void DrawTwoPlayers() {
+    DrawEmptyStaves();
+    SetColor(black);
+    DrawTextLarge("Player one", 244, 451);
+    DrawTextLarge("Player two", 244, 521);
+    constexpr int xs[] = {364, 459, 554};
+    constexpr const char* first[] = {"3876", "824", "4700"};
+    constexpr const char* second[] = {"1312", "3388", "2050"};
+    for (int note = 0; note < 3; ++note) {
+        DrawLedgerLines(xs[note], 460, 1);
+        DrawNoteGlyph(whole, NoteStateEnum::future, 0, xs[note], 480);
+        DrawNoteGlyph(whole, NoteStateEnum::past, 0, xs[note], 550);
+        SetColor(black);
+        DrawText(first[note], xs[note] + 35, 455);
+        DrawText(second[note], xs[note] + 35, 525);
+    }
+}
+
+void DrawNoteValues() {
+    DrawEmptyStaves();
+    constexpr int lengths[] = {sixteenth, eighth, quarter, half, whole};
+    for (int value = 0; value < 5; ++value) {
+        Note(lengths[value], 164 + 70 * value, 530);
+        DrawRest(lengths[value], 504 + 70 * value, 520, NoteStateEnum::future);
+    }
+}
+
+void DrawValuesRing() {
+    DrawNoteValues();
+    DrawSetPicture(FactorPictures, 1, Rect::At(125, 452, 749, 135));
+}
+
+void DrawFactor(int entry, int x) { DrawSetPicture(FactorPictures, entry, Point{x, 455}); }
+void DrawHalving(int x) { DrawFactor(2, x); }
+void DrawDoubling(int x) { DrawFactor(3, x); }
+
+void DrawLabel(std::string_view label, int x) {
+    SetColor(magenta);
+    DrawTextLarge(label, x, 600);
+}
+
+void DrawQuarter(bool bracket = false, bool red = false) {
+    DrawEmptyStaves();
+    DrawTempo();
+    Note(quarter, 294, 530);
+    if (bracket) Bracket(294, 530, 1000, red);
+}
+
+void DrawHalfNote() {
+    DrawEmptyStaves();
+    Note(quarter, 294, 530);
+    Bracket(294, 530, 1000);
+    Note(half, 294 + oneSecondPx, 530);
+    Bracket(294 + oneSecondPx, 530, 2000);
+    DrawLabel("Half Note", 350);
+}
+
+struct RedRec {
+    int First = 0;
+    int Second = 0;
+    int Half = 0;
+};
+
+/// Two quarters over one half; each bracket turns red from its step on.
+void DrawQuartersOverHalf(RedRec red = {}, int shift = 0) {
+    const auto isRed = [](int step) { return step != 0 && ScriptStep >= step; };
+    for (int quarterNote = 0; quarterNote < 2; ++quarterNote) {
+        const int x = 294 + oneSecondPx * quarterNote - shift;
+        Note(quarter, x, 480);
+        Bracket(x, 480, 1000, isRed(quarterNote == 0 ? red.First : red.Second));
+    }
+    Note(half, 294 - shift, 550);
+    Bracket(294 - shift, 550, 2000, isRed(red.Half));
+}
+
+int Slide(int firstStep) {
+    return ScriptStep >= firstStep + 20 ? slidePx : Nearest((ScriptStep - firstStep) / 20.0 * slidePx);
+}
+
+void DrawThirdBeatLine() {
+    if (ScriptStep < 5712) return;
+    SetColor({1, 0, 0});
+    DrawLine({436, 570}, {436, 570 - (ScriptStep - 5712) * 140.0 / 144}, backdropDepth, 3);
+}
+
+/// Two bars of two quarters over one half each.
+void DrawTwoBars() {
+    DrawEmptyStaves();
+    DrawTempo();
+    for (int beat = 0; beat < 4; ++beat) {
+        Note(quarter, 294 + oneSecondPx * beat, 480);
+        Bracket(294 + oneSecondPx * beat, 480, 1000);
+    }
+    for (int halfNote = 0; halfNote < 2; ++halfNote) {
+        Note(half, 294 + 2 * oneSecondPx * halfNote, 550);
+        Bracket(294 + 2 * oneSecondPx * halfNote, 550, 2000);
+    }
+}
+
+void ShowPieceAt(int step, PieceRec (*piece)()) {
+    if (ScriptStep != step) return;
+    LoadPiece(piece());
+    Scene = {};
+}
+
+// clang-format off
+constexpr DirectionRec pitchAndLength[] = {
+    {214, 275, DrawNoteLengthScene},
+    {214, 275, [] { DrawWaitingBar(ScriptStep - 214, 62); }},
+    {214, 214, RestartTickGrid},
+    {215, 215, [] { JumpToStep(216); }},
+    {216, 235, [] { LoadFactorPictures(236); }},
+    {236, 275, [] { JumpToStep(276); RestartTickGrid(); }},
+    {276, 296, DrawNoteLengthScene},
+    {297, 499, DrawEmptyStaves},
+    {500, 558, [] { DrawSingleNote(); }},
+    {559, 698, [] { DrawMovingNote(climbing, 0); }},
+    {563, 563, [] { Tone(fluteC4); }}, {588, 588, [] { Tone(fluteD4); }}, {613, 613, [] { Tone(fluteE4); }},
+    {638, 638, [] { Tone(fluteF4); }}, {663, 663, [] { Tone(fluteG4); }},
+    {699, 760, [] { DrawSingleNote(); }},
+    {761, 900, [] { DrawMovingNote(falling, 0); }},
+    {765, 765, [] { Tone(fluteC4); }}, {790, 790, [] { Tone(fluteB3); }}, {815, 815, [] { Tone(fluteA3); }},
+    {840, 840, [] { Tone(fluteG3); }}, {865, 865, [] { Tone(fluteF3); }},
+    {901, 1364, [] { DrawSingleNote(); }},
+    {1365, 1504, [] { DrawMovingNote(halfSteps, 1); }},
+    {1369, 1369, [] { Tone(fluteC4); }}, {1394, 1394, [] { Tone(fluteCis4); }}, {1419, 1419, [] { Tone(fluteD4); }},
+    {1444, 1444, [] { Tone(fluteDis4); }}, {1469, 1469, [] { Tone(fluteE4); }},
+    {1505, 1683, [] { DrawSingleNote(); }},
+    {1684, 1762, [] { DrawNoteWithLine(); }},
+    {1763, 1902, [] { DrawNoteWithLine(true); }},
+    {1903, 2003, [] { DrawNoteWithLine(); }},
+    {2004, 2004, [] { ShowPieceAt(2004, QuartersPiece); }},
+    {2004, 2924, DrawRaster},
+    {2004, 2145, [] { DrawOneSecondGrid(71.5); }},
+    {2826, 2924, [] { DrawOneSecondGrid(17.875); }},
+    {2925, 3308, DrawMilliseconds},
+    {3309, 3641, DrawTwoPlayers},
+    {3642, 3785, [] { DrawSingleNote(); }},
+    {3786, 3969, DrawValuesRing},
+    {3970, 4412, DrawNoteValues},
+    {4033, 4058, [] { DrawDoubling(300); }},
+    {4059, 4099, [] { DrawHalving(230); }},
+    {4100, 4146, [] { DrawDoubling(300); DrawHalving(230); }},
+    {4198, 4223, [] { DrawDoubling(372); }},
+    {4224, 4272, [] { DrawHalving(166); }},
+    {4413, 4831, DrawNoteValues},
+    {4413, 4831, [] { DrawTempo(); }},
+    {4413, 4518, DrawTempoRing},
+    {4832, 4888, [] { DrawNoteRing(234, 428); }},
+    {4832, 5095, [] { DrawLabel("Quarter Note", 270); }},
+    {4976, 5095, [] { DrawQuarter(); }},
+    {5096, 5272, [] { DrawQuarter(true, ScriptStep < 5273); }},
+    {5096, 5272, DrawTempoRing},
+    {5407, 5525, DrawHalfNote},
+    {5526, 5855, DrawEmptyStaves},
+    {5526, 5582, [] { DrawQuartersOverHalf({5561, 5571}); }},
+    {5561, 5561, [] { Tone(fluteC4, true); }},
+    {5571, 5571, [] { Tone(fluteC4, true); }},
+    {5581, 5581, Hush},
+    {5583, 5620, [] { DrawQuartersOverHalf({5583, 5583}); }},
+    {5621, 5691, [] { DrawQuartersOverHalf({5621, 5621, 5659}); }},
+    {5659, 5659, [] { Tone(fluteC5, true); }},
+    {5679, 5679, Hush},
+    {5692, 5855, [] { DrawQuartersOverHalf(); DrawThirdBeatLine(); }},
+    {5856, 5916, [] { DrawEmptyStaves(); DrawTempo(); DrawQuartersOverHalf({}, Slide(5856)); }},
+    {5896, 5896, Hush},
+    {5916, 5916, GoToNextTopic},
+};
+
+constexpr DirectionRec missingTheBeat[] = {
+    {6010, 6669, DrawTwoBars},
+    {6125, 6283, [] { DrawArrow(ArrowColorEnum::red, 365, 472, 365, 525, 2); }},
+    {6670, 6670, [] { ShowPieceAt(6670, ClappingPiece); }},
+    {6670, 6695, DrawNoteLengthScene},
+    {6695, 6695, GoToNextTopic},
+};
+// clang-format on
+
+}  // namespace
+
+void EnterPitchAndLength(ArrivalEnum) {
+    LoadPiece(FarmSongPiece());
+    Scene = {.Lyrics = true};
+}
+
+void DisplayPitchAndLength() { NarrateTopic(pitchAndLength, PitchAndLengthCues); }
+
+void EnterMissingTheBeat(ArrivalEnum) {}
+
+void DisplayMissingTheBeat() { NarrateTopic(missingTheBeat, MissingTheBeatCues); }
+
+}  // namespace sonavo

@@ -1,0 +1,188 @@
+/// Halving the quarter into the eighth, the beam and the "and" between the beats; then counting the farm song.
+
+#include <span>
+#include <string>
+
+#include "base/Rounding.h"
+#include "engine/Players.h"
+#include "engine/Song.h"
+#include "engine/View.h"
+#include "frame/FrameClock.h"
+#include "frame/Sound.h"
+#include "frame/SoundBank.h"
+#include "frame/Text.h"
+#include "lessons/narration/DemoScore.h"
+#include "lessons/narration/Narrator.h"
+#include "lessons/narration/Page.h"
+#include "lessons/notelength/Durations.h"
+#include "lessons/notelength/NoteLengthPieces.h"
+#include "lessons/notelength/NoteLengthScore.h"
+#include "lessons/notelength/NoteLengthScript.h"
+#include "lessons/notelength/NoteLengthTopics.h"
+#include "scoreview/Glyphs.h"
+#include "scoreview/Marks.h"
+#include "scoreview/VisibleNotes.h"
+
+namespace sonavo {
+namespace {
+
+constexpr double pxPerMs = 0.0714;
+constexpr int slidePx = 144;
+/// The middle of a head, from the note's anchor.
+constexpr int headCentre = 18;
+
+void Note(int duration, int x, int y) { DrawNoteGlyph(duration, NoteStateEnum::future, 0, x, y); }
+
+void DrawLabel(std::string_view label, int x, int y) {
+    SetColor(magenta);
+    DrawTextLarge(label, x, y);
+}
+
+/// A quarter, a half and a whole in a row, and with `eighth` an eighth before them.
+void DrawThreeValues(bool eighth, bool redEighth = false) {
+    DrawEmptyStaves();
+    DrawNoteDot(364, 530);
+    constexpr struct {
+        int Duration, X, LengthMs;
+    } notes[] = {{quarter, 294, 1000}, {half, 366, 2000}, {whole, 510, 4000}};
+    for (const auto& [duration, x, lengthMs] : notes) {
+        Note(duration, x, 530);
+        DrawDurationBracket(x, 530, lengthMs, pxPerMs);
+    }
+    if (!eighth) return;
+    Note(LengthEnum::eighth, 258, 530);
+    DrawDurationBracket(258, 530, 500, pxPerMs, redEighth);
+    DrawLabel("Eighth Note", 230, 600);
+}
+
+int Reached(std::initializer_list<int> steps) {
+    int count = 0;
+    for (const int step : steps) count += ScriptStep >= step;
+    return count;
+}
+
+/// The rows of the tree down to the first eighths, with or without their beam.
+void DrawRows(bool beamed, int eighths = 2) {
+    DrawEmptyStaves();
+    DrawNoteDot(364, 530);
+    ValueTreeRec tree{.PxPerMs = pxPerMs, .Eighths = eighths, .Beamed = beamed};
+    if (ScriptStep >= 11995 && ScriptStep < 12067) {
+        tree.Red[rowEighths] = Reached({11995, 12005});
+        tree.Red[rowQuarters] = Reached({12015});
+    }
+    DrawValueTree(tree);
+}
+
+void Click(SoundEnum flute) {
+    PlayEffect(CountNumClick);
+    PlayBufferOnSource(SoundSources[sourceMelody], SoundBuffers[flute], 0.5);
+}
+
+/// The beats under the tree, and the "and"s between them as they are introduced.
+void DrawBeatsAndAnds(int ands) {
+    const auto x = [](int ms) { return ms * PxPerMs + NotesStartX + 156; };
+    SetColor({0.1, 0.1, 0.1});
+    for (int beat = 0; beat < 4; ++beat) DrawText(std::to_string(beat + 1), x(1000 * beat), 282);
+    for (int plus = 0; plus < ands; ++plus) DrawText("+", x(1000 * plus + 500), 282);
+    SetColor({0.6, 0.5, 0.3});
+    for (const int lineX : {311, 383, 455, 527}) DrawLine({lineX, 302}, {lineX, 372}, backdropDepth, 3);
+    SetColor({1, 0, 0});
+    const int redLines = ScriptStep >= 12624 ? 4 : ScriptStep >= 12441 ? 1 : 0;
+    for (int line = 0; line < redLines; ++line)
+        DrawLine({347 + 72 * line, 302}, {347 + 72 * line, 372}, backdropDepth, 3);
+}
+
+int Slide(int firstStep) {
+    return ScriptStep >= firstStep + 20 ? slidePx : Nearest((ScriptStep - firstStep) / 20.0 * slidePx);
+}
+
+void DrawSlidingTree(int shift) {
+    DrawEmptyStaves();
+    DrawNoteDot(364, 530);
+    DrawValueTree({.OriginX = 294.0 - shift, .PxPerMs = pxPerMs});
+    DrawCountingSymbols(0, shift, pxPerMs);
+}
+
+void ShowPiece(PieceRec (*piece)(), SceneRec scene = {}) {
+    LoadPiece(piece());
+    Scene = scene;
+}
+
+// The farm song's marks stand by its notes: the eighths, the notes on a beat, the eighths between beats, the quarters.
+constexpr int farmEighths[] = {0, 1, 3, 4, 6, 7, 8, 9};
+constexpr int farmOnBeat[] = {0, 2, 3, 5, 6, 8, 10, 11};
+constexpr int farmOffBeat[] = {1, 4, 7, 9};
+constexpr int farmQuarters[] = {2, 5, 10, 11};
+
+int HeadX(int note) { return NoteX(Notes[note]) + headCentre; }
+
+/// Where the "and" of a quarter falls: half a beat after the quarter starts.
+int AndX(int note) {
+    const NoteRec& quarterNote = Notes[note];
+    return Nearest(TimeToX(quarterNote.StartMs + MsPerBeat / 2, quarterNote.SpacingMs)) + headCentre;
+}
+
+void PointAt(std::span<const int> notes, ArrowColorEnum color) {
+    for (const int note : notes) DrawArrow(color, HeadX(note), 310, HeadX(note), 475, 2);
+}
+
+void DrawAnds(bool arrows, bool struck) {
+    for (const int note : farmQuarters) {
+        const int x = AndX(note);
+        SetColor(black);
+        DrawText("+", x - 4, 282);
+        if (arrows) DrawArrow(ArrowColorEnum::red, x, 310, x, 475, 2);
+        if (struck) DrawRedCross(x - 10, 277, x + 10, 297);
+    }
+}
+
+void DrawBeatCounting() {
+    PointAt(farmOnBeat, ArrowColorEnum::yellow);
+    PointAt(farmOffBeat, ArrowColorEnum::green);
+}
+
+// clang-format off
+constexpr DirectionRec shorterNotes[] = {
+    {11593, 11749, [] { DrawThreeValues(false); }},
+    {11750, 11984, [] { DrawThreeValues(true, ScriptStep >= 11915); }},
+    {11985, 12158, [] { DrawRows(false); }},
+    {11995, 11995, [] { Click(fluteC3); }},
+    {12005, 12005, [] { Click(fluteC3); }},
+    {12015, 12015, [] { Click(fluteC4); }},
+    {12035, 12035, [] { StopSource(SoundSources[sourceMelody]); }},
+    {12159, 12309, [] { DrawRows(true); }},
+    {12235, 12309, [] { DrawLabel("Beam", 230, 420); }},
+    {12310, 12349, [] { DrawRows(true, 2 + 2 * Reached({12320, 12330, 12340})); }},
+    {12350, 12681, [] { DrawEmptyStaves(); DrawNoteDot(364, 530); DrawValueTree({}); }},
+    {12417, 12681, [] { DrawBeatsAndAnds(ScriptStep >= 12624 ? 4 : ScriptStep >= 12534 ? 1 : 0); }},
+    {12682, 12682, [] { StopSource(SoundSources[sourceMelody]); }},
+    {12682, 12791, [] { DrawSlidingTree(Slide(12682)); }},
+    {12792, 12792, [] { ShowPiece(EighthsPiece); }},
+    {12792, 12872, DrawNoteLengthScene},
+    {12848, 12848, GoToNextTopic},
+};
+
+constexpr DirectionRec farmSong[] = {
+    {12913, 12913, [] { ShowPiece(EighthsPiece); }},
+    {13022, 13022, [] { ShowPiece(FarmSongPiece, {.Lyrics = true}); }},
+    {12873, 14283, DrawNoteLengthScene},
+    {13022, 13851, [] { PointAt(farmEighths, ArrowColorEnum::green); }},
+    {13170, 13226, [] { DrawAnds(true, false); }},
+    {13227, 13851, [] { PointAt(farmQuarters, ArrowColorEnum::yellow); DrawAnds(true, ScriptStep >= 13709); }},
+    {13852, 14243, DrawBeatCounting},
+    {13852, 14187, [] { DrawAnds(false, true); }},
+    {14264, 14264, GoToNextTopic},
+};
+// clang-format on
+
+}  // namespace
+
+void EnterShorterNotes(ArrivalEnum) {}
+
+void DisplayShorterNotes() { NarrateTopic(shorterNotes, ShorterNotesCues); }
+
+void EnterFarmSong(ArrivalEnum) { ShowPiece(EighthsPiece); }
+
+void DisplayFarmSong() { NarrateTopic(farmSong, FarmSongCues); }
+
+}  // namespace sonavo

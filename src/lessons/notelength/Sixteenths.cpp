@@ -1,0 +1,167 @@
+/// Halving the eighth into the sixteenth, a wider scale and the syllables "e" and "a"; then the closing advice.
+
+#include "base/Rounding.h"
+#include "engine/View.h"
+#include "frame/FrameClock.h"
+#include "frame/Sound.h"
+#include "frame/Text.h"
+#include "lessons/narration/DemoScore.h"
+#include "lessons/narration/Narrator.h"
+#include "lessons/narration/Page.h"
+#include "lessons/notelength/Durations.h"
+#include "lessons/notelength/NoteLengthPieces.h"
+#include "lessons/notelength/NoteLengthScore.h"
+#include "lessons/notelength/NoteLengthScript.h"
+#include "lessons/notelength/NoteLengthTopics.h"
+#include "scoreview/Glyphs.h"
+#include "scoreview/Marks.h"
+
+namespace sonavo {
+namespace {
+
+constexpr float narrowScale = 0.0714f;
+constexpr float wideScale = 0.1428f;
+constexpr int slidePx = 144;
+constexpr int lastStep = 17862;
+
+/// Of the tree and the counting symbols on this step.
+struct TreeStageRec {
+    int SixteenthPairs = 0;
+    int Syllables = 0;
+    int Shift = 0;
+    bool Symbols = false;
+};
+
+TreeStageRec Stage;
+
+void DrawTreeAndSymbols() {
+    DrawEmptyStaves();
+    DrawValueTree({.OriginX = NotesStartX + slidePx - static_cast<double>(Stage.Shift),
+                   .PxPerMs = PxPerMs,
+                   .SixteenthPairs = Stage.SixteenthPairs});
+    if (Stage.Symbols) DrawCountingSymbols(Stage.Syllables, Stage.Shift, PxPerMs);
+}
+
+void DrawLoneSixteenths(int count) {
+    for (int note = 0; note < count; ++note) {
+        const int x = 294 + 18 * note;
+        DrawNoteGlyph(sixteenth, NoteStateEnum::future, 0, x, 340);
+        DrawLedgerLines(x, 320, 2);
+        DrawDurationBracket(x, 340, 250, PxPerMs);
+    }
+}
+
+void DrawLabel() {
+    SetColor(magenta);
+    DrawTextLarge("Sixteenth Note", 130, 320);
+}
+
+void DrawScale() { DrawTwoSecondScale(0, {slidePx, 27}); }
+
+int Slide(int firstStep) {
+    return ScriptStep >= firstStep + 20 ? slidePx : Nearest((ScriptStep - firstStep) / 20.0 * slidePx);
+}
+
+void Widen() {
+    constexpr int steps = 40;
+    PxPerMs = static_cast<float>(((ScriptStep - 15228) / static_cast<double>(steps) + 1) * narrowScale);
+    DrawNarrator(At(375 + Nearest((ScriptStep - 15228) / static_cast<double>(steps) * slidePx), 550));
+}
+
+constexpr int newSymbolXs[] = {345, 417, 488, 560, 631, 703, 774, 846};
+
+void PointAtNewSymbols(int count) {
+    for (int arrow = 0; arrow < count; ++arrow) {
+        DrawArrow(ArrowColorEnum::red, newSymbolXs[arrow], 312, newSymbolXs[arrow], 292, 2);
+    }
+}
+
+/// Two more sixteenths and syllables every five steps.
+int BuildUpStage() { return ScriptStep >= 15586 ? 8 : 2 + (ScriptStep - 15556) / 5; }
+
+void SetStage() {
+    Stage = {.Shift = 0};
+    if (ScriptStep < 14451) return;
+    Stage.SixteenthPairs = ScriptStep >= 14784 ? 1 : 0;
+    if (ScriptStep < 15268) return;
+    Stage.Symbols = true;
+    Stage.SixteenthPairs = ScriptStep >= 15288 ? 2 : 1;
+    if (ScriptStep >= 15483) Stage.Syllables = 2;
+    if (ScriptStep >= 15556) Stage.SixteenthPairs = Stage.Syllables = BuildUpStage();
+    if (ScriptStep >= 15784) Stage.Shift = Slide(15784);
+}
+
+constexpr PanelLineRec remember[] = {
+    {15864, "Remember:"},
+    {15904, "- Go slowly!"},
+    {15960, "- Choose a slow tempo"},
+    {15960, "  for the initial training"},
+    {16087, "- Do not count unnecessary"},
+    {16087, "  counting symbols"},
+    {16185, "- But always count the beats"},
+    {16254, "- Imagine the sound pattern"},
+    {16254, "  of a rhythm"},
+    {17015, "- The presented patterns are"},
+    {17015, "  the standard counting system"},
+    {17110, "  For other situations, "},
+    {17110, "  other sound patterns may work better"},
+};
+
+void ShowPiece(PieceRec (*piece)(), SceneRec scene = {}) {
+    LoadPiece(piece());
+    Scene = scene;
+}
+
+void ShowWideClock() {
+    ShowPiece(FourQuartersPiece);
+    PxPerMs = wideScale;
+}
+
+// clang-format off
+constexpr DirectionRec sixteenths[] = {
+    {14284, 14450, DrawNoteLengthScene},
+    {14451, 14451, [] { ShowPiece(FourQuartersPiece); PxPerMs = narrowScale; }},
+    {15228, 15267, Widen},
+    {15268, 15268, [] { PxPerMs = wideScale; }},
+    {14451, 15863, [] { SetStage(); DrawTreeAndSymbols(); }},
+    {14505, 14650, [] { DrawLoneSixteenths(1); }},
+    {14651, 14783, [] { DrawLoneSixteenths(2); }},
+    {14505, 14883, DrawLabel},
+    {15118, 15555, DrawScale},
+    {15308, 15555, [] { PointAtNewSymbols(2); }},
+    {15409, 15482, [] { for (const int x : {269, 411, 552, 695}) DrawDigitRing(x, 252); }},
+    {15483, 15555, [] { for (const int x : {303, 375}) DrawDigitRing(x, 252); }},
+    {15556, 15595, [] { PointAtNewSymbols(BuildUpStage()); }},
+    {15844, 15844, GoToNextTopic},
+};
+
+constexpr DirectionRec closing[] = {
+    {15864, 16505, DrawTreeAndSymbols},
+    {16506, 16506, [] { ShowPiece(TangoPiece, {.Lyrics = true}); }},
+    {16506, 17109, DrawNoteLengthScene},
+    {17110, 17110, ShowWideClock},
+    {17222, 17222, ShowWideClock},
+    {17372, 17372, ShowWideClock},
+    {17482, 17482, ShowWideClock},
+    {17110, lastStep, DrawTreeAndSymbols},
+    {15904, lastStep, [] { DrawSummaryPanel(remember); }},
+    {lastStep, lastStep, CompleteLesson},
+};
+// clang-format on
+
+}  // namespace
+
+void EnterSixteenths(ArrivalEnum arrival) {
+    if (arrival != ArrivalEnum::byScript) ShowPiece(FarmSongPiece, {.Lyrics = true});
+}
+
+void DisplaySixteenths() { NarrateTopic(sixteenths, SixteenthsCues); }
+
+void EnterClosing(ArrivalEnum) {
+    ShowPiece(SixteenthsPiece);
+    Stage = {.SixteenthPairs = 8, .Syllables = 8, .Shift = slidePx, .Symbols = true};
+}
+
+void DisplayClosing() { NarrateTopic(closing, RememberCues); }
+
+}  // namespace sonavo
