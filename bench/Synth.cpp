@@ -11,6 +11,7 @@
 
 #include "support/TestFiles.h"
 #include "synth/resample/Interpolator.h"
+#include "synth/voice/VoiceFilter.h"
 
 namespace sonavo {
 namespace {
@@ -57,6 +58,29 @@ void InterpolateBlock(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * audioBufferSize);
 }
 BENCHMARK(InterpolateBlock);
+
+/// The filtered voices of a channel, in the groups that the mixer makes of them.
+void FilterVoices(benchmark::State& state) {
+    using namespace synth;
+    const auto groupSize = static_cast<std::size_t>(state.range(0));
+    std::array<std::array<int32_t, audioBufferSize>, VoiceFilter::groupSize> values;
+    std::array<VoiceFilter, VoiceFilter::groupSize> filters;
+    std::array<VoiceFilter*, VoiceFilter::groupSize> group;
+    std::array<std::span<int32_t>, VoiceFilter::groupSize> sounds;
+    for (std::size_t k = 0; k < groupSize; ++k) {
+        filters[k].Tune(3000, 6);
+        group[k] = &filters[k];
+        sounds[k] = values[k];
+        for (int i = 0; i < audioBufferSize; ++i)
+            values[k][i] = (i * 7919 + 1000 * static_cast<int>(k)) % 30000 - 15000;
+    }
+    for (auto _ : state) {
+        VoiceFilter::ProcessGroup(std::span(group).first(groupSize), std::span(sounds).first(groupSize));
+        benchmark::DoNotOptimize(values);
+    }
+    state.SetItemsProcessed(state.iterations() * audioBufferSize * state.range(0));
+}
+BENCHMARK(FilterVoices)->DenseRange(1, synth::VoiceFilter::groupSize);
 
 }  // namespace
 }  // namespace sonavo

@@ -117,7 +117,7 @@ TEST_F(PlayingTest, TheFilterFollowsTheZoneAndTheChannel) {
     UseZone({{genFilterCutoff, 6900}});
     EXPECT_NEAR(Relative(Dry().Note(45)), 1, 0.05);
     EXPECT_NEAR(Relative(Dry().Note(93)), 1 / 16.0, 0.01);
-    EXPECT_NEAR(Relative(Dry().On(93).On(93).On(93)), 3 / 16.0, 0.02) << "filtered in pairs";
+    EXPECT_NEAR(Relative(Dry().On(93).On(93).On(93)), 3 / 16.0, 0.02) << "filtered side by side";
     EXPECT_NEAR(Relative(Dry().Set(brightness, 64 + 24).Note(93)), 0.28, 0.03);
     EXPECT_GT(Relative(Dry().Set(harmonicContent, 127).Note()), 5);
 }

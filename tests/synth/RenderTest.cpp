@@ -125,18 +125,63 @@ TEST_F(RenderTest, TheInstalledBankPlaysEveryGeneralMidiProgramAndDrum) {
     for (int i = 0; i < 128 + 47; ++i) EXPECT_GT(Loudness(sound, i * 0.5 + 0.01, i * 0.5 + 0.5), silence) << i;
 }
 
-TEST_F(RenderTest, RealSongsAreHeardToTheirEnd) {
-    // From Debian's openttd-openmsx, with the seconds from the first note to the end of the last.
+struct SongRec {
+    const char* Name;
+    /// From the first note to the end of the last.
+    double Seconds;
+};
+
+/// The whole of Debian's openttd-openmsx.
+constexpr SongRec songs[] = {
+    {"5432gone_redfarn.mid", 60},
+    {"be_sharp_bw_redfarn.mid", 139.357},
+    {"boogi_marabi_redfarn.mid", 100},
+    {"busy_schedule.mid", 130.63},
+    {"careless_perc_redfarn.mid", 157.5},
+    {"chemistry_lab.mid", 129.075},
+    {"chuggachugga.mid", 83.868},
+    {"city_blues_redfarn.mid", 76},
+    {"coconut_run2.mid", 68},
+    {"flying_scotsman.mid", 89.922},
+    {"harp_harmony.mid", 132.923},
+    {"keep_on_rolling.mid", 195.008},
+    {"linns_basket.mid", 240},
+    {"midnight_snow_run.mid", 139.14},
+    {"mighty_giant_run.mid", 112.5},
+    {"modern_motion.mid", 152.245},
+    {"moo_redfarn.mid", 144.5},
+    {"mosey_along_redfarn.mid", 75.428},
+    {"no_work_song_redfarn.mid", 130.76},
+    {"relax_song.mid", 192},
+    {"run_for_your_life.mid", 244.765},
+    {"say_what_redfarn.mid", 87.273},
+    {"slow_neasy_redfarn.mid", 74.667},
+    {"the_fast_route.mid", 163.003},
+    {"the_hobo_redfarn.mid", 137.143},
+    {"train_filled_with_cash.mid", 69.222},
+    {"ttsong_iii_imuh3.mid", 64.995},
+    {"ttsong_iv_imuh3.mid", 114.367},
+    {"tttheme2.mid", 81.698},
+    {"ultimate_run.mid", 73.6},
+    {"wood_whistles.mid", 122},
+};
+
+class SongsTest : public StudioTest, public testing::WithParamInterface<SongRec> {};
+
+TEST_P(SongsTest, ARealSongIsHeardToItsEnd) {
     const Path collection = "/usr/share/games/openttd/baseset/openmsx";
-    const std::pair<Path, double> songs[] = {{"coconut_run2.mid", 68.0}, {"5432gone_redfarn.mid", 60.0}};
+    const auto [name, seconds] = GetParam();
     ConfigureSynth(BuiltResources() / soundFontName);
-    for (const auto& [name, seconds] : songs) {
-        ASSERT_EQ(RenderMidiFile(collection / name, wav_), RenderResultEnum::done);
-        const Points sound = std::get<PcmRec>(DecodeWave(ReadFile(wav_).value())).Samples;
-        EXPECT_NEAR(1.0 * sound.size() / sampleRate, seconds + 2.25, 0.35) << name;
-        EXPECT_GT(Loudness(sound, seconds - 5, seconds), 300) << name;
-    }
+    ASSERT_EQ(RenderMidiFile(collection / name, wav_), RenderResultEnum::done);
+    const Points sound = std::get<PcmRec>(DecodeWave(ReadFile(wav_).value())).Samples;
+    // What still sounds gets up to two and a half seconds to die away, and the reverb one more.
+    EXPECT_NEAR(1.0 * sound.size() / sampleRate, seconds + 2.35, 0.45);
+    EXPECT_GT(Loudness(sound, 0, seconds), 1000);
+    EXPECT_GT(Loudness(sound, seconds - 5, seconds), 300);
 }
+
+INSTANTIATE_TEST_SUITE_P(Openmsx, SongsTest, testing::ValuesIn(songs),
+                         [](const auto& song) { return Path(song.param.Name).stem().string(); });
 
 }  // namespace
 }  // namespace sonavo::synth

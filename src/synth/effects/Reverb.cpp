@@ -50,15 +50,19 @@ constexpr int stereoSpread = 23;
 /// Ten times what a full-scale mix sends, and low enough that no product in the filters can overflow.
 constexpr Level maxRoomInput = fullScale / 4;
 
-/// Calls `step(frame, left, right)` with the oldest level of each line, which it replaces with the newest.
-template <typename Step>
-void TurnLines(DelayLine& leftLine, DelayLine& rightLine, std::size_t frames, Step step) {
+/// Calls `step(frame, oldest)` with the oldest level of each line, which it replaces with the newest.
+template <std::size_t count, typename Step>
+void TurnLines(const std::array<DelayLine*, count>& lines, std::size_t frames, Step step) {
     for (std::size_t done = 0; done < frames;) {
-        const std::size_t count = std::min({frames - done, leftLine.UntilWrap(), rightLine.UntilWrap()});
-        const auto left = leftLine.Turn(count);
-        const auto right = rightLine.Turn(count);
-        for (std::size_t i = 0; i < count; ++i) step(done + i, left[i], right[i]);
-        done += count;
+        std::size_t length = frames - done;
+        for (const DelayLine* line : lines) length = std::min(length, line->UntilWrap());
+        std::array<Level*, count> oldest;
+        for (std::size_t k = 0; k < count; ++k) oldest[k] = lines[k]->Turn(length).data();
+        for (std::size_t i = 0; i < length; ++i) {
+            step(done + i, oldest);
+            for (Level*& level : oldest) ++level;
+        }
+        done += length;
     }
 }
 
@@ -78,19 +82,25 @@ CombAllpassReverb::CombAllpassReverb(const ReverbStatusRec& status)
     for (const int tuning : allpassTunings) allpasses_.push_back(lines(tuning));
 }
 
-void CombAllpassReverb::RunComb(CombRec& comb, std::span<const Level> input, Block wet) {
+void CombAllpassReverb::RunCombs(CombRec& first, CombRec& second, std::span<const Level> input, Block wet) {
     constexpr Gain damping = unityGain / 5;
-    const auto echo = [feedback = comb.Feedback](Level& stored, Level& damped, Level fresh) {
+    const auto echo = [](Level& stored, Level& damped, Level fresh, Gain feedback) {
         damped = Scale(damped, damping) + Scale(stored, unityGain - damping);
         return std::exchange(stored, fresh + Scale(damped, feedback));
     };
-    FrameRec damped = comb.Damped;
-    TurnLines(comb.Lines.Left, comb.Lines.Right, wet.size(), [&](std::size_t frame, Level& left, Level& right) {
+    // Each filter waits for its own last result, so four run side by side.
+    FrameRec one = first.Damped;
+    FrameRec other = second.Damped;
+    const std::array lines = {&first.Lines.Left, &first.Lines.Right, &second.Lines.Left, &second.Lines.Right};
+    TurnLines(lines, wet.size(), [&](std::size_t frame, const std::array<Level*, 4>& oldest) {
         const Level fresh = input[frame];
-        wet[frame].Left += echo(left, damped.Left, fresh);
-        wet[frame].Right += echo(right, damped.Right, fresh);
+        wet[frame].Left +=
+            echo(*oldest[0], one.Left, fresh, first.Feedback) + echo(*oldest[2], other.Left, fresh, second.Feedback);
+        wet[frame].Right +=
+            echo(*oldest[1], one.Right, fresh, first.Feedback) + echo(*oldest[3], other.Right, fresh, second.Feedback);
     });
-    comb.Damped = damped;
+    first.Damped = one;
+    second.Damped = other;
 }
 
 void CombAllpassReverb::RunCombAllpass(LinesRec& lines, Block wet) {
@@ -98,8 +108,8 @@ void CombAllpassReverb::RunCombAllpass(LinesRec& lines, Block wet) {
     const auto smear = [](Level& stored, Level fresh) {
         return std::exchange(stored, fresh + Scale(stored, feedback)) - fresh;
     };
-    TurnLines(lines.Left, lines.Right, wet.size(), [&](std::size_t frame, Level& left, Level& right) {
-        wet[frame] = {smear(left, wet[frame].Left), smear(right, wet[frame].Right)};
+    TurnLines(std::array{&lines.Left, &lines.Right}, wet.size(), [&](std::size_t frame, const auto& oldest) {
+        wet[frame] = {smear(*oldest[0], wet[frame].Left), smear(*oldest[1], wet[frame].Right)};
     });
 }
 
@@ -111,7 +121,8 @@ void CombAllpassReverb::Process(Block block) {
         input[i] = preDelay_.Process(std::clamp(block[i].Left + block[i].Right, -maxRoomInput, maxRoomInput));
         block[i] = {};
     }
-    for (CombRec& comb : combs_) RunComb(comb, input, block);
+    static_assert(combTunings.size() % 2 == 0);
+    for (std::size_t i = 0; i < combs_.size(); i += 2) RunCombs(combs_[i], combs_[i + 1], input, block);
     for (LinesRec& allpass : allpasses_) RunCombAllpass(allpass, block);
     for (FrameRec& frame : block) {
         frame = {Scale(frame.Left, straight) + Scale(frame.Right, crossing),

@@ -29,7 +29,7 @@ private:
         FrameRec Damped;
     };
 
-    static void RunComb(CombRec& comb, std::span<const Level> input, Block wet);
+    static void RunCombs(CombRec& first, CombRec& second, std::span<const Level> input, Block wet);
     static void RunCombAllpass(LinesRec& lines, Block wet);
 
     double sendLevel_;

@@ -130,28 +130,39 @@ void MixVoice(const PassageRec& passage) {
     if (voice.Status == vsDying || HasRunOut(*voice.Wave, voice.Head)) voice.Status = vsFree;
 }
 
+/// Filters the waiting voices side by side, and mixes them.
+void MixFilteredVoices(std::span<const PassageRec> waiting) {
+    std::array<VoiceFilter*, VoiceFilter::groupSize> filters;
+    std::array<std::span<int32_t>, VoiceFilter::groupSize> sounds;
+    for (std::size_t k = 0; k < waiting.size(); ++k) {
+        filters[k] = &*waiting[k].Voice->Filter;
+        sounds[k] = waiting[k].Sound;
+    }
+    VoiceFilter::ProcessGroup(std::span(filters).first(waiting.size()), std::span(sounds).first(waiting.size()));
+    for (const PassageRec& passage : waiting) MixVoice(passage);
+}
+
 }  // namespace
 
 void MixVoices(std::span<VoiceRec> voices, Block block) {
-    std::array<std::array<int32_t, audioBufferSize>, 2> buffers;
-    // A filtered voice waits here, in the first buffer, for another to be filtered with.
-    std::optional<PassageRec> waiting;
+    constexpr std::size_t groupSize = VoiceFilter::groupSize;
+    std::array<std::array<int32_t, audioBufferSize>, groupSize> buffers;
+    // Filtered voices wait here, in the first buffers, for others to be filtered with. The sums are exact, so the order
+    // in which voices join the block does not matter.
+    std::array<PassageRec, groupSize> waiting;
+    std::size_t waitingCount = 0;
     for (VoiceRec& voice : voices) {
-        const PassageRec passage = ResampleVoice(voice, buffers[waiting ? 1 : 0], block);
-        if (voice.Filter && !waiting) {
-            waiting = passage;
+        const PassageRec passage = ResampleVoice(voice, buffers[waitingCount], block);
+        if (!voice.Filter) {
+            MixVoice(passage);
             continue;
         }
-        if (voice.Filter) {
-            VoiceFilter::ProcessPair(*waiting->Voice->Filter, waiting->Sound, *voice.Filter, passage.Sound);
-            MixVoice(*waiting);
-            waiting.reset();
-        }
-        MixVoice(passage);
+        waiting[waitingCount++] = passage;
+        if (waitingCount < groupSize) continue;
+        MixFilteredVoices(waiting);
+        waitingCount = 0;
     }
-    if (!waiting) return;
-    waiting->Voice->Filter->Process(waiting->Sound);
-    MixVoice(*waiting);
+    MixFilteredVoices(std::span(waiting).first(waitingCount));
 }
 
 }  // namespace sonavo::synth

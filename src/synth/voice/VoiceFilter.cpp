@@ -1,5 +1,6 @@
 #include "synth/voice/VoiceFilter.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -20,7 +21,7 @@ void VoiceFilter::Tune(double cutoffHz, double resonanceDb) {
     damping_ = NearestGain(1 / ResonanceQ(resonanceDb));
 }
 
-// Both work on copies, which the compiler can keep in registers.
+// These work on copies, which the compiler can keep in registers.
 
 void VoiceFilter::Process(std::span<int32_t> values) {
     VoiceFilter filter = *this;
@@ -28,19 +29,32 @@ void VoiceFilter::Process(std::span<int32_t> values) {
     *this = filter;
 }
 
-void VoiceFilter::ProcessPair(VoiceFilter& first, std::span<int32_t> firstValues, VoiceFilter& second,
-                              std::span<int32_t> secondValues) {
-    const std::size_t shared = std::min(firstValues.size(), secondValues.size());
-    VoiceFilter one = first;
-    VoiceFilter other = second;
-    for (std::size_t i = 0; i < shared; ++i) {
-        firstValues[i] = one.Step(firstValues[i]);
-        secondValues[i] = other.Step(secondValues[i]);
+template <std::size_t count>
+void VoiceFilter::ProcessTogether(std::span<VoiceFilter* const> filters, std::span<const std::span<int32_t>> values) {
+    std::array<VoiceFilter, count> copies;
+    std::size_t shared = values[0].size();
+    for (std::size_t k = 0; k < count; ++k) {
+        copies[k] = *filters[k];
+        shared = std::min(shared, values[k].size());
     }
-    first = one;
-    second = other;
-    first.Process(firstValues.subspan(shared));
-    second.Process(secondValues.subspan(shared));
+    for (std::size_t i = 0; i < shared; ++i) {
+        for (std::size_t k = 0; k < count; ++k) values[k][i] = copies[k].Step(values[k][i]);
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        *filters[k] = copies[k];
+        filters[k]->Process(values[k].subspan(shared));
+    }
+}
+
+void VoiceFilter::ProcessGroup(std::span<VoiceFilter* const> filters, std::span<const std::span<int32_t>> values) {
+    static_assert(groupSize == 4);
+    switch (filters.size()) {
+        case 1: return filters[0]->Process(values[0]);
+        case 2: return ProcessTogether<2>(filters, values);
+        case 3: return ProcessTogether<3>(filters, values);
+        case 4: return ProcessTogether<4>(filters, values);
+        default: return;
+    }
 }
 
 }  // namespace sonavo::synth
