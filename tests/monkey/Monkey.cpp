@@ -6,6 +6,7 @@
 #include <sanitizer/allocator_interface.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -26,7 +27,17 @@ namespace {
 
 using Random = std::mt19937_64;
 
-enum class ActionEnum { clickCaption, clickAnywhere, drag, typeWords, pressKey, changeSound, pullMicrophone, wait };
+enum class ActionEnum {
+    clickCaption,
+    clickAnywhere,
+    drag,
+    typeWords,
+    pressKey,
+    changeSound,
+    pullMicrophone,
+    turnPages,
+    wait,
+};
 
 constexpr struct {
     ActionEnum Action;
@@ -34,7 +45,7 @@ constexpr struct {
 } actionWeights[] = {
     {ActionEnum::clickCaption, 40},  {ActionEnum::clickAnywhere, 12}, {ActionEnum::drag, 5},
     {ActionEnum::typeWords, 10},     {ActionEnum::pressKey, 8},       {ActionEnum::changeSound, 10},
-    {ActionEnum::pullMicrophone, 1}, {ActionEnum::wait, 14},
+    {ActionEnum::pullMicrophone, 1}, {ActionEnum::turnPages, 3},      {ActionEnum::wait, 14},
 };
 
 /// What a learner might type into any field: names, the password, numbers in and out of range, paths good and bad.
@@ -164,6 +175,7 @@ private:
             case ActionEnum::pressKey: return PressKey();
             case ActionEnum::changeSound: return ChangeSound();
             case ActionEnum::pullMicrophone: return PullMicrophone();
+            case ActionEnum::turnPages: return TurnPages();
             case ActionEnum::wait: return Wait();
         }
     }
@@ -242,6 +254,18 @@ private:
         pluggedAgainAtMs_ = -1;
         Say("plug the microphone in again");
         scripted::PlugMicrophone(true);
+    }
+
+    /// The favourites lie fifteen pages into the lesson list, further than random clicks get.
+    void TurnPages() {
+        const int pages = Uniform(random_, 1, 16);
+        Say("turn " + std::to_string(pages) + " pages");
+        for (int page = 0; page < pages; ++page) {
+            const auto& texts = scripted::ShownFrame().Texts;
+            const auto next = std::ranges::find(texts, "NextPage", &scripted::TextRec::Text);
+            if (next == texts.end()) return;
+            Click(static_cast<int>(next->Position.X) + 4, windowHeight - static_cast<int>(next->Position.Y) - 4);
+        }
     }
 
     void Wait() {
