@@ -2,9 +2,6 @@
 
 #include <malloc.h>
 #include <unistd.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#endif
 
 #include <algorithm>
 #include <array>
@@ -95,6 +92,11 @@ ActionEnum ChooseAction(Random& random) {
     }
     return ActionEnum::wait;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer keeps the heap itself, and GCC ships no header for asking it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 long HeapKb() {
 #if defined(__SANITIZE_ADDRESS__)
