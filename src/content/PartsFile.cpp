@@ -124,7 +124,7 @@ ExercisePartRec ReadPart(PartLine line, const std::vector<ExercisePartRec>& earl
     part.HighPitch = line.Number();
     Require(part.HighPitch <= maxHighPitch, stopPartsBadHighPitch);
     line.Expect(";");
-    line.Expect("abcxr");  // The reference mode has no effect: the lesson's assistance option decides.
+    part.RefMode = line.Expect("abcxr");
     line.Expect(";");
     part.ReferencePitch = line.Number();
     Require(part.ReferencePitch <= maxReferencePitch, stopPartsBadReferencePitch);

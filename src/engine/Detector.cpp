@@ -54,6 +54,10 @@ constexpr double leastCentreShare = 0.012;
 constexpr double newPeriodMargin = 0.03;
 constexpr double samePeriodMargin = 0.08;
 
+/// Above this likeness the best lag is surely a whole number of periods, give or take this many.
+constexpr double cleanLikeness = 0.8;
+constexpr double repeatsTolerance = 0.25;
+
 using ThinWindow = std::array<float, thinSamples>;
 using EnergyTable = std::array<double, thinSamples + 1>;
 using LikenessTable = std::array<float, longestLag + 1>;
@@ -164,6 +168,10 @@ std::optional<double> ChoosePeriod(const LikenessTable& likeness, double previou
     for (int lag = firstLag; lag < best.Lag; ++lag) {
         const auto maximum = MaximumAt(likeness, lag);
         if (!maximum) continue;
+        // A period repeats whole in the best lag. What fits some other number of times is a strong harmonic alone,
+        // as a thin microphone leaves of a deep voice; unless noise may have put the best lag astray.
+        const double repeats = best.Lag / maximum->Lag;
+        if (best.Likeness > cleanLikeness && std::abs(repeats - std::round(repeats)) > repeatsTolerance) continue;
         const bool same = std::abs(maximum->Lag - previousPeriod) < 0.1 * previousPeriod;
         const double margin = same ? samePeriodMargin + 2 * noise : newPeriodMargin + noise / 2;
         if (maximum->Likeness < std::max(best.Likeness - margin, leastLikeness)) continue;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/FatalStop.h"
 #include "base/Rounding.h"
 #include "engine/Options.h"
 #include "engine/Song.h"
@@ -22,6 +23,9 @@ constexpr int waitAfterMs = 200;
 constexpr int hitsToRelease = 5;
 
 constexpr int bestOnBeatPoints = 10;
+
+/// The per-tick arrays end two ticks after the last tick of a take.
+constexpr int stopTickOverrun = 5003;
 
 int ConsecutivePitchHits = 0;
 int PitchHitsAtNoteStart = 0;
@@ -66,7 +70,7 @@ bool HasEnded(const std::vector<NoteRec>& track, int index, int count) {
 }
 
 void StartTick() {
-    ++TickIndex;
+    if (++TickIndex > lastTakeTick + 1) FatalStop(TickIndex, stopTickOverrun);
     NowSample = CapturedSampleCount;
     NowMs = Nearest(SamplesToMs(NowSample));
     while (HasEnded(Chords, CurrentChord, ChordCount)) Chords[CurrentChord++].ShiftAtEndMs = TimeShiftMs;

@@ -145,6 +145,7 @@ struct ExercisePartRec {
     PartOrderEnum Order = PartOrderEnum::fixed;
     int LowPitch = 0;
     int HighPitch = 0;
+    int RefMode = 0;  ///< 0 to 4 for "a", "b", "c", "x" and "r"; kept, but the lesson's assistance option decides.
     int ReferencePitch = 0;
     int RandomPitch = 0;
     int LastPitch = 0;  ///< Of the part's last sounding note.

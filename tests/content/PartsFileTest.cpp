@@ -17,11 +17,11 @@ TEST(PartsFile, ReadsPartsUpToTheFirstOtherLine) {
     EXPECT_EQ(file.SpeedFactor, 4.5);
     const auto fields = [](const ExercisePartRec& part) {
         return Row(std::array{part.First, part.Last, static_cast<int>(part.Order), part.LowPitch, part.HighPitch,
-                              part.ReferencePitch, part.IntervalCode, static_cast<int>(part.State)},
+                              part.RefMode, part.ReferencePitch, part.IntervalCode, static_cast<int>(part.State)},
                    std::identity()) +
                ",";
     };
-    EXPECT_EQ(Row(file.Parts, fields), "0 7 0 27 39 36 0 5, 8 11 1 20 30 40 5 5, 12 15 4 1 2 0 50 9,");
+    EXPECT_EQ(Row(file.Parts, fields), "0 7 0 27 39 0 36 0 5, 8 11 1 20 30 3 40 5 5, 12 15 4 1 2 4 0 50 9,");
 }
 
 TEST(PartsFile, IntervalsAreWhatTheirLettersSay) {

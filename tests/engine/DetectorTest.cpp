@@ -84,6 +84,19 @@ TEST(Detector, FindsEveryNoteOfItsRangeInEveryTimbre) {
     }
 }
 
+TEST(Detector, OneStrongHarmonicOfADeepVoiceDoesNotHoldItToAFractionOfThePeriod) {
+    // What a small microphone leaves of a deep "oh": its fifth harmonic lies on the first formant.
+    const TimbreRec thin{"thin microphone", {0.02, 0.12, 0.25, 0.13, 1, 0.06, 0.04, 0.04, 0.07, 0.2}};
+    for (int pitch = 0; pitch < 20; ++pitch) {
+        const double frequency = PitchFrequency(pitch);
+        for (const double fraction : {0.4, 0.6}) {
+            const double previousPeriod = fraction * sampleRate / 2 / frequency;
+            const Signal noisy = Mix(Tone(frequency, thin), Noise(5000 / 5.62, pitch));
+            EXPECT_NEAR(Measure(noisy, previousPeriod).Frequency, frequency, 1) << pitch << " " << fraction;
+        }
+    }
+}
+
 TEST(Detector, FindsADeepVoiceWhereverItsPulsesFall) {
     constexpr int period = 760;
     for (int shift = 0; shift < period; shift += 40) {

@@ -104,6 +104,18 @@ TEST(Judge, WaitTillHitHoldsTheTimeLineUntilTheNoteIsFound) {
     EXPECT_EQ(Notes[0].ShiftAtEndMs, 0);
 }
 
+TEST(Judge, ATakeEndsAtItsLastTickAndCannotBeDrivenPastIt) {
+    SetTestSong({{pitchA4}});
+    RewindTimeline();
+    ClearTake();
+    TickIndex = lastTakeTick - 2;
+    EXPECT_TRUE(AdvanceTick());
+    EXPECT_FALSE(AdvanceTick());
+    EXPECT_EQ(TickIndex, lastTakeTick);
+    AdvanceTick();  // the relax phase's last tick still has its entry
+    EXPECT_EXIT(AdvanceTick(), testing::ExitedWithCode(5003 % 250), "");
+}
+
 TEST(Scroll, KeepsTheMusicInViewAtAnyTempo) {
     for (const int tempo : {30, 60, 120, 200}) {
         SetTestSong(std::vector<TestNoteRec>(80, {pitchA4}), tempo);
