@@ -7,6 +7,7 @@
 #include <numeric>
 #include <thread>
 
+#include "base/Bytes.h"
 #include "base/Paths.h"
 #include "base/Rounding.h"
 #include "base/Wave.h"
@@ -45,6 +46,20 @@ void Await(const std::string& what, const std::function<bool()>& condition, int 
 }
 
 bool IsLoud(int16_t sample) { return std::abs(sample) > 1000; }
+
+/// Mono, 16 bits at 44100 Hz, spelt out field by field.
+Bytes WaveFileOf(const Bytes& samples) {
+    ByteWriter file;
+    const auto size = static_cast<uint32_t>(samples.size());
+    file.Text("RIFF");
+    file.Little<uint32_t>(36 + size);
+    file.Text("WAVEfmt ");
+    for (const uint32_t field : {16, 1 | 1 << 16, 44100, 88200, 2 | 16 << 16}) file.Little<uint32_t>(field);
+    file.Text("data");
+    file.Little<uint32_t>(size);
+    file.Append(samples);
+    return file.Finish();
+}
 
 /// When, within 200 ms of that time, the sound grows most suddenly.
 double OnsetNear(const Samples& sound, double timeMs) {
@@ -144,7 +159,7 @@ private:
     std::vector<uint32_t> icon_;
 };
 
-TEST_F(ExerciseTest, SingingTheFirstLessonScoresAndStoppingTheNextDoesNot) {
+TEST_F(ExerciseTest, SingingTheFirstLessonScoresReplaysAndExportsAndStoppingTheNextDoesNot) {
     StartAtLessonList();
     StartLesson(2);
     for (const int pitch : {27, 29, 31, 32, 34, 36, 38, 39}) {
@@ -160,7 +175,23 @@ TEST_F(ExerciseTest, SingingTheFirstLessonScoresAndStoppingTheNextDoesNot) {
     EXPECT_EQ(BestScore(2), 80);
     EXPECT_EQ(Bookmark(), 3);
 
-    ClickToReach(710, 552, "the lesson list");
+    // Without the options screens the replay comes first, and its options follow it.
+    desktop.StartRecordingSpeakers();
+    ClickToReach(710, 530, "the replay");
+    WaitForNextIcon("the replay options");
+    // Purrin may still have been talking at first.
+    const Samples replayed = desktop.SpeakerRecording();
+    EXPECT_TRUE(std::any_of(replayed.end() - std::ssize(replayed) / 3, replayed.end(), IsLoud)) << "the take is heard";
+    desktop.Click(728, 644);
+    Await("the export", [] { return exists(Path("ExportFile.txt")); });
+    std::this_thread::sleep_for(500ms);
+    const Bytes take = ReadFile(TakeFile()).value();
+    EXPECT_GT(take.size(), 8u * MsToSamples(1000));
+    EXPECT_TRUE(ReadFile("ExportFile.txt") == WaveFileOf(take));
+
+    desktop.Click(20, 20);  // dismisses the export's alert
+    std::this_thread::sleep_for(500ms);
+    ClickAndPause(728, 622);
     StartLesson(3);
     WaitForNextIcon("listening");
     ClickToReach(665, 715, "the score page");
