@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <sstream>
 #include <thread>
 
 #include "base/Bytes.h"
@@ -85,7 +86,10 @@ protected:
     }
 
     void StartAtLessonList() {
+        setenv("LD_PRELOAD", FRAME_RECORDER, 1);
+        setenv("FRAME_TIMES", FrameTimesFile().c_str(), 1);
         desktop.StartProgram();
+        unsetenv("LD_PRELOAD");
         desktop.WaitForFirstScreen();
         icon_ = Icon();
         desktop.Type("Alto\n\n\n");
@@ -135,13 +139,30 @@ protected:
 
     /// From the warm-up through the count-off, the song and the relaxing to the score page.
     void Go() {
+        goMs_ = NowMs();
         ClickToReach(780, 596, "the warm-up");
         Await(
             "the take", [&] { return exists(TakeFile()); }, 120'000);
+        takeMs_ = NowMs();
         std::this_thread::sleep_for(3s);
     }
 
+    /// Of the frames that the clock gave from Go until the take was written. A few changes of phase draw nothing.
+    double ShareOfFramesDrawn() const {
+        std::vector<double> times;
+        std::istringstream lines(ReadTextFile(FrameTimesFile()).value_or(""));
+        for (double timeMs = 0; lines >> timeMs;) {
+            if (timeMs >= goMs_ && timeMs <= takeMs_) times.push_back(timeMs);
+        }
+        if (times.size() < 2) return 0;
+        return static_cast<double>(times.size()) / ((times.back() - times.front()) / tickMs + 1);
+    }
+
     Path TakeFile() const { return desktop.Resource("ResourceFiles/soundout.raw"); }
+    static Path FrameTimesFile() { return std::filesystem::absolute("frames.txt"); }
+    static double NowMs() {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
 
     static int BestScore(int lesson) {
         LoadScoreFile();
@@ -157,6 +178,8 @@ protected:
 
 private:
     std::vector<uint32_t> icon_;
+    double goMs_ = 0;
+    double takeMs_ = 0;
 };
 
 TEST_F(ExerciseTest, SingingTheFirstLessonScoresReplaysAndExportsAndStoppingTheNextDoesNot) {
@@ -210,7 +233,7 @@ TEST_F(ExerciseTest, InSilenceTheRunWaitsUntilSkip) {
 }
 
 // In every bar the clicks have the beats, and the other three sounds each a half beat of their own.
-TEST_F(ExerciseTest, AtTheSpeakersASongsFourSoundsStayWithinATickOfOneAnother) {
+TEST_F(ExerciseTest, AtTheSpeakersASongsFourSoundsStayWithinATickAndItsFramesAreDrawn) {
     constexpr int lesson = 10, bars = 10;
     std::string notes = "X:1\nT:Turns\nM:4/4\nL:1/16\nQ:1/4=60\nK:C\n", chords = notes;
     // A rendering starts with its first note.
@@ -252,6 +275,7 @@ TEST_F(ExerciseTest, AtTheSpeakersASongsFourSoundsStayWithinATickOfOneAnother) {
     }
     // A busy machine may hold up a single sound. Drift, or a lost block, stays.
     EXPECT_LE(barsApart.size(), 1u) << testing::PrintToString(barsApart);
+    EXPECT_GE(ShareOfFramesDrawn(), 0.99);
 }
 
 // The claps stand in for the accompaniment and the microphone hears the speakers: a learner who claps exactly in time
