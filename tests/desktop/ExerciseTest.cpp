@@ -5,8 +5,10 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <sstream>
 #include <thread>
 
+#include "base/Bytes.h"
 #include "base/Paths.h"
 #include "base/Rounding.h"
 #include "base/Wave.h"
@@ -46,6 +48,20 @@ void Await(const std::string& what, const std::function<bool()>& condition, int 
 
 bool IsLoud(int16_t sample) { return std::abs(sample) > 1000; }
 
+/// Mono, 16 bits at 44100 Hz, spelt out field by field.
+Bytes WaveFileOf(const Bytes& samples) {
+    ByteWriter file;
+    const auto size = static_cast<uint32_t>(samples.size());
+    file.Text("RIFF");
+    file.Little<uint32_t>(36 + size);
+    file.Text("WAVEfmt ");
+    for (const uint32_t field : {16, 1 | 1 << 16, 44100, 88200, 2 | 16 << 16}) file.Little<uint32_t>(field);
+    file.Text("data");
+    file.Little<uint32_t>(size);
+    file.Append(samples);
+    return file.Finish();
+}
+
 /// When, within 200 ms of that time, the sound grows most suddenly.
 double OnsetNear(const Samples& sound, double timeMs) {
     const auto energy = [&](int fromMs, int toMs) {
@@ -70,7 +86,10 @@ protected:
     }
 
     void StartAtLessonList() {
+        setenv("LD_PRELOAD", FRAME_RECORDER, 1);
+        setenv("FRAME_TIMES", FrameTimesFile().c_str(), 1);
         desktop.StartProgram();
+        unsetenv("LD_PRELOAD");
         desktop.WaitForFirstScreen();
         icon_ = Icon();
         desktop.Type("Alto\n\n\n");
@@ -120,13 +139,30 @@ protected:
 
     /// From the warm-up through the count-off, the song and the relaxing to the score page.
     void Go() {
+        goMs_ = NowMs();
         ClickToReach(780, 596, "the warm-up");
         Await(
             "the take", [&] { return exists(TakeFile()); }, 120'000);
+        takeMs_ = NowMs();
         std::this_thread::sleep_for(3s);
     }
 
+    /// Of the frames that the clock gave from Go until the take was written. A few changes of phase draw nothing.
+    double ShareOfFramesDrawn() const {
+        std::vector<double> times;
+        std::istringstream lines(ReadTextFile(FrameTimesFile()).value_or(""));
+        for (double timeMs = 0; lines >> timeMs;) {
+            if (timeMs >= goMs_ && timeMs <= takeMs_) times.push_back(timeMs);
+        }
+        if (times.size() < 2) return 0;
+        return static_cast<double>(times.size()) / ((times.back() - times.front()) / tickMs + 1);
+    }
+
     Path TakeFile() const { return desktop.Resource("ResourceFiles/soundout.raw"); }
+    static Path FrameTimesFile() { return std::filesystem::absolute("frames.txt"); }
+    static double NowMs() {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
 
     static int BestScore(int lesson) {
         LoadScoreFile();
@@ -142,9 +178,11 @@ protected:
 
 private:
     std::vector<uint32_t> icon_;
+    double goMs_ = 0;
+    double takeMs_ = 0;
 };
 
-TEST_F(ExerciseTest, SingingTheFirstLessonScoresAndStoppingTheNextDoesNot) {
+TEST_F(ExerciseTest, SingingTheFirstLessonScoresReplaysAndExportsAndStoppingTheNextDoesNot) {
     StartAtLessonList();
     StartLesson(2);
     for (const int pitch : {27, 29, 31, 32, 34, 36, 38, 39}) {
@@ -160,7 +198,23 @@ TEST_F(ExerciseTest, SingingTheFirstLessonScoresAndStoppingTheNextDoesNot) {
     EXPECT_EQ(BestScore(2), 80);
     EXPECT_EQ(Bookmark(), 3);
 
-    ClickToReach(710, 552, "the lesson list");
+    // Without the options screens the replay comes first, and its options follow it.
+    desktop.StartRecordingSpeakers();
+    ClickToReach(710, 530, "the replay");
+    WaitForNextIcon("the replay options");
+    // Purrin may still have been talking at first.
+    const Samples replayed = desktop.SpeakerRecording();
+    EXPECT_TRUE(std::any_of(replayed.end() - std::ssize(replayed) / 3, replayed.end(), IsLoud)) << "the take is heard";
+    desktop.Click(728, 644);
+    Await("the export", [] { return exists(Path("ExportFile.txt")); });
+    std::this_thread::sleep_for(500ms);
+    const Bytes take = ReadFile(TakeFile()).value();
+    EXPECT_GT(take.size(), 8u * MsToSamples(1000));
+    EXPECT_TRUE(ReadFile("ExportFile.txt") == WaveFileOf(take));
+
+    desktop.Click(20, 20);  // dismisses the export's alert
+    std::this_thread::sleep_for(500ms);
+    ClickAndPause(728, 622);
     StartLesson(3);
     WaitForNextIcon("listening");
     ClickToReach(665, 715, "the score page");
@@ -179,7 +233,7 @@ TEST_F(ExerciseTest, InSilenceTheRunWaitsUntilSkip) {
 }
 
 // In every bar the clicks have the beats, and the other three sounds each a half beat of their own.
-TEST_F(ExerciseTest, AtTheSpeakersASongsFourSoundsStayWithinATickOfOneAnother) {
+TEST_F(ExerciseTest, AtTheSpeakersASongsFourSoundsStayWithinATickAndItsFramesAreDrawn) {
     constexpr int lesson = 10, bars = 10;
     std::string notes = "X:1\nT:Turns\nM:4/4\nL:1/16\nQ:1/4=60\nK:C\n", chords = notes;
     // A rendering starts with its first note.
@@ -221,6 +275,7 @@ TEST_F(ExerciseTest, AtTheSpeakersASongsFourSoundsStayWithinATickOfOneAnother) {
     }
     // A busy machine may hold up a single sound. Drift, or a lost block, stays.
     EXPECT_LE(barsApart.size(), 1u) << testing::PrintToString(barsApart);
+    EXPECT_GE(ShareOfFramesDrawn(), 0.99);
 }
 
 // The claps stand in for the accompaniment and the microphone hears the speakers: a learner who claps exactly in time
