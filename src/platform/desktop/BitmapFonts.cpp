@@ -22,6 +22,8 @@ constexpr int characterCount = 256;
 constexpr int sheetSize = cellSize * cellsAcross;
 
 constexpr std::array fonts{FontEnum::regular, FontEnum::narrow, FontEnum::large};
+/// A window that is not shown yet may not be read back; it is tried again for a second's frames.
+constexpr int mostAttempts = 20;
 
 /// The lit pixels of a character, in its cell.
 struct InkRec {
@@ -37,7 +39,7 @@ struct SheetRec {
     std::array<InkRec, characterCount> Ink{};
 };
 
-bool Tried = false;
+int Attempts = 0;
 bool Copied = false;
 std::array<SheetRec, fonts.size()> Sheets;
 
@@ -115,7 +117,7 @@ bool CopyFonts() {
             Sheets[i].Advances[character] = glutBitmapWidth(GlutFontOf(fonts[i]), character);
             Sheets[i].Ink[character] = FindInk(rgba, character);
         }
-        // A window that cannot be read back, as some cannot before they are shown, gives a sheet without letters.
+        // A window that cannot be read back gives a sheet without letters.
         if (Sheets[i].Ink['M'].X2 == 0) return false;
         Sheets[i].Texture = UploadSheet(rgba);
     }
@@ -130,12 +132,13 @@ void* GlutFontOf(FontEnum font) {
 }
 
 void CopyBitmapFonts() {
-    if (Tried) return;
-    Tried = true;
+    if (Copied || Attempts == mostAttempts) return;
+    ++Attempts;
     Copied = CanCopy() && CopyFonts();
     if (Copied) return;
     for (SheetRec& sheet : Sheets) {
         if (sheet.Texture != 0) glDeleteTextures(1, &sheet.Texture);
+        sheet.Texture = 0;
     }
 }
 

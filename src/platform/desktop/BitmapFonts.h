@@ -11,7 +11,8 @@ namespace sonavo {
 /// GLUT's handle of the font.
 void* GlutFontOf(FontEnum font);
 
-/// Copies the fonts through the back buffer, which the caller clears afterwards. Once; later calls do nothing.
+/// Copies the fonts through the back buffer, which the caller clears afterwards. Once it has worked, or has failed
+/// often enough, later calls do nothing.
 void CopyBitmapFonts();
 
 /// Pixel for pixel what GLUT draws for the text at this baseline, in the current colour. False when the fonts could
