@@ -30,7 +30,7 @@ void DisplayAbout() {
     BeginFrame();
     DrawTutorFrame(TutorFrame());
     DrawRule(25, 985, 675);
-    SetColor(white);
+    SetColor(white.WithAlpha(0.5));
     FillRect({100, 940, 230, 650}, backTextDepth);
     DrawTitledBox("Control:", {345, 983, 130, 178});
     DrawLabels(labels);

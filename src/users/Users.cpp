@@ -141,8 +141,15 @@ void DeleteUser(int id) {
     if (!user) return;
     // The scores go first: an interruption then leaves none without an owner.
     ForgetUserScores(id);
+    // The freed last slot keeps what the record that moves into it held beside the user: the last user's own voice
+    // range when nobody moves, else the nothing of the reserved record below.
+    const UserRec freed = user == &Slots().back() ? *user : UserTable[userSlotCount];
     std::shift_left(user, Slots().data() + userSlotCount, 1);
     Slots().back() = EmptyRecord();
+    Slots().back().Tessitura = freed.Tessitura;
+    Slots().back().BookmarkLesson = freed.BookmarkLesson;
+    Slots().back().ReservedAfterTessitura = freed.ReservedAfterTessitura;
+    Slots().back().ReservedAfterBookmark = freed.ReservedAfterBookmark;
     SaveUsersFile();
 }
 

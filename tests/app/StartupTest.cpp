@@ -31,6 +31,17 @@ TEST_F(StartupTest, AnIncompleteBundleHasItsExitCodes) {
     EXPECT_EXIT(StartProgram(), ExitedWithCode(7), "error assigning debug File. error =");
 }
 
+TEST_F(StartupTest, ABundleDeepDownALongPathKeepsItsRecords) {
+    const TemporaryFolder place;
+    const Path bundle = place / std::string(200, 'a') / std::string(200, 'b') / "Sonavo";
+    LinkResources(bundle / "Resources");
+    StartSonavo(bundle / "bin/sonavo");
+    WaitForScreen(screenFirstUse);
+    Type("Alto\n\n\n");
+    WaitForScreen(screenUserSelection);
+    EXPECT_EQ(FileSize(bundle / "Resources/ResourceFiles/UsersFile"), 78240U);
+}
+
 TEST_F(StartupTest, ADamagedFileGetsItsNumberedStop) {
     using Damage = void (*)(Bytes&);
     const Damage empty = [](Bytes& file) { file.clear(); };

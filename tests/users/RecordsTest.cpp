@@ -101,6 +101,18 @@ TEST_F(RecordsTest, OnlyAHigherScoreTakesTheBestOfAllAndDeletingHandsItOn) {
     EXPECT_EQ(GetUserBestScore(3, 2), 0);
 }
 
+TEST_F(RecordsTest, TheFreedLastRowKeepsTheVoiceRangeOnlyWhenNobodyMovesUp) {
+    for (const auto& [deletedRow, keptTessitura] : {std::pair{5, low}, std::pair{2, none}}) {
+        CreateUsersFile("Alto", "secret");
+        for (const char* name : {"Bass", "Tenor", "Soprano", "Mezzo", "Baritone"}) AddUser(name, low);
+        DeleteUser(UserTable[deletedRow].Id);
+        LoadUsersFile();
+        EXPECT_EQ(UserTable[5].Id, 0);
+        EXPECT_EQ(UserTable[5].Tessitura, keptTessitura) << deletedRow;
+        EXPECT_EQ(UserTable[4].Name, deletedRow == 5 ? "Mezzo" : "Baritone");
+    }
+}
+
 TEST_F(RecordsTest, DamagedValuesAreBroughtIntoRange) {
     Bytes users(78240, 0xEE);
     PutFile(usersFile_, users);

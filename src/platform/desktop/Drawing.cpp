@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "platform/desktop/BitmapFonts.h"
+
 namespace sonavo {
 namespace {
 
@@ -55,11 +57,6 @@ std::array<Point, 4> CornersOf(Rect area) {
     return {{{area.X1, area.Y1}, {area.X2, area.Y1}, {area.X2, area.Y2}, {area.X1, area.Y2}}};
 }
 
-void* GlutFont(FontEnum font) {
-    if (font == FontEnum::narrow) return GLUT_BITMAP_HELVETICA_12;
-    return font == FontEnum::large ? GLUT_BITMAP_TIMES_ROMAN_24 : GLUT_BITMAP_9_BY_15;
-}
-
 bool TexturesMayHaveAnySize() {
     static const bool allowed = std::atoi(reinterpret_cast<const char*>(glGetString(GL_VERSION))) >= 2;
     return allowed;
@@ -80,6 +77,7 @@ void ChooseFilter(Texture texture, std::span<const Point, 4> corners) {
 }  // namespace
 
 void ClearWindow(Color background) {
+    CopyBitmapFonts();
     glEnable(GL_DEPTH_TEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glAlphaFunc(GL_GREATER, alphaCutOff);
@@ -125,16 +123,17 @@ void DrawPoints(std::span<const Point> centers, double depth, double diameter) {
 void DrawBitmapText(FontEnum font, std::string_view text, Point baseline, double depth) {
     const Enabled blending(GL_BLEND, CurrentColor.Alpha < 1);
     UseColor(CurrentColor);
+    if (DrawCopiedText(font, text, baseline, depth)) return;
     // A raster position outside the window would drop the whole text, so start inside and move from there.
     glRasterPos3d(1, 1, -depth);
     glBitmap(0, 0, 0, 0, static_cast<float>(std::round(baseline.X) - 1), static_cast<float>(std::round(baseline.Y) - 1),
              nullptr);
-    for (const unsigned char character : text) glutBitmapCharacter(GlutFont(font), character);
+    for (const unsigned char character : text) glutBitmapCharacter(GlutFontOf(font), character);
 }
 
 int BitmapTextWidth(FontEnum font, std::string_view text) {
     int width = 0;
-    for (const unsigned char character : text) width += glutBitmapWidth(GlutFont(font), character);
+    for (const unsigned char character : text) width += glutBitmapWidth(GlutFontOf(font), character);
     return width;
 }
 
