@@ -108,6 +108,20 @@ TEST_F(LessonSongTest, NothingOfALongerLessonStaysInTheClosingPart) {
     EXPECT_EQ(ExerciseParts[1].Order, PartOrderEnum::fixed);
 }
 
+TEST_F(LessonSongTest, TheLargestPartTableStillHasItsClosingPart) {
+    std::string notes, parts = "Pitch\n1\n";
+    for (int part = 0; part < maxExerciseParts; ++part) {
+        notes += "C\n";
+        parts += std::to_string(part) + ";" + std::to_string(part) + ";f;27;39;a;36;n.\n";
+    }
+    LoadSong(notes, parts);
+    const ExercisePartRec& last = ExerciseParts[maxExerciseParts - 1];
+    const ExercisePartRec& closing = ExerciseParts[maxExerciseParts];
+    EXPECT_EQ(std::tuple(last.First, last.State), std::tuple(maxExerciseParts - 1, partLast));
+    EXPECT_EQ(std::tuple(closing.First, closing.Last, closing.Order),
+              std::tuple(NoteCount, NoteCount, PartOrderEnum::fixed));
+}
+
 TEST_F(LessonSongTest, TheFirstLessonsShowAScaleWhateverIsSung) {
     CurrentTessitura = TessituraEnum::medium;
     PutLesson(2, "A A A A A A A A", "NoteOk\n1\n0;7;f;27;39;a;36;n.");
