@@ -1,4 +1,6 @@
 #include "ContentTest.h"
+#include "base/Random.h"
+#include "base/Wave.h"
 #include "content/Accompaniment.h"
 #include "content/import/FavoriteImport.h"
 
@@ -56,8 +58,12 @@ TEST_F(FavoriteImportTest, ARefusalSaysWhyAndLeavesTheOldSong) {
     TestTrack manyNotes, manyBars = TestTrack().Meter(1, 2);
     for (int index = 0; index <= maxNotes; ++index) manyNotes.Note(index * testQuarter / 4, testQuarter / 4, 60);
     manyBars.Note(maxExerciseParts * testQuarter, testQuarter, 60);
+    Bytes noise(4096);
+    for (uint8_t& byte : noise) byte = static_cast<uint8_t>(RandomInt(256));
     const std::tuple<Bytes, int, ImportProblemEnum> cases[] = {
         {{}, -1, notMidi},
+        {noise, -1, notMidi},
+        {EncodeWave(std::vector<int16_t>(4410, 1000)), -1, notMidi},
         {Bytes(9 << 20, 'R'), -1, notMidi},
         {truncated, -1, cutShort},
         {TestMidi({note}, 1, -6360), -1, timeCode},

@@ -1,4 +1,5 @@
 #include "ContentTest.h"
+#include "content/notation/AbcReader.h"
 #include "engine/Pitch.h"
 #include "engine/View.h"
 
@@ -20,19 +21,24 @@ protected:
     static std::span<const CountEventRec> Counts() { return std::span(CountEvents).first(CountEventCount); }
 };
 
-TEST_F(LessonSongTest, NotesChordsAndCountsAreTimed) {
-    LoadSong("K:Bb\n\"F\"z B3/4 z/4 \"C7\"(3c/d/e/ |f", "Song\n1\n0;2;f;27;39;a;36;n.\n3;6;f;27;39;a;36;n.");
-    EXPECT_EQ(Row(SongNotes(), &NoteRec::StartMs), "0 1000 1750 2000 2333 2667 3000");
-    EXPECT_EQ(Row(SongNotes(), &NoteRec::LengthMs), "1000 750 250 333 333 334 1000");
-    EXPECT_EQ(Notes[NoteCount].StartMs, 4000);
-    EXPECT_EQ(std::tuple(Chords[3].ChordText, Chords[3].StartMs), std::tuple("C7", 2000));
-    EXPECT_EQ(Chords[ChordCount - 1].LengthMs, 999999);
-    EXPECT_EQ(Row(Counts().subspan(7, 4), &CountEventRec::TimeMs), "1750 2000 2250 2333");
-    EXPECT_EQ(CountEvents[9].DurationMs, 83);
-    EXPECT_NEAR(Notes[1].BandLow, 452.9, 0.1);
-    EXPECT_EQ(std::tuple(NotesStartX, UseFlats, ViewSpanMs), std::tuple(177, true, 17927));
-    EXPECT_EQ(std::tuple(CountOffNote.Pitch, ExerciseParts[0].LastPitch, ExerciseParts[2].First),
-              std::tuple(37, 37, 7));
+TEST_F(LessonSongTest, NotesChordsAndCountsAreTimedAlikeForEveryVoice) {
+    for (const TessituraEnum voice : {TessituraEnum::high, TessituraEnum::medium, TessituraEnum::low}) {
+        SCOPED_TRACE(static_cast<int>(voice));
+        CurrentTessitura = voice;
+        LoadSong("K:Bb\n\"F\"z B3/4 z/4 \"C7\"(3c/d/e/ |f", "Song\n1\n0;2;f;27;39;a;36;n.\n3;6;f;27;39;a;36;n.");
+        EXPECT_EQ(Row(SongNotes(), &NoteRec::StartMs), "0 1000 1750 2000 2333 2667 3000");
+        EXPECT_EQ(Row(SongNotes(), &NoteRec::LengthMs), "1000 750 250 333 333 334 1000");
+        EXPECT_EQ(Notes[NoteCount].StartMs, 4000);
+        EXPECT_EQ(std::tuple(Chords[3].ChordText, Chords[3].StartMs), std::tuple("C7", 2000));
+        EXPECT_EQ(Chords[ChordCount - 1].LengthMs, 999999);
+        EXPECT_EQ(Row(Counts().subspan(7, 4), &CountEventRec::TimeMs), "1750 2000 2250 2333");
+        EXPECT_EQ(CountEvents[9].DurationMs, 83);
+        EXPECT_EQ(std::tuple(NotesStartX, UseFlats, ViewSpanMs), std::tuple(177, true, 17927));
+        const int sungB = 37 - halfStepsPerOctave * OctavesBelowWritten(voice);
+        EXPECT_EQ(std::tuple(CountOffNote.Pitch, ExerciseParts[0].LastPitch, ExerciseParts[2].First),
+                  std::tuple(sungB, sungB, 7));
+    }
+    EXPECT_NEAR(Notes[1].BandLow, 452.9 / 4, 0.1);
 }
 
 TEST_F(LessonSongTest, LabelsFollowTheSpelling) {
@@ -100,6 +106,20 @@ TEST_F(LessonSongTest, NothingOfALongerLessonStaysInTheClosingPart) {
     LoadSong("C D E", "Pitch\n1\n0;0;f;0;0;a;0;n.");
     EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "27 29 31");
     EXPECT_EQ(ExerciseParts[1].Order, PartOrderEnum::fixed);
+}
+
+TEST_F(LessonSongTest, TheLargestPartTableStillHasItsClosingPart) {
+    std::string notes, parts = "Pitch\n1\n";
+    for (int part = 0; part < maxExerciseParts; ++part) {
+        notes += "C\n";
+        parts += std::to_string(part) + ";" + std::to_string(part) + ";f;27;39;a;36;n.\n";
+    }
+    LoadSong(notes, parts);
+    const ExercisePartRec& last = ExerciseParts[maxExerciseParts - 1];
+    const ExercisePartRec& closing = ExerciseParts[maxExerciseParts];
+    EXPECT_EQ(std::tuple(last.First, last.State), std::tuple(maxExerciseParts - 1, partLast));
+    EXPECT_EQ(std::tuple(closing.First, closing.Last, closing.Order),
+              std::tuple(NoteCount, NoteCount, PartOrderEnum::fixed));
 }
 
 TEST_F(LessonSongTest, TheFirstLessonsShowAScaleWhateverIsSung) {

@@ -12,8 +12,12 @@
 #include "content/Catalogue.h"
 #include "content/LessonSong.h"
 #include "content/MidiCopy.h"
+#include "content/PartsFile.h"
 #include "content/StandardOptions.h"
+#include "content/TextScanner.h"
+#include "content/import/AbcToParts.h"
 #include "content/import/FavoriteImport.h"
+#include "content/notation/AbcReader.h"
 #include "engine/Preparation.h"
 #include "frame/Screens.h"
 #include "frame/Textures.h"
@@ -84,6 +88,22 @@ void LoadAndDraw() {
     ComputeNoteTimes();
     DrawScorePreview(0, 0, 0);
     BeginFrame();
+}
+
+/// The parts writer counts the elements as the notation reader does, so what it writes fits the song.
+void WriteParts(ByteSpan notesText) {
+    const std::string written = ConvertAbcToExerciseParts(AsText(notesText), ExerciseTypeEnum::Song, 1.75);
+    int elementCount = 0;
+    try {
+        elementCount = ReadAbcMelody(AsText(notesText), TessituraEnum::high).ElementCount();
+    } catch (const FormatError&) {
+        return;
+    }
+    try {
+        ReadExerciseParts(written, elementCount);
+    } catch (const FormatError& error) {
+        if (error.StopNumber != stopPartsTooMany) throw std::logic_error("the parts written do not fit the song");
+    }
 }
 
 void ReadLesson(ByteSpan notesText, ByteSpan partsText) {
@@ -185,7 +205,7 @@ const FuzzTargetRec targets[] = {
     {"midi-import", Import, MidiSeeds},
     {"midi-synth", PlayMidi, MidiSeeds},
     {"soundfont", ReadBank, BankSeeds},
-    {"notation", [](ByteSpan input) { ReadLesson(input, AsBytes(onePart)); },
+    {"notation", [](ByteSpan input) { WriteParts(input); ReadLesson(input, AsBytes(onePart)); },
                  [] { return std::vector<Bytes>{BytesOf(notation)}; }},
     {"parts", [](ByteSpan input) { ReadLesson(AsBytes(notation), input); },
               [] { return std::vector{BytesOf(parts), BytesOf(onePart)}; }},

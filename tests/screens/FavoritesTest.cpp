@@ -59,10 +59,22 @@ TEST_F(FavoritesTest, AnEmptyFavoriteSaysSo) {
     WaitForScreen(screenUserSelection);
 }
 
-TEST_F(FavoritesTest, AnyNameIsJustAPath) {
-    Import(Put("my \"best\" $(song).mid", ScaleMidi()));
-    EXPECT_THAT(SlotText(notesFileName), HasSubstr("T: Scale\n"));
+TEST_F(FavoritesTest, TheScaleByTheClicksOfTheExampleUnderAnyName) {
+    // Window pixels from the top left: the page button, "Load Favorite Song" on page 15, the name field and Import.
+    while (Shows("PreviousPage")) ClickText("PreviousPage");
+    for (int page = 1; page < 15; ++page) Click(230, 402);
+    Click(100, 254);
+    WaitForScreen(screenMidiImport);
+    Click(200, 287);
+    Type(Put("my \"best\" $(song) `ls`.mid", ScaleMidi()).native());
+    Click(60, 446);
+    WaitForScreen(screenLessonSelection);
+    const std::string notation = SlotText(notesFileName);
+    for (const char* line : {"\nT: Scale\n", "\nQ: 1/4=100\n", "\nK:C\n", "\nCD EF GA Bc| \n"}) {
+        EXPECT_THAT(notation, HasSubstr(line));
+    }
     EXPECT_EQ(SlotText(partsFileName), "Song\n1.75\n0; 7; f; 27; 39; a; 36; n.\n");
+    EXPECT_EQ(SlotText(chordsFileName), notation);
 }
 
 TEST_F(FavoritesTest, TabLeadsThroughTheSettingsToImport) {
