@@ -8,6 +8,7 @@
 #include "engine/Options.h"
 #include "engine/Take.h"
 #include "engine/Timeline.h"
+#include "engine/View.h"
 #include "platform/Drawing.h"
 #include "scoreview/VisibleNotes.h"
 
@@ -42,9 +43,13 @@ int FirstVisibleTick() {
 
 double TickX(int tick) { return TimeToX(TickTimeMs[tick], TickSpacingMs[tick]); }
 
+/// A tick that the view has scrolled past may still lie right of `ViewStartMs`, since its bar lines took less room than
+/// those of the first note in view. Its marks would cross the clefs and the tempo.
+bool IsLeftOfNotes(double x) { return x < NotesStartX; }
+
 /// Empty where nothing was sung. A note sung in tune comes out at the height of its head.
 std::optional<Point> TracePoint(int tick) {
-    if (!IsPitch(TickFrequency[tick])) return std::nullopt;
+    if (!IsPitch(TickFrequency[tick]) || IsLeftOfNotes(TickX(tick))) return std::nullopt;
     return Point{TickX(tick), TickStaffPos[tick] + StaffY(0)};
 }
 
@@ -77,7 +82,7 @@ void DrawTrace(const TickArray<VerdictEnum>& verdicts, const TickArray<VerdictEn
 
         if (tick < TickIndex && NoteOnsetByTick[tick] != 0 && IsPitch(OnsetFrequency[tick])) {
             const float x = TimeToX(NoteOnsetByTick[tick], TickSpacingMs[tick + 1]);
-            dots[onsetVerdicts[tick]].emplace_back(x, OnsetStaffPos[tick] + StaffY(0));
+            if (!IsLeftOfNotes(x)) dots[onsetVerdicts[tick]].emplace_back(x, OnsetStaffPos[tick] + StaffY(0));
         }
     }
     for (std::size_t verdict = 0; verdict < dots.size(); ++verdict) {
@@ -105,6 +110,7 @@ void DrawLoudnessCurve() {
     VerdictPoints bars;
     for (int tick = FirstVisibleTick(); tick <= TickIndex && TickTimeMs[tick] <= NowMs; ++tick) {
         const double x = TickX(tick) + 1;
+        if (IsLeftOfNotes(x)) continue;
         std::vector<Point>& ends = bars[TickLoudnessVerdict[tick]];
         ends.insert(ends.end(), {{x, loudnessBaseY}, {x, PeakY(TickPeak[tick])}});
     }
