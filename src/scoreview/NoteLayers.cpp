@@ -32,7 +32,7 @@ void DrawNoteHeads(InkEnum ink) {
         if (note.IsRest()) {
             DrawRest(note.Duration, shown.X, shown.Y, shown.State);
         } else {
-            DrawNoteGlyph(note.Duration, shown.State, note.BeamState, shown.X, shown.Y);
+            DrawNoteGlyph(note.Duration, shown.State, DrawnBeamState(shown.Index), shown.X, shown.Y);
             pitches.emplace_back(shown.X, StaffY(note.RawStaffPos));
         }
     }
