@@ -67,9 +67,9 @@ BeamLineRec BeamLineOf(StemmedRec notes) {
     BeamLineRec line{1.0 * NoteX(Notes[highest]), 1.0 * StaffY(Notes[highest].StaffPos),
                      std::clamp(slope, -maxBeamSlope, maxBeamSlope)};
 
-    // Leaning, it may pass below the top of another note's stem.
+    // Leaning, it may pass below the top of another note's stem, or through a rest under it. Held as high as that
+    // rest's anchor, it clears the rest's upper hook.
     for (int index = notes.First; index <= notes.Last; ++index) {
-        if (Notes[index].IsRest()) continue;
         line.Y += std::max(StaffY(Notes[index].StaffPos) - line.StemHeightAt(NoteX(Notes[index])), 0.0);
     }
     return line;

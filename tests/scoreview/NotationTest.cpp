@@ -120,6 +120,10 @@ TEST_F(NotationTest, ABeamJoinsNotesAndPassesOverRestsBetweenThem) {
         EXPECT_EQ(left.X, NoteX(Notes[group.FirstNote]) + 25);
         EXPECT_EQ(right.X, NoteX(Notes[group.LastNote]) + 27);
         const auto [low, high] = std::ranges::minmax(beamCorners, {}, &Point::Y);
+        for (int index = group.FirstNote; index <= group.LastNote; ++index) {
+            const bool rest = Notes[index].IsRest();
+            EXPECT_TRUE(!rest || low.Y > StaffY(Notes[index].StaffPos) + 10) << "the beam clears the rest";
+        }
         if (group.Height != 0) {
             EXPECT_EQ(high.Y - low.Y, group.Height);
         }
