@@ -97,7 +97,7 @@ TEST_F(NotationTest, ABeamJoinsNotesAndPassesOverRestsBetweenThem) {
     };
     const CaseRec cases[] = {
         {"A/z/ ", -1, -1, 0}, {"z/z/z/ ", -1, -1, 0}, {"A/4z/4A/4z/4 ", 0, 2, 14},
-        {"z/A/B/ ", 1, 2, 0}, {"A/z/A/ ", 0, 2, 5},
+        {"z/A/B/ ", 1, 2, 0}, {"A/z/A/ ", 0, 2, 5},   {"C/4z/4C/4 ", 0, 2, 14},
     };
     for (const CaseRec& group : cases) {
         SCOPED_TRACE(group.Group);
