@@ -4,6 +4,7 @@
 #include "engine/Judge.h"
 #include "engine/Options.h"
 #include "engine/Timeline.h"
+#include "engine/View.h"
 #include "platform/Drawing.h"
 #include "scoreview/Feedback.h"
 #include "scoreview/VisibleNotes.h"
@@ -14,8 +15,10 @@ namespace {
 constexpr double markDepth = 9;
 constexpr double markWidth = 2;
 
+/// An early mark of the first note in view would stand over the tempo.
 void DrawMark(Color color, double timeMs, int spacingMs, int bottom, int top) {
     const double x = TimeToX(timeMs, spacingMs) + 1;
+    if (x < NotesStartX) return;
     SetColor(color);
     DrawLine({x, bottom}, {x, top}, markDepth, markWidth);
 }

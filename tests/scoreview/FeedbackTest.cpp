@@ -47,6 +47,7 @@ TEST_F(FeedbackTest, TheTakeIsDrawnBetweenTheClefsAndThePlayHead) {
                 EXPECT_GE(dot.X, NotesStartX) << timeMs;
             }
         }
+        for (const auto& mark : UprightsFrom(600)) EXPECT_GE(mark.Points[0].X, NotesStartX) << timeMs;
         for (const auto& shape : scripted::ShownFrame().Shapes) {
             const bool loudness =
                 shape.Depth == 11 && std::ranges::any_of(shape.Points, [](Point p) { return p.Y == 620; });
