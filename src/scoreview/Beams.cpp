@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "engine/Timeline.h"
@@ -98,6 +99,37 @@ void DrawPiece(const BeamLineRec& line, PieceRec piece, int level) {
     DrawBeam(piece.From, line.HeightAt(piece.From), piece.To, line.HeightAt(piece.To), level);
 }
 
+/// The pieces of one beam that follow each other in one colour, drawn as one: a software renderer pays for every
+/// shape it is given.
+struct BeamRunRec {
+    int Group;
+    NoteStateEnum State;
+    BeamLineRec Line;
+    PieceRec Piece;
+};
+
+using OpenRuns = std::array<std::optional<BeamRunRec>, 2>;  ///< By level.
+
+void FinishRun(OpenRuns& runs, int level) {
+    std::optional<BeamRunRec>& run = runs[level];
+    if (!run) return;
+    SetNoteColor(run->State);
+    DrawPiece(run->Line, run->Piece, level);
+    run.reset();
+}
+
+void AddPiece(OpenRuns& runs, int level, const BeamRunRec& piece) {
+    std::optional<BeamRunRec>& run = runs[level];
+    const bool joins = run && run->Group == piece.Group && run->State == piece.State &&
+                       piece.Piece.From <= run->Piece.To + 1 && piece.Piece.To >= run->Piece.From - 1;
+    if (joins) {
+        run->Piece = {std::min(run->Piece.From, piece.Piece.From), std::max(run->Piece.To, piece.Piece.To)};
+        return;
+    }
+    FinishRun(runs, level);
+    run = piece;
+}
+
 }  // namespace
 
 BeamStateEnum DrawnBeamState(int index) {
@@ -112,20 +144,25 @@ BeamStateEnum DrawnBeamState(int index) {
 }
 
 void DrawBeamsAndStems(InkEnum ink) {
+    OpenRuns runs;
     for (const VisibleNoteRec& shown : VisibleNotes(CurrentNote, ink)) {
-        SetNoteColor(shown.State);
         double beamY = shown.Y;
         const BeamStateEnum state = DrawnBeamState(shown.Index);
         if (state != beamNone) {
-            const BeamLineRec line = BeamLineOf(*StemmedNotes(shown.Note));
+            const StemmedRec notes = *StemmedNotes(shown.Note);
+            const BeamLineRec line = BeamLineOf(notes);
             const PiecesRec pieces = PiecesOf(shown, state);
-            DrawPiece(line, pieces.Primary, 0);
-            if (pieces.Secondary) DrawPiece(line, *pieces.Secondary, 1);
+            AddPiece(runs, 0, {notes.First, shown.State, line, pieces.Primary});
+            if (pieces.Secondary) AddPiece(runs, 1, {notes.First, shown.State, line, *pieces.Secondary});
             beamY = line.StemHeightAt(shown.X);
             if (!shown.Note.IsRest()) DrawStemExtension(shown.X, shown.Y, beamY, shown.State);
         }
-        if (shown.Note.TupletPos == markInner) DrawText("3", shown.X + 20, beamY + 40);
+        if (shown.Note.TupletPos == markInner) {
+            SetNoteColor(shown.State);
+            DrawText("3", shown.X + 20, beamY + 40);
+        }
     }
+    for (const int level : {0, 1}) FinishRun(runs, level);
 }
 
 }  // namespace sonavo

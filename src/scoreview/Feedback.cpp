@@ -71,13 +71,24 @@ void DrawTrace(const TickArray<VerdictEnum>& verdicts, const TickArray<VerdictEn
 
     VerdictPoints dots;
     std::optional<Point> previous;
+    // A line goes on for as long as the pitch glides and keeps its verdict. A segment takes its end's verdict.
+    std::vector<Point> line;
+    VerdictEnum lineVerdict = verdictNone;
+    const auto finishLine = [&] {
+        SetColor(pitchColors[lineVerdict]);
+        if (line.size() > 1) DrawLineStrip(line, traceDepth, traceWidth);
+        line.clear();
+    };
     for (int tick = FirstVisibleTick(); tick <= TickIndex; ++tick) {
         const auto point = TracePoint(tick);
         if (point) dots[verdicts[tick]].push_back(*point);
-        if (point && previous && std::abs(point->Y - previous->Y) <= maxGlidePx) {
-            SetColor(pitchColors[verdicts[tick]]);
-            DrawLine(*previous, *point, traceDepth, traceWidth);
+        const bool glides = point && previous && std::abs(point->Y - previous->Y) <= maxGlidePx;
+        if (!glides || verdicts[tick] != lineVerdict || line.empty()) {
+            finishLine();
+            if (glides) line.push_back(*previous);
+            lineVerdict = verdicts[tick];
         }
+        if (glides) line.push_back(*point);
         previous = point;
 
         if (tick < TickIndex && NoteOnsetByTick[tick] != 0 && IsPitch(OnsetFrequency[tick])) {
@@ -85,6 +96,7 @@ void DrawTrace(const TickArray<VerdictEnum>& verdicts, const TickArray<VerdictEn
             if (!IsLeftOfNotes(x)) dots[onsetVerdicts[tick]].emplace_back(x, OnsetStaffPos[tick] + StaffY(0));
         }
     }
+    finishLine();
     for (std::size_t verdict = 0; verdict < dots.size(); ++verdict) {
         SetColor(pitchColors[verdict]);
         DrawPoints(dots[verdict], traceDepth - 0.1, traceWidth);

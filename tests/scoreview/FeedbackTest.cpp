@@ -28,6 +28,28 @@ TEST_F(FeedbackTest, ANoteSungInTuneIsTracedThroughItsHead) {
     }
 }
 
+TEST_F(FeedbackTest, TheTraceJoinsEveryTickThatWasSung) {
+    Show("A2 c2 z2 A2");
+    SingUntil(7500, [](int timeMs) { return timeMs < 1000 ? 0 : 60; });
+    Draw();
+    std::vector<Point> joined;
+    for (const auto& shape : scripted::ShownFrame().Shapes) {
+        if (shape.Depth == 8 && shape.Kind != scripted::ShapeEnum::points) {
+            joined.insert(joined.end(), shape.Points.begin(), shape.Points.end());
+        }
+    }
+    std::size_t dots = 0;
+    for (const auto& shape : TraceDots()) {
+        for (const Point& dot : shape.Points) {
+            ++dots;
+            const bool inLine =
+                std::ranges::any_of(joined, [&](Point end) { return end.X == dot.X && end.Y == dot.Y; });
+            EXPECT_TRUE(inLine) << dot.X;
+        }
+    }
+    EXPECT_GT(dots, 100U);
+}
+
 TEST_F(FeedbackTest, TheTakeIsDrawnBetweenTheClefsAndThePlayHead) {
     constexpr Color playHeadColor{0.4, 0, 1};
     ShowSong(
