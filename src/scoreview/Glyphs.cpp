@@ -95,12 +95,23 @@ void DrawNoteDots(std::vector<Point> anchors) {
     DrawPoints(anchors, nearSignDepth, 3);
 }
 
-void DrawLedgerLines(double x, double y, int count) {
-    SetColor(black);
+void AddLedgerLines(std::vector<Point>& ends, double x, double y, int count) {
     for (int line = 0; line < count; ++line) {
         const double lineY = y + line * staffLineGap;
-        DrawLine({Nearest(x) + 4, lineY}, {Nearest(x) + 34, lineY}, farSignDepth);
+        ends.insert(ends.end(), {{Nearest(x) + 4, lineY}, {Nearest(x) + 34, lineY}});
     }
+}
+
+void DrawLedgerLines(std::vector<Point> ends) {
+    if (ends.empty()) return;
+    SetColor(black);
+    DrawLines(ends, farSignDepth);
+}
+
+void DrawLedgerLines(double x, double y, int count) {
+    std::vector<Point> ends;
+    AddLedgerLines(ends, x, y, count);
+    DrawLedgerLines(ends);
 }
 
 void DrawHiddenNote(double x) {

@@ -22,13 +22,14 @@ NoteStateEnum SlurState(SlurSpanRec span, int note) {
 
 void DrawNoteHeads(InkEnum ink) {
     std::vector<Point> pitches;
+    std::vector<Point> ledgerLines;
     for (const VisibleNoteRec& shown : VisibleNotes(CurrentNote, ink)) {
         const NoteRec& note = shown.Note;
         if (shown.Concealed) {
             DrawHiddenNote(shown.X);
             continue;
         }
-        DrawLedgerLines(shown.X, StaffY(note.LedgerPos), note.LedgerCount);
+        AddLedgerLines(ledgerLines, shown.X, StaffY(note.LedgerPos), note.LedgerCount);
         if (note.IsRest()) {
             DrawRest(note.Duration, shown.X, shown.Y, shown.State);
         } else {
@@ -36,6 +37,7 @@ void DrawNoteHeads(InkEnum ink) {
             pitches.emplace_back(shown.X, StaffY(note.RawStaffPos));
         }
     }
+    DrawLedgerLines(ledgerLines);
     DrawNoteDots(pitches);
 }
 

@@ -69,11 +69,12 @@ TEST_F(FeedbackTest, TheTakeIsDrawnBetweenTheClefsAndThePlayHead) {
                 EXPECT_GE(dot.X, NotesStartX) << timeMs;
             }
         }
-        for (const auto& mark : UprightsFrom(600)) EXPECT_GE(mark.Points[0].X, NotesStartX) << timeMs;
         for (const auto& shape : scripted::ShownFrame().Shapes) {
+            const bool onset = shape.Depth == 9 && shape.Kind == scripted::ShapeEnum::line;
             const bool loudness =
                 shape.Depth == 11 && std::ranges::any_of(shape.Points, [](Point p) { return p.Y == 620; });
-            for (const Point& end : loudness ? shape.Points : std::vector<Point>{}) EXPECT_GE(end.X, NotesStartX);
+            if (!onset && !loudness) continue;
+            for (const Point& end : shape.Points) EXPECT_GE(end.X, NotesStartX) << timeMs;
         }
     }
 }
