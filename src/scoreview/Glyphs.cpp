@@ -29,8 +29,9 @@ constexpr int stemTop = 29;
 constexpr int beamThickness = 5;
 constexpr int beamLevelGap = 9;
 
+/// The inks of the note pictures, so that a beam is printed as dark as the stems it joins.
 constexpr std::array<Color, 3> noteColors{{
-    {90 / 255.0, 90 / 255.0, 90 / 255.0},
+    {64 / 255.0, 61 / 255.0, 59 / 255.0},
     {140 / 255.0, 198 / 255.0, 63 / 255.0},
     {0, 173 / 255.0, 239 / 255.0},
 }};
