@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "engine/Timeline.h"
@@ -41,30 +42,48 @@ struct PiecesRec {
     std::optional<PieceRec> Secondary;
 };
 
-/// The beam rests on the group's highest note and leans from the first to the last.
-BeamLineRec BeamLineOf(const NoteRec& member) {
-    const NoteRec& first = Notes[member.BeamFirst];
-    const NoteRec& last = Notes[member.BeamLast];
-    const NoteRec& highest = Notes[member.BeamStemNote];
+/// The notes that a beam joins: its group without the rests at either end, since a rest has no stem to join.
+struct StemmedRec {
+    int First;
+    int Last;
+};
+
+std::optional<StemmedRec> StemmedNotes(const NoteRec& member) {
+    StemmedRec notes{member.BeamFirst, member.BeamLast};
+    while (notes.First < notes.Last && Notes[notes.First].IsRest()) ++notes.First;
+    while (notes.Last > notes.First && Notes[notes.Last].IsRest()) --notes.Last;
+    if (notes.First == notes.Last) return std::nullopt;
+    return notes;
+}
+
+/// The beam rests on the group's highest note and leans from the first note to the last.
+BeamLineRec BeamLineOf(StemmedRec notes) {
+    const NoteRec& first = Notes[notes.First];
+    const NoteRec& last = Notes[notes.Last];
+    int highest = notes.First;
+    for (int index = notes.First; index <= notes.Last; ++index) {
+        if (!Notes[index].IsRest() && Notes[index].StaffPos > Notes[highest].StaffPos) highest = index;
+    }
     const double slope = 1.0 * (last.StaffPos - first.StaffPos) / std::max(NoteX(last) - NoteX(first), 1);
-    BeamLineRec line{1.0 * NoteX(highest), 1.0 * StaffY(highest.StaffPos),
+    BeamLineRec line{1.0 * NoteX(Notes[highest]), 1.0 * StaffY(Notes[highest].StaffPos),
                      std::clamp(slope, -maxBeamSlope, maxBeamSlope)};
 
-    // Leaning, it may pass below the top of another note's stem.
-    for (int index = member.BeamFirst; index <= member.BeamLast; ++index) {
+    // Leaning, it may pass below the top of another note's stem, or through a rest under it. Held as high as that
+    // rest's anchor, it clears the rest's upper hook.
+    for (int index = notes.First; index <= notes.Last; ++index) {
         line.Y += std::max(StaffY(Notes[index].StaffPos) - line.StemHeightAt(NoteX(Notes[index])), 0.0);
     }
     return line;
 }
 
-PiecesRec PiecesOf(const VisibleNoteRec& shown) {
+PiecesRec PiecesOf(const VisibleNoteRec& shown, BeamStateEnum state) {
     const NoteRec& next = Notes[shown.Index + 1];
     const int x = shown.X;
     const int end = NoteX(next) - (next.Duration <= sixteenth ? sixteenthLeadIn : eighthLeadIn);
     const PieceRec lead{x - sixteenthLeadIn, x + stemWidth};
     const PieceRec through{lead.From, end};
     const PieceRec opening{x, NoteX(next) - sixteenthLeadIn};
-    switch (shown.Note.BeamState) {
+    switch (state) {
         case beamShortFirst: return {opening, opening};
         case beamInner: return {{x - eighthLeadIn, end}, {}};
         case beamShortAfterShort: return {through, lead};
@@ -80,22 +99,70 @@ void DrawPiece(const BeamLineRec& line, PieceRec piece, int level) {
     DrawBeam(piece.From, line.HeightAt(piece.From), piece.To, line.HeightAt(piece.To), level);
 }
 
+/// The pieces of one beam that follow each other in one colour, drawn as one: a software renderer pays for every
+/// shape it is given.
+struct BeamRunRec {
+    int Group;
+    NoteStateEnum State;
+    BeamLineRec Line;
+    PieceRec Piece;
+};
+
+using OpenRuns = std::array<std::optional<BeamRunRec>, 2>;  ///< By level.
+
+void FinishRun(OpenRuns& runs, int level) {
+    std::optional<BeamRunRec>& run = runs[level];
+    if (!run) return;
+    SetNoteColor(run->State);
+    DrawPiece(run->Line, run->Piece, level);
+    run.reset();
+}
+
+void AddPiece(OpenRuns& runs, int level, const BeamRunRec& piece) {
+    std::optional<BeamRunRec>& run = runs[level];
+    const bool joins = run && run->Group == piece.Group && run->State == piece.State &&
+                       piece.Piece.From <= run->Piece.To + 1 && piece.Piece.To >= run->Piece.From - 1;
+    if (joins) {
+        run->Piece = {std::min(run->Piece.From, piece.Piece.From), std::max(run->Piece.To, piece.Piece.To)};
+        return;
+    }
+    FinishRun(runs, level);
+    run = piece;
+}
+
 }  // namespace
 
+BeamStateEnum DrawnBeamState(int index) {
+    const NoteRec& note = Notes[index];
+    if (note.BeamState == beamNone) return beamNone;
+    const auto notes = StemmedNotes(note);
+    if (!notes || index < notes->First || index > notes->Last) return beamNone;
+    const bool isShort = note.Duration <= sixteenth;
+    if (index == notes->First && index != note.BeamFirst) return isShort ? beamShortFirst : beamFirst;
+    if (index == notes->Last && index != note.BeamLast) return isShort ? beamShortLast : beamLast;
+    return note.BeamState;
+}
+
 void DrawBeamsAndStems(InkEnum ink) {
+    OpenRuns runs;
     for (const VisibleNoteRec& shown : VisibleNotes(CurrentNote, ink)) {
-        SetNoteColor(shown.State);
         double beamY = shown.Y;
-        if (shown.Note.BeamState != beamNone) {
-            const BeamLineRec line = BeamLineOf(shown.Note);
-            const PiecesRec pieces = PiecesOf(shown);
-            DrawPiece(line, pieces.Primary, 0);
-            if (pieces.Secondary) DrawPiece(line, *pieces.Secondary, 1);
+        const BeamStateEnum state = DrawnBeamState(shown.Index);
+        if (state != beamNone) {
+            const StemmedRec notes = *StemmedNotes(shown.Note);
+            const BeamLineRec line = BeamLineOf(notes);
+            const PiecesRec pieces = PiecesOf(shown, state);
+            AddPiece(runs, 0, {notes.First, shown.State, line, pieces.Primary});
+            if (pieces.Secondary) AddPiece(runs, 1, {notes.First, shown.State, line, *pieces.Secondary});
             beamY = line.StemHeightAt(shown.X);
             if (!shown.Note.IsRest()) DrawStemExtension(shown.X, shown.Y, beamY, shown.State);
         }
-        if (shown.Note.TupletPos == markInner) DrawText("3", shown.X + 20, beamY + 40);
+        if (shown.Note.TupletPos == markInner) {
+            SetNoteColor(shown.State);
+            DrawText("3", shown.X + 20, beamY + 40);
+        }
     }
+    for (const int level : {0, 1}) FinishRun(runs, level);
 }
 
 }  // namespace sonavo

@@ -8,6 +8,7 @@
 #include "engine/Options.h"
 #include "engine/Take.h"
 #include "engine/Timeline.h"
+#include "engine/View.h"
 #include "platform/Drawing.h"
 #include "scoreview/VisibleNotes.h"
 
@@ -42,9 +43,13 @@ int FirstVisibleTick() {
 
 double TickX(int tick) { return TimeToX(TickTimeMs[tick], TickSpacingMs[tick]); }
 
+/// A tick that the view has scrolled past may still lie right of `ViewStartMs`, since its bar lines took less room than
+/// those of the first note in view. Its marks would cross the clefs and the tempo.
+bool IsLeftOfNotes(double x) { return x < NotesStartX; }
+
 /// Empty where nothing was sung. A note sung in tune comes out at the height of its head.
 std::optional<Point> TracePoint(int tick) {
-    if (!IsPitch(TickFrequency[tick])) return std::nullopt;
+    if (!IsPitch(TickFrequency[tick]) || IsLeftOfNotes(TickX(tick))) return std::nullopt;
     return Point{TickX(tick), TickStaffPos[tick] + StaffY(0)};
 }
 
@@ -66,20 +71,32 @@ void DrawTrace(const TickArray<VerdictEnum>& verdicts, const TickArray<VerdictEn
 
     VerdictPoints dots;
     std::optional<Point> previous;
+    // A line goes on for as long as the pitch glides and keeps its verdict. A segment takes its end's verdict.
+    std::vector<Point> line;
+    VerdictEnum lineVerdict = verdictNone;
+    const auto finishLine = [&] {
+        SetColor(pitchColors[lineVerdict]);
+        if (line.size() > 1) DrawLineStrip(line, traceDepth, traceWidth);
+        line.clear();
+    };
     for (int tick = FirstVisibleTick(); tick <= TickIndex; ++tick) {
         const auto point = TracePoint(tick);
         if (point) dots[verdicts[tick]].push_back(*point);
-        if (point && previous && std::abs(point->Y - previous->Y) <= maxGlidePx) {
-            SetColor(pitchColors[verdicts[tick]]);
-            DrawLine(*previous, *point, traceDepth, traceWidth);
+        const bool glides = point && previous && std::abs(point->Y - previous->Y) <= maxGlidePx;
+        if (!glides || verdicts[tick] != lineVerdict || line.empty()) {
+            finishLine();
+            if (glides) line.push_back(*previous);
+            lineVerdict = verdicts[tick];
         }
+        if (glides) line.push_back(*point);
         previous = point;
 
         if (tick < TickIndex && NoteOnsetByTick[tick] != 0 && IsPitch(OnsetFrequency[tick])) {
             const float x = TimeToX(NoteOnsetByTick[tick], TickSpacingMs[tick + 1]);
-            dots[onsetVerdicts[tick]].emplace_back(x, OnsetStaffPos[tick] + StaffY(0));
+            if (!IsLeftOfNotes(x)) dots[onsetVerdicts[tick]].emplace_back(x, OnsetStaffPos[tick] + StaffY(0));
         }
     }
+    finishLine();
     for (std::size_t verdict = 0; verdict < dots.size(); ++verdict) {
         SetColor(pitchColors[verdict]);
         DrawPoints(dots[verdict], traceDepth - 0.1, traceWidth);
@@ -105,6 +122,7 @@ void DrawLoudnessCurve() {
     VerdictPoints bars;
     for (int tick = FirstVisibleTick(); tick <= TickIndex && TickTimeMs[tick] <= NowMs; ++tick) {
         const double x = TickX(tick) + 1;
+        if (IsLeftOfNotes(x)) continue;
         std::vector<Point>& ends = bars[TickLoudnessVerdict[tick]];
         ends.insert(ends.end(), {{x, loudnessBaseY}, {x, PeakY(TickPeak[tick])}});
     }

@@ -29,8 +29,9 @@ constexpr int stemTop = 29;
 constexpr int beamThickness = 5;
 constexpr int beamLevelGap = 9;
 
+/// The inks of the note pictures, so that a beam is printed as dark as the stems it joins.
 constexpr std::array<Color, 3> noteColors{{
-    {90 / 255.0, 90 / 255.0, 90 / 255.0},
+    {64 / 255.0, 61 / 255.0, 59 / 255.0},
     {140 / 255.0, 198 / 255.0, 63 / 255.0},
     {0, 173 / 255.0, 239 / 255.0},
 }};
@@ -95,12 +96,23 @@ void DrawNoteDots(std::vector<Point> anchors) {
     DrawPoints(anchors, nearSignDepth, 3);
 }
 
-void DrawLedgerLines(double x, double y, int count) {
-    SetColor(black);
+void AddLedgerLines(std::vector<Point>& ends, double x, double y, int count) {
     for (int line = 0; line < count; ++line) {
         const double lineY = y + line * staffLineGap;
-        DrawLine({Nearest(x) + 4, lineY}, {Nearest(x) + 34, lineY}, farSignDepth);
+        ends.insert(ends.end(), {{Nearest(x) + 4, lineY}, {Nearest(x) + 34, lineY}});
     }
+}
+
+void DrawLedgerLines(std::vector<Point> ends) {
+    if (ends.empty()) return;
+    SetColor(black);
+    DrawLines(ends, farSignDepth);
+}
+
+void DrawLedgerLines(double x, double y, int count) {
+    std::vector<Point> ends;
+    AddLedgerLines(ends, x, y, count);
+    DrawLedgerLines(ends);
 }
 
 void DrawHiddenNote(double x) {

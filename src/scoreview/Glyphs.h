@@ -34,6 +34,10 @@ void DrawNoteDots(std::vector<Point> anchors);
 /// `count` short lines under or through a head, the first at height `y` and the others above it.
 void DrawLedgerLines(double x, double y, int count);
 
+/// The same for many notes at once, which costs hardly more than for one.
+void AddLedgerLines(std::vector<Point>& ends, double x, double y, int count);
+void DrawLedgerLines(std::vector<Point> ends);
+
 /// The column that covers both staves in place of a hidden note.
 void DrawHiddenNote(double x);
 

@@ -22,20 +22,22 @@ NoteStateEnum SlurState(SlurSpanRec span, int note) {
 
 void DrawNoteHeads(InkEnum ink) {
     std::vector<Point> pitches;
+    std::vector<Point> ledgerLines;
     for (const VisibleNoteRec& shown : VisibleNotes(CurrentNote, ink)) {
         const NoteRec& note = shown.Note;
         if (shown.Concealed) {
             DrawHiddenNote(shown.X);
             continue;
         }
-        DrawLedgerLines(shown.X, StaffY(note.LedgerPos), note.LedgerCount);
+        AddLedgerLines(ledgerLines, shown.X, StaffY(note.LedgerPos), note.LedgerCount);
         if (note.IsRest()) {
             DrawRest(note.Duration, shown.X, shown.Y, shown.State);
         } else {
-            DrawNoteGlyph(note.Duration, shown.State, note.BeamState, shown.X, shown.Y);
+            DrawNoteGlyph(note.Duration, shown.State, DrawnBeamState(shown.Index), shown.X, shown.Y);
             pitches.emplace_back(shown.X, StaffY(note.RawStaffPos));
         }
     }
+    DrawLedgerLines(ledgerLines);
     DrawNoteDots(pitches);
 }
 

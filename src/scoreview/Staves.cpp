@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/Pitch.h"
 #include "engine/Song.h"
@@ -30,10 +31,13 @@ void DrawMeterNumber(const std::string& digits, int centerX, int bottom) {
 }  // namespace
 
 void DrawStaffLines(int left, int right) {
-    SetColor(staffColor);
+    std::vector<Point> ends;
     for (const int bottom : {trebleStaffY, bassStaffY}) {
-        for (int y = bottom; y <= bottom + staffHeight; y += staffLineGap) DrawLine({left, y}, {right, y}, staffDepth);
+        for (int y = bottom; y <= bottom + staffHeight; y += staffLineGap)
+            ends.insert(ends.end(), {{left, y}, {right, y}});
     }
+    SetColor(staffColor);
+    DrawLines(ends, staffDepth);
 }
 
 void DrawBarLineAt(int x) {

@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "base/Units.h"
 #include "engine/Judge.h"
 #include "engine/Options.h"
 #include "engine/Timeline.h"
+#include "engine/View.h"
 #include "platform/Drawing.h"
 #include "scoreview/Feedback.h"
 #include "scoreview/VisibleNotes.h"
@@ -14,10 +18,16 @@ namespace {
 constexpr double markDepth = 9;
 constexpr double markWidth = 2;
 
+/// The marks of a frame by colour, drawn together at its end: a software renderer pays for every shape it is given.
+std::vector<std::pair<Color, std::vector<Point>>> Marks;
+
+/// An early mark of the first note in view would stand over the tempo.
 void DrawMark(Color color, double timeMs, int spacingMs, int bottom, int top) {
     const double x = TimeToX(timeMs, spacingMs) + 1;
-    SetColor(color);
-    DrawLine({x, bottom}, {x, top}, markDepth, markWidth);
+    if (x < NotesStartX) return;
+    auto same = std::ranges::find(Marks, color, &std::pair<Color, std::vector<Point>>::first);
+    if (same == Marks.end()) same = Marks.insert(Marks.end(), {color, {}});
+    same->second.insert(same->second.end(), {{x, bottom}, {x, top}});
 }
 
 int ToleranceMs() { return 10 * BeatAccuracy; }
@@ -73,8 +83,13 @@ void DrawMarksOf(int index) {
 
 void DrawTimingWindows() {
     if (!ShowOnBeatHints) return;
+    Marks.clear();
     for (int index = 0; index <= CurrentNote && index <= NoteCount; ++index) {
         if (Notes[index].PlayedAtMs >= ViewStartMs) DrawMarksOf(index);
+    }
+    for (const auto& [color, ends] : Marks) {
+        SetColor(color);
+        DrawLines(ends, markDepth, markWidth);
     }
 }
 

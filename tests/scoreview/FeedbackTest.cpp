@@ -28,6 +28,57 @@ TEST_F(FeedbackTest, ANoteSungInTuneIsTracedThroughItsHead) {
     }
 }
 
+TEST_F(FeedbackTest, TheTraceJoinsEveryTickThatWasSung) {
+    Show("A2 c2 z2 A2");
+    SingUntil(7500, [](int timeMs) { return timeMs < 1000 ? 0 : 60; });
+    Draw();
+    std::vector<Point> joined;
+    for (const auto& shape : scripted::ShownFrame().Shapes) {
+        if (shape.Depth == 8 && shape.Kind != scripted::ShapeEnum::points) {
+            joined.insert(joined.end(), shape.Points.begin(), shape.Points.end());
+        }
+    }
+    std::size_t dots = 0;
+    for (const auto& shape : TraceDots()) {
+        for (const Point& dot : shape.Points) {
+            ++dots;
+            const bool inLine =
+                std::ranges::any_of(joined, [&](Point end) { return end.X == dot.X && end.Y == dot.Y; });
+            EXPECT_TRUE(inLine) << dot.X;
+        }
+    }
+    EXPECT_GT(dots, 100U);
+}
+
+TEST_F(FeedbackTest, TheTakeIsDrawnBetweenTheClefsAndThePlayHead) {
+    constexpr Color playHeadColor{0.4, 0, 1};
+    ShowSong(
+        "M:4/4\nL:1/16\nQ:1/4=100\nK:D\nA4 z4 A2 z2 AzAz | B6 z2 c3d e4 | (3c2d2e2 f2g2 a8 | d12 z4 ||"
+        "c'16 | z16 | A3/2A3/2B z3/2z3/2z C2D2 E4 | (^F2G2) _B4- B4 =B4 | (a2b2) c'4 (d'4 c'4) | d16 |]\n"
+        "w:one two three four five six sev- en eight nine ten el- ev- en twelve high la le li do re mi fa so\n");
+    for (int timeMs = 500; timeMs < 24000; timeMs += 250) {
+        SingUntil(timeMs);
+        Draw();
+        double playHeadX = 0;
+        for (const auto& line : UprightsFrom(90)) {
+            if (line.Ink == playHeadColor) playHeadX = line.Points[0].X;
+        }
+        for (const auto& dots : TraceDots()) {
+            for (const Point& dot : dots.Points) {
+                EXPECT_LE(dot.X, playHeadX + 0.5) << timeMs;
+                EXPECT_GE(dot.X, NotesStartX) << timeMs;
+            }
+        }
+        for (const auto& shape : scripted::ShownFrame().Shapes) {
+            const bool onset = shape.Depth == 9 && shape.Kind == scripted::ShapeEnum::line;
+            const bool loudness =
+                shape.Depth == 11 && std::ranges::any_of(shape.Points, [](Point p) { return p.Y == 620; });
+            if (!onset && !loudness) continue;
+            for (const Point& end : shape.Points) EXPECT_GE(end.X, NotesStartX) << timeMs;
+        }
+    }
+}
+
 TEST_F(FeedbackTest, LowRightAndHighGrowLighter) {
     double previous = -1;
     for (const int cents : {-100, 0, 100}) {

@@ -88,6 +88,48 @@ TEST_F(NotationTest, EveryStemEndsInItsBeam) {
     }
 }
 
+TEST_F(NotationTest, ABeamJoinsNotesAndPassesOverRestsBetweenThem) {
+    struct CaseRec {
+        const char* Group;
+        int FirstNote;  ///< -1: no beam
+        int LastNote;
+        int Height;  ///< Of the beams over notes of one pitch, which lie flat; 0 for notes of two.
+    };
+    const CaseRec cases[] = {
+        {"A/z/ ", -1, -1, 0}, {"z/z/z/ ", -1, -1, 0}, {"A/4z/4A/4z/4 ", 0, 2, 14},
+        {"z/A/B/ ", 1, 2, 0}, {"A/z/A/ ", 0, 2, 5},   {"C/4z/4C/4 ", 0, 2, 14},
+    };
+    for (const CaseRec& group : cases) {
+        SCOPED_TRACE(group.Group);
+        Show(group.Group);
+        Draw(DrawScorePreview);
+        std::vector<Point> beamCorners;
+        for (const auto& shape : scripted::ShownFrame().Shapes) {
+            const bool filled =
+                shape.Kind == scripted::ShapeEnum::rectangle || shape.Kind == scripted::ShapeEnum::polygon;
+            if (filled && shape.Depth == 11 && shape.Points[0].Y > 300) {
+                beamCorners.insert(beamCorners.end(), shape.Points.begin(), shape.Points.end());
+            }
+        }
+        if (group.FirstNote < 0) {
+            EXPECT_THAT(beamCorners, IsEmpty());
+            EXPECT_THAT(Places(Glyph(16)), IsEmpty()) << "a lone note keeps its flag";
+            continue;
+        }
+        const auto [left, right] = std::ranges::minmax(beamCorners, {}, &Point::X);
+        EXPECT_EQ(left.X, NoteX(Notes[group.FirstNote]) + 25);
+        EXPECT_EQ(right.X, NoteX(Notes[group.LastNote]) + 27);
+        const auto [low, high] = std::ranges::minmax(beamCorners, {}, &Point::Y);
+        for (int index = group.FirstNote; index <= group.LastNote; ++index) {
+            const bool rest = Notes[index].IsRest();
+            EXPECT_TRUE(!rest || low.Y > StaffY(Notes[index].StaffPos) + 10) << "the beam clears the rest";
+        }
+        if (group.Height != 0) {
+            EXPECT_EQ(high.Y - low.Y, group.Height);
+        }
+    }
+}
+
 TEST_F(NotationTest, AHiddenNoteGivesNothingAwayUntilItIsPast) {
     Show("AL^C2 A4");
     Notes[1].Hidden = true;

@@ -49,12 +49,17 @@ protected:
         return places;
     }
 
-    /// The single upright lines that begin at that height.
+    /// The upright lines that begin at that height, also those drawn together with others.
     static std::vector<scripted::ShapeRec> UprightsFrom(int bottom) {
         std::vector<scripted::ShapeRec> lines;
         for (const auto& shape : scripted::ShownFrame().Shapes) {
             const auto& ends = shape.Points;
-            if (ends.size() == 2 && ends[0].X == ends[1].X && ends[0].Y == bottom) lines.push_back(shape);
+            const bool batch = shape.Kind == scripted::ShapeEnum::line && ends.size() % 2 == 0;
+            if (ends.size() != 2 && !batch) continue;
+            for (std::size_t end = 0; end + 1 < ends.size(); end += 2) {
+                if (ends[end].X != ends[end + 1].X || ends[end].Y != bottom) continue;
+                lines.push_back({shape.Kind, {ends[end], ends[end + 1]}, shape.Ink, shape.Depth});
+            }
         }
         return lines;
     }
