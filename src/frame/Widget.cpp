@@ -48,12 +48,18 @@ void DrawSliderMarker(const WidgetRec& slider) {
     FillRect({x - 2, x + 3, area.Y1 - 2, area.Y2 + 3}, markDepth - 0.1);
 }
 
+/// The arrow's half width, and its centre's distance from the right edge.
+constexpr double arrowHalfWidth = 4;
+constexpr double arrowInset = 7;
+/// A pop-up button's caption ends this far from the right edge, clear of the arrow.
+constexpr double arrowRoom = arrowInset + arrowHalfWidth + 2;
+
 void DrawMenuArrow(const WidgetRec& button) {
-    const double x = button.Area.X2 - 7;
+    const double x = button.Area.X2 - arrowInset;
     const double y = button.Area.Center().Y;
-    if (button.Area.X1 + textInset + characterWidth * std::ssize(button.Caption) > x - 5) return;
     SetColor(edgeColor);
-    FillPolygon(std::array<Point, 3>{{{x - 4, y + 3}, {x + 4, y + 3}, {x, y - 2}}}, markDepth);
+    FillPolygon(std::array<Point, 3>{{{x - arrowHalfWidth, y + 3}, {x + arrowHalfWidth, y + 3}, {x, y - 2}}},
+                markDepth);
 }
 
 void DrawFieldText(const WidgetRec& field) {
@@ -120,7 +126,8 @@ void DrawWidget(const WidgetRec& widget) {
     SetColor(captionColor);
     if (widget.IsField()) return DrawFieldText(widget);
     const Rect area = widget.Area;
-    DrawTextWithin(widget.Caption, area.X1 + textInset, area.Y1 + textInset, area.Width() - 2);
+    const double right = widget.Kind == widgetPopupButton ? arrowRoom : 2;
+    DrawTextWithin(widget.Caption, area.X1 + textInset, area.Y1 + textInset, area.Width() - textInset - right);
 }
 
 }  // namespace sonavo
