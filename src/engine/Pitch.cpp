@@ -43,7 +43,8 @@ int StaffPositionToPitch(int rawStaffPos) {
 
 float FrequencyToStaffPosition(double frequency) {
     const double pitch = halfStepsPerOctave * std::log2(frequency / frequencyA1);
-    if (!(pitch >= 0 && pitch <= highestTracedPitch)) return 0;
+    // Written so that a NaN, which fails every comparison, is also out of range.
+    if (!(pitch >= 0 && pitch <= highestTracedPitch)) return 0;  // NOLINT(readability-simplify-boolean-expr)
     const int below = Trunc(pitch);
     return static_cast<float>(std::lerp(PitchToStaffPosition(below), PitchToStaffPosition(below + 1), pitch - below) -
                               staffPosA1);

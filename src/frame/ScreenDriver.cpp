@@ -20,7 +20,7 @@ bool PressedDuringAlert = false;
 bool ActionRan = false;
 
 /// Takes a copy, since the action may replace its own widget.
-void Run(std::function<void()> action) {
+void Run(std::function<void()> action) {  // NOLINT(performance-unnecessary-value-param)
     ActionRan = ActionRan || action;
     if (action) action();
 }

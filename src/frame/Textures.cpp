@@ -35,7 +35,8 @@ void OpenImageArchive(int number) {
     Archive.Content = std::move(*content);
     Archive.Reader = ByteReader(Archive.Content);
     for (int i = 0; i < std::ssize(imageArchiveMagic); ++i) {
-        if (Archive.Reader.Byte() != imageArchiveMagic[i]) FatalStop(0, stopWrongMagic + i, Archive.Name);
+        if (Archive.Reader.Byte() != static_cast<uint8_t>(imageArchiveMagic[i]))
+            FatalStop(0, stopWrongMagic + i, Archive.Name);
     }
 }
 

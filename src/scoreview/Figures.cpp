@@ -85,7 +85,7 @@ void LoadFigureStep(int step) {
 
 void DrawTutorFrame(int frame) {
     DrawPicture(tutorTextures[std::max(frame, 0) % tutorFrames],
-                Rect::At(tutorCenter.X - tutorWidth / 2, tutorCenter.Y - tutorHeight / 2, tutorWidth, tutorHeight),
+                Rect::At(tutorCenter.X - tutorWidth / 2.0, tutorCenter.Y - tutorHeight / 2.0, tutorWidth, tutorHeight),
                 tutorDepth);
 }
 
@@ -98,7 +98,7 @@ void DrawPendulum(int step, Point place) {
 void DrawMetronome(int step) {
     DrawPendulum(step, {NotesStartX - figureWidth, groundY});
     SetColor(black);
-    DrawTextLarge(std::to_string(BeatInBar), NotesStartX - figureWidth / 2, beatNumberY);
+    DrawTextLarge(std::to_string(BeatInBar), NotesStartX - figureWidth / 2.0, beatNumberY);
 }
 
 void DrawCatFigure() { DrawWalkingCat(batonCarried, false); }

@@ -109,7 +109,7 @@ private:
             case metaEndOfTrack: entry.EndTime = now_; break;
             case metaTempo: SetTempo(data); break;
             case metaTimeSignature: SetMeter(data); break;
-            case metaKeySignature: song_.Sharps = data.Big<int8_t>(); break;
+            case metaKeySignature: song_.Sharps = int{data.Big<int8_t>()}; break;
             default: break;
         }
     }

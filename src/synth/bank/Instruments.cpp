@@ -39,7 +39,7 @@ std::shared_ptr<const Points> Instruments::SoundOf(const RegionRec& region) {
     // The first of the silent points still counts as part of the wave.
     points->resize(points->size() + 1 + guardPoints);
     points->shrink_to_fit();
-    const auto sound = std::make_shared<const Points>(std::move(*points));
+    auto sound = std::make_shared<const Points>(std::move(*points));
     known = sound;
     return sound;
 }

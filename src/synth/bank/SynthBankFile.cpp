@@ -117,7 +117,7 @@ SFSampleInfo ParseSampleHeader(ByteReader record) {
     SFSampleInfo header = ParseSamplePoints(record);
     header.Rate = record.Little<int32_t>();
     header.OriginalKey = record.Byte();
-    header.CorrectionCents = record.Little<int8_t>();
+    header.CorrectionCents = int{record.Little<int8_t>()};
     header.Link = record.Little<uint16_t>();
     header.Type = record.Little<uint16_t>();
     return header;

@@ -97,8 +97,9 @@ int32_t InterpolateNearEnd(const WaveRec& wave, Position position) {
     const Position before = position >> fractionBits;
     const Position after = (wave.DataLength >> fractionBits) - before - 1;
     const int degree = static_cast<int>(std::max<Position>(std::min(2 * after - 1, 2 * before + 1), 1));
-    const auto points = std::span(*wave.Data).subspan(before - degree / 2, degree + 1);
-    const double x = static_cast<double>(position & (onePoint - 1)) / onePoint + degree / 2;
+    const int pointsBefore = degree / 2;
+    const auto points = std::span(*wave.Data).subspan(before - pointsBefore, degree + 1);
+    const double x = static_cast<double>(position & (onePoint - 1)) / onePoint + pointsBefore;
     // Each point is weighted by the product of the distances to all the others.
     double sum = 0;
     double distancesSoFar = 1;
