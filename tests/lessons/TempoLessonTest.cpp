@@ -114,6 +114,21 @@ TEST_F(TempoLessonTest, SlowFramesNeitherStallTheScriptNorCutItsClips) {
     WaitForText("processor speed too slow");
 }
 
+TEST_F(TempoLessonTest, TheNowBarStopsAboveTheMessageBar) {
+    Open(2);
+    WaitForText("Listen to the beat 60 bpm");
+    const auto isNowBar = [](const scripted::ShapeRec& shape) {
+        return shape.Points.size() == 2 && shape.Points[0].X == shape.Points[1].X && shape.Points[1].Y == 650;
+    };
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFor(tickMs);
+        const auto& shapes = scripted::ShownFrame().Shapes;
+        const auto nowBar = std::ranges::find_if(shapes, isNowBar);
+        ASSERT_NE(nowBar, shapes.end());
+        EXPECT_GE(nowBar->Points[0].Y, 101);
+    }
+}
+
 TEST_F(TempoLessonTest, TheMouthMovesOnlyWhilePurrinTalks) {
     Open();
     const auto mouthAt = [](int step) {

@@ -22,7 +22,9 @@ void DrawEmptyStaves() {
 }
 
 void DrawNowBar() {
-    DrawPlayHead(CaptureClockMs, MelodyCursor, 40, 6);
+    // It ends at the rule above the message bar, whose texts it would otherwise cross.
+    constexpr int bottom = 101;
+    DrawPlayHead(CaptureClockMs, MelodyCursor, bottom, 6);
     DrawCountCurve();
 }
 
