@@ -14,7 +14,7 @@ enum class BeatResultEnum { tooNoisy, nothingHeard, tooSoft, offTheBeat, passed,
 BeatResultEnum JudgeBeatRun(double meanLevel);
 
 /// Empty for a clap that was right.
-std::optional<ClapFaultEnum> FindClapFault(int note);
+std::optional<ClapFaultEnum> FindClapFault(int index);
 
 enum class WaltzResultEnum { tooQuiet, noAccent, noNormalNote, passed };
 

@@ -1,5 +1,7 @@
 #include "lessons/tempo/TempoPieces.h"
 
+#include <utility>
+
 namespace sonavo {
 namespace {
 
@@ -40,7 +42,7 @@ PieceRec MixedPiece(const std::vector<int>& ending, std::vector<int> barLines) {
     std::vector<int> lengths = EqualNotes(4, quarter);
     lengths.insert(lengths.end(), 8, eighth);
     lengths.insert(lengths.end(), ending.begin(), ending.end());
-    return {.Lengths = lengths, .BarLines = barLines, .Beams = BeamedPairs(4, 11), .Parts = {{0, 3}}};
+    return {.Lengths = lengths, .BarLines = std::move(barLines), .Beams = BeamedPairs(4, 11), .Parts = {{0, 3}}};
 }
 
 }  // namespace
