@@ -54,6 +54,22 @@ bool IsDemonstrated(std::string_view row) {
     return std::ranges::count(tempoMarkings, name, &TempoMarkingRec::Name) > 0;
 }
 
+/// The rows are set in columns of the regular font's characters; a description that would touch the next column's line
+/// is narrowed.
+void DrawTableRow(std::string_view row, int y) {
+    constexpr int textX = 95;
+    constexpr size_t speedColumn = 18;
+    constexpr size_t beatsColumn = 61;
+    constexpr int beatsLineX = 635;
+    constexpr int gap = 3;
+    const double speedX = textX + speedColumn * characterWidth;
+    DrawText(row.substr(0, speedColumn), textX, y);
+    if (row.size() <= speedColumn) return;
+    const std::string_view speed = row.substr(speedColumn, beatsColumn - speedColumn);
+    DrawTextWithin(speed.substr(0, speed.find_last_not_of(' ') + 1), speedX, y, beatsLineX - gap - speedX);
+    if (row.size() > beatsColumn) DrawText(row.substr(beatsColumn), textX + beatsColumn * characterWidth, y);
+}
+
 /// The grid is always complete; the rows fill it from the slowest marking upward.
 void DrawTempoMarkingsTable(int rowsShown, bool highlight = false) {
     const auto textY = [](int row) { return tableArea.Y1 + 4 + row * rowHeight; };
@@ -64,7 +80,7 @@ void DrawTempoMarkingsTable(int rowsShown, bool highlight = false) {
     for (int row = 0; row < rowsShown; ++row) {
         const std::string_view text = tableRows[allRows - 1 - row];
         SetColor(highlight && IsDemonstrated(text) ? Color{1, 0, 0} : captionBlue);
-        DrawText(text, 95, textY(row));
+        DrawTableRow(text, textY(row));
     }
     SetColor(captionBlue);
     for (double y = tableArea.Y1; y <= tableArea.Y2; y += rowHeight) {
