@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "LessonTest.h"
 #include "engine/Timeline.h"
@@ -6,6 +7,7 @@
 #include "frame/FrameClock.h"
 #include "frame/Sound.h"
 #include "lessons/narration/Lesson.h"
+#include "platform/Drawing.h"
 #include "support/music/Performers.h"
 
 namespace sonavo {
@@ -19,6 +21,7 @@ enum TopicEnum {
     longerNotes = 8,
     wholeNoteDemo = 9,
     eighthsDemo = 11,
+    farmSong = 12,
     farmSongDemo = 13,
 };
 
@@ -136,6 +139,83 @@ TEST_F(NoteLengthLessonTest, AVerdictIsSpokenOnlyAboutTheTakeJustClapped) {
         ASSERT_TRUE(RunUntil([] { return Shows("Even if it does not") || Shows("How do musicians cope"); }, 20'000));
         EXPECT_FALSE(Shows("Sorry") || Shows("Clap louder") || Shows("Good, you did"));
         EXPECT_EQ(LessonTopic, topic);
+    }
+}
+
+/// Purrin, talking or conducting on the staff. The talking one's mouth lies over his body.
+int FiguresShown() {
+    constexpr double figureWidth = 190;
+    constexpr double figureHeight = 210;
+    constexpr double mouthDepth = 3;
+    return static_cast<int>(std::ranges::count_if(scripted::ShownFrame().Pictures, [](const auto& picture) {
+        const Rect& area = picture.Area;
+        return std::abs(area.X2 - area.X1) == figureWidth && std::abs(area.Y2 - area.Y1) == figureHeight &&
+               picture.Depth != mouthDepth;
+    }));
+}
+
+TEST_F(NoteLengthLessonTest, OnePurrinSpeaksOverTheTake) {
+    const struct {
+        int Topic;
+        bool Clapped;
+        std::string_view Words;
+    } cases[] = {
+        {counting, false, "How do musicians cope"},
+        {longerNotes, false, "Even if it does not"},
+        {firstTake, true, "Good, you did not fall into the trap"},
+        {secondTake, true, "Good, you did not fall into the trap"},
+    };
+    for (const auto& [topic, clapped, words] : cases) {
+        SCOPED_TRACE(words);
+        Open(topic);
+        scripted::RoomSound = ClapsAt(onTheBeat);
+        if (clapped) WaitForTopic(topic + 1);
+        WaitForText(words, 20'000);
+        for (int frame = 0; frame < 10; ++frame) {
+            RunFor(tickMs);
+            EXPECT_EQ(FiguresShown(), 1);
+        }
+        QuitLesson();
+    }
+}
+
+/// Where the words under the notes stand.
+constexpr double lyricY = 295;
+
+/// The words under the notes, left to right.
+std::vector<scripted::TextRec> LyricsShown() {
+    std::vector<scripted::TextRec> words = scripted::ShownFrame().Texts;
+    std::erase_if(words, [](const auto& text) { return text.Position.Y != lyricY; });
+    std::ranges::sort(words, {}, [](const auto& text) { return text.Position.X; });
+    return words;
+}
+
+TEST_F(NoteLengthLessonTest, TheFarmSongsWordsKeepApart) {
+    const struct {
+        int Topic;
+        std::string_view Moment;
+    } cases[] = {
+        {1, "Introduction Note Length: OldMcDonalds"},
+        {farmSong, "In this line of the farm song"},
+        {farmSongDemo, "Demo: OldMcDonalds"},
+    };
+    const std::vector<std::string> refrain = {"Here", "a",   "chick,", "there", "a",      "chick,",
+                                              "Ev-",  "ry-", "where",  "a",     "chick-", "chick"};
+    constexpr int blankPx = 3;
+    for (const auto& [topic, moment] : cases) {
+        SCOPED_TRACE(moment);
+        Open(topic);
+        WaitForText(moment, 20'000);
+        const std::vector<scripted::TextRec> words = LyricsShown();
+        ASSERT_EQ(words.size(), refrain.size());
+        for (size_t i = 0; i < words.size(); ++i) {
+            EXPECT_EQ(words[i].Text, refrain[i]);
+            if (i + 1 == words.size()) break;
+            EXPECT_LE(words[i].Position.X + BitmapTextWidth(words[i].Font, words[i].Text) + blankPx,
+                      words[i + 1].Position.X)
+                << words[i].Text << " " << words[i + 1].Text;
+        }
+        QuitLesson();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Judge.h"
+#include "engine/Options.h"
 #include "engine/Players.h"
 #include "engine/Timeline.h"
 #include "frame/FrameClock.h"
@@ -70,7 +71,11 @@ void SayVerdict(int firstStep, CueTable noFault, int skipTo) {
     PlayCue(Moved(From(ClapFaultCue(fault.Kind, 0, verdictSteps - 1), firstStep), ClapFaultX(fault)));
 }
 
-void DrawTake() { DrawNoteLengthScore(TakeEndMs, MelodyCursor, ChordCursor); }
+/// Behind the talking Purrin, the take stands without the conducting one.
+void DrawTake() {
+    ShowCatFigure = false;
+    DrawNoteLengthScore(TakeEndMs, MelodyCursor, ChordCursor);
+}
 
 void ShowPiece(PieceRec (*piece)(), bool counting = true) {
     LoadPiece(piece());
