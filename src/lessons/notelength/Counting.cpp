@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Rounding.h"
 #include "engine/Judge.h"
 #include "engine/Options.h"
 #include "engine/Players.h"
@@ -145,7 +146,7 @@ void Click(SoundEnum flute) {
 void Hush() { StopSource(SoundSources[sourceMelody]); }
 
 int Slide(int firstStep) {
-    return ScriptStep >= firstStep + 20 ? slidePx : static_cast<int>((ScriptStep - firstStep) / 20.0 * slidePx + 0.5);
+    return ScriptStep >= firstStep + 20 ? slidePx : Nearest((ScriptStep - firstStep) / 20.0 * slidePx);
 }
 
 // clang-format off
