@@ -15,8 +15,9 @@ float Ramp(double position) { return static_cast<float>(0.5 - 0.5 * std::cos(std
 /// A windowed sinc for an output sample that lies `fraction` after an input sample. `cutoff` is in cycles a sample.
 std::vector<float> ResamplingKernel(double fraction, double cutoff) {
     std::vector<float> kernel(resamplingTaps);
+    constexpr int centreTap = resamplingTaps / 2 - 1;
     for (int tap = 0; tap < resamplingTaps; ++tap) {
-        const double distance = tap - (resamplingTaps / 2 - 1) - fraction;
+        const double distance = tap - centreTap - fraction;
         const double angle = twoPi * distance / resamplingTaps;
         const double window = 0.42 + 0.5 * std::cos(angle) + 0.08 * std::cos(2 * angle);
         const double sinc =

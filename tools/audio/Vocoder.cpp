@@ -4,6 +4,7 @@
 #include <cmath>
 #include <complex>
 #include <numeric>
+#include <ranges>
 
 namespace sonavo::tools {
 namespace {
@@ -73,8 +74,7 @@ Signal SumPartials(const Partials& partials, std::span<const double> phases) {
         sine[i] = std::sin(static_cast<float>(phases[i]));
     }
     // Horner's rule, with all samples side by side so that the compiler can vectorise it.
-    for (auto partial = partials.rbegin(); partial != partials.rend(); ++partial) {
-        const std::complex<float> value = *partial;
+    for (const std::complex<float> value : std::views::reverse(partials)) {
         for (std::size_t i = 0; i < count; ++i) {
             const float x = real[i] + value.real();
             const float y = imaginary[i] + value.imag();

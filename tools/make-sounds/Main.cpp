@@ -118,7 +118,9 @@ void AddSpeech(std::vector<RecipeRec>& recipes) {
     const std::vector<Signal> clips = Speak(lines);
     for (std::size_t i = 0; i < clips.size(); ++i) {
         const Signal clip = i < counts ? OnTheBeat(clips[i]) : clips[i];
-        recipes.push_back({fileNames[sounds[i]], sampleRate, [=] { return clip; }});
+        // A recipe may be made more than once, so it hands out copies.
+        recipes.push_back(
+            {fileNames[sounds[i]], sampleRate, [=] { return clip; }});  // NOLINT(performance-no-automatic-move)
     }
 }
 
