@@ -22,12 +22,16 @@ protected:
         OpenSongOptions();
     }
 
-    void SingAndGoToReplay() {
+    void Sing() {
         scripted::RoomSound = [](double timeMs) {
             return 18000 * std::sin(2 * std::numbers::pi * 280 * timeMs / 1000);
         };
         ClickText("Go");
         WaitForScreen(screenScoreOverview);
+    }
+
+    void SingAndGoToReplay() {
+        Sing();
         ClickText("Replay");
     }
 };
@@ -99,6 +103,18 @@ TEST_F(ReplayOptionsTest, AFailedExportKeepsTheTakeForTheNextOne) {
     Bytes expected = EncodeWaveHeader(take.size());
     expected.insert(expected.end(), take.begin(), take.end());
     EXPECT_TRUE(ReadFile("ExportFile.txt") == expected);
+}
+
+TEST_F(ReplayOptionsTest, ReplayingWhenNoLessonIsChosenIsANumberedStop) {
+    Sing();
+    CurrentLesson = 0;
+    EXPECT_EXIT(
+        {
+            ClickText("Replay");
+            WaitForScreen(screenReplayOptions);
+        },
+        testing::ExitedWithCode(9001 % 250), "");
+    EXPECT_THAT(*ReadTextFile(Resource("ResourceFiles/debug.txt")), testing::HasSubstr("stopNumber=9001"));
 }
 
 }  // namespace

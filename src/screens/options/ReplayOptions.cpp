@@ -1,3 +1,4 @@
+#include "base/FatalStop.h"
 #include "content/ExportFile.h"
 #include "content/StandardOptions.h"
 #include "engine/Preparation.h"
@@ -10,6 +11,9 @@ namespace sonavo {
 namespace {
 
 constexpr int boxBottom = 233;
+
+/// Only a run of a lesson leads here, so anything else is a fault of the program.
+constexpr int stopNoLessonToReplay = 9001;
 
 constexpr LabelRec labels[] = {
     {"You may listen to your exercise as many times", 30, 568},
@@ -39,6 +43,7 @@ const FormRec Form{
 
 /// The standard options, but for those that shaped the take.
 void ResetOptionsForReplay() {
+    if (CurrentLesson < 1 || CurrentLesson > lastLesson) FatalStop(0, stopNoLessonToReplay);
     LessonOptionsRec options = LessonOptionTable[CurrentLesson];
     options.AssistanceClick = AssistanceClick;
     options.WaitTillHit = WaitTillHit;
