@@ -166,6 +166,20 @@ TEST_F(TempoLessonTest, TheQuizAsksAgainUntilTheAnswerIsRight) {
     EXPECT_TRUE(Shows("Tempo = " + std::to_string(tempo)) && Shows("flow."));
 }
 
+TEST_F(TempoLessonTest, TheRefrainsWordsGoOnceItHasBeenPlayed) {
+    Open(topicQuiz);
+    ClickText("Notes");
+    WaitForText("Step", 2000);
+    EXPECT_TRUE(RunUntil([] { return !CaptureRunning; }, 60'000));
+    RunFor(10 * tickMs);
+    EXPECT_TRUE(Shows("Listen for the tempo"));
+    EXPECT_FALSE(Shows("flow.") || Shows("Step"));
+
+    AnswerQuiz(true);
+    WaitForText("Good");
+    EXPECT_TRUE(Shows("flow."));
+}
+
 TEST_F(TempoLessonTest, TheQuizOptionsFollowTheirBoxes) {
     Open(topicQuiz);
     ClickText("Rhythm Clicks");

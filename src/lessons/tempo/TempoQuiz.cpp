@@ -139,7 +139,7 @@ void EnterTempoQuiz(ArrivalEnum) {
 /// The refrain is over, and the answer still to come.
 void DisplayTempoQuiz() {
     BeginPage(quizTitle, indentedHeading);
-    DrawTempoScene();
+    DrawPlayedTempoScene();
     DrawCountCurve();
     DrawQuizLabels();
     EndPage(iconListen, quizMessage, NavigationEnum::buttonsOnly);

@@ -29,7 +29,7 @@ void DrawTempoLabel() {
     DrawText("Tempo = " + std::to_string(marking.Tempo), 10, 592);
 }
 
-void DrawScore(bool withNotes, int elapsedMs) {
+void DrawScore(bool withNotes, int elapsedMs, bool withLyrics = true) {
     if (TempoView.Counting) DrawSelectionBand();
     DrawEmptyStaves();
     DrawTempoLabel();
@@ -38,7 +38,7 @@ void DrawScore(bool withNotes, int elapsedMs) {
     if (TempoView.Counting) DrawCountingSyllables();
     DrawBarLines(MelodyCursor);
     if (withNotes) DrawNotes(MelodyCursor);
-    if (!BlindExercise) DrawLyrics(MelodyCursor);
+    if (withLyrics && !BlindExercise) DrawLyrics(MelodyCursor);
 }
 
 void DrawCountOff() {
@@ -63,6 +63,8 @@ void DrawRun() {
 }  // namespace
 
 void DrawTempoScene() { DrawScore(!BlindExercise, CaptureClockMs); }
+
+void DrawPlayedTempoScene() { DrawScore(!BlindExercise, CaptureClockMs, false); }
 
 DemonstrationRec TempoDemonstration(RunLabelsRec labels) {
     RunLabels = std::move(labels);

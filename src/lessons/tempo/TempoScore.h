@@ -27,6 +27,9 @@ inline TempoViewRec TempoView;
 
 void DrawTempoScene();
 
+/// The same once the piece has been played through: the notes stay, the words are gone.
+void DrawPlayedTempoScene();
+
 /// The title and the message bar of a run.
 struct RunLabelsRec {
     std::string Title;
