@@ -12,7 +12,8 @@ namespace sonavo {
 void DrawLessonPage(const TextLines& lines, int panelBottom) {
     DrawTutorFrame(TutorFrame());
     DrawRule(25, 980, 585);
-    SetColor(white);
+    // Half white, so that the background shows through.
+    SetColor(white.WithAlpha(0.5));
     FillRect({90, 910, panelBottom, 560}, backTextDepth);
 
     const LabelRec heading[] = {
