@@ -13,13 +13,15 @@ namespace {
 
 bool IsSpelledFlat(const NoteRec& note) { return note.StaffPos > note.RawStaffPos; }
 
-/// Notes that are joined to their neighbours cannot be moved.
+bool IsJoined(const NoteRec& element) {
+    return element.TupletPos != markNone || element.BeamState != beamNone || element.SlurMark != markNone ||
+           element.TieMark != markNone;
+}
+
+/// Notes that are joined to their neighbours cannot be moved, nor those under chords that are.
 bool CanRearrange(const ExercisePartRec& part) {
     for (int index = part.First; index <= part.Last; ++index) {
-        const NoteRec& note = Notes[index];
-        if (note.TupletPos != markNone || note.BeamState != beamNone) return false;
-        if (note.SlurMark != markNone || note.TieMark != markNone) return false;
-        if (index <= ChordCount && Chords[index].TupletPos != markNone) return false;
+        if (IsJoined(Notes[index]) || (index <= ChordCount && IsJoined(Chords[index]))) return false;
     }
     return true;
 }

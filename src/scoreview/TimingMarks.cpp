@@ -60,7 +60,10 @@ void DrawMarksInWindow(int index, double onsetMs) {
     DrawMark(loudMiddle ? spoiledColor : color, onsetMs, spacingMs, timingMarkBottom, top);
 
     const bool close = std::abs(onsetMs - DueMs(index)) < ToleranceMs() / 2.0;
-    if (close && note.OnsetPeak > audiblePeak && quietMiddle && !note.IsRest()) {
+    // The first note, once the song has gone on, counts as loud from the threshold itself.
+    const bool firstPassed = index == 0 && CurrentNote > 0;
+    const bool loudOnset = note.OnsetPeak > audiblePeak || (firstPassed && note.OnsetPeak == audiblePeak);
+    if (close && loudOnset && quietMiddle && !note.IsRest()) {
         DrawMark(closeColor, onsetMs, spacingMs, top, closeMarkTop);
     }
     if (loudMiddle) {

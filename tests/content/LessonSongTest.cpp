@@ -83,6 +83,15 @@ TEST_F(LessonSongTest, JoinedNotesAreNotRearranged) {
     }
 }
 
+TEST_F(LessonSongTest, NotesUnderJoinedChordsAreNotRearranged) {
+    for (const char* chords : {"C/D/ E", "(C D) E", "C- C E", "(3C D E"}) {
+        PutLesson(lesson, "C D E", "Pitch\n1\n0;2;r;40;50;a;36;n.");
+        PutFile(NotationFolder(lesson) / chordsFileName, std::string("L:1/4\n") + chords);
+        Load(lesson);
+        EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "27 29 31") << chords;
+    }
+}
+
 TEST_F(LessonSongTest, RandomNaturalsLieInTheVoicesRange) {
     CurrentTessitura = TessituraEnum::medium;
     LoadSong(std::string(100, 'C'), "Pitch\n1\n0;99;c;27;33;a;36;n.");

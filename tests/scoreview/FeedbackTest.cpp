@@ -1,3 +1,4 @@
+#include "engine/Judge.h"
 #include "engine/Take.h"
 #include "scoreview/ScoreViewTest.h"
 
@@ -166,6 +167,22 @@ TEST_F(FeedbackTest, TimingMarksTellEarlyFromLate) {
         EXPECT_EQ(UprightsFrom(640).size(), clap.Close ? 1U : 0U);
         EXPECT_EQ(UprightsFrom(600)[0].Points[0].X < 455, clap.LateMs < 0)
             << "an early mark stands before the bar line";
+    }
+}
+
+TEST_F(FeedbackTest, TheFirstNoteOnceLeftBehindTakesTheThresholdAsLoud) {
+    constexpr int thresholdTop = 620 + audiblePeak / 1024;
+    for (const auto& [currentNote, close] : {std::pair{1, true}, {0, false}}) {
+        SCOPED_TRACE(currentNote);
+        Show("A4|A");
+        CurrentNote = currentNote;
+        NoteRec& first = Notes[0];
+        first.PlayedAtMs = 0;
+        first.OnsetPeak = audiblePeak;
+        first.OnsetPeakSample = 441;
+        Draw();
+        ASSERT_EQ(UprightsFrom(600).size(), 1U);
+        EXPECT_EQ(UprightsFrom(thresholdTop).size(), close ? 1U : 0U);
     }
 }
 
