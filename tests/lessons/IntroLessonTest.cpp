@@ -8,6 +8,7 @@
 #include "frame/FrameClock.h"
 #include "frame/SoundBank.h"
 #include "lessons/intro/IntroScript.h"
+#include "lessons/intro/RunResults.h"
 #include "lessons/intro/SustainedNotes.h"
 #include "lessons/narration/Lesson.h"
 #include "lessons/narration/Voice.h"
@@ -266,6 +267,33 @@ TEST(SustainedNotesTest, TheRangeIgnoresNotesOfThreeTicks) {
     EXPECT_DOUBLE_EQ(range->Low, 200);
     EXPECT_DOUBLE_EQ(range->High, 300);
     EXPECT_FALSE(FindPitchRange(std::span(frequencies).first(7)));
+}
+
+TEST(WaltzResultTest, OnlyPeaksInsideTheBandsCount) {
+    struct CaseRec {
+        int NormalPeak;
+        int AccentPeak;
+        WaltzResultEnum Result;
+    };
+    constexpr CaseRec cases[] = {
+        {20000, 28000, WaltzResultEnum::passed},       {16001, 24001, WaltzResultEnum::passed},
+        {20000, 24000, WaltzResultEnum::noAccent},     {16000, 28000, WaltzResultEnum::noNormalNote},
+        {24000, 28000, WaltzResultEnum::noNormalNote},
+    };
+    for (const auto& [normalPeak, accentPeak, result] : cases) {
+        SCOPED_TRACE(testing::Message() << normalPeak << ", " << accentPeak);
+        TickIndex = 3;
+        LoudnessCount = 2;
+        TickLoudnessVerdict.fill(verdictOk);
+        // The first tick is left out.
+        TickPeak.fill(0);
+        TickPeak[0] = 30000;
+        TickPeak[1] = normalPeak;
+        TickPeak[2] = accentPeak;
+        EXPECT_EQ(JudgeWaltzRun(), result);
+    }
+    LoudnessCount = 1;
+    EXPECT_EQ(JudgeWaltzRun(), WaltzResultEnum::tooQuiet);
 }
 
 }  // namespace

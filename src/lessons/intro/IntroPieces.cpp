@@ -7,6 +7,7 @@
 #include "content/LessonSong.h"
 #include "engine/CountCurve.h"
 #include "engine/Preparation.h"
+#include "engine/Song.h"
 #include "engine/Take.h"
 #include "engine/Timeline.h"
 #include "lessons/narration/Piece.h"
@@ -135,6 +136,9 @@ void LoadWaltzDemoScore() {
     InventTake([](int timeMs) { return Notes[NoteAt(timeMs)].Dynamic == loudDynamic ? 26500 : 18500; });
 }
 
-void LoadQuizScore() { LoadSilentPiece(myBonnie); }
+void LoadQuizScore() {
+    LoadSilentPiece(myBonnie);
+    SongTitle = "My Bonnie";
+}
 
 }  // namespace sonavo

@@ -78,7 +78,8 @@ BeatResultEnum JudgeBeatRun(double meanLevel) {
 
 std::optional<int> FirstNormalTick() { return FirstRightTick(softPeakLimit + 1, loudPeakLimit - 1); }
 
-std::optional<int> FirstAccentTick() { return FirstRightTick(loudPeakLimit, INT_MAX); }
+/// The loud band begins at its limit, but an accent only counts when it is above it.
+std::optional<int> FirstAccentTick() { return FirstRightTick(loudPeakLimit + 1, INT_MAX); }
 
 WaltzResultEnum JudgeWaltzRun() {
     if (LoudnessCount <= 1) return WaltzResultEnum::tooQuiet;

@@ -56,7 +56,7 @@ constexpr DirectionRec loudnessAndInstruments[] = {
     {12309, 12633, [] { FillBand(softPeakLimit, loudPeakLimit); }},
     {12490, 12633, [] { MarkBand(verdictHigh, loudPeakLimit, fullScalePeak); }},
     {12558, 12633, [] { MarkBand(verdictLow, 0, softPeakLimit); }},
-    {accentWalkStep, 12683, [] { WalkToTick(TickX(*FirstNormalTick()) - 40, accentWalkStep, 12683); }},
+    {accentWalkStep, 12683, [] { WalkToTick(home.X, accentWalkStep, 12683); }},
     {12684, 12770, [] { MarkBand(verdictOk, 0, TickPeak[ShownTick()]); }},
     {12771, 12924, [] { FillBand(loudPeakLimit, fullScalePeak); }},
     {12870, 12924, [] { MarkBand(verdictLow, 0, loudPeakLimit); }},
