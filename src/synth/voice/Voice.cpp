@@ -114,6 +114,8 @@ void RecomputeFilter(VoiceRec& voice, const ChannelRec& channel) {
 void ComputeChannelFilter(ChannelRec& channel, int note) {
     const double softening = note < 50 ? 0.25 : 0.2;
     channel.CutoffFactor = 1 - softening * channel.SoftPedal / maxValue;
+    channel.ResonanceOffsetDb = 0;
+    // A drum's filter follows its own key's settings instead.
     if (channel.IsDrum) return;
     channel.CutoffFactor *= CutoffFactor(channel.CutoffParam);
     channel.ResonanceOffsetDb = ResonanceOffsetDb(channel.ResonanceParam);
