@@ -7,6 +7,7 @@
 #include "frame/Capture.h"
 #include "frame/FrameClock.h"
 #include "frame/Sound.h"
+#include "frame/SoundBank.h"
 #include "lessons/narration/Lesson.h"
 #include "platform/Drawing.h"
 #include "support/music/Performers.h"
@@ -294,6 +295,35 @@ TEST_F(NoteLengthLessonTest, TheHalfAndTheWholeNoteSinkInBeforePurrinGoesOn) {
         WaitForTopic(topic + 1);
         EXPECT_GE(scripted::TimeMs() - endMs, shortestMs);
         EXPECT_LE(scripted::TimeMs() - endMs, longestMs);
+        QuitLesson();
+    }
+}
+
+TEST_F(NoteLengthLessonTest, TheHalfNotesAndTheWholeNoteSoundOverTheSungQuarters) {
+    const struct {
+        int Topic;
+        size_t WholeNotes;
+    } cases[] = {{halfNoteDemo, 0}, {wholeNoteDemo, 1}};
+    for (const auto& [topic, wholeNotes] : cases) {
+        SCOPED_TRACE(topic);
+        Open(topic);
+        scripted::PlayedSounds.clear();
+        WaitForTopic(topic + 1);
+        std::vector<double> halves;
+        std::vector<double> wholes;
+        for (const scripted::PlayedSoundRec& sound : scripted::PlayedSounds) {
+            if (sound.Buffer == SoundBuffers[fluteC5]) halves.push_back(sound.TimeMs);
+            if (sound.Buffer == SoundBuffers[fluteC6]) wholes.push_back(sound.TimeMs);
+        }
+        const auto quarters = PlayedOn(sourceMelody);
+        ASSERT_EQ(quarters.size(), 4u);
+        ASSERT_EQ(halves.size(), 2u);
+        EXPECT_NEAR(halves[0], quarters[0].TimeMs, 1);
+        EXPECT_NEAR(halves[1], quarters[2].TimeMs, 1);
+        ASSERT_EQ(wholes.size(), wholeNotes);
+        if (wholeNotes > 0) {
+            EXPECT_NEAR(wholes[0], quarters[0].TimeMs, 1);
+        }
         QuitLesson();
     }
 }

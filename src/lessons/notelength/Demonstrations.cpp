@@ -1,8 +1,11 @@
 /// The opening piece, the demonstrations between the narrated topics, and the learner's two takes.
 
 #include "engine/Options.h"
+#include "engine/Song.h"
 #include "engine/Timeline.h"
 #include "frame/FrameClock.h"
+#include "frame/Sound.h"
+#include "frame/SoundBank.h"
 #include "lessons/narration/DemoScore.h"
 #include "lessons/narration/Narrator.h"
 #include "lessons/narration/Page.h"
@@ -23,17 +26,47 @@ constexpr int pauseAfterDemoMs = 800;
 bool ShowingTake = false;
 int PauseStartMs = 0;
 
-void Demonstrate(const PieceRec& piece, const NoteLengthDemoRec& demo, SceneRec scene = {},
-                 void (*onEnd)() = GoToNextTopic) {
+void Demonstrate(const PieceRec& piece, const NoteLengthDemoRec& demo, SceneRec scene = {}) {
     LoadPiece(piece);
     Scene = scene;
-    DemonstrationRec run = NoteLengthDemonstration(demo);
-    run.OnEnd = onEnd;
-    StartDemonstration(run);
+    StartDemonstration(NoteLengthDemonstration(demo));
+}
+
+// While the quarters are sung, the half notes sound on the flute, and in the whole-note demonstration the whole note
+// an octave above them. No chord or accompaniment plays in these pieces, so their sources are free.
+constexpr int halfNoteMs = 2000;
+
+void Hold(SourceRoleEnum source, SoundEnum flute) {
+    PlayBufferOnSource(SoundSources[source], SoundBuffers[flute], 0.5);
+}
+
+void SoundHalfNotes() {
+    if (Notes[0].PlayedAtMs == notPlayed && CaptureClockMs < halfNoteMs) Hold(sourceChords, fluteC5);
+    if (Notes[2].PlayedAtMs == notPlayed && CaptureClockMs >= halfNoteMs) Hold(sourceChords, fluteC5);
+}
+
+void SoundWholeNote() {
+    if (Notes[0].PlayedAtMs == notPlayed && CaptureClockMs < halfNoteMs) Hold(sourceAccompaniment, fluteC6);
+    SoundHalfNotes();
 }
 
 /// The last frame of the run stays while the topic waits. The run's last tick may have waited for its block.
-void BeginPause() { PauseStartMs = ElapsedMs(); }
+void BeginPause() {
+    StopSource(SoundSources[sourceChords]);
+    StopSource(SoundSources[sourceAccompaniment]);
+    PauseStartMs = ElapsedMs();
+}
+
+void DemonstrateHeldNotes(const NoteLengthDemoRec& demo, void (*sounds)()) {
+    PieceRec piece = FourQuartersPiece();
+    piece.Voice = VoiceEnum::male;
+    LoadPiece(piece);
+    Scene = {};
+    DemonstrationRec run = NoteLengthDemonstration(demo);
+    run.OnSounds = sounds;
+    run.OnEnd = BeginPause;
+    StartDemonstration(run);
+}
 
 void ShowTake() {
     TakeEndMs = CaptureClockMs;
@@ -71,25 +104,19 @@ void DisplayOpening() {
 }
 
 void EnterHalfNoteDemo(ArrivalEnum) {
-    PieceRec piece = FourQuartersPiece();
-    piece.Voice = VoiceEnum::male;
-    Demonstrate(piece,
-                {.Title = "Demo: Half Note",
-                 .Message = "Listen to the half note",
-                 .Figure = DemoFigureEnum::halfNotes,
-                 .CountOffTitle = "Demo: Half Note Demo Count Off"},
-                {}, BeginPause);
+    DemonstrateHeldNotes({.Title = "Demo: Half Note",
+                          .Message = "Listen to the half note",
+                          .Figure = DemoFigureEnum::halfNotes,
+                          .CountOffTitle = "Demo: Half Note Demo Count Off"},
+                         SoundHalfNotes);
 }
 
 void EnterWholeNoteDemo(ArrivalEnum) {
-    PieceRec piece = FourQuartersPiece();
-    piece.Voice = VoiceEnum::male;
-    Demonstrate(piece,
-                {.Title = "Demo: Whole Note",
-                 .Message = "Listen to the whole note",
-                 .Figure = DemoFigureEnum::wholeNote,
-                 .CountOffTitle = "Demo: Whole Note Demo Count Off"},
-                {}, BeginPause);
+    DemonstrateHeldNotes({.Title = "Demo: Whole Note",
+                          .Message = "Listen to the whole note",
+                          .Figure = DemoFigureEnum::wholeNote,
+                          .CountOffTitle = "Demo: Whole Note Demo Count Off"},
+                         SoundWholeNote);
 }
 
 void DisplayPauseAfterDemo() {
