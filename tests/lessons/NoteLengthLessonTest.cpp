@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "LessonTest.h"
 #include "engine/Timeline.h"
 #include "frame/Capture.h"
 #include "frame/FrameClock.h"
 #include "frame/Sound.h"
+#include "frame/SoundBank.h"
 #include "lessons/narration/Lesson.h"
 #include "platform/Drawing.h"
 #include "support/music/Performers.h"
@@ -14,6 +16,7 @@ namespace sonavo {
 namespace {
 
 enum TopicEnum {
+    pitchAndLength = 2,
     halfNoteDemo = 3,
     firstTake = 5,
     counting = 6,
@@ -23,6 +26,8 @@ enum TopicEnum {
     eighthsDemo = 11,
     farmSong = 12,
     farmSongDemo = 13,
+    sixteenths = 14,
+    sixteenthsDemo = 15,
 };
 
 /// The clapping piece's notes start at these seconds.
@@ -243,6 +248,140 @@ TEST_F(NoteLengthLessonTest, SixteenPagesLeadToTheListAndLeaveTheBookmark) {
     EXPECT_EQ(CurrentScreen, screenLessonSelection);
     EXPECT_EQ(Bookmark(), bookmark);
     EXPECT_FALSE(CaptureRunning);
+}
+
+bool ShowsExactly(std::string_view text) {
+    return std::ranges::any_of(scripted::ShownFrame().Texts, [&](const auto& shown) { return shown.Text == text; });
+}
+
+TEST_F(NoteLengthLessonTest, EachDemonstrationCountsOffUnderItsOwnTitle) {
+    const struct {
+        int Topic;
+        std::string_view CountOff;
+        std::string_view Run;
+    } cases[] = {
+        {halfNoteDemo, "Demo: Half Note Demo Count Off", "Demo: Half Note"},
+        {firstTake, "Exercise: Half Note Count Off", "Exercise: Half Note"},
+        {wholeNoteDemo, "Demo: Whole Note Demo Count Off", "Demo: Whole Note"},
+        {eighthsDemo, "Demo: Eighth Note Demo Count Off", "Demo: Eighth Notes"},
+        {farmSongDemo, "Demo: OldMcDonalds Count Off", "Demo: OldMcDonalds"},
+        {sixteenthsDemo, "Demo: Sixteenth Note Demo Count Off", "Demo: Sixteenth Notes"},
+    };
+    for (const auto& [topic, countOff, run] : cases) {
+        SCOPED_TRACE(countOff);
+        Open(topic);
+        EXPECT_TRUE(RunUntil([&] { return ShowsExactly(countOff); }, 5000));
+        EXPECT_TRUE(RunUntil([&] { return ShowsExactly(run); }, 10'000));
+        QuitLesson();
+    }
+}
+
+TEST_F(NoteLengthLessonTest, TheHalfAndTheWholeNoteSinkInBeforePurrinGoesOn) {
+    const struct {
+        int Topic;
+        double ShortestMs;
+        double LongestMs;
+    } cases[] = {
+        {halfNoteDemo, 800, 900},
+        {wholeNoteDemo, 800, 900},
+        {eighthsDemo, 0, 100},
+    };
+    for (const auto& [topic, shortestMs, longestMs] : cases) {
+        SCOPED_TRACE(topic);
+        Open(topic);
+        ASSERT_TRUE(RunUntil([] { return CaptureRunning; }, 5000));
+        ASSERT_TRUE(RunUntil([] { return !CaptureRunning; }, 60'000));
+        const double endMs = scripted::TimeMs();
+        WaitForTopic(topic + 1);
+        EXPECT_GE(scripted::TimeMs() - endMs, shortestMs);
+        EXPECT_LE(scripted::TimeMs() - endMs, longestMs);
+        QuitLesson();
+    }
+}
+
+TEST_F(NoteLengthLessonTest, TheHalfNotesAndTheWholeNoteSoundOverTheSungQuarters) {
+    const struct {
+        int Topic;
+        size_t WholeNotes;
+    } cases[] = {{halfNoteDemo, 0}, {wholeNoteDemo, 1}};
+    for (const auto& [topic, wholeNotes] : cases) {
+        SCOPED_TRACE(topic);
+        Open(topic);
+        scripted::PlayedSounds.clear();
+        WaitForTopic(topic + 1);
+        std::vector<double> halves;
+        std::vector<double> wholes;
+        for (const scripted::PlayedSoundRec& sound : scripted::PlayedSounds) {
+            if (sound.Buffer == SoundBuffers[fluteC5]) halves.push_back(sound.TimeMs);
+            if (sound.Buffer == SoundBuffers[fluteC6]) wholes.push_back(sound.TimeMs);
+        }
+        const auto quarters = PlayedOn(sourceMelody);
+        ASSERT_EQ(quarters.size(), 4u);
+        ASSERT_EQ(halves.size(), 2u);
+        EXPECT_NEAR(halves[0], quarters[0].TimeMs, 1);
+        EXPECT_NEAR(halves[1], quarters[2].TimeMs, 1);
+        ASSERT_EQ(wholes.size(), wholeNotes);
+        if (wholeNotes > 0) {
+            EXPECT_NEAR(wholes[0], quarters[0].TimeMs, 1);
+        }
+        QuitLesson();
+    }
+}
+
+/// The left ends of the note heads that stand at `y`, as `DrawNoteGlyph` takes them.
+std::vector<double> NoteHeadsAt(double y) {
+    constexpr double glyphDepth = 10;
+    constexpr double glyphWidth = 50;
+    constexpr double glyphLeft = -2;
+    constexpr double anchorAboveBottom = 34;
+    std::vector<double> xs;
+    for (const scripted::PictureRec& picture : scripted::ShownFrame().Pictures) {
+        const Rect& area = picture.Area;
+        if (picture.Depth != glyphDepth || area.X2 - area.X1 != glyphWidth || area.Y1 != y - anchorAboveBottom)
+            continue;
+        xs.push_back(area.X1 - glyphLeft);
+    }
+    std::ranges::sort(xs);
+    return xs;
+}
+
+TEST_F(NoteLengthLessonTest, EachSceneOfThePitchTopicStandsInItsWindow) {
+    const struct {
+        int Step;
+        std::string_view Scene;
+        int Figures;
+        std::optional<std::vector<double>> NotesAt530;
+    } cases[] = {
+        {290, "Purrin waits on the first piece", 1, std::nullopt},
+        {4000, "the note values", 1, std::vector<double>{164, 224, 294, 364, 434}},
+        {5300, "the quarter that is to be doubled", 1, std::vector<double>{294}},
+        {5450, "the half note beside it", 1, std::vector<double>{294, 366}},
+        {5880, "the notes slide away", 1, std::nullopt},
+        {5905, "the last steps before the demonstration", 0, std::nullopt},
+    };
+    Open(pitchAndLength);
+    for (const auto& [step, scene, figures, notes] : cases) {
+        SCOPED_TRACE(scene);
+        // The frame on show is the step before the one that comes next.
+        ASSERT_TRUE(RunUntil([&] { return LessonTopic == pitchAndLength && ScriptStep > step; }, wholeLessonMs));
+        EXPECT_EQ(FiguresShown(), figures);
+        if (notes) {
+            EXPECT_EQ(NoteHeadsAt(530), *notes);
+        }
+    }
+}
+
+TEST_F(NoteLengthLessonTest, TheWiderScaleStaysWhileTheSixteenthsAreCounted) {
+    const struct {
+        int Step;
+        bool Scale;
+    } cases[] = {{15100, false}, {15200, true}, {15500, true}, {15590, true}, {15620, false}};
+    Open(sixteenths);
+    for (const auto& [step, scale] : cases) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(RunUntil([&] { return LessonTopic == sixteenths && ScriptStep > step; }, wholeLessonMs));
+        EXPECT_EQ(ShowsExactly("2 sec"), scale);
+    }
 }
 
 TEST_F(NoteLengthLessonTest, PagingAndQuittingAreSafeAtAnyMoment) { PageAndQuitAtRandom(screenNoteLengthIntro, 12); }

@@ -31,13 +31,14 @@ void BeginPage(std::string_view title, HeadingRec heading) {
     DrawHeading(title, heading);
 }
 
-void EndPage(MessageIconEnum icon, std::string_view title, NavigationEnum navigation) {
+void EndPage(MessageIconEnum icon, std::string_view title, NavigationEnum navigation,
+             void (*drawBar)(MessageIconEnum icon, std::string_view title)) {
     if (navigation == NavigationEnum::boxed) {
         DrawTitledBox("Navigation:", {615, 1103, 22, 70});
         DrawLabels(navigationLabels);
     }
     DrawLessonWidgets();
-    CurrentNarratedLesson().DrawMessageBar(icon, title);
+    (drawBar ? drawBar : CurrentNarratedLesson().DrawMessageBar)(icon, title);
     EndFrame();
 }
 

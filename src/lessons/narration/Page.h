@@ -35,9 +35,10 @@ void BeginPage(std::string_view title, HeadingRec heading = {});
 
 enum class NavigationEnum { boxed, buttonsOnly };
 
-/// Draws the buttons and the message bar, and shows the frame.
+/// Draws the buttons and the message bar, and shows the frame. Without `drawBar`, the bar is the lesson's.
 void EndPage(MessageIconEnum icon = iconInformation, std::string_view title = "Learn how the program works",
-             NavigationEnum navigation = NavigationEnum::boxed);
+             NavigationEnum navigation = NavigationEnum::boxed,
+             void (*drawBar)(MessageIconEnum icon, std::string_view title) = nullptr);
 
 void DrawWaitingBar(int done, int total);
 

@@ -1,14 +1,18 @@
 /// The opening piece, the demonstrations between the narrated topics, and the learner's two takes.
 
 #include "engine/Options.h"
+#include "engine/Song.h"
 #include "engine/Timeline.h"
 #include "frame/FrameClock.h"
+#include "frame/Sound.h"
+#include "frame/SoundBank.h"
 #include "lessons/narration/DemoScore.h"
 #include "lessons/narration/Narrator.h"
 #include "lessons/narration/Page.h"
 #include "lessons/notelength/NoteLengthPieces.h"
 #include "lessons/notelength/NoteLengthScore.h"
 #include "lessons/notelength/NoteLengthTopics.h"
+#include "platform/Window.h"
 #include "scoreview/Score.h"
 
 namespace sonavo {
@@ -16,13 +20,52 @@ namespace {
 
 constexpr int openingRunStep = 40;
 constexpr int resultSteps = 55;
+/// After the half and the whole note have sounded, a moment of quiet before Purrin goes on.
+constexpr int pauseAfterDemoMs = 800;
 
 bool ShowingTake = false;
+int PauseStartMs = 0;
 
 void Demonstrate(const PieceRec& piece, const NoteLengthDemoRec& demo, SceneRec scene = {}) {
     LoadPiece(piece);
     Scene = scene;
     StartDemonstration(NoteLengthDemonstration(demo));
+}
+
+// While the quarters are sung, the half notes sound on the flute, and in the whole-note demonstration the whole note
+// an octave above them. No chord or accompaniment plays in these pieces, so their sources are free.
+constexpr int halfNoteMs = 2000;
+
+void Hold(SourceRoleEnum source, SoundEnum flute) {
+    PlayBufferOnSource(SoundSources[source], SoundBuffers[flute], 0.5);
+}
+
+void SoundHalfNotes() {
+    if (Notes[0].PlayedAtMs == notPlayed && CaptureClockMs < halfNoteMs) Hold(sourceChords, fluteC5);
+    if (Notes[2].PlayedAtMs == notPlayed && CaptureClockMs >= halfNoteMs) Hold(sourceChords, fluteC5);
+}
+
+void SoundWholeNote() {
+    if (Notes[0].PlayedAtMs == notPlayed && CaptureClockMs < halfNoteMs) Hold(sourceAccompaniment, fluteC6);
+    SoundHalfNotes();
+}
+
+/// The last frame of the run stays while the topic waits. The run's last tick may have waited for its block.
+void BeginPause() {
+    StopSource(SoundSources[sourceChords]);
+    StopSource(SoundSources[sourceAccompaniment]);
+    PauseStartMs = ElapsedMs();
+}
+
+void DemonstrateHeldNotes(const NoteLengthDemoRec& demo, void (*sounds)()) {
+    PieceRec piece = FourQuartersPiece();
+    piece.Voice = VoiceEnum::male;
+    LoadPiece(piece);
+    Scene = {};
+    DemonstrationRec run = NoteLengthDemonstration(demo);
+    run.OnSounds = sounds;
+    run.OnEnd = BeginPause;
+    StartDemonstration(run);
 }
 
 void ShowTake() {
@@ -32,13 +75,16 @@ void ShowTake() {
 
 // clang-format off
 constexpr DirectionRec opening[] = {
-    {1, 23, [] { DrawWaitingBar(ScriptStep - 1, 22); }},
+    {1, 23, [] { DrawWaitingBar(ScriptStep - 1, 23); }},
     {2, 2, [] { JumpToStep(23); }},
     {23, 23, RestartTickGrid},
     {24, openingRunStep, DrawNoteLengthScene},
     {24, openingRunStep, [] { DrawTwoSecondScale(0); }},
     {openingRunStep, openingRunStep, [] {
-         Demonstrate(FarmSongPiece(), {"Introduction Note Length: OldMcDonalds", "Learn how the program works"},
+         Demonstrate(FarmSongPiece(),
+                     {.Title = "Introduction Note Length: OldMcDonalds",
+                      .Message = "Learn how the program works",
+                      .Icon = iconInformation},
                      {.Lyrics = true});
      }},
 };
@@ -58,19 +104,29 @@ void DisplayOpening() {
 }
 
 void EnterHalfNoteDemo(ArrivalEnum) {
-    PieceRec piece = FourQuartersPiece();
-    piece.Voice = VoiceEnum::male;
-    Demonstrate(piece, {"Demo: Half Note", "Listen to the half note", DemoFigureEnum::halfNotes});
+    DemonstrateHeldNotes({.Title = "Demo: Half Note",
+                          .Message = "Listen to the half note",
+                          .Figure = DemoFigureEnum::halfNotes,
+                          .CountOffTitle = "Demo: Half Note Demo Count Off"},
+                         SoundHalfNotes);
 }
 
 void EnterWholeNoteDemo(ArrivalEnum) {
-    PieceRec piece = FourQuartersPiece();
-    piece.Voice = VoiceEnum::male;
-    Demonstrate(piece, {"Demo: Whole Note", "Listen to the whole note", DemoFigureEnum::wholeNote});
+    DemonstrateHeldNotes({.Title = "Demo: Whole Note",
+                          .Message = "Listen to the whole note",
+                          .Figure = DemoFigureEnum::wholeNote,
+                          .CountOffTitle = "Demo: Whole Note Demo Count Off"},
+                         SoundWholeNote);
+}
+
+void DisplayPauseAfterDemo() {
+    if (FrameStartTime >= PauseStartMs + pauseAfterDemoMs) GoToNextTopic();
 }
 
 void EnterEighthsDemo(ArrivalEnum) {
-    Demonstrate(EighthsPiece(), {"Demo: Eighth Notes", "Listen to the eighth notes"});
+    Demonstrate(EighthsPiece(), {.Title = "Demo: Eighth Notes",
+                                 .Message = "Listen to the eighth notes",
+                                 .CountOffTitle = "Demo: Eighth Note Demo Count Off"});
     BeatClicks = AssistanceClick = ClickEnum::RhythmClickVoice;
 }
 
@@ -80,8 +136,10 @@ void EnterFarmSongDemo(ArrivalEnum) {
 }
 
 void EnterSixteenthsDemo(ArrivalEnum) {
-    Demonstrate(SixteenthsPiece(),
-                {"Demo: Sixteenth Notes", "Listen to the sixteenth notes", DemoFigureEnum::valueTree});
+    Demonstrate(SixteenthsPiece(), {.Title = "Demo: Sixteenth Notes",
+                                    .Message = "Listen to the sixteenth notes",
+                                    .Figure = DemoFigureEnum::valueTree,
+                                    .CountOffTitle = "Demo: Sixteenth Note Demo Count Off"});
     AssistanceClick = ClickEnum::beatClicks;
 }
 
@@ -90,8 +148,11 @@ void EnterClapping(ArrivalEnum) {
     LoadPiece(ClappingPiece());
     Scene = {};
     BeatClicks = ClickEnum::noClicks;
-    DemonstrationRec run = NoteLengthDemonstration(
-        {.Title = "Exercise: Half Note", .Message = "Clap the rhythm", .TimeScale = false, .Clapping = true});
+    DemonstrationRec run = NoteLengthDemonstration({.Title = "Exercise: Half Note",
+                                                    .Message = "Clap the rhythm",
+                                                    .TimeScale = false,
+                                                    .Clapping = true,
+                                                    .Icon = iconClap});
     run.OnEnd = ShowTake;
     StartDemonstration(run);
 }
@@ -100,7 +161,7 @@ void DisplayClappingResult() {
     if (!ShowingTake) return;
     DrawNoteLengthScore(TakeEndMs, MelodyCursor, ChordCursor);
     DrawHeading("See Feedback: " + std::string(LessonTopicName()), {.TitleX = 30, .RuleLeft = 25, .RuleRight = 1065});
-    EndPage(iconInformation, "See Notes and Pitch Curve");
+    EndPage(iconInformation, "See Notes and Pitch Curve", NavigationEnum::boxed, DrawMessageBarNarrow);
     if (ScriptStep >= resultSteps) GoToNextTopic();
 }
 

@@ -60,7 +60,9 @@ void DrawPiece() {
 }
 
 void DrawCountOff() {
-    BeginPage(std::string(Demo.Title) + " Count Off", indentedHeading);
+    const std::string title =
+        Demo.CountOffTitle.empty() ? std::string(Demo.Title) + " Count Off" : std::string(Demo.CountOffTitle);
+    BeginPage(title, indentedHeading);
     DrawSelectionBand();
     DrawPiece();
     // The clock of the count-off is not the piece's.
@@ -85,7 +87,7 @@ void DrawRun() {
     }
     DrawCatFigure();
     DrawSlownessNotice();
-    EndPage(Demo.Clapping ? iconClap : iconListen, Demo.Message);
+    EndPage(Demo.Icon, Demo.Message);
 }
 
 }  // namespace

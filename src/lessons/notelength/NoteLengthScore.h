@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "frame/MessageBar.h"
 #include "lessons/narration/Demonstration.h"
 
 namespace sonavo {
@@ -18,6 +19,9 @@ struct NoteLengthDemoRec {
     bool TimeScale = true;
     /// The learner claps: the microphone is heard, and the loudness and the claps' timing are shown.
     bool Clapping = false;
+    /// Above the bar of clicks; empty for the title followed by " Count Off".
+    std::string_view CountOffTitle;
+    MessageIconEnum Icon = iconListen;
 };
 
 /// What is drawn of the loaded piece besides its notes.

@@ -21,6 +21,7 @@ constexpr BalloonRec Beside(int y, int tail = 10) { return Right(0, y, tail); }
 
 // clang-format off
 const std::vector<NarrationCueRec> pitchAndLength = Placed({
+    {276, 305, clipStop, At(400, 390)},
     {306, 413, "PurrinInThisLessonIIntroduce", At(400, 390), {}, Down(430, 550, 40),
      {"In this lesson I introduce", "the length of notes."}},
     {414, 499, "PurrinToRepresentThePitch", At(400, 390), {}, Down(430, 550, 40),
@@ -131,7 +132,7 @@ const std::vector<NarrationCueRec> pitchAndLength = Placed({
      {"as one half note"}},
     {5692, 5855, "PurrinThatMeansAfterTwo", At(400, 280), {}, Up(430, 220, 40),
      {"That means: after two quarter", "notes, the half note is on", "the beat again."}},
-    {5856, 5916, clipStop, At(400, 280)},
+    {5856, 5895, clipStop, At(400, 280)},
 });
 
 const std::vector<NarrationCueRec> missingTheBeat = Placed({

@@ -27,6 +27,8 @@ void DisplayMissingTheBeat();
 
 void EnterHalfNoteDemo(ArrivalEnum arrival);
 void EnterWholeNoteDemo(ArrivalEnum arrival);
+/// Goes on to the next topic a moment after the half-note or whole-note demonstration.
+void DisplayPauseAfterDemo();
 void EnterEighthsDemo(ArrivalEnum arrival);
 void EnterFarmSongDemo(ArrivalEnum arrival);
 void EnterSixteenthsDemo(ArrivalEnum arrival);

@@ -119,8 +119,10 @@ void DrawTwoPlayers() {
 void DrawNoteValues() {
     DrawEmptyStaves();
     constexpr int lengths[] = {sixteenth, eighth, quarter, half, whole};
+    // The sixteenth stands closer to the eighth than the other notes to each other.
+    constexpr int noteXs[] = {164, 224, 294, 364, 434};
     for (int value = 0; value < 5; ++value) {
-        Note(lengths[value], 164 + 70 * value, 530);
+        Note(lengths[value], noteXs[value], 530);
         DrawRest(lengths[value], 504 + 70 * value, 520, NoteStateEnum::future);
     }
 }
@@ -249,7 +251,7 @@ constexpr DirectionRec pitchAndLength[] = {
     {4832, 4888, [] { DrawNoteRing(234, 428); }},
     {4832, 5095, [] { DrawLabel("Quarter Note", 270); }},
     {4976, 5095, [] { DrawQuarter(); }},
-    {5096, 5272, [] { DrawQuarter(true, ScriptStep < 5273); }},
+    {5096, 5406, [] { DrawQuarter(true, ScriptStep < 5273); }},
     {5096, 5272, DrawTempoRing},
     {5407, 5525, DrawHalfNote},
     {5526, 5855, DrawEmptyStaves},

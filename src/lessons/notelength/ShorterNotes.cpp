@@ -78,12 +78,17 @@ void Click(SoundEnum flute) {
     PlayBufferOnSource(SoundSources[sourceMelody], SoundBuffers[flute], 0.5);
 }
 
-/// The beats under the tree, and the "and"s between them as they are introduced.
-void DrawBeatsAndAnds(int ands) {
-    const auto x = [](int ms) { return ms * PxPerMs + NotesStartX + 156; };
+/// The numbers of the beats under the tree and the first `ands` of the "and"s, `shift` to the left.
+void DrawBeatSymbols(int ands, int shift = 0) {
+    const auto x = [&](int ms) { return ms * PxPerMs + NotesStartX + 156 - shift; };
     SetColor({0.1, 0.1, 0.1});
     for (int beat = 0; beat < 4; ++beat) DrawText(std::to_string(beat + 1), x(1000 * beat), 282);
     for (int plus = 0; plus < ands; ++plus) DrawText("+", x(1000 * plus + 500), 282);
+}
+
+/// The beats under the tree, and the "and"s between them as they are introduced.
+void DrawBeatsAndAnds(int ands) {
+    DrawBeatSymbols(ands);
     SetColor({0.6, 0.5, 0.3});
     for (const int lineX : {311, 383, 455, 527}) DrawLine({lineX, 302}, {lineX, 372}, backdropDepth, 3);
     SetColor({1, 0, 0});
@@ -100,7 +105,7 @@ void DrawSlidingTree(int shift) {
     DrawEmptyStaves();
     DrawNoteDot(364, 530);
     DrawValueTree({.OriginX = 294.0 - shift, .PxPerMs = pxPerMs});
-    DrawCountingSymbols(0, shift, pxPerMs);
+    DrawBeatSymbols(4, shift);
 }
 
 void ShowPiece(PieceRec (*piece)(), SceneRec scene = {}) {

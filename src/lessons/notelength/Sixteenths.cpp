@@ -127,7 +127,7 @@ constexpr DirectionRec sixteenths[] = {
     {14505, 14650, [] { DrawLoneSixteenths(1); }},
     {14651, 14783, [] { DrawLoneSixteenths(2); }},
     {14505, 14883, DrawLabel},
-    {15118, 15555, DrawScale},
+    {15118, 15595, DrawScale},
     {15308, 15555, [] { PointAtNewSymbols(2); }},
     {15409, 15482, [] { for (const int x : {269, 411, 552, 695}) DrawDigitRing(x, 252); }},
     {15483, 15555, [] { for (const int x : {303, 375}) DrawDigitRing(x, 252); }},
