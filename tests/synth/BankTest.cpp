@@ -102,6 +102,26 @@ TEST(RegionTest, ZonesShareARecordingAndALostFileIsNoticed) {
     EXPECT_TRUE(lost.Failed());
 }
 
+TEST(RegionTest, TheEnvelopeRoundsItsDelayToAFrameAndTheOscillatorsCutTheirs) {
+    // -3000 timecents are 7795.85 frames: the envelope rounds them, the oscillators cut them.
+    const Amounts timed = Sine({{genVolEnvDelay, -3000},
+                                {genVibLfoDelay, -3000},
+                                {genVibLfoToPitch, 50},
+                                {genModLfoDelay, -3000},
+                                {genModLfoToVolume, 10}});
+    const SampleRec delayed = FindRegions(Parse(MakeBank({{.Zones = {timed}}})), 0, 0, {}).at(0).Sample;
+    EXPECT_EQ(delayed.Envelope.DelayFrames, 7796);
+    EXPECT_EQ(delayed.Vibrato.DelayFrames, 7795);
+    EXPECT_EQ(delayed.Tremolo.DelayFrames, 7795);
+}
+
+TEST(RegionTest, ANestedInstrumentTakesTheDefaultsOnce) {
+    // The preset lowers the cutoff of 13500 cents by 3000 cents on its way through an instrument that names another.
+    const SFInfo nested = Parse(MakeBank({{.Zones = {{{genInstrument, 1}}}, .PresetZone = {{genFilterCutoff, -3000}}},
+                                          {.Program = 1, .Zones = {Sine()}}}));
+    EXPECT_EQ(FindRegions(nested, 0, 0, {}).at(0).Sample.CutoffFreq, 3520);
+}
+
 TEST_F(BankTest, AVersion1BankPlays) {
     const SFSampleInfo rom{.Start = 100, .End = 200};
     const Amounts zone = Sine({{genSampleId, 1}, {genVersion1Pitch, 5700}, {genVolEnvSustain, 127}});
