@@ -124,9 +124,13 @@ TEST(RegionTest, ANestedInstrumentTakesTheDefaultsOnce) {
 
 TEST_F(BankTest, AVersion1BankPlays) {
     const SFSampleInfo rom{.Start = 100, .End = 200};
-    const Amounts zone = Sine({{genSampleId, 1}, {genVersion1Pitch, 5700}, {genVolEnvSustain, 127}});
-    UseBank(MakeBank({{.Zones = {Sine(), zone}}}, {rom, {0, 44100, 2204, 6613}}, 1));
-    EXPECT_NEAR(Pitch(Render(Dry().Note())), 880, 1);
+    // The recording's pitch in cents, its fraction included: a half semitone must not turn into a whole one.
+    const std::pair<int, double> cases[] = {{5700, 880}, {5750, 854.9}, {5770, 845.1}};
+    for (const auto& [cents, hertz] : cases) {
+        const Amounts zone = Sine({{genSampleId, 1}, {genVersion1Pitch, cents}, {genVolEnvSustain, 127}});
+        UseBank(MakeBank({{.Zones = {Sine(), zone}}}, {rom, {0, 44100, 2204, 6613}}, 1));
+        EXPECT_NEAR(Pitch(Render(Dry().Note())), hertz, 1) << cents;
+    }
 }
 
 TEST(Sf1ConvertTest, AmountsBecomeVersion2Units) {
