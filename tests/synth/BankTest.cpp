@@ -102,6 +102,20 @@ TEST(RegionTest, ZonesShareARecordingAndALostFileIsNoticed) {
     EXPECT_TRUE(lost.Failed());
 }
 
+TEST(RegionTest, AFilteredRecordingIsSharedOnlyAtItsOwnRate) {
+    SFSampleInfo fast = sineHeader;
+    fast.Rate = 50000;
+    const Bytes bytes =
+        MakeBank({{.Zones = {Sine(), Sine({{genSampleId, 1}}), Sine({{genSampleId, 2}})}}}, {fast, sineHeader, fast});
+    std::istringstream file{std::string(AsText(bytes))};
+    Instruments instruments(file, Parse(bytes), true);
+    const Instrument& layered = instruments.Melodic(0, 0);
+    EXPECT_NE(layered.at(0).Wave.Data, layered.at(1).Wave.Data);
+    EXPECT_EQ(layered.at(0).Wave.Data, layered.at(2).Wave.Data);
+    Instruments unfiltered(file, Parse(bytes), false);
+    EXPECT_EQ(*layered.at(1).Wave.Data, *unfiltered.Melodic(0, 0).at(0).Wave.Data);
+}
+
 TEST(RegionTest, TheEnvelopeRoundsItsDelayToAFrameAndTheOscillatorsCutTheirs) {
     // -3000 timecents are 7795.85 frames: the envelope rounds them, the oscillators cut them.
     const Amounts timed = Sine({{genVolEnvDelay, -3000},
