@@ -68,7 +68,10 @@ double VolumeCurve(SystemModeEnum mode, int volumeOrExpression) {
 }
 
 double PanCurve(SystemModeEnum mode, int position) {
-    if (mode != GM2_MODE) return scPanTable[position];
+    // The table's values are stored a hair above what it lists, all but the full right side.
+    constexpr double storedExcess = 0.000000002;
+    constexpr int fullRight = 128;
+    if (mode != GM2_MODE) return scPanTable[position] + (position == fullRight ? 0 : storedExcess);
     return 128 * std::sin(std::clamp(position - 1, 0, 126) * std::numbers::pi / 2 / 126);
 }
 

@@ -102,11 +102,49 @@ TEST(RegionTest, ZonesShareARecordingAndALostFileIsNoticed) {
     EXPECT_TRUE(lost.Failed());
 }
 
+TEST(RegionTest, AFilteredRecordingIsSharedOnlyAtItsOwnRate) {
+    SFSampleInfo fast = sineHeader;
+    fast.Rate = 50000;
+    const Bytes bytes =
+        MakeBank({{.Zones = {Sine(), Sine({{genSampleId, 1}}), Sine({{genSampleId, 2}})}}}, {fast, sineHeader, fast});
+    std::istringstream file{std::string(AsText(bytes))};
+    Instruments instruments(file, Parse(bytes), true);
+    const Instrument& layered = instruments.Melodic(0, 0);
+    EXPECT_NE(layered.at(0).Wave.Data, layered.at(1).Wave.Data);
+    EXPECT_EQ(layered.at(0).Wave.Data, layered.at(2).Wave.Data);
+    Instruments unfiltered(file, Parse(bytes), false);
+    EXPECT_EQ(*layered.at(1).Wave.Data, *unfiltered.Melodic(0, 0).at(0).Wave.Data);
+}
+
+TEST(RegionTest, TheEnvelopeRoundsItsDelayToAFrameAndTheOscillatorsCutTheirs) {
+    // -3000 timecents are 7795.85 frames: the envelope rounds them, the oscillators cut them.
+    const Amounts timed = Sine({{genVolEnvDelay, -3000},
+                                {genVibLfoDelay, -3000},
+                                {genVibLfoToPitch, 50},
+                                {genModLfoDelay, -3000},
+                                {genModLfoToVolume, 10}});
+    const SampleRec delayed = FindRegions(Parse(MakeBank({{.Zones = {timed}}})), 0, 0, {}).at(0).Sample;
+    EXPECT_EQ(delayed.Envelope.DelayFrames, 7796);
+    EXPECT_EQ(delayed.Vibrato.DelayFrames, 7795);
+    EXPECT_EQ(delayed.Tremolo.DelayFrames, 7795);
+}
+
+TEST(RegionTest, ANestedInstrumentTakesTheDefaultsOnce) {
+    // The preset lowers the cutoff of 13500 cents by 3000 cents on its way through an instrument that names another.
+    const SFInfo nested = Parse(MakeBank({{.Zones = {{{genInstrument, 1}}}, .PresetZone = {{genFilterCutoff, -3000}}},
+                                          {.Program = 1, .Zones = {Sine()}}}));
+    EXPECT_EQ(FindRegions(nested, 0, 0, {}).at(0).Sample.CutoffFreq, 3520);
+}
+
 TEST_F(BankTest, AVersion1BankPlays) {
     const SFSampleInfo rom{.Start = 100, .End = 200};
-    const Amounts zone = Sine({{genSampleId, 1}, {genVersion1Pitch, 5700}, {genVolEnvSustain, 127}});
-    UseBank(MakeBank({{.Zones = {Sine(), zone}}}, {rom, {0, 44100, 2204, 6613}}, 1));
-    EXPECT_NEAR(Pitch(Render(Dry().Note())), 880, 1);
+    // The recording's pitch in cents, its fraction included: a half semitone must not turn into a whole one.
+    const std::pair<int, double> cases[] = {{5700, 880}, {5750, 854.9}, {5770, 845.1}};
+    for (const auto& [cents, hertz] : cases) {
+        const Amounts zone = Sine({{genSampleId, 1}, {genVersion1Pitch, cents}, {genVolEnvSustain, 127}});
+        UseBank(MakeBank({{.Zones = {Sine(), zone}}}, {rom, {0, 44100, 2204, 6613}}, 1));
+        EXPECT_NEAR(Pitch(Render(Dry().Note())), hertz, 1) << cents;
+    }
 }
 
 TEST(Sf1ConvertTest, AmountsBecomeVersion2Units) {

@@ -103,6 +103,9 @@ TEST(DelayTest, EchoesFromItsThreeTapsButOnlyWhenItIsOn) {
     EXPECT_EQ(FirstSound(wet, &FrameRec::Right), 14994);
     EXPECT_NEAR(1.0 * wet[14994].Right / click, 0.504 * 3.25, 0.001);
     EXPECT_NEAR(1.0 * wet[2 * 14994].Right / wet[14994].Right, 0.24416, 0.0001);
+    // 65 ms are 2866.5 frames, and the time's small excess takes them up.
+    const Frames halfway = WetOf({.Delay = DelayStatusRec{.TimeCenter = 73}}, {.Delay = 127});
+    EXPECT_EQ(FirstSound(halfway, &FrameRec::Right), 2867);
 }
 
 TEST(EqualiserTest, EachShelfMovesItsOwnEnd) {

@@ -53,6 +53,29 @@ TEST(ResampleTest, LoopsTurnAtTheirEnds) {
                 ElementsAre(0, 7, 14, 21, 28, 35, 38, 31, 24, 23, 30));
 }
 
+TEST(ResampleTest, PreResamplingKeepsTheWholeLengthAndTheSound) {
+    // At the output rate the length stays; a recording at 32000 Hz grows by 44100/32000 and keeps its fraction.
+    const std::pair<int, Position> cases[] = {{sampleRate, 1001 * onePoint}, {32000, 5'650'445}};
+    for (const auto& [rate, length] : cases) {
+        SampleRec sample{.Wave = MakeWave(1001, Tone), .NoteToUse = 69};
+        sample.Wave.SampleRate = rate;
+        PreResampleSample(sample);
+        const WaveRec& wave = sample.Wave;
+        EXPECT_TRUE(sample.PreResampled);
+        EXPECT_EQ(wave.DataLength, length);
+        EXPECT_EQ(wave.SampleRate, sampleRate);
+        EXPECT_EQ(wave.RootFreq, NoteFrequency(69));
+        // The first and the last point keep their places.
+        const Position count = length >> fractionBits;
+        const double pointsPerValue = std::round((1001.0 * onePoint - 1) / (count - 1)) / onePoint;
+        for (Position i = 0; i < count; ++i) {
+            const double point = i * pointsPerValue;
+            if (point < 3 || point > 997) continue;
+            ASSERT_NEAR((*wave.Data)[i], Tone(point), 2) << rate << " at " << i;
+        }
+    }
+}
+
 TEST(ResampleCacheTest, AShortLoopIsRepeatedAndACopyThatDoesNotFitIsPassedOver) {
     const SampleRec looped{.Wave = MakeWave(1000, Tone, LoopEnum::forward, 300, 900)};
     const SampleRec huge{.Wave = MakeWave(100'000, Tone)};

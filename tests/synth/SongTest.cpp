@@ -86,6 +86,14 @@ TEST(SongTest, ADamagedTrackPlaysAsFarAsItGoes) {
     EXPECT_THAT(Column(Track().Raw({0xB0, 7, 128}).File(), &MidiEventRec::B, evController), ElementsAre(127));
 }
 
+TEST(SongTest, AKeySignatureIsKeptOnlyWhenItNamesAKey) {
+    Track song = Track().Raw({0xFF, 0x59, 2, 0xFD, 1}).Raw({0xFF, 0x59, 2, 7, 0});
+    song.Raw({0xFF, 0x59, 2, 8, 0}).Raw({0xFF, 0x59, 2, 0xF8, 0}).Raw({0xFF, 0x59, 2, 0, 2}).Raw({0xFF, 0x59, 1, 0});
+    const Bytes file = song.Note().File();
+    EXPECT_THAT(Column(file, keys, evKeySignature), ElementsAre(-3, 7));
+    EXPECT_THAT(Column(file, &MidiEventRec::B, evKeySignature), ElementsAre(1, 0));
+}
+
 TEST(SongTest, WhatCannotBeTimedIsRefused) {
     EXPECT_FALSE(Load({}));
     EXPECT_FALSE(Load(Track().Note().File(0)));

@@ -43,9 +43,13 @@ constexpr auto generatorLimits = [] {
     return all;
 }();
 
-int16_t MergeAmounts(GeneratorEnum generator, const GenTableRec& instrument, const GenTableRec& preset) {
+int16_t MergeAmounts(GeneratorEnum generator, const GenTableRec& instrument, const GenTableRec& preset,
+                     bool withDefaults) {
     switch (generatorLimits[generator].Merge) {
-        case mergeAdd: return ClipTo16Bits(instrument[generator] + preset[generator]);
+        case mergeAdd: {
+            const int own = withDefaults ? instrument[generator] : instrument.Amounts[generator].value_or(0);
+            return ClipTo16Bits(own + preset[generator]);
+        }
         case mergeRange: {
             const RangeRec inner = instrument.Range(generator);
             const RangeRec outer = preset.Range(generator);
@@ -75,10 +79,12 @@ GenTableRec WithDefaults(GenTableRec zone, const GenTableRec& global) {
     return zone;
 }
 
-GenTableRec MergeZones(GenTableRec instrument, const GenTableRec& preset) {
+GenTableRec MergeZones(GenTableRec instrument, const GenTableRec& preset, bool withDefaults) {
     for (int number = 0; number < generatorCount; ++number) {
         const auto generator = static_cast<GeneratorEnum>(number);
-        if (preset.Has(generator)) instrument.Amounts[generator] = MergeAmounts(generator, instrument, preset);
+        if (preset.Has(generator)) {
+            instrument.Amounts[generator] = MergeAmounts(generator, instrument, preset, withDefaults);
+        }
     }
     return instrument;
 }

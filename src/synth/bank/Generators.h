@@ -89,8 +89,9 @@ struct GenTableRec {
 /// Fills in what the zone leaves unsaid from its global zone.
 GenTableRec WithDefaults(GenTableRec zone, const GenTableRec& global);
 
-/// Lays a preset's zone over an instrument's: most amounts add up, and ranges intersect.
-GenTableRec MergeZones(GenTableRec instrument, const GenTableRec& preset);
+/// Lays a preset's zone over an instrument's: most amounts add up, and ranges intersect. A zone that only leads on to a
+/// further instrument is merged without the defaults, since the zones of that instrument bring them once.
+GenTableRec MergeZones(GenTableRec instrument, const GenTableRec& preset, bool withDefaults = true);
 
 /// In a version-1 bank the preset only supplies defaults and the ranges.
 GenTableRec MergeVersion1Zones(const GenTableRec& instrument, const GenTableRec& preset);

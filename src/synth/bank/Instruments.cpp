@@ -30,7 +30,8 @@ const Instrument& Instruments::LoadInstrument(int bank, int program, std::option
 }
 
 std::shared_ptr<const Points> Instruments::SoundOf(const RegionRec& region) {
-    auto& known = sounds_[{region.Start, region.Size}];
+    const int filteredFor = antiAliasing_ ? region.Sample.Wave.SampleRate : 0;
+    auto& known = sounds_[{region.Start, region.Size, filteredFor}];
     if (auto sound = known.lock()) return sound;
     auto points = ReadBankSound(file_, bank_, region.Start, region.Size);
     failed_ |= !points;

@@ -32,8 +32,8 @@ private:
     bool antiAliasing_;
     bool failed_ = false;
     std::map<std::tuple<int, int, std::optional<int>>, Instrument> loaded_;
-    /// By start and size.
-    std::map<std::pair<int64_t, int64_t>, std::weak_ptr<const Points>> sounds_;
+    /// By start and size, and by the recording's rate when the anti-aliasing filter has shaped the sound for it.
+    std::map<std::tuple<int64_t, int64_t, int>, std::weak_ptr<const Points>> sounds_;
 };
 
 }  // namespace sonavo::synth

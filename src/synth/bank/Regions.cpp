@@ -13,7 +13,10 @@ constexpr std::size_t maxZones = 4096;
 
 bool IsKey(int value) { return value >= 0 && value < noteCount; }
 
-int DelayFrames(int timecents) { return timecents == instantTime ? 0 : Nearest(CentsRatio(timecents) * sampleRate); }
+/// The envelope's delay is rounded to a frame, the oscillators' delays are cut to one.
+double DelaySeconds(int timecents) { return timecents == instantTime ? 0 : CentsRatio(timecents); }
+int DelayFrames(int timecents) { return Nearest(DelaySeconds(timecents) * sampleRate); }
+int LfoDelayFrames(int timecents) { return Trunc(DelaySeconds(timecents) * sampleRate); }
 
 /// The rate that covers `height`, of 65535 in all, in the given time.
 int EnvelopeRateFromTimecents(int height, int timecents) {
@@ -53,7 +56,7 @@ TremoloShapeRec TremoloOf(const GenTableRec& zone) {
     return {
         .Depth = centibels < 0 ? -depth : depth,
         .PhaseIncrement = Trunc(LfoFrequency(zone, genModLfoFrequency) * (sampleRate / 1000.0)) / 32 / controlRatio,
-        .DelayFrames = DelayFrames(zone[genModLfoDelay]),
+        .DelayFrames = LfoDelayFrames(zone[genModLfoDelay]),
     };
 }
 
@@ -63,7 +66,7 @@ VibratoShapeRec VibratoOf(const GenTableRec& zone) {
     return {
         .Depth = std::clamp(Trunc(zone[genVibLfoToPitch] / centsPerVibratoDepth), -255, 255),
         .ControlRatio = Trunc(sampleRate * 1000.0 / (millihertz * vibratoCycle)),
-        .DelayFrames = DelayFrames(zone[genVibLfoDelay]),
+        .DelayFrames = LfoDelayFrames(zone[genVibLfoDelay]),
     };
 }
 
@@ -177,9 +180,11 @@ void CollectZones(const SFInfo& bank, const GenTableRec& outer, std::optional<in
     if (!outer.Has(genInstrument) || index >= bank.Instruments.size()) return;
     for (const GenTableRec& inner : bank.Instruments[index]) {
         if (found.size() == maxZones) return;
-        const GenTableRec zone = bank.Version == 1 ? MergeVersion1Zones(inner, outer) : MergeZones(inner, outer);
+        const bool playsSample = inner.Has(genSampleId);
+        const GenTableRec zone =
+            bank.Version == 1 ? MergeVersion1Zones(inner, outer) : MergeZones(inner, outer, playsSample);
         if (!Plays(zone, drumKey)) continue;
-        if (inner.Has(genSampleId)) {
+        if (playsSample) {
             found.push_back(bank.Version == 1 ? ConvertSf1Zone(zone) : zone);
         } else if (inner.Has(genInstrument) && !nested) {
             CollectZones(bank, zone, drumKey, true, found);

@@ -14,7 +14,11 @@ double DelayMs(int parameter) {
     };
     constexpr StretchRec stretches[] = {{20, 0.1}, {15, 0.2}, {10, 0.5}, {10, 1}, {15, 2},
                                         {10, 5},   {10, 10},  {15, 20},  {10, 50}};
-    double milliseconds = 0;
+    constexpr int longest = 115;
+    // The times between the ends of the range are a hair long, which decides how one that falls on half a frame is
+    // rounded.
+    const int entry = std::clamp(parameter, 0, longest);
+    double milliseconds = entry == 0 || entry == longest ? 0 : entry < 45 ? 0.0002 : 0.002;
     for (const auto [steps, msPerStep] : stretches) {
         milliseconds += std::clamp(parameter, 0, steps) * msPerStep;
         parameter -= steps;

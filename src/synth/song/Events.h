@@ -63,8 +63,8 @@ enum MidiEventTypeEnum : uint8_t {
     evController,     ///< A: a ControllerEnum, B: its value.
     evTempo,          ///< A: microseconds in a quarter note. From here on, events have no channel.
     evTimeSignature,  ///< A: numerator, B: denominator.
-    evKeySignature,
-    evNoteStep,  ///< A: measure, B: beat, both from 1.
+    evKeySignature,   ///< A: sharps, or flats below 0; B: 1 for minor.
+    evNoteStep,       ///< A: measure, B: beat, both from 1.
     evEndOfEvents,
 };
 

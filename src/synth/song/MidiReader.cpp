@@ -1,6 +1,7 @@
 #include "synth/song/MidiReader.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/MidiFile.h"
 #include "base/Rounding.h"
@@ -57,7 +58,12 @@ std::optional<MidiEventRec> SongEvent(const MidiMessageRec& message) {
     if (message.IsMeta(metaTimeSignature) && data.size() == 4 && data[0] > 0 && data[1] <= 7) {
         return MidiEventRec{.Type = evTimeSignature, .A = data[0], .B = 1 << data[1]};
     }
-    if (message.IsMeta(metaKeySignature) && data.size() == 2) return MidiEventRec{.Type = evKeySignature};
+    if (message.IsMeta(metaKeySignature) && data.size() == 2) {
+        constexpr int mostAccidentals = 7;
+        const int accidentals = static_cast<int8_t>(data[0]);
+        const bool valid = std::abs(accidentals) <= mostAccidentals && data[1] <= 1;
+        if (valid) return MidiEventRec{.Type = evKeySignature, .A = accidentals, .B = data[1]};
+    }
     return std::nullopt;
 }
 
