@@ -19,33 +19,44 @@
 #include "users/UserSelectionScreen.h"
 
 namespace sonavo {
+namespace {
 
-std::span<const ScreenRec> ScreenTable() {
-    static constexpr ScreenRec screens[] = {
-        {screenStartup, EnterStartup, DisplayStartup},
-        {screenFatalAlert, EnterFatalAlert, DisplayFatalAlert},
-        {screenFirstUse, EnterFirstUse, DisplayFirstUse},
-        {screenUserSelection, EnterUserSelection, DisplayUserSelection},
-        {screenAbout, nullptr, DisplayAbout},
-        {screenStatistics, EnterStatistics, DisplayStatistics},
-        {screenExercise, EnterExercise, DisplayExercise},
-        {screenLessonSelection, EnterLessonSelection, DisplayLessonSelection},
-        {screenMidiImport, EnterImport, DisplayImport},
-        {screenFavoriteInfo, EnterFavoriteInfo, DisplayFavoriteInfo},
-        {screenLessonLoader, nullptr, LoadLesson},
-        {screenLessonOverview, EnterLessonOverview, DisplayLessonOverview},
-        {screenExerciseOptions, EnterExerciseOptions, DisplayExerciseOptions},
-        {screenExerciseInfo, EnterExerciseInfo, DisplayExerciseInfo},
-        {screenLessonSample, EnterLessonSample, DisplayLessonSample},
-        {screenExercise, EnterExercise, DisplayExercise},
-        {screenScoreOverview, EnterScoreOverview, DisplayScoreOverview},
-        {screenReplayOptions, EnterReplayOptions, DisplayReplayOptions},
-        {screenReplay, EnterReplay, DisplayReplay},
-        {screenGeneralIntro, EnterGeneralIntro, DisplayNarratedLesson},
-        {screenTempoIntro, EnterTempoIntro, DisplayNarratedLesson},
-        {screenNoteLengthIntro, EnterNoteLengthIntro, DisplayNarratedLesson},
-    };
-    return screens;
+constexpr ScreenRec screens[] = {
+    {screenStartup, EnterStartup, DisplayStartup},
+    {screenFatalAlert, EnterFatalAlert, DisplayFatalAlert},
+    {screenFirstUse, EnterFirstUse, DisplayFirstUse},
+    {screenUserSelection, EnterUserSelection, DisplayUserSelection},
+    {screenAbout, nullptr, DisplayAbout},
+    {screenStatistics, EnterStatistics, DisplayStatistics},
+    {screenExercise, EnterExercise, DisplayExercise},
+    {screenLessonSelection, EnterLessonSelection, DisplayLessonSelection},
+    {screenMidiImport, EnterImport, DisplayImport},
+    {screenFavoriteInfo, EnterFavoriteInfo, DisplayFavoriteInfo},
+    {screenLessonLoader, nullptr, LoadLesson},
+    {screenLessonOverview, EnterLessonOverview, DisplayLessonOverview},
+    {screenExerciseOptions, EnterExerciseOptions, DisplayExerciseOptions},
+    {screenExerciseInfo, EnterExerciseInfo, DisplayExerciseInfo},
+    {screenLessonSample, EnterLessonSample, DisplayLessonSample},
+    {screenScoreOverview, EnterScoreOverview, DisplayScoreOverview},
+    {screenReplayOptions, EnterReplayOptions, DisplayReplayOptions},
+    {screenReplay, EnterReplay, DisplayReplay},
+    {screenGeneralIntro, EnterGeneralIntro, DisplayNarratedLesson},
+    {screenTempoIntro, EnterTempoIntro, DisplayNarratedLesson},
+    {screenNoteLengthIntro, EnterNoteLengthIntro, DisplayNarratedLesson},
+};
+
+constexpr bool EachScreenOnce(std::span<const ScreenRec> table) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        for (std::size_t j = i + 1; j < table.size(); ++j) {
+            if (table[i].Number == table[j].Number) return false;
+        }
+    }
+    return true;
 }
+static_assert(EachScreenOnce(screens), "a screen has two rows, and only the first would be used");
+
+}  // namespace
+
+std::span<const ScreenRec> ScreenTable() { return screens; }
 
 }  // namespace sonavo

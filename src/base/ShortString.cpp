@@ -6,6 +6,16 @@
 #include <sstream>
 
 namespace sonavo {
+namespace {
+
+/// The value with exactly so many decimals.
+std::string FormatFixed(double value, int decimals) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(decimals) << value;
+    return text.str();
+}
+
+}  // namespace
 
 double ShortStrToReal(std::string_view text) {
     double digits = 0;
@@ -25,12 +35,6 @@ std::string RealToShortStr(double value) {
     std::string text = FormatFixed(value, 4);
     while (text.ends_with('0') && !text.ends_with(".0")) text.pop_back();
     return text;
-}
-
-std::string FormatFixed(double value, int decimals) {
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(decimals) << value;
-    return text.str();
 }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {

@@ -19,9 +19,6 @@ double ShortStrToReal(std::string_view text);
 /// Integer digits, "." and one to four decimals; "0" for 0.
 std::string RealToShortStr(double value);
 
-/// The value with exactly so many decimals.
-std::string FormatFixed(double value, int decimals);
-
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace sonavo

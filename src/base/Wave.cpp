@@ -1,10 +1,28 @@
 #include "base/Wave.h"
 
+#include <optional>
+#include <string_view>
+
 namespace sonavo {
 namespace {
 
 constexpr uint16_t pcmEncoding = 1;
 constexpr uint32_t highestRate = 384000;
+
+struct RiffChunkRec {
+    std::string_view Id;
+    ByteSpan Body;
+};
+
+/// The next chunk, its padding skipped. Empty at the end, and when the chunk is cut short (the reader then has failed).
+std::optional<RiffChunkRec> ReadRiffChunk(ByteReader& reader) {
+    if (reader.AtEnd()) return std::nullopt;
+    const std::string_view id = reader.Text(4);
+    const ByteSpan body = reader.Take(reader.Little<uint32_t>());
+    if (reader.Failed()) return std::nullopt;
+    if (body.size() % 2 == 1 && !reader.AtEnd()) reader.Skip(1);
+    return RiffChunkRec{id, body};
+}
 
 std::vector<int16_t> WidenSamples(ByteSpan bytes) {
     std::vector<int16_t> samples(bytes.size());
@@ -30,15 +48,6 @@ std::variant<PcmRec, WaveFaultEnum> DecodeData(ByteSpan formatChunk, ByteSpan da
 }
 
 }  // namespace
-
-std::optional<RiffChunkRec> ReadRiffChunk(ByteReader& reader) {
-    if (reader.AtEnd()) return std::nullopt;
-    const std::string_view id = reader.Text(4);
-    const ByteSpan body = reader.Take(reader.Little<uint32_t>());
-    if (reader.Failed()) return std::nullopt;
-    if (body.size() % 2 == 1 && !reader.AtEnd()) reader.Skip(1);
-    return RiffChunkRec{id, body};
-}
 
 std::variant<PcmRec, WaveFaultEnum> DecodeWave(ByteSpan file) {
     ByteReader reader(file);

@@ -2,9 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -18,14 +16,6 @@ struct PcmRec {
     int Rate = sampleRate;
     int Channels = 1;
 };
-
-struct RiffChunkRec {
-    std::string_view Id;
-    ByteSpan Body;
-};
-
-/// The next chunk, its padding skipped. Empty at the end, and when the chunk is cut short (the reader then has failed).
-std::optional<RiffChunkRec> ReadRiffChunk(ByteReader& reader);
 
 enum class WaveFaultEnum { notRiff, notWave, truncated, noFormat, notPcm, badChannels, badRate, badSampleSize, noData };
 

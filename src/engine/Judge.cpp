@@ -24,9 +24,6 @@ constexpr int hitsToRelease = 5;
 
 constexpr int bestOnBeatPoints = 10;
 
-/// The per-tick arrays end two ticks after the last tick of a take.
-constexpr int stopTickOverrun = 5003;
-
 int ConsecutivePitchHits = 0;
 int PitchHitsAtNoteStart = 0;
 int PartAtNoteStart = 0;
@@ -70,7 +67,7 @@ bool HasEnded(const std::vector<NoteRec>& track, int index, int count) {
 }
 
 void StartTick() {
-    if (++TickIndex > lastTakeTick + 1) FatalStop(TickIndex, stopTickOverrun);
+    if (++TickIndex > lastTakeTick + 1) FatalStop(TickIndex, stopTakeOverrun);
     NowSample = CapturedSampleCount;
     NowMs = Nearest(SamplesToMs(NowSample));
     while (HasEnded(Chords, CurrentChord, ChordCount)) Chords[CurrentChord++].ShiftAtEndMs = TimeShiftMs;

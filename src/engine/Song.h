@@ -11,6 +11,7 @@ namespace sonavo {
 
 /// Song positions and lengths count 1/64 of a whole note; the tempo counts quarters.
 constexpr int quarterNoteLength = 16;
+constexpr int sixteenthNoteLength = quarterNoteLength / 4;
 
 /// `PlayedAtMs` and `ClickPlayedMs` of an event that its scheduler has not reached.
 constexpr int notPlayed = -1;

@@ -13,8 +13,6 @@
 namespace sonavo {
 namespace {
 
-constexpr int stopTakeOverrun = 5003;
-
 double PreviousPeriod = 0;
 
 WindowRec MeasureTakeWindow(int start) {

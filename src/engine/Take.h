@@ -14,6 +14,9 @@ constexpr int lastTakeTick = 6459;
 template <typename Value>
 using TickArray = std::array<Value, lastTakeTick + 4>;
 
+/// The stop for a tick beyond the room of the tick arrays or of the recording.
+constexpr int stopTakeOverrun = 5003;
+
 /// One silent block, then the block of each tick. Tick t is analysed in the window that starts at t * blockSamples.
 inline std::array<int16_t, (lastTakeTick + 2) * blockSamples> RecordingBuffer{};
 inline int TakeWriteIndex = 0;

@@ -46,7 +46,7 @@ struct FieldRec {
     /// Whether the character may be typed into a field that holds `text`.
     std::function<bool(char character, std::string_view text)> Accepts;
     std::string Guidance;
-    /// May raise an alert, move the focus or begin another edit. If it does neither of the first and last, Tab goes on
+    /// May raise an alert, move the focus or begin another edit. Unless it raises an alert or begins an edit, Tab goes on
     /// to the form's next field.
     std::function<void(const std::string& text, EditEndEnum end)> Finish;
     std::size_t MaxLength = 127;

@@ -80,7 +80,7 @@ int LowestFreeId() {
     return id;
 }
 
-/// The id, the voice range and the bookmark index tables, whatever a damaged file says.
+/// Brings the id, the voice range and the bookmark within bounds, whatever a damaged file says: all three index tables.
 void BringIntoRange(UserRec& user) {
     if (user.Id > highestUserId || FindUserRecord(user.Id) != &user) user.Id = LowestFreeId();
     if (user.Tessitura == TessituraEnum::none) user.Tessitura = TessituraEnum::high;

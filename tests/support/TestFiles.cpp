@@ -9,8 +9,6 @@ namespace fs = std::filesystem;
 
 Path BuiltResources() { return BUILT_RESOURCES; }
 
-Path BuiltTool(std::string_view name) { return Path(BUILT_TOOLS) / name; }
-
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "sonavo-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);

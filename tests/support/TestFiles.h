@@ -9,7 +9,6 @@ namespace sonavo {
 
 /// The assets as the build made them. Read only.
 Path BuiltResources();
-Path BuiltTool(std::string_view name);
 
 /// A fresh folder that goes with its owner.
 class TemporaryFolder {

@@ -21,8 +21,6 @@ constexpr int respectedHalfStepsAbove = 4;
 /// The same for a clap.
 constexpr double respectedErrorMs = 240;
 
-constexpr int sixteenthLength = quarterNoteLength / 4;
-
 void AddTick(PitchStatRec& statistic, int pitch, int tick) {
     ++statistic.SamplesObserved;
     if (TickPitchVerdict[tick] == verdictOk) ++statistic.Hits;
@@ -96,8 +94,8 @@ void AddDurationStatistics(UserRec& user) {
         const int length = Nearest(Notes[index + 1].BeatPos - Notes[groupStart].BeatPos);
         groupStart = index + 1;
 
-        const int sixteenths = length / sixteenthLength;
-        const bool isCounted = length % sixteenthLength == 0 && sixteenths >= 1 && sixteenths <= durationCount;
+        const int sixteenths = length / sixteenthNoteLength;
+        const bool isCounted = length % sixteenthNoteLength == 0 && sixteenths >= 1 && sixteenths <= durationCount;
         // Before a rest there is no clap that would show where the length ended.
         if (isCounted && !Notes[index + 1].IsRest()) AddDuration(user.DurationStats[sixteenths - 1], index);
     }
