@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/Song.h"
 #include "engine/Timeline.h"
 #include "frame/Text.h"
 #include "scoreview/Glyphs.h"
@@ -17,7 +18,6 @@ constexpr double maxBeamSlope = 0.6;
 // Each note draws its own piece of the beam, in its own colour. The piece begins this far before the note.
 constexpr int sixteenthLeadIn = 8;
 constexpr int eighthLeadIn = 16;
-constexpr int sixteenth = 4;
 constexpr int stemWidth = 2;
 
 /// A group's beam, as the height at which a note's anchor would have to lie for its stem to end in it.
@@ -79,7 +79,7 @@ BeamLineRec BeamLineOf(StemmedRec notes) {
 PiecesRec PiecesOf(const VisibleNoteRec& shown, BeamStateEnum state) {
     const NoteRec& next = Notes[shown.Index + 1];
     const int x = shown.X;
-    const int end = NoteX(next) - (next.Duration <= sixteenth ? sixteenthLeadIn : eighthLeadIn);
+    const int end = NoteX(next) - (next.Duration <= sixteenthNoteLength ? sixteenthLeadIn : eighthLeadIn);
     const PieceRec lead{x - sixteenthLeadIn, x + stemWidth};
     const PieceRec through{lead.From, end};
     const PieceRec opening{x, NoteX(next) - sixteenthLeadIn};
@@ -137,7 +137,7 @@ BeamStateEnum DrawnBeamState(int index) {
     if (note.BeamState == beamNone) return beamNone;
     const auto notes = StemmedNotes(note);
     if (!notes || index < notes->First || index > notes->Last) return beamNone;
-    const bool isShort = note.Duration <= sixteenth;
+    const bool isShort = note.Duration <= sixteenthNoteLength;
     if (index == notes->First && index != note.BeamFirst) return isShort ? beamShortFirst : beamFirst;
     if (index == notes->Last && index != note.BeamLast) return isShort ? beamShortLast : beamLast;
     return note.BeamState;

@@ -16,7 +16,6 @@ constexpr double nearSignDepth = 9;
 constexpr double signDepth = 10;
 constexpr double farSignDepth = 11;
 
-constexpr int sixteenth = 4;
 constexpr int eighth = 8;
 constexpr int dottedQuarter = 24;
 constexpr int half = 32;
@@ -48,7 +47,7 @@ std::size_t GlyphIndex(int duration, int fallback) {
 
 int WithoutFlags(int duration) {
     if (duration >= quarterNoteLength) return duration;
-    const bool dotted = duration == sixteenth * 3 / 2 || duration == eighth * 3 / 2;
+    const bool dotted = duration == sixteenthNoteLength * 3 / 2 || duration == eighth * 3 / 2;
     return dotted ? dottedQuarter : quarterNoteLength;
 }
 
@@ -66,7 +65,7 @@ void DrawNoteGlyph(int duration, NoteStateEnum state, int beamState, double x, d
 void DrawRest(int duration, double x, int y, NoteStateEnum state) {
     int bottom = y - 33;
     if (duration >= half && (y - StaffY(0)) / 5 % 2 != 0) bottom -= 10;
-    if (duration == sixteenth) bottom -= 12;
+    if (duration == sixteenthNoteLength) bottom -= 12;
     DrawPicture(ForState(RestTextures[GlyphIndex(duration, eighth)], state), GlyphArea(x, bottom), nearSignDepth);
 }
 

@@ -1,7 +1,6 @@
 #include "lessons/intro/IntroRuns.h"
 
 #include "engine/CountOff.h"
-#include "engine/Timeline.h"
 #include "frame/FrameClock.h"
 #include "frame/Sound.h"
 #include "lessons/intro/IntroPictures.h"

@@ -13,7 +13,6 @@
 namespace sonavo {
 namespace {
 
-constexpr int sixteenthLength = quarterNoteLength / 4;
 constexpr int halfStepOnStaff = 5;
 
 void SetOptionsAndHeader(const PieceRec& piece) {
@@ -75,7 +74,7 @@ void SetNotes(const PieceRec& piece) {
 }
 
 BeamStateEnum BeamStateOf(NoteSpanRec beam, int index) {
-    const auto isShort = [](int note) { return Notes[note].Duration <= sixteenthLength; };
+    const auto isShort = [](int note) { return Notes[note].Duration <= sixteenthNoteLength; };
     if (index == beam.First) return isShort(index) ? beamShortFirst : beamFirst;
     if (index == beam.Last) return isShort(index) ? beamShortLast : beamLast;
     if (!isShort(index)) return beamInner;
@@ -111,9 +110,9 @@ CountEventRec CountEventAt(int index) {
     return {.Kind = kinds[index % 4],
             .Syllable = syllables[index % 4],
             .BeatNumber = beat,
-            .Position = static_cast<double>(index * sixteenthLength),
-            .TimeMs = PositionToMs(index * sixteenthLength),
-            .DurationMs = PositionToMs(sixteenthLength)};
+            .Position = static_cast<double>(index * sixteenthNoteLength),
+            .TimeMs = PositionToMs(index * sixteenthNoteLength),
+            .DurationMs = PositionToMs(sixteenthNoteLength)};
 }
 
 /// One position for each sixteenth. A note that starts between two is counted at the later one.
@@ -122,7 +121,7 @@ void SetCountEvents() {
     for (int index = 0; index < NoteCount; ++index) {
         NoteRec& note = Notes[index];
         note.CountIndex = CountEventCount;
-        for (; CountEventCount * sixteenthLength < Notes[index + 1].BeatPos; ++CountEventCount) {
+        for (; CountEventCount * sixteenthNoteLength < Notes[index + 1].BeatPos; ++CountEventCount) {
             CountEventRec& event = CountEvents[CountEventCount] = CountEventAt(CountEventCount);
             event.NoteIndex = index;
             event.SpacingMs = note.SpacingMs;

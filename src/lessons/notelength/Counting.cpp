@@ -29,9 +29,6 @@
 namespace sonavo {
 namespace {
 
-constexpr double pxPerMs = 0.0714;
-constexpr int slidePx = 144;
-
 /// What Purrin makes of a take. Empty when the topic was reached by a button: the notes then are not the take's.
 struct VerdictRec {
     bool TooSoft = false;
@@ -144,10 +141,6 @@ void Click(SoundEnum flute) {
 }
 
 void Hush() { StopSource(SoundSources[sourceMelody]); }
-
-int Slide(int firstStep) {
-    return ScriptStep >= firstStep + 20 ? slidePx : Nearest((ScriptStep - firstStep) / 20.0 * slidePx);
-}
 
 // clang-format off
 constexpr DirectionRec counting[] = {

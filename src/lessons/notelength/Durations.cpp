@@ -8,6 +8,7 @@
 #include "engine/View.h"
 #include "frame/FrameClock.h"
 #include "frame/Text.h"
+#include "lessons/narration/Lesson.h"
 #include "lessons/narration/Page.h"
 #include "platform/Drawing.h"
 #include "scoreview/Glyphs.h"
@@ -71,6 +72,10 @@ void DrawRow(const ValueTreeRec& tree, int row) {
 }
 
 }  // namespace
+
+int Slide(int firstStep) {
+    return ScriptStep >= firstStep + 20 ? slidePx : Nearest((ScriptStep - firstStep) / 20.0 * slidePx);
+}
 
 void DrawDurationBracket(double x, int y, int durationMs, double pxPerMs, bool red) {
     const double end = BracketEnd(x, durationMs, pxPerMs);

@@ -5,9 +5,15 @@
 #include <array>
 #include <optional>
 
-#include "platform/Geometry.h"
-
 namespace sonavo {
+
+/// The time axis of the brackets and the tree: a second is about 71 pixels.
+inline constexpr double pxPerMs = 0.0714;
+
+/// How far the notes slide to the right to make room for the tree, and how far they have come on this step when the
+/// slide began at `firstStep`: it takes 20 steps.
+inline constexpr int slidePx = 144;
+int Slide(int firstStep);
 
 /// Anchor heights of the rows of the tree.
 enum TreeRowEnum { rowWhole, rowHalves, rowQuarters, rowEighths, rowSixteenths, treeRowCount };
@@ -29,7 +35,7 @@ void DrawCountingSymbols(int syllables, int shiftPx, double pxPerMs);
 /// picture, slides, widens, grows sixteenths, or follows the clock of a demonstration.
 struct ValueTreeRec {
     double OriginX = 294;
-    double PxPerMs = 0.0714;
+    double PxPerMs = pxPerMs;
     std::array<bool, treeRowCount> Rows{true, true, true, true, false};
     /// How many of the eighths and of the pairs of sixteenths there are.
     int Eighths = 8;

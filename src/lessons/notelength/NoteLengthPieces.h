@@ -26,7 +26,4 @@ PieceRec TangoPiece();
 /// Sixteen sixteenths, beamed in pairs.
 PieceRec SixteenthsPiece();
 
-/// When the learner's claps of `ClappingPiece` are due, in ms.
-inline constexpr int clappingPieceNotes = 10;
-
 }  // namespace sonavo

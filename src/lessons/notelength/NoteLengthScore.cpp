@@ -12,7 +12,6 @@
 #include "lessons/notelength/Durations.h"
 #include "scoreview/Feedback.h"
 #include "scoreview/Figures.h"
-#include "scoreview/Glyphs.h"
 #include "scoreview/Guides.h"
 #include "scoreview/NoteLayers.h"
 #include "scoreview/Oscilloscope.h"

@@ -27,8 +27,6 @@ namespace {
 constexpr int noteX = 364;
 constexpr int middleCY = 480;
 constexpr int oneSecondPx = 72;
-constexpr int slidePx = 144;
-constexpr double pxPerMs = 0.0714;
 
 void Note(int duration, double x, int y, char accidental = ' ') {
     DrawNoteGlyph(duration, NoteStateEnum::future, 0, x, y);
@@ -173,10 +171,6 @@ void DrawQuartersOverHalf(RedRec red = {}, int shift = 0) {
     }
     Note(half, 294 - shift, 550);
     Bracket(294 - shift, 550, 2000, isRed(red.Half));
-}
-
-int Slide(int firstStep) {
-    return ScriptStep >= firstStep + 20 ? slidePx : Nearest((ScriptStep - firstStep) / 20.0 * slidePx);
 }
 
 void DrawThirdBeatLine() {

@@ -7,7 +7,6 @@
 #include "engine/Players.h"
 #include "engine/Song.h"
 #include "engine/View.h"
-#include "frame/FrameClock.h"
 #include "frame/Sound.h"
 #include "frame/SoundBank.h"
 #include "frame/Text.h"
@@ -26,8 +25,6 @@
 namespace sonavo {
 namespace {
 
-constexpr double pxPerMs = 0.0714;
-constexpr int slidePx = 144;
 /// The middle of a head, from the note's anchor.
 constexpr int headCentre = 18;
 
@@ -95,10 +92,6 @@ void DrawBeatsAndAnds(int ands) {
     const int redLines = ScriptStep >= 12624 ? 4 : ScriptStep >= 12441 ? 1 : 0;
     for (int line = 0; line < redLines; ++line)
         DrawLine({347 + 72 * line, 302}, {347 + 72 * line, 372}, backdropDepth, 3);
-}
-
-int Slide(int firstStep) {
-    return ScriptStep >= firstStep + 20 ? slidePx : Nearest((ScriptStep - firstStep) / 20.0 * slidePx);
 }
 
 void DrawSlidingTree(int shift) {

@@ -2,8 +2,6 @@
 
 #include "base/Rounding.h"
 #include "engine/View.h"
-#include "frame/FrameClock.h"
-#include "frame/Sound.h"
 #include "frame/Text.h"
 #include "lessons/narration/DemoScore.h"
 #include "lessons/narration/Narrator.h"
@@ -21,7 +19,6 @@ namespace {
 
 constexpr float narrowScale = 0.0714f;
 constexpr float wideScale = 0.1428f;
-constexpr int slidePx = 144;
 constexpr int lastStep = 17862;
 
 /// Of the tree and the counting symbols on this step.
@@ -57,10 +54,6 @@ void DrawLabel() {
 }
 
 void DrawScale() { DrawTwoSecondScale(0, {slidePx, 27}); }
-
-int Slide(int firstStep) {
-    return ScriptStep >= firstStep + 20 ? slidePx : Nearest((ScriptStep - firstStep) / 20.0 * slidePx);
-}
 
 void Widen() {
     constexpr int steps = 40;

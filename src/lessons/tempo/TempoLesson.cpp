@@ -1,12 +1,11 @@
 #include "lessons/tempo/TempoLesson.h"
 
+#include "content/Catalogue.h"
 #include "lessons/tempo/TempoScript.h"
 #include "lessons/tempo/TempoTopics.h"
 
 namespace sonavo {
 namespace {
-
-constexpr int noteLengthLesson = 7;
 
 constexpr TopicRec topics[] = {
     {"Steady Beat", 1, EnterSteadyBeat, DisplaySteadyBeat},
