@@ -35,6 +35,12 @@ void StartDebugLog() {
     const bool noFolder = error == ENOENT || error == ENOTDIR;
     std::cerr << (noFolder ? "error assigning debug File. error =" : "error creating debug File. error =") << error
               << ' ' << path.native() << '\n';
+    // What a bundle copied without its permissions looks like to another account.
+    if (error == EACCES || error == EPERM || error == EROFS) {
+        std::cerr
+            << "Sonavo keeps its records in its bundle, and this account cannot write there. Copy the bundle with its "
+               "permissions (cp -a), or make Resources and the folders in it writable.\n";
+    }
     EndProgram(noFolder ? exitNoLogFolder : exitCannotCreateLog);
 }
 
