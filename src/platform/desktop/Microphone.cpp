@@ -23,13 +23,19 @@ ALCdevice* OpenWithSmallParcels(int ringSamples) {
     return device;
 }
 
+void CloseMicrophone() {
+    if (!CaptureDevice) return;
+    alcCaptureStop(CaptureDevice);
+    alcCaptureCloseDevice(CaptureDevice);
+    CaptureDevice = nullptr;
+}
+
 }  // namespace
 
 bool OpenMicrophone(int ringSamples) {
-    if (CaptureDevice) {
-        alcCaptureStop(CaptureDevice);
-        alcCaptureCloseDevice(CaptureDevice);
-    }
+    static const bool closedAtExit = std::atexit(CloseMicrophone) == 0;
+    (void)closedAtExit;
+    CloseMicrophone();
     CaptureDevice = OpenWithSmallParcels(ringSamples);
     return CaptureDevice != nullptr;
 }

@@ -3,6 +3,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <cstdlib>
+
 namespace sonavo {
 namespace {
 
@@ -15,11 +17,23 @@ ALint SourceProperty(SoundSource source, ALenum property) {
     return Accepted() ? value : 0;
 }
 
+ALCdevice* PlaybackDevice = nullptr;
+
+/// The sound server is told that the program has gone, rather than left to find out.
+void CloseSpeakers() {
+    ALCcontext* const context = alcGetCurrentContext();
+    alcMakeContextCurrent(nullptr);
+    if (context) alcDestroyContext(context);
+    alcCloseDevice(PlaybackDevice);
+}
+
 }  // namespace
 
 bool OpenSpeakers() {
     ALCdevice* const device = alcOpenDevice(nullptr);
     if (!device) return false;
+    PlaybackDevice = device;
+    std::atexit(CloseSpeakers);
     ALCcontext* const context = alcCreateContext(device, nullptr);
     return context && alcMakeContextCurrent(context);
 }
