@@ -46,8 +46,8 @@ struct FieldRec {
     /// Whether the character may be typed into a field that holds `text`.
     std::function<bool(char character, std::string_view text)> Accepts;
     std::string Guidance;
-    /// May raise an alert, move the focus or begin another edit. Unless it raises an alert or begins an edit, Tab goes on
-    /// to the form's next field.
+    /// May raise an alert, move the focus or begin another edit. Unless it raises an alert or begins an edit, Tab goes
+    /// on to the form's next field.
     std::function<void(const std::string& text, EditEndEnum end)> Finish;
     std::size_t MaxLength = 127;
     /// A password field always does.
