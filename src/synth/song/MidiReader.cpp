@@ -1,6 +1,7 @@
 #include "synth/song/MidiReader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "base/MidiFile.h"
@@ -60,7 +61,8 @@ std::optional<MidiEventRec> SongEvent(const MidiMessageRec& message) {
     }
     if (message.IsMeta(metaKeySignature) && data.size() == 2) {
         constexpr int mostAccidentals = 7;
-        const int accidentals = static_cast<int8_t>(data[0]);
+        // A signed byte: sharps above zero, flats below.
+        const int accidentals = data[0] > INT8_MAX ? data[0] - 256 : data[0];
         const bool valid = std::abs(accidentals) <= mostAccidentals && data[1] <= 1;
         if (valid) return MidiEventRec{.Type = evKeySignature, .A = accidentals, .B = data[1]};
     }
