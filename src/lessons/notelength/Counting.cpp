@@ -11,7 +11,6 @@
 #include "frame/FrameClock.h"
 #include "frame/Screens.h"
 #include "frame/Sound.h"
-#include "frame/SoundBank.h"
 #include "frame/Text.h"
 #include "lessons/narration/Claps.h"
 #include "lessons/narration/DemoScore.h"
@@ -137,7 +136,7 @@ void DrawValueRows(int shift = 0) {
 
 void Click(SoundEnum flute) {
     PlayEffect(CountNumClick);
-    PlayBufferOnSource(SoundSources[sourceMelody], SoundBuffers[flute], 0.5);
+    PlayFluteTone(flute);
 }
 
 void Hush() { StopSource(SoundSources[sourceMelody]); }

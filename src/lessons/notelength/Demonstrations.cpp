@@ -5,7 +5,6 @@
 #include "engine/Timeline.h"
 #include "frame/FrameClock.h"
 #include "frame/Sound.h"
-#include "frame/SoundBank.h"
 #include "lessons/narration/DemoScore.h"
 #include "lessons/narration/Narrator.h"
 #include "lessons/narration/Page.h"
@@ -18,6 +17,8 @@
 namespace sonavo {
 namespace {
 
+/// The opening piece is loaded at once; the waiting bar fills up to this step.
+constexpr int openingLoadedStep = 23;
 constexpr int openingRunStep = 40;
 constexpr int resultSteps = 55;
 /// After the half and the whole note have sounded, a moment of quiet before Purrin goes on.
@@ -36,17 +37,13 @@ void Demonstrate(const PieceRec& piece, const NoteLengthDemoRec& demo, SceneRec 
 // an octave above them. No chord or accompaniment plays in these pieces, so their sources are free.
 constexpr int halfNoteMs = 2000;
 
-void Hold(SourceRoleEnum source, SoundEnum flute) {
-    PlayBufferOnSource(SoundSources[source], SoundBuffers[flute], 0.5);
-}
-
 void SoundHalfNotes() {
-    if (Notes[0].PlayedAtMs == notPlayed && CaptureClockMs < halfNoteMs) Hold(sourceChords, fluteC5);
-    if (Notes[2].PlayedAtMs == notPlayed && CaptureClockMs >= halfNoteMs) Hold(sourceChords, fluteC5);
+    if (Notes[0].PlayedAtMs == notPlayed && CaptureClockMs < halfNoteMs) PlayFluteTone(fluteC5, sourceChords);
+    if (Notes[2].PlayedAtMs == notPlayed && CaptureClockMs >= halfNoteMs) PlayFluteTone(fluteC5, sourceChords);
 }
 
 void SoundWholeNote() {
-    if (Notes[0].PlayedAtMs == notPlayed && CaptureClockMs < halfNoteMs) Hold(sourceAccompaniment, fluteC6);
+    if (Notes[0].PlayedAtMs == notPlayed && CaptureClockMs < halfNoteMs) PlayFluteTone(fluteC6, sourceAccompaniment);
     SoundHalfNotes();
 }
 
@@ -75,9 +72,9 @@ void ShowTake() {
 
 // clang-format off
 constexpr DirectionRec opening[] = {
-    {1, 23, [] { DrawWaitingBar(ScriptStep - 1, 23); }},
-    {2, 2, [] { JumpToStep(23); }},
-    {23, 23, RestartTickGrid},
+    {1, openingLoadedStep, [] { DrawWaitingBar(ScriptStep - 1, openingLoadedStep); }},
+    {2, 2, [] { JumpToStep(openingLoadedStep); }},
+    {openingLoadedStep, openingLoadedStep, RestartTickGrid},
     {24, openingRunStep, DrawNoteLengthScene},
     {24, openingRunStep, [] { DrawTwoSecondScale(0); }},
     {openingRunStep, openingRunStep, [] {

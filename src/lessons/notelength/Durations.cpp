@@ -74,7 +74,9 @@ void DrawRow(const ValueTreeRec& tree, int row) {
 }  // namespace
 
 int Slide(int firstStep) {
-    return ScriptStep >= firstStep + 20 ? slidePx : Nearest((ScriptStep - firstStep) / 20.0 * slidePx);
+    constexpr int slideSteps = 20;
+    const int stepsDone = ScriptStep - firstStep;
+    return stepsDone >= slideSteps ? slidePx : Nearest(stepsDone / static_cast<double>(slideSteps) * slidePx);
 }
 
 void DrawDurationBracket(double x, int y, int durationMs, double pxPerMs, bool red) {

@@ -1,5 +1,7 @@
 #include "lessons/notelength/NoteLengthPieces.h"
 
+#include "frame/SoundBank.h"
+
 namespace sonavo {
 namespace {
 
@@ -66,6 +68,11 @@ PieceRec SixteenthsPiece() {
     piece.StaffPositions = {c2};
     piece.Beams = BeamedPairs(0, 15);
     return piece;
+}
+
+void PlayFluteTone(SoundEnum flute, SourceRoleEnum source) {
+    constexpr double unmarkedGain = 0.5;
+    PlayBufferOnSource(SoundSources[source], SoundBuffers[flute], unmarkedGain);
 }
 
 }  // namespace sonavo

@@ -1,6 +1,8 @@
 /// The pieces that the note-length lesson shows, plays and has the learner clap.
 #pragma once
 
+#include "frame/Sound.h"
+#include "frame/SoundEnum.h"
 #include "lessons/narration/Piece.h"
 
 namespace sonavo {
@@ -25,5 +27,8 @@ PieceRec FarmSongPiece();
 PieceRec TangoPiece();
 /// Sixteen sixteenths, beamed in pairs.
 PieceRec SixteenthsPiece();
+
+/// A flute tone that the narration plays beside a picture, as loud as a note without a dynamic mark.
+void PlayFluteTone(SoundEnum flute, SourceRoleEnum source = sourceMelody);
 
 }  // namespace sonavo

@@ -7,7 +7,6 @@
 #include "engine/Players.h"
 #include "frame/FrameClock.h"
 #include "frame/Sound.h"
-#include "frame/SoundBank.h"
 #include "frame/Text.h"
 #include "lessons/narration/DemoScore.h"
 #include "lessons/narration/Narrator.h"
@@ -38,7 +37,7 @@ void Bracket(double x, int y, int durationMs, bool red = false) { DrawDurationBr
 /// A note that sounds on the melody source, while a click marks its start.
 void Tone(SoundEnum flute, bool click = false) {
     if (click) PlayEffect(CountNumClick);
-    PlayBufferOnSource(SoundSources[sourceMelody], SoundBuffers[flute], 0.5);
+    PlayFluteTone(flute);
 }
 
 void Hush() { StopSource(SoundSources[sourceMelody]); }

@@ -8,7 +8,6 @@
 #include "engine/Song.h"
 #include "engine/View.h"
 #include "frame/Sound.h"
-#include "frame/SoundBank.h"
 #include "frame/Text.h"
 #include "lessons/narration/DemoScore.h"
 #include "lessons/narration/Narrator.h"
@@ -72,7 +71,7 @@ void DrawRows(bool beamed, int eighths = 2) {
 
 void Click(SoundEnum flute) {
     PlayEffect(CountNumClick);
-    PlayBufferOnSource(SoundSources[sourceMelody], SoundBuffers[flute], 0.5);
+    PlayFluteTone(flute);
 }
 
 /// The numbers of the beats under the tree and the first `ands` of the "and"s, `shift` to the left.

@@ -17,8 +17,9 @@
 namespace sonavo {
 namespace {
 
-constexpr float narrowScale = 0.0714f;
-constexpr float wideScale = 0.1428f;
+/// The score's scale, as the brackets' and twice as wide.
+constexpr auto narrowScale = static_cast<float>(pxPerMs);
+constexpr auto wideScale = static_cast<float>(2 * pxPerMs);
 constexpr int lastStep = 17862;
 
 /// Of the tree and the counting symbols on this step.

@@ -16,9 +16,14 @@ double DelayMs(int parameter) {
                                         {10, 5},   {10, 10},  {15, 20},  {10, 50}};
     constexpr int longest = 115;
     // The times between the ends of the range are a hair long, which decides how one that falls on half a frame is
-    // rounded.
+    // rounded. The hair grows where the steps reach whole milliseconds.
+    constexpr int firstWholeMsEntry = 45;
+    constexpr double fineExcessMs = 0.0002;
+    constexpr double coarseExcessMs = 0.002;
     const int entry = std::clamp(parameter, 0, longest);
-    double milliseconds = entry == 0 || entry == longest ? 0 : entry < 45 ? 0.0002 : 0.002;
+    double milliseconds = entry == 0 || entry == longest ? 0
+                          : entry < firstWholeMsEntry    ? fineExcessMs
+                                                         : coarseExcessMs;
     for (const auto [steps, msPerStep] : stretches) {
         milliseconds += std::clamp(parameter, 0, steps) * msPerStep;
         parameter -= steps;
