@@ -19,6 +19,7 @@ namespace {
 
 constexpr int pitchC4 = 27;
 constexpr int pitchC6 = 51;
+constexpr int saintsLesson = 24;
 
 void ForEachExercise(const std::function<void(int lesson)>& check) {
     for (const int lesson : Exercises()) {
@@ -70,6 +71,39 @@ TEST(NotationTest, BarsAddUpAndTheChordsKeepStep) {
             roomByPosition[chord.BeatPos] = chord.SpacingMs;
         EXPECT_THAT(roomByPosition, testing::IsSupersetOf(barLines));
     });
+}
+
+TEST(NotationTest, EverySongEndsWithItsBarLine) {
+    ForEachExercise([](int) { EXPECT_NE(Notes[NoteCount].BarLine, barNone); });
+}
+
+/// A random lesson's chord row names each note instead (see the test of random lessons).
+TEST(NotationTest, AChordIsNamedWhereTheHarmonyChangesAndStruckAtEveryStrum) {
+    ForEachExercise([](int) {
+        if (LoadedLessonIsRandom()) return;
+        std::string named;
+        int names = 0;
+        for (const NoteRec& chord : std::span(Chords).first(ChordCount)) {
+            if (!chord.ChordText.empty()) {
+                EXPECT_NE(chord.ChordText, named) << "at " << chord.BeatPos;
+                named = chord.ChordText;
+                ++names;
+            }
+            if (!named.empty()) {
+                EXPECT_NE(chord.ChordSound, NoSound) << "at " << chord.BeatPos;
+            }
+        }
+        EXPECT_GT(names, 0);
+    });
+    LoadBuiltLesson(saintsLesson);
+    std::string names;
+    int strums = 0;
+    for (const NoteRec& chord : std::span(Chords).first(ChordCount)) {
+        names += chord.ChordText.empty() ? "" : chord.ChordText + " ";
+        strums += chord.ChordSound != NoSound;
+    }
+    EXPECT_EQ(names, "C G7 C C7 F C G7 C ");
+    EXPECT_EQ(strums, 31);
 }
 
 TEST(NotationTest, EachSungNoteHasOneSyllableThatEndsBeforeTheNext) {
