@@ -77,6 +77,24 @@ TEST(NotationTest, EverySongEndsWithItsBarLine) {
     ForEachExercise([](int) { EXPECT_NE(Notes[NoteCount].BarLine, barNone); });
 }
 
+/// The lesson that introduces flags keeps them; beams come later in the course.
+constexpr int flagsLesson = 12;
+
+TEST(NotationTest, EighthsThatShareABeatAreBeamed) {
+    constexpr int eighth = quarterNoteLength / 2;
+    ForEachExercise([](int lesson) {
+        if (lesson == flagsLesson || MeterDenominator != 4) return;
+        for (int index = 0; index + 1 < NoteCount; ++index) {
+            const NoteRec& note = Notes[index];
+            const NoteRec& next = Notes[index + 1];
+            const bool onBeat = static_cast<int>(note.BeatPos + Anacrusis) % quarterNoteLength == 0;
+            const bool pair = note.Duration == eighth && next.Duration == eighth;
+            if (!onBeat || !pair || note.IsRest() || next.IsRest() || next.BarLine != barNone) continue;
+            EXPECT_NE(note.BeamState, beamNone) << "note " << index;
+        }
+    });
+}
+
 /// A random lesson's chord row names each note instead (see the test of random lessons).
 TEST(NotationTest, AChordIsNamedWhereTheHarmonyChangesAndStruckAtEveryStrum) {
     ForEachExercise([](int) {
@@ -104,6 +122,19 @@ TEST(NotationTest, AChordIsNamedWhereTheHarmonyChangesAndStruckAtEveryStrum) {
     }
     EXPECT_EQ(names, "C G7 C C7 F C G7 C ");
     EXPECT_EQ(strums, 31);
+}
+
+TEST(NotationTest, ADynamicIsMarkedOnlyWhereItChanges) {
+    ForEachExercise([](int) {
+        char before = ' ';
+        for (const NoteRec& note : LoadedMelody()) {
+            if (note.IsRest()) continue;
+            if (note.Dynamic != ' ') {
+                EXPECT_NE(note.Dynamic, before) << "at " << note.BeatPos;
+            }
+            before = note.Dynamic == ' ' ? before : note.Dynamic;
+        }
+    });
 }
 
 TEST(NotationTest, EachSungNoteHasOneSyllableThatEndsBeforeTheNext) {
