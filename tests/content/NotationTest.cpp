@@ -87,8 +87,20 @@ TEST(Notation, SlursAndTies) {
 TEST(Notation, BarLines) {
     ExpectRows(&NoteRec::BarLine, {{"C|C||C|:C|::C||:C|]C|]:C::C:|C[|C]|C| :C", "0 1 2 3 4 5 6 7 8 9 10 6 0"}});
     ExpectRows(&NoteRec::SpacingMs, {{"C|C C|::C|", "0 307 307 921"}});
-    EXPECT_EQ(Read("C|C|").Elements.back().SpacingMs, 307);
-    EXPECT_EQ(Read("C|C|").Elements.back().BarLine, barNone);
+}
+
+TEST(Notation, TheEndEntryKeepsTheFinalBarLine) {
+    const std::pair<std::string, BarLineEnum> endings[] = {
+        {"C|C|", barSingle}, {"C|C|]", barFinal}, {"C|C||\nw:a b", barDouble}, {"C|C", barNone}, {"C|C\n|", barSingle}};
+    for (const auto& [text, bar] : endings) {
+        const NoteRec end = Read(text).Elements.back();
+        EXPECT_EQ(end.BarLine, bar) << text;
+        EXPECT_EQ(end.SpacingMs, 307) << text;
+        EXPECT_EQ(end.BeatPos, 16) << text;
+    }
+    // Only the bar line survives of what follows the last note.
+    const NoteRec end = Read("C|]\"G\"(3").Elements.back();
+    EXPECT_EQ(std::tuple(end.BarLine, end.ChordText, end.TupletCount), std::tuple(barFinal, "", 0));
 }
 
 TEST(Notation, LyricsGoToTheLineAbove) {
@@ -107,6 +119,17 @@ TEST(Notation, ChordsAndDecorations) {
     EXPECT_EQ(Row(song.Elements, &NoteRec::Dynamic), "  L T  ");
     EXPECT_EQ(song.Elements[0].ChordSound, ChordNameToSound("Am"));
     EXPECT_EQ(song.Elements[1].ChordSound, NoSound);
+}
+
+TEST(Notation, AChordIsNamedOnceAndStruckUntilTheNextName) {
+    const AbcSongRec song = ReadAbcChords("L:1/4\nz \"C\"z z | z \"G7\"z z \"N.C.\"z z \"Cdim\"z z |]");
+    const auto sound = [](const NoteRec& chord) { return static_cast<int>(chord.ChordSound); };
+    const int c = ChordNameToSound("C");
+    const int g7 = ChordNameToSound("G7");
+    EXPECT_EQ(Row(song.Elements, &NoteRec::ChordText), " C   G7  N.C.  Cdim  ");
+    EXPECT_EQ(Row(song.Elements, sound), Row(std::vector{0, c, c, c, g7, g7, 0, 0, 0, 0, 0}, std::identity()));
+    // A melody's unnamed notes carry no chord.
+    EXPECT_EQ(Row(ReadAbcMelody("\"C\"C D", high).Elements, sound), Row(std::vector{c, 0, 0}, std::identity()));
 }
 
 TEST(Notation, Header) {

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int pitchC4 = 27;
 constexpr int pitchC6 = 51;
+constexpr int saintsLesson = 24;
 
 void ForEachExercise(const std::function<void(int lesson)>& check) {
     for (const int lesson : Exercises()) {
@@ -69,6 +70,70 @@ TEST(NotationTest, BarsAddUpAndTheChordsKeepStep) {
         for (const NoteRec& chord : std::span(Chords).first(ChordCount))
             roomByPosition[chord.BeatPos] = chord.SpacingMs;
         EXPECT_THAT(roomByPosition, testing::IsSupersetOf(barLines));
+    });
+}
+
+TEST(NotationTest, EverySongEndsWithItsBarLine) {
+    ForEachExercise([](int) { EXPECT_NE(Notes[NoteCount].BarLine, barNone); });
+}
+
+/// The lesson that introduces flags keeps them; beams come later in the course.
+constexpr int flagsLesson = 12;
+
+TEST(NotationTest, EighthsThatShareABeatAreBeamed) {
+    constexpr int eighth = quarterNoteLength / 2;
+    ForEachExercise([](int lesson) {
+        if (lesson == flagsLesson || MeterDenominator != 4) return;
+        for (int index = 0; index + 1 < NoteCount; ++index) {
+            const NoteRec& note = Notes[index];
+            const NoteRec& next = Notes[index + 1];
+            const bool onBeat = static_cast<int>(note.BeatPos + Anacrusis) % quarterNoteLength == 0;
+            const bool pair = note.Duration == eighth && next.Duration == eighth;
+            if (!onBeat || !pair || note.IsRest() || next.IsRest() || next.BarLine != barNone) continue;
+            EXPECT_NE(note.BeamState, beamNone) << "note " << index;
+        }
+    });
+}
+
+/// A random lesson's chord row names each note instead (see the test of random lessons).
+TEST(NotationTest, AChordIsNamedWhereTheHarmonyChangesAndStruckAtEveryStrum) {
+    ForEachExercise([](int) {
+        if (LoadedLessonIsRandom()) return;
+        std::string named;
+        int names = 0;
+        for (const NoteRec& chord : std::span(Chords).first(ChordCount)) {
+            if (!chord.ChordText.empty()) {
+                EXPECT_NE(chord.ChordText, named) << "at " << chord.BeatPos;
+                named = chord.ChordText;
+                ++names;
+            }
+            if (!named.empty()) {
+                EXPECT_NE(chord.ChordSound, NoSound) << "at " << chord.BeatPos;
+            }
+        }
+        EXPECT_GT(names, 0);
+    });
+    LoadBuiltLesson(saintsLesson);
+    std::string names;
+    int strums = 0;
+    for (const NoteRec& chord : std::span(Chords).first(ChordCount)) {
+        names += chord.ChordText.empty() ? "" : chord.ChordText + " ";
+        strums += chord.ChordSound != NoSound;
+    }
+    EXPECT_EQ(names, "C G7 C C7 F C G7 C ");
+    EXPECT_EQ(strums, 31);
+}
+
+TEST(NotationTest, ADynamicIsMarkedOnlyWhereItChanges) {
+    ForEachExercise([](int) {
+        char before = ' ';
+        for (const NoteRec& note : LoadedMelody()) {
+            if (note.IsRest()) continue;
+            if (note.Dynamic != ' ') {
+                EXPECT_NE(note.Dynamic, before) << "at " << note.BeatPos;
+            }
+            before = note.Dynamic == ' ' ? before : note.Dynamic;
+        }
     });
 }
 

@@ -34,7 +34,7 @@ std::string SolfegeOf(std::span<const NoteRec> notes) {
     return words;
 }
 
-/// The chord text's unit is the sixty-fourth. Without a name, nothing is struck.
+/// The chord text's unit is the sixty-fourth. Without a name, the chord named last is struck again.
 std::string ChordElement(const std::string& name, int length) {
     return (name.empty() ? "z" : '"' + name + "\"z") + std::to_string(length) + ' ';
 }
@@ -65,11 +65,15 @@ std::string Strums(const AbcSongRec& melody) {
         if (due || harmony.ChangesAt(position) || barLines.contains(position)) positions.insert(position);
     }
 
+    // As in printed music, a chord is named where the harmony changes.
     const bool flats = KeyAlteration(melody.Header.Key, 'B') < 0;
     std::string text;
+    SoundEnum named = NoSound;
     for (auto strum = positions.begin(); *strum < harmony.End(); ++strum) {
         if (barLines.contains(*strum)) text += "|\n";
-        text += ChordElement(ChordName(harmony.ChordAt(*strum), flats), *std::next(strum) - *strum);
+        const SoundEnum chord = harmony.ChordAt(*strum);
+        text += ChordElement(chord == named ? "" : ChordName(chord, flats), *std::next(strum) - *strum);
+        named = chord;
     }
     return text;
 }

@@ -65,8 +65,7 @@ public:
         }
         if (count_ == 0) throw FormatError{stopAbcNoElements};
         CloseBeamGroup(ElementsRead());
-        Current() = BlankElement();
-        Current().SpacingMs = elements_[count_ - 1].SpacingMs;
+        MakeEndEntry();
         elements_.resize(count_ + 1);
         FinishElements(elements_);
         return {.Header = fields_.Header, .Elements = std::move(elements_)};
@@ -76,6 +75,15 @@ private:
     /// The element that the next note will fill; the symbols before a note write to it.
     NoteRec& Current() { return elements_[count_]; }
     std::span<NoteRec> ElementsRead() { return std::span(elements_).first(count_); }
+
+    /// The end entry stands where the song ends. Of what was written after the last note it keeps only the bar
+    /// line, so that the song closes with it.
+    void MakeEndEntry() {
+        const BarLineEnum finalBarLine = Current().BarLine;
+        Current() = BlankElement();
+        Current().BarLine = finalBarLine;
+        Current().SpacingMs = elements_[count_ - 1].SpacingMs;
+    }
 
     void ParseAbcLine(const AbcLineRec& line) {
         if (line.Spaced) CloseBeamGroup(ElementsRead());
@@ -194,6 +202,16 @@ private:
     bool tiePending_ = false;
 };
 
+/// A chord line names a chord where the harmony changes, as printed music does; every element after it until the
+/// next name strikes the same chord again.
+void StrikeUnnamedChordsAgain(AbcSongRec& chords) {
+    SoundEnum inForce = NoSound;
+    for (NoteRec& chord : std::span(chords.Elements).first(chords.ElementCount())) {
+        if (chord.ChordText.empty()) chord.ChordSound = inForce;
+        inForce = chord.ChordSound;
+    }
+}
+
 }  // namespace
 
 int OctavesBelowWritten(TessituraEnum tessitura) {
@@ -207,6 +225,10 @@ AbcSongRec ReadAbcMelody(std::string_view text, TessituraEnum tessitura, const A
     return song;
 }
 
-AbcSongRec ReadAbcChords(std::string_view text) { return AbcParser(TessituraEnum::none, {}).Parse(text); }
+AbcSongRec ReadAbcChords(std::string_view text) {
+    AbcSongRec chords = AbcParser(TessituraEnum::none, {}).Parse(text);
+    StrikeUnnamedChordsAgain(chords);
+    return chords;
+}
 
 }  // namespace sonavo

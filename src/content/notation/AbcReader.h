@@ -15,6 +15,7 @@ int OctavesBelowWritten(TessituraEnum tessitura);
 AbcSongRec ReadAbcMelody(std::string_view text, TessituraEnum tessitura, const AbcHeaderRec& presets = {});
 
 /// The same notation, read for its chord names and their places: it gets no anacrusis and no counting positions.
+/// An element without a name strikes the chord named last again.
 AbcSongRec ReadAbcChords(std::string_view text);
 
 }  // namespace sonavo
