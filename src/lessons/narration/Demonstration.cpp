@@ -1,6 +1,6 @@
 #include "lessons/narration/Demonstration.h"
 
-#include "engine/CountOff.h"
+#include "engine/CountOffStage.h"
 #include "engine/Run.h"
 #include "engine/Schedulers.h"
 #include "engine/Timeline.h"
@@ -9,7 +9,7 @@
 namespace sonavo {
 namespace {
 
-enum class PhaseEnum { idle, countOffDue, countOff, runDue, run };
+enum class PhaseEnum { idle, countOff, runDue, run };
 
 PhaseEnum Phase = PhaseEnum::idle;
 DemonstrationRec Demonstration;
@@ -18,18 +18,9 @@ void Call(void (*hook)()) {
     if (hook) hook();
 }
 
-void BeginCounting() {
-    BeginCountOff();
-    Phase = PhaseEnum::countOff;
-}
-
 void Count() {
-    if (IsSoundEventTick()) return ScheduleBeatClick(CaptureClockMs, ClickCursor);
-    const bool over = StepCountOff();
-    if (!FrameIsLate()) Demonstration.DrawCountOff();
-    if (!over) return;
-    EndCountOff();
-    Phase = PhaseEnum::runDue;
+    if (IsSoundEventTick() && CountOffClicking()) return ServeCountOffClicks();
+    if (StepCountOffStage()) Phase = PhaseEnum::runDue;
 }
 
 void PlayDueSounds() {
@@ -62,7 +53,10 @@ void Run() {
 
 void StartDemonstration(const DemonstrationRec& demonstration) {
     Demonstration = demonstration;
-    Phase = demonstration.WithCountOff ? PhaseEnum::countOffDue : PhaseEnum::runDue;
+    Phase = PhaseEnum::runDue;
+    if (!demonstration.WithCountOff) return;
+    BeginCountOffStage({.DrawCountOff = demonstration.DrawCountOff});
+    Phase = PhaseEnum::countOff;
 }
 
 void EndDemonstration() {
@@ -76,7 +70,6 @@ bool DemonstrationRunning() { return Phase != PhaseEnum::idle; }
 void StepDemonstration() {
     switch (Phase) {
         case PhaseEnum::idle: return;
-        case PhaseEnum::countOffDue: return BeginCounting();
         case PhaseEnum::countOff: return Count();
         case PhaseEnum::runDue: return BeginRun();
         case PhaseEnum::run: return Run();

@@ -5,6 +5,7 @@
 
 #include "base/Rounding.h"
 #include "engine/CountOff.h"
+#include "engine/CountOffStage.h"
 #include "engine/Judge.h"
 #include "engine/Players.h"
 #include "engine/Run.h"
@@ -23,9 +24,8 @@ namespace {
 
 enum class RunStateEnum {
     warmUp,
-    preview,
-    countOff,
-    start,  ///< Waits for the beat on which the song begins.
+    countOff,  ///< The still score, then the bar of clicks.
+    start,     ///< Waits for the beat on which the song begins.
     listen,
     resume,  ///< Waits for the beat on which the part is sung.
     sing,
@@ -88,7 +88,10 @@ const FormRec RunningForm{
 };
 const FormRec RestingForm{.OnKey = [](Key) { return true; }};
 
-bool Running() { return ExerciseRunState >= RunStateEnum::countOff && ExerciseRunState != RunStateEnum::relax; }
+bool Running() {
+    if (ExerciseRunState == RunStateEnum::countOff) return CountOffClicking();
+    return ExerciseRunState > RunStateEnum::countOff && ExerciseRunState != RunStateEnum::relax;
+}
 
 void DrawExerciseNavigationBox() {
     DrawTitledBox("Navigation:", {465, 983, 9, 62});
@@ -148,37 +151,37 @@ void BeginSong() {
     }
 }
 
+void DrawPreviewFrame() {
+    DrawScorePreview(0, 0, 0);
+    DrawWidget(ExerciseStopButton);
+    EndFrame();
+}
+
+void DrawCountOffFrame() {
+    DrawScorePreview(0, 0, 0);
+    DrawMetronome(MetronomeStep());
+    FinishFrame(iconCountOff, "Synchronize with beat,imagine note");
+}
+
+void BeginCounting() {
+    BeginCountOffStage({.PreviewFrames = previewFrames,
+                        .DrawPreview = DrawPreviewFrame,
+                        .DrawCountOff = DrawCountOffFrame,
+                        .SoundsNote = true});
+    GoTo(RunStateEnum::countOff);
+}
+
 void RunWarmUp() {
     const bool keepsUp = FramesInState >= fewestWarmUpFrames && FrameTimerDelay >= spareFrameMs;
     if (keepsUp || FramesInState >= mostWarmUpFrames) {
-        return CountOff == CountOffEnum::NoCountOff ? BeginSong() : GoTo(RunStateEnum::preview);
+        return CountOff == CountOffEnum::NoCountOff ? BeginSong() : BeginCounting();
     }
     DrawScorePreview(0, 0, 0);
     FinishFrame(iconRelax, "Relax ");
 }
 
-void RunPreview() {
-    if (FramesInState >= previewFrames) {
-        BeginCountOff();
-        PlayCountOffNote();
-        return GoTo(RunStateEnum::countOff);
-    }
-    DrawScorePreview(0, 0, 0);
-    DrawWidget(ExerciseStopButton);
-    EndFrame();
-    ++FramesInState;
-}
-
 void RunCountOffTick() {
-    const bool over = StepCountOff();
-    if (!FrameIsLate()) {
-        DrawScorePreview(0, 0, 0);
-        DrawMetronome(MetronomeStep());
-        FinishFrame(iconCountOff, "Synchronize with beat,imagine note");
-    }
-    if (!over) return;
-    EndCountOff();
-    GoTo(RunStateEnum::start);
+    if (StepCountOffStage()) GoTo(RunStateEnum::start);
 }
 
 void RunListenTick() {
@@ -231,7 +234,7 @@ void RunRelaxFrame() {
 }
 
 void ServeSoundEvent() {
-    if (ExerciseRunState == RunStateEnum::countOff) ScheduleBeatClick(CaptureClockMs, ClickCursor);
+    if (ExerciseRunState == RunStateEnum::countOff) ServeCountOffClicks();
     if (ExerciseRunState == RunStateEnum::listen) ScheduleAssistance();
     if (Singing()) ScheduleSinging();
 }
@@ -252,7 +255,6 @@ void DisplayExercise() {
     if (IsSoundEventTick()) return ServeSoundEvent();
     switch (ExerciseRunState) {
         case RunStateEnum::warmUp: return RunWarmUp();
-        case RunStateEnum::preview: return RunPreview();
         case RunStateEnum::countOff: return RunCountOffTick();
         case RunStateEnum::start: return BeginSong();
         case RunStateEnum::listen: return RunListenTick();

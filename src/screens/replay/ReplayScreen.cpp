@@ -5,6 +5,7 @@
 #include "base/Rounding.h"
 #include "engine/CountCurve.h"
 #include "engine/CountOff.h"
+#include "engine/CountOffStage.h"
 #include "engine/Players.h"
 #include "engine/Run.h"
 #include "engine/Schedulers.h"
@@ -23,8 +24,7 @@ namespace sonavo {
 namespace {
 
 enum class ReplayProgressEnum {
-    prepareBarCountOff,
-    BarCountOff,
+    BarCountOff,   ///< The still score, then the bar of clicks.
     ResumeReplay,  ///< The next display call starts the sounds, wherever the time line stands.
     Replay,
     Freeze,
@@ -36,7 +36,7 @@ constexpr Rect cursorArea{490, 940, 70, 90};
 ReplayProgressEnum ReplayProgress = ReplayProgressEnum::ResumeReplay;
 SoundBuffer ReplayBuffer = 0;
 
-bool CountingOff() { return ReplayProgress <= ReplayProgressEnum::BarCountOff; }
+bool CountingOff() { return ReplayProgress == ReplayProgressEnum::BarCountOff; }
 
 void PauseReplaySources() {
     StopSource(SoundSources[sourceVoice]);
@@ -88,7 +88,7 @@ void DrawReplayControls() {
 
     const bool frozen = ReplayProgress == ReplayProgressEnum::Freeze;
     ReplayPauseButton.Caption = frozen ? "Resume" : "Pause";
-    if (ReplayProgress != ReplayProgressEnum::BarCountOff) DrawWidget(ReplayPauseButton);
+    if (!CountingOff() || !CountOffClicking()) DrawWidget(ReplayPauseButton);
 
     if (!frozen || ReplayCursorSlider.State != statePressed) {
         ReplayCursorSlider.OffsetX = Nearest(cursorArea.Width() * std::max(TickIndex, 0) / std::max(TakeTickCount, 1));
@@ -103,28 +103,22 @@ void DrawReplayFrame() {
     EndFrame();
 }
 
-void RunPreview() {
-    if (FrameCounter >= previewFrames) {
-        BeginCountOff();
-        PlayCountOffNote();
-        ReplayProgress = ReplayProgressEnum::BarCountOff;
-        return;
-    }
+void DrawPreviewFrame() {
     DrawScorePreview(0, 0, 0);
     DrawReplayControls();
     EndFrame();
 }
 
-void RunCountOffTick() {
-    const bool over = StepCountOff();
+void DrawCountOffFrame() {
     DrawScorePreview(0, 0, 0);
     DrawMetronome(MetronomeStep());
     DrawReplayControls();
     DrawMessageBarNarrow(iconCountOff, "Prepare for listening to the replay");
     EndFrame();
-    if (!over) return;
-    EndCountOff();
-    ReplayProgress = ReplayProgressEnum::ResumeReplay;
+}
+
+void RunCountOffTick() {
+    if (StepCountOffStage()) ReplayProgress = ReplayProgressEnum::ResumeReplay;
 }
 
 void Resume() {
@@ -151,7 +145,7 @@ void RunReplayTick() {
 }
 
 void ServeSoundEvent() {
-    if (ReplayProgress == ReplayProgressEnum::BarCountOff) ScheduleBeatClick(CaptureClockMs, ClickCursor);
+    if (CountingOff()) ServeCountOffClicks();
     if (ReplayProgress == ReplayProgressEnum::Replay) ScheduleReplaySounds();
 }
 
@@ -161,15 +155,19 @@ void EnterReplay() {
     LoadPcm({LoadTakeFile()}, ReplayBuffer);
     RewindReplay();
     FocusedWidget = &ReplayQuitButton;
-    ReplayProgress = CountOff == CountOffEnum::NoCountOff ? ReplayProgressEnum::ResumeReplay
-                                                          : ReplayProgressEnum::prepareBarCountOff;
+    ReplayProgress = ReplayProgressEnum::ResumeReplay;
+    if (CountOff == CountOffEnum::NoCountOff) return;
+    BeginCountOffStage({.PreviewFrames = previewFrames,
+                        .DrawPreview = DrawPreviewFrame,
+                        .DrawCountOff = DrawCountOffFrame,
+                        .SoundsNote = true});
+    ReplayProgress = ReplayProgressEnum::BarCountOff;
 }
 
 void DisplayReplay() {
     if (!ServeInput(Form)) return;
     if (IsSoundEventTick()) return ServeSoundEvent();
     switch (ReplayProgress) {
-        case ReplayProgressEnum::prepareBarCountOff: return RunPreview();
         case ReplayProgressEnum::BarCountOff: return RunCountOffTick();
         case ReplayProgressEnum::ResumeReplay: return Resume();
         case ReplayProgressEnum::Replay: return RunReplayTick();
