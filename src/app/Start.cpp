@@ -53,9 +53,17 @@ void OpenSoundDevices() {
     }
 }
 
+/// A second start in the same process inherits nothing from the first.
+void SetStaticDefaults() {
+    ResetScreenVisit();
+    ResetScreenDriver();
+    ResetMessageBar();
+}
+
 }  // namespace
 
 void StartSonavo(const Path& executable) {
+    SetStaticDefaults();
     FindResources(executable);
     StartDebugLog();
     SetScreenTable(ScreenTable());

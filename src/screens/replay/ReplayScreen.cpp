@@ -33,10 +33,15 @@ enum class ReplayProgressEnum {
 constexpr int previewFrames = 5;
 constexpr Rect cursorArea{490, 940, 70, 90};
 
-ReplayProgressEnum ReplayProgress = ReplayProgressEnum::ResumeReplay;
-SoundBuffer ReplayBuffer = 0;
+struct ReplayRec {
+    ReplayProgressEnum ReplayProgress = ReplayProgressEnum::ResumeReplay;
+    /// The take, from entering to leaving.
+    SoundBuffer ReplayBuffer = 0;
+};
 
-bool CountingOff() { return ReplayProgress == ReplayProgressEnum::BarCountOff; }
+ReplayRec Replay;
+
+bool CountingOff() { return Replay.ReplayProgress == ReplayProgressEnum::BarCountOff; }
 
 void PauseReplaySources() {
     StopSource(SoundSources[sourceVoice]);
@@ -45,19 +50,19 @@ void PauseReplaySources() {
 
 void Leave() {
     PauseReplaySources();
-    ReleaseBuffer(ReplayBuffer);
+    ReleaseBuffer(Replay.ReplayBuffer);
     CurrentScreen = screenReplayOptions;
 }
 
 void Freeze() {
     if (CountingOff()) return;
     PauseReplaySources();
-    ReplayProgress = ReplayProgressEnum::Freeze;
+    Replay.ReplayProgress = ReplayProgressEnum::Freeze;
 }
 
 void PauseOrResume() {
-    if (ReplayProgress != ReplayProgressEnum::Freeze) return Freeze();
-    ReplayProgress = ReplayProgressEnum::ResumeReplay;
+    if (Replay.ReplayProgress != ReplayProgressEnum::Freeze) return Freeze();
+    Replay.ReplayProgress = ReplayProgressEnum::ResumeReplay;
 }
 
 void SeekToCursor();
@@ -86,7 +91,7 @@ void DrawReplayControls() {
     DrawLabels(labels);
     DrawWidget(ReplayQuitButton);
 
-    const bool frozen = ReplayProgress == ReplayProgressEnum::Freeze;
+    const bool frozen = Replay.ReplayProgress == ReplayProgressEnum::Freeze;
     ReplayPauseButton.Caption = frozen ? "Resume" : "Pause";
     if (!CountingOff() || !CountOffClicking()) DrawWidget(ReplayPauseButton);
 
@@ -118,7 +123,7 @@ void DrawCountOffFrame() {
 }
 
 void RunCountOffTick() {
-    if (StepCountOffStage()) ReplayProgress = ReplayProgressEnum::ResumeReplay;
+    if (StepCountOffStage()) Replay.ReplayProgress = ReplayProgressEnum::ResumeReplay;
 }
 
 void Resume() {
@@ -127,11 +132,11 @@ void Resume() {
     CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount));
     // The take's silent first block lies before the start of the time line.
     const SoundSource source = SoundSources[sourceVoice];
-    SetUpSourceWithBuffer(source, ReplayBuffer);
+    SetUpSourceWithBuffer(source, Replay.ReplayBuffer);
     if (SetSampleOffset(source, blockSamples + CapturedSampleCount)) PlaySource(source);
     StartAccompaniment();
     ScheduleReplaySounds();
-    ReplayProgress = ReplayProgressEnum::Replay;
+    Replay.ReplayProgress = ReplayProgressEnum::Replay;
 }
 
 void RunReplayTick() {
@@ -146,28 +151,28 @@ void RunReplayTick() {
 
 void ServeSoundEvent() {
     if (CountingOff()) ServeCountOffClicks();
-    if (ReplayProgress == ReplayProgressEnum::Replay) ScheduleReplaySounds();
+    if (Replay.ReplayProgress == ReplayProgressEnum::Replay) ScheduleReplaySounds();
 }
 
 }  // namespace
 
 void EnterReplay() {
-    LoadPcm({LoadTakeFile()}, ReplayBuffer);
+    LoadPcm({LoadTakeFile()}, Replay.ReplayBuffer);
     RewindReplay();
     FocusedWidget = &ReplayQuitButton;
-    ReplayProgress = ReplayProgressEnum::ResumeReplay;
+    Replay.ReplayProgress = ReplayProgressEnum::ResumeReplay;
     if (CountOff == CountOffEnum::NoCountOff) return;
     BeginCountOffStage({.PreviewFrames = previewFrames,
                         .DrawPreview = DrawPreviewFrame,
                         .DrawCountOff = DrawCountOffFrame,
                         .SoundsNote = true});
-    ReplayProgress = ReplayProgressEnum::BarCountOff;
+    Replay.ReplayProgress = ReplayProgressEnum::BarCountOff;
 }
 
 void DisplayReplay() {
     if (!ServeInput(Form)) return;
     if (IsSoundEventTick()) return ServeSoundEvent();
-    switch (ReplayProgress) {
+    switch (Replay.ReplayProgress) {
         case ReplayProgressEnum::BarCountOff: return RunCountOffTick();
         case ReplayProgressEnum::ResumeReplay: return Resume();
         case ReplayProgressEnum::Replay: return RunReplayTick();
