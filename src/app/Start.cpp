@@ -11,6 +11,7 @@
 #include "frame/Capture.h"
 #include "frame/FrameClock.h"
 #include "frame/ScreenDriver.h"
+#include "frame/SoundBank.h"
 #include "platform/Speakers.h"
 
 namespace sonavo {
@@ -58,6 +59,8 @@ void SetStaticDefaults() {
     ResetScreenVisit();
     ResetScreenDriver();
     ResetMessageBar();
+    // The last start's buffers may still be attached to its sources, which the new ones know nothing of.
+    SoundBuffers = {};
 }
 
 }  // namespace
