@@ -11,6 +11,7 @@
 #include "frame/Capture.h"
 #include "frame/FrameClock.h"
 #include "frame/ScreenDriver.h"
+#include "frame/SoundBank.h"
 #include "platform/Speakers.h"
 
 namespace sonavo {
@@ -53,9 +54,19 @@ void OpenSoundDevices() {
     }
 }
 
+/// A second start in the same process inherits nothing from the first.
+void SetStaticDefaults() {
+    ResetScreenVisit();
+    ResetScreenDriver();
+    ResetMessageBar();
+    // The last start's buffers may still be attached to its sources, which the new ones know nothing of.
+    SoundBuffers = {};
+}
+
 }  // namespace
 
 void StartSonavo(const Path& executable) {
+    SetStaticDefaults();
     FindResources(executable);
     StartDebugLog();
     SetScreenTable(ScreenTable());

@@ -48,7 +48,8 @@ void DrawAlert(int right) {
     DrawPanel(iconAlert, right, alertBarColor, alertRed);
     SetColor(alertRed);
     int y = titleY;
-    for (const auto* line : {&MessageLines.Line1, &MessageLines.Line2, &MessageLines.Line3}) {
+    const MessageLinesRec& lines = MessageBar.MessageLines;
+    for (const auto* line : {&lines.Line1, &lines.Line2, &lines.Line3}) {
         y = DrawWrapped(*line, right, y);
     }
     SetColor(black);
@@ -61,7 +62,8 @@ void DrawBar(MessageIconEnum icon, std::string_view title, int right) {
     SetColor(black);
     int y = DrawWrapped(title, right, titleY);
     SetColor(hintColor);
-    for (const auto* line : {&PointerHint, &GuidanceHint, &MessageLines.Line2, &MessageLines.Line3}) {
+    const MessageBarRec& bar = MessageBar;
+    for (const auto* line : {&bar.PointerHint, &bar.GuidanceHint, &bar.MessageLines.Line2, &bar.MessageLines.Line3}) {
         y = DrawWrapped(*line, right, y);
     }
 }
@@ -73,8 +75,8 @@ void SetAlertLines(std::string line1, std::string line2, std::string line3) {
 }
 
 void ShowAlert(MessageLinesRec lines, std::function<void()> followUp) {
-    MessageLines = std::move(lines);
-    AlertFollowUp = std::move(followUp);
+    MessageBar.MessageLines = std::move(lines);
+    MessageBar.AlertFollowUp = std::move(followUp);
 }
 
 void CarryAlertToNextScreen(MessageLinesRec lines) { CarriedAlert = std::move(lines); }
@@ -83,10 +85,11 @@ void RaiseCarriedAlert() {
     if (CarriedAlert) ShowAlert(*std::exchange(CarriedAlert, std::nullopt));
 }
 
-void ClearMessageBar() {
-    PointerHint.clear();
-    GuidanceHint.clear();
-    ShowAlert({});
+void ClearMessageBar() { MessageBar = {}; }
+
+void ResetMessageBar() {
+    ClearMessageBar();
+    CarriedAlert.reset();
 }
 
 void LoadMessageIcons() {

@@ -24,11 +24,6 @@ enum MessageIconEnum {
     iconCount = 14,
 };
 
-/// About the widget under the pointer.
-inline std::string PointerHint;
-/// What to do in the current step.
-inline std::string GuidanceHint;
-
 /// With a first line, a modal alert that the next click, Return or Escape dismisses; without, two lines of hints.
 struct MessageLinesRec {
     std::string Line1;
@@ -36,11 +31,20 @@ struct MessageLinesRec {
     std::string Line3;
 };
 
-inline MessageLinesRec MessageLines;
-/// Runs when the alert is dismissed.
-inline std::function<void()> AlertFollowUp;
+/// What the bar shows besides its title. Empty at the start of every visit.
+struct MessageBarRec {
+    /// About the widget under the pointer.
+    std::string PointerHint;
+    /// What to do in the current step.
+    std::string GuidanceHint;
+    MessageLinesRec MessageLines;
+    /// Runs when the alert is dismissed.
+    std::function<void()> AlertFollowUp;
+};
 
-inline bool AlertIsShown() { return !MessageLines.Line1.empty(); }
+inline MessageBarRec MessageBar;
+
+inline bool AlertIsShown() { return !MessageBar.MessageLines.Line1.empty(); }
 
 /// Also forgets the follow-up.
 void SetAlertLines(std::string line1, std::string line2 = {}, std::string line3 = {});
@@ -51,6 +55,8 @@ void RaiseCarriedAlert();
 
 /// No hints and no message lines.
 void ClearMessageBar();
+/// Also forgets an alert carried to the next screen.
+void ResetMessageBar();
 
 void LoadMessageIcons();
 

@@ -52,14 +52,14 @@ bool PopupOpen() { return PopupMenu.Button != nullptr; }
 
 void OpenPopupMenu(WidgetRec& button) {
     PopupMenu = {&button};
-    GuidanceHint = button.Menu.Guidance;
+    MessageBar.GuidanceHint = button.Menu.Guidance;
 }
 
 void ClosePopupMenu() {
     if (!PopupOpen()) return;
     PopupMenu.Button->State = stateNormal;
     PopupMenu = {};
-    GuidanceHint.clear();
+    MessageBar.GuidanceHint.clear();
 }
 
 void ServePopupMenu(const InputRec& input) {

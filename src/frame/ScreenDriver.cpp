@@ -12,27 +12,31 @@ namespace {
 
 constexpr std::size_t longestQueue = 1024;
 
-std::deque<InputRec> Queue;
-/// The one widget that has the hover or the pressed look.
-WidgetRec* PointedWidget = nullptr;
-/// The release of the click that raised an alert must not dismiss it unread.
-bool PressedDuringAlert = false;
-bool ActionRan = false;
+struct DriverRec {
+    std::deque<InputRec> Queue;
+    /// The one widget that has the hover or the pressed look.
+    WidgetRec* PointedWidget = nullptr;
+    /// The release of the click that raised an alert must not dismiss it unread.
+    bool PressedDuringAlert = false;
+    bool ActionRan = false;
+};
+
+DriverRec Driver;
 
 /// Takes a copy, since the action may replace its own widget.
 void Run(std::function<void()> action) {  // NOLINT(performance-unnecessary-value-param)
-    ActionRan = ActionRan || action;
+    Driver.ActionRan = Driver.ActionRan || action;
     if (action) action();
 }
 
 void PointAt(WidgetRec* widget, WidgetStateEnum state = stateNormal) {
-    if (PointedWidget) PointedWidget->State = stateNormal;
-    PointedWidget = widget;
+    if (Driver.PointedWidget) Driver.PointedWidget->State = stateNormal;
+    Driver.PointedWidget = widget;
     if (widget) widget->State = state;
 }
 
 void DismissAlert() {
-    const auto followUp = AlertFollowUp;
+    const auto followUp = MessageBar.AlertFollowUp;
     ClearMessageBar();
     DropEdit();
     FocusedWidget = nullptr;
@@ -42,7 +46,7 @@ void DismissAlert() {
 void ServeAlert(const InputRec& input) {
     const bool dismissingKey = input.PressedKey == Key::enter || input.PressedKey == Key::escape;
     if (input.Kind == InputKindEnum::key && dismissingKey) DismissAlert();
-    if (input.Kind == InputKindEnum::release && PressedDuringAlert) DismissAlert();
+    if (input.Kind == InputKindEnum::release && Driver.PressedDuringAlert) DismissAlert();
 }
 
 void FocusNextEditField(const FormRec& form, const WidgetRec* after) {
@@ -103,11 +107,11 @@ void ReleaseWidget(WidgetRec& widget, Point pointer) {
 void ServeWidget(WidgetRec& widget, const InputRec& input) {
     if (input.Kind == InputKindEnum::hover) {
         PointAt(&widget, stateHover);
-        PointerHint = widget.Hint.Hover;
+        MessageBar.PointerHint = widget.Hint.Hover;
         return;
     }
     PointAt(&widget, input.Kind == InputKindEnum::release ? stateNormal : statePressed);
-    if (input.Kind == InputKindEnum::drag) PointerHint = widget.Hint.Held;
+    if (input.Kind == InputKindEnum::drag) MessageBar.PointerHint = widget.Hint.Held;
     if (input.RightButton) return;
     widget.OffsetX = Trunc(input.Pointer.X - widget.Area.X1);
     if (input.Kind == InputKindEnum::press) PressWidget(widget);
@@ -116,8 +120,8 @@ void ServeWidget(WidgetRec& widget, const InputRec& input) {
 }
 
 void ServePointer(const FormRec& form, const InputRec& input) {
-    PointerHint.clear();
-    GuidanceHint.clear();
+    MessageBar.PointerHint.clear();
+    MessageBar.GuidanceHint.clear();
     PointAt(nullptr);
     const auto hit = std::ranges::find_if(form.Widgets, [&](auto* w) { return w->Area.Contains(input.Pointer); });
     if (hit != form.Widgets.end()) return ServeWidget(**hit, input);
@@ -125,7 +129,7 @@ void ServePointer(const FormRec& form, const InputRec& input) {
 }
 
 void Serve(const FormRec& form, const InputRec& input) {
-    if (input.Kind == InputKindEnum::press) PressedDuringAlert = AlertIsShown();
+    if (input.Kind == InputKindEnum::press) Driver.PressedDuringAlert = AlertIsShown();
     if (AlertIsShown()) return ServeAlert(input);
     if (PopupOpen()) return ServePopupMenu(input);
     if (input.Kind == InputKindEnum::key) return ServeKey(form, input);
@@ -135,10 +139,10 @@ void Serve(const FormRec& form, const InputRec& input) {
 
 void ServeQueue(const FormRec& form, bool untilAction) {
     const ScreenEnum screen = CurrentScreen;
-    ActionRan = false;
-    while (!Queue.empty() && CurrentScreen == screen && !(untilAction && ActionRan)) {
-        const InputRec input = Queue.front();
-        Queue.pop_front();
+    Driver.ActionRan = false;
+    while (!Driver.Queue.empty() && CurrentScreen == screen && !(untilAction && Driver.ActionRan)) {
+        const InputRec input = Driver.Queue.front();
+        Driver.Queue.pop_front();
         Serve(form, input);
     }
 }
@@ -153,7 +157,7 @@ bool ServeInput(const FormRec& form) {
 
 bool ServeOneAction(const FormRec& form) {
     ServeQueue(form, true);
-    return ActionRan;
+    return Driver.ActionRan;
 }
 
 void DrawForm(const FormRec& form) {
@@ -163,13 +167,13 @@ void DrawForm(const FormRec& form) {
 
 void QueueInput(const InputRec& input) {
     const bool motion = input.Kind == InputKindEnum::hover || input.Kind == InputKindEnum::drag;
-    if (motion && !Queue.empty() && Queue.back().Kind == input.Kind) Queue.pop_back();
-    if (Queue.size() < longestQueue) Queue.push_back(input);
+    if (motion && !Driver.Queue.empty() && Driver.Queue.back().Kind == input.Kind) Driver.Queue.pop_back();
+    if (Driver.Queue.size() < longestQueue) Driver.Queue.push_back(input);
 }
 
 void ResetScreenDriver() {
-    Queue.clear();
     PointAt(nullptr);
+    Driver = {};
     ClosePopupMenu();
     DropEdit();
     FocusedWidget = nullptr;

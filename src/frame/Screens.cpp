@@ -20,7 +20,7 @@ std::optional<ScreenEnum> VisitedScreen;
 
 void BeginVisit(const ScreenRec& screen) {
     VisitedScreen = screen.Number;
-    FrameCounter = 0;
+    Visit.FrameCounter = 0;
     RestartTickGrid();
     ResetScreenDriver();
     ClearMessageBar();
@@ -32,6 +32,11 @@ void BeginVisit(const ScreenRec& screen) {
 
 void SetScreenTable(std::span<const ScreenRec> screens) { Screens = screens; }
 
+void ResetScreenVisit() {
+    Visit = {};
+    VisitedScreen.reset();
+}
+
 void DisplayCurrentScreen() {
     if (CurrentScreen == screenQuit) EndProgram(0);
     const auto screen = std::ranges::find(Screens, CurrentScreen, &ScreenRec::Number);
@@ -39,7 +44,7 @@ void DisplayCurrentScreen() {
     if (VisitedScreen != screen->Number) BeginVisit(*screen);
     if (CurrentScreen == screen->Number) screen->Display();
     if (CurrentScreen == screen->Number) return;
-    PreviousScreen = screen->Number;
+    Visit.PreviousScreen = screen->Number;
     VisitedScreen.reset();
 }
 
@@ -47,7 +52,7 @@ void BeginFrame() { ClearWindow(backgroundColor); }
 
 void EndFrame() {
     SwapBuffers();
-    FrameCounter = (FrameCounter + 1) % frameCounterPeriod;
+    Visit.FrameCounter = (Visit.FrameCounter + 1) % frameCounterPeriod;
 }
 
 }  // namespace sonavo

@@ -45,7 +45,7 @@ void BeginEdit(WidgetRec& field) {
     UpdateEditField();
     field.State = stateNormal;
     FocusedWidget = &field;
-    GuidanceHint = field.Field.Guidance;
+    MessageBar.GuidanceHint = field.Field.Guidance;
 }
 
 void FinishEdit(EditEndEnum end) {
@@ -64,7 +64,7 @@ void DropEdit() {
     if (!TextEdit.Widget) return;
     TextEdit = {};
     FocusedWidget = nullptr;
-    GuidanceHint.clear();
+    MessageBar.GuidanceHint.clear();
 }
 
 void ApplyEditKey(Key key, char character) {

@@ -66,7 +66,7 @@ void DrawFieldText(const WidgetRec& field) {
     constexpr int blinkFrames = 4;
     const FieldViewRec view = ViewOfField(field);
     DrawText(view.Text, field.Area.X1 + textInset, field.Area.Y1 + 3);
-    if (!view.Cursor || FrameCounter / blinkFrames % 2 == 0) return;
+    if (!view.Cursor || Visit.FrameCounter / blinkFrames % 2 == 0) return;
     const double x = field.Area.X1 + textInset + characterWidth * *view.Cursor;
     DrawLine({x, field.Area.Y1 + 2}, {x, field.Area.Y2 - 1}, textDepth);
 }

@@ -56,7 +56,7 @@ const FormRec Form{
 /// The alert outlasts one dismissal, so that a learner who is hitting Return through the form gets to read it.
 void RefuseEntry(const char* reason, EditEndEnum end) {
     SetAlertLines(reason);
-    if (end != EditEndEnum::elsewhere) AlertFollowUp = [reason] { SetAlertLines(reason); };
+    if (end != EditEndEnum::elsewhere) MessageBar.AlertFollowUp = [reason] { SetAlertLines(reason); };
 }
 
 bool PasswordIsTooShort() { return !AdminPassword.empty() && AdminPassword.size() < shortestPassword; }
@@ -67,7 +67,7 @@ void AcceptName(const std::string& name, EditEndEnum end) {
     SetAlertLines("", "AdminName set to: ", name);
     if (end == EditEndEnum::elsewhere) return;
     BeginEdit(FirstUsePasswordField);
-    GuidanceHint = "Type a password and press <Return> or hit <Escape>";
+    MessageBar.GuidanceHint = "Type a password and press <Return> or hit <Escape>";
 }
 
 void AcceptPassword(const std::string& password, EditEndEnum end) {
@@ -95,7 +95,7 @@ void FinishInstallation() {
 
 void EnterFirstUse() {
     BeginEdit(FirstUseNameField);
-    GuidanceHint = "Please type your Name and press <Return>";
+    MessageBar.GuidanceHint = "Please type your Name and press <Return>";
 }
 
 void DisplayFirstUse() {

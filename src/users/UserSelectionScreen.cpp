@@ -150,7 +150,7 @@ void ToggleAuthorization() {
 
 void EditByArrowKey(WidgetRec& field) {
     BeginEdit(field);
-    GuidanceHint = &field == &NewUserNameField ? "Type a User Name" : "Type the SonavoAdmin Password";
+    MessageBar.GuidanceHint = &field == &NewUserNameField ? "Type a User Name" : "Type the SonavoAdmin Password";
 }
 
 /// Up and Down walk through the rows, the name field and the password field.

@@ -57,7 +57,7 @@ TEST_F(ScreenDriverTest, OnlyALeftReleaseOverAButtonActs) {
     Send(press, go_.Area.Center());
     Send(drag, go_.Area.Center());
     Serve();
-    EXPECT_EQ(PointerHint, "Release Button to go");
+    EXPECT_EQ(MessageBar.PointerHint, "Release Button to go");
     Send(release, {60, 10});
     QueueInput({release, go_.Area.Center(), true});
     Serve();
@@ -91,7 +91,7 @@ TEST_F(ScreenDriverTest, TheClickThatRaisesAnAlertDoesNotDismissItAndTheNextReac
     BeginEdit(second_);
     Click(go_.Area.Center());
     Serve();
-    EXPECT_EQ(MessageLines.Line1, "Not 0");
+    EXPECT_EQ(MessageBar.MessageLines.Line1, "Not 0");
     Click(go_.Area.Center());
     Serve();
     EXPECT_FALSE(AlertIsShown());
@@ -106,7 +106,7 @@ TEST_F(ScreenDriverTest, ReturnActsOnlyWhileTheButtonHasTheFocus) {
     Press(Key::enter);
     Serve();
     EXPECT_THAT(log_, ElementsAre("go"));
-    EXPECT_EQ(MessageLines.Line1, "Click Go");
+    EXPECT_EQ(MessageBar.MessageLines.Line1, "Click Go");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "lessons/narration/Demonstration.h"
 
-#include "engine/CountOff.h"
+#include "engine/CountOffStage.h"
 #include "engine/Run.h"
 #include "engine/Schedulers.h"
 #include "engine/Timeline.h"
@@ -9,80 +9,76 @@
 namespace sonavo {
 namespace {
 
-enum class PhaseEnum { idle, countOffDue, countOff, runDue, run };
+enum class PhaseEnum { idle, countOff, runDue, run };
 
-PhaseEnum Phase = PhaseEnum::idle;
-DemonstrationRec Demonstration;
+struct DemonstrationStateRec {
+    PhaseEnum Phase = PhaseEnum::idle;
+    DemonstrationRec Demonstration;
+};
+
+DemonstrationStateRec Current;
 
 void Call(void (*hook)()) {
     if (hook) hook();
 }
 
-void BeginCounting() {
-    BeginCountOff();
-    Phase = PhaseEnum::countOff;
-}
-
 void Count() {
-    if (IsSoundEventTick()) return ScheduleBeatClick(CaptureClockMs, ClickCursor);
-    const bool over = StepCountOff();
-    if (!FrameIsLate()) Demonstration.DrawCountOff();
-    if (!over) return;
-    EndCountOff();
-    Phase = PhaseEnum::runDue;
+    if (IsSoundEventTick() && CountOffClicking()) return ServeCountOffClicks();
+    if (StepCountOffStage()) Current.Phase = PhaseEnum::runDue;
 }
 
 void PlayDueSounds() {
-    Call(Demonstration.OnSounds);
+    Call(Current.Demonstration.OnSounds);
     ScheduleRunSounds();
 }
 
 void BeginRun() {
     ClearSongMarks();
     StartTake();
-    RewindView(Demonstration.ScrollDistancePx);
-    Phase = PhaseEnum::run;
-    Call(Demonstration.OnStart);
+    RewindView(Current.Demonstration.ScrollDistancePx);
+    Current.Phase = PhaseEnum::run;
+    Call(Current.Demonstration.OnStart);
     PlayDueSounds();
 }
 
 void Run() {
     if (IsSoundEventTick()) return PlayDueSounds();
-    const bool roomLeft = TakeTick(Demonstration.Hearing);
-    Call(Demonstration.OnTick);
-    if (Phase != PhaseEnum::run) return;
-    if (!FrameIsLate()) Demonstration.DrawRun();
+    const bool roomLeft = TakeTick(Current.Demonstration.Hearing);
+    Call(Current.Demonstration.OnTick);
+    if (Current.Phase != PhaseEnum::run) return;
+    if (!FrameIsLate()) Current.Demonstration.DrawRun();
     if (roomLeft && (!PartHasEnded() || AdvancePart())) return;
     // One more block, which reaches the end of the last note.
-    TakeTick(Demonstration.Hearing);
+    TakeTick(Current.Demonstration.Hearing);
     EndDemonstration();
 }
 
 }  // namespace
 
 void StartDemonstration(const DemonstrationRec& demonstration) {
-    Demonstration = demonstration;
-    Phase = demonstration.WithCountOff ? PhaseEnum::countOffDue : PhaseEnum::runDue;
+    Current = {.Phase = PhaseEnum::runDue, .Demonstration = demonstration};
+    if (!demonstration.WithCountOff) return;
+    BeginCountOffStage({.DrawCountOff = demonstration.DrawCountOff});
+    Current.Phase = PhaseEnum::countOff;
 }
 
 void EndDemonstration() {
-    Phase = PhaseEnum::idle;
+    Current.Phase = PhaseEnum::idle;
     StopRun();
-    Call(Demonstration.OnEnd);
+    Call(Current.Demonstration.OnEnd);
 }
 
-bool DemonstrationRunning() { return Phase != PhaseEnum::idle; }
+bool DemonstrationRunning() { return Current.Phase != PhaseEnum::idle; }
 
 void StepDemonstration() {
-    switch (Phase) {
+    switch (Current.Phase) {
         case PhaseEnum::idle: return;
-        case PhaseEnum::countOffDue: return BeginCounting();
         case PhaseEnum::countOff: return Count();
         case PhaseEnum::runDue: return BeginRun();
         case PhaseEnum::run: return Run();
     }
 }
 
-void AbandonDemonstration() { Phase = PhaseEnum::idle; }
+void AbandonDemonstration() { Current = {}; }
 
 }  // namespace sonavo

@@ -21,16 +21,21 @@ struct TopicChangeRec {
     ArrivalEnum Arrival;
 };
 
-const NarratedLessonRec* Lesson = nullptr;
-bool Loading = false;
-std::optional<int> NextStep;
-std::optional<TopicChangeRec> TopicChange;
+/// Put back whenever a lesson is entered.
+struct LessonStateRec {
+    const NarratedLessonRec* Lesson = nullptr;
+    bool Loading = false;
+    std::optional<int> NextStep;
+    std::optional<TopicChangeRec> TopicChange;
+};
+
+LessonStateRec LessonState;
 
 /// Entering it ends the lesson.
-int ClosingTopic() { return static_cast<int>(Lesson->Topics.size()) + 1; }
+int ClosingTopic() { return static_cast<int>(LessonState.Lesson->Topics.size()) + 1; }
 
 void TurnPage(int topics, ArrivalEnum arrival) {
-    if (!Loading) TopicChange = {std::max(1, LessonTopic + topics), arrival};
+    if (!LessonState.Loading) LessonState.TopicChange = {std::max(1, LessonTopic + topics), arrival};
 }
 
 WidgetRec PreviousPageButton = Button(
@@ -45,9 +50,9 @@ WidgetRec QuitButton = Button(
 FormRec Form;
 
 bool ServeKey(Key key) {
-    if (Loading) return true;
+    if (LessonState.Loading) return true;
     constexpr Key specialKeys[] = {Key::left, Key::right, Key::up, Key::down, Key::other};
-    if (Lesson->SpecialKeysAlert && std::ranges::count(specialKeys, key) > 0) ShowAlert(Form.StrayKey);
+    if (LessonState.Lesson->SpecialKeysAlert && std::ranges::count(specialKeys, key) > 0) ShowAlert(Form.StrayKey);
     return false;
 }
 
@@ -71,37 +76,37 @@ void ChangeTopic(TopicChangeRec change, bool repeatFirstStep) {
     Interrupt();
     if (change.Topic >= ClosingTopic()) return EndLesson();
     LessonTopic = change.Topic;
-    const TopicRec& topic = Lesson->Topics[LessonTopic - 1];
+    const TopicRec& topic = LessonState.Lesson->Topics[LessonTopic - 1];
     ScriptStep = topic.StartStep;
-    NextStep = repeatFirstStep ? std::optional(ScriptStep) : std::nullopt;
+    LessonState.NextStep = repeatFirstStep ? std::optional(ScriptStep) : std::nullopt;
     if (topic.Enter) topic.Enter(change.Arrival);
 }
 
 /// Whether the tick was a script step.
 bool RunTick() {
     // Return turns the page whatever has been clicked or dismissed.
-    FocusedWidget = Loading ? nullptr : &NextPageButton;
+    FocusedWidget = LessonState.Loading ? nullptr : &NextPageButton;
     if (ServeOneAction(Form)) return false;
-    if (Loading) {
-        Loading = !StepLoader();
-        if (!Loading) GoToTopic(1);
+    if (LessonState.Loading) {
+        LessonState.Loading = !StepLoader();
+        if (!LessonState.Loading) GoToTopic(1);
         return false;
     }
     if (DemonstrationRunning()) {
         StepDemonstration();
         return false;
     }
-    Lesson->Topics[LessonTopic - 1].Display();
-    ScriptStep = std::exchange(NextStep, std::nullopt).value_or(ScriptStep + 1);
+    LessonState.Lesson->Topics[LessonTopic - 1].Display();
+    ScriptStep = std::exchange(LessonState.NextStep, std::nullopt).value_or(ScriptStep + 1);
     return true;
 }
 
 }  // namespace
 
 void EnterNarratedLesson(const NarratedLessonRec& lesson) {
-    Lesson = &lesson;
-    Loading = true;
+    LessonState = {.Lesson = &lesson, .Loading = true};
     LessonTopic = 1;
+    ScriptStep = 0;
     Form = {.StrayKey = {"Click \"Next\" to go forward", "or click \"Quit\" to return"}, .OnKey = ServeKey};
     Interrupt();
     BeginLoader(lesson);
@@ -109,21 +114,21 @@ void EnterNarratedLesson(const NarratedLessonRec& lesson) {
 
 void DisplayNarratedLesson() {
     const bool scriptStep = RunTick();
-    if (const auto change = std::exchange(TopicChange, std::nullopt)) ChangeTopic(*change, !scriptStep);
+    if (const auto change = std::exchange(LessonState.TopicChange, std::nullopt)) ChangeTopic(*change, !scriptStep);
 }
 
-const NarratedLessonRec& CurrentNarratedLesson() { return *Lesson; }
+const NarratedLessonRec& CurrentNarratedLesson() { return *LessonState.Lesson; }
 
-std::string_view LessonTopicName() { return Lesson->Topics[LessonTopic - 1].Name; }
+std::string_view LessonTopicName() { return LessonState.Lesson->Topics[LessonTopic - 1].Name; }
 
-void JumpToStep(int step) { NextStep = step; }
+void JumpToStep(int step) { LessonState.NextStep = step; }
 
-void GoToTopic(int topic) { TopicChange = {topic, ArrivalEnum::byScript}; }
+void GoToTopic(int topic) { LessonState.TopicChange = {topic, ArrivalEnum::byScript}; }
 
 void GoToNextTopic() { GoToTopic(LessonTopic + 1); }
 
 void CompleteLesson() {
-    SetUserBookmarkLesson(CurrentUserId, Lesson->NextLesson);
+    SetUserBookmarkLesson(CurrentUserId, LessonState.Lesson->NextLesson);
     GoToTopic(ClosingTopic());
 }
 

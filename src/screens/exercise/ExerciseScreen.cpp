@@ -5,6 +5,7 @@
 
 #include "base/Rounding.h"
 #include "engine/CountOff.h"
+#include "engine/CountOffStage.h"
 #include "engine/Judge.h"
 #include "engine/Players.h"
 #include "engine/Run.h"
@@ -23,9 +24,8 @@ namespace {
 
 enum class RunStateEnum {
     warmUp,
-    preview,
-    countOff,
-    start,  ///< Waits for the beat on which the song begins.
+    countOff,  ///< The still score, then the bar of clicks.
+    start,     ///< Waits for the beat on which the song begins.
     listen,
     resume,  ///< Waits for the beat on which the part is sung.
     sing,
@@ -42,23 +42,30 @@ constexpr int spareFrameMs = 20;
 constexpr int previewFrames = 5;
 constexpr int relaxFrames = 40;
 
-RunStateEnum ExerciseRunState = RunStateEnum::warmUp;
-int FramesInState = 0;
-bool NoteSkipped = false;
+struct ExerciseRunRec {
+    RunStateEnum ExerciseRunState = RunStateEnum::warmUp;
+    int FramesInState = 0;
+    bool NoteSkipped = false;
+};
+
+ExerciseRunRec ExerciseRun;
 
 void GoTo(RunStateEnum state) {
-    ExerciseRunState = state;
-    FramesInState = 0;
+    ExerciseRun.ExerciseRunState = state;
+    ExerciseRun.FramesInState = 0;
 }
 
 bool Assisted() { return NoteAssistance != NoteAssistEnum::NoNote; }
 
-bool Singing() { return ExerciseRunState >= RunStateEnum::resume && ExerciseRunState <= RunStateEnum::closeRun; }
+bool Singing() {
+    return ExerciseRun.ExerciseRunState >= RunStateEnum::resume &&
+           ExerciseRun.ExerciseRunState <= RunStateEnum::closeRun;
+}
 
 bool SkipOffered() { return WaitTillHit || RepeatPartOnMiss; }
 
 void StopExercise() {
-    if (ExerciseRunState == RunStateEnum::listen) EndAssistance();
+    if (ExerciseRun.ExerciseRunState == RunStateEnum::listen) EndAssistance();
     StopRun();
     JudgeTakeEnd();
     TakeTickCount = TickIndex;
@@ -74,7 +81,7 @@ void Stop() {
 void Skip() {
     if (!SkipOffered() || !Singing()) return;
     if (TickIndex >= 0) TickSkipped[TickIndex] = true;
-    NoteSkipped = true;
+    ExerciseRun.NoteSkipped = true;
 }
 
 WidgetRec ExerciseStopButton =
@@ -88,7 +95,10 @@ const FormRec RunningForm{
 };
 const FormRec RestingForm{.OnKey = [](Key) { return true; }};
 
-bool Running() { return ExerciseRunState >= RunStateEnum::countOff && ExerciseRunState != RunStateEnum::relax; }
+bool Running() {
+    if (ExerciseRun.ExerciseRunState == RunStateEnum::countOff) return CountOffClicking();
+    return ExerciseRun.ExerciseRunState > RunStateEnum::countOff && ExerciseRun.ExerciseRunState != RunStateEnum::relax;
+}
 
 void DrawExerciseNavigationBox() {
     DrawTitledBox("Navigation:", {465, 983, 9, 62});
@@ -99,12 +109,12 @@ void DrawExerciseNavigationBox() {
 
 /// Adds the controls to the score view and shows the frame.
 void FinishFrame(MessageIconEnum icon, std::string_view title) {
-    if (ExerciseRunState >= RunStateEnum::countOff) DrawExerciseNavigationBox();
+    if (ExerciseRun.ExerciseRunState >= RunStateEnum::countOff) DrawExerciseNavigationBox();
     DrawWidget(ExerciseStopButton);
     if (SkipOffered() && Singing()) DrawWidget(ExerciseSkipButton);
     DrawMessageBarNarrow(icon, title);
     EndFrame();
-    ++FramesInState;
+    ++ExerciseRun.FramesInState;
 }
 
 void DrawSingFrame() {
@@ -119,7 +129,8 @@ void DrawSingFrame() {
 
 /// A part that is listened to first must not begin to sound while the one before it is still being sung.
 void ScheduleSinging() {
-    ScheduleRunSounds(Assisted() || ExerciseRunState == RunStateEnum::closeRun ? PartEndMs() - 1 : noEventMs);
+    ScheduleRunSounds(Assisted() || ExerciseRun.ExerciseRunState == RunStateEnum::closeRun ? PartEndMs() - 1
+                                                                                           : noEventMs);
 }
 
 void BeginListening() {
@@ -148,37 +159,37 @@ void BeginSong() {
     }
 }
 
+void DrawPreviewFrame() {
+    DrawScorePreview(0, 0, 0);
+    DrawWidget(ExerciseStopButton);
+    EndFrame();
+}
+
+void DrawCountOffFrame() {
+    DrawScorePreview(0, 0, 0);
+    DrawMetronome(MetronomeStep());
+    FinishFrame(iconCountOff, "Synchronize with beat,imagine note");
+}
+
+void BeginCounting() {
+    BeginCountOffStage({.PreviewFrames = previewFrames,
+                        .DrawPreview = DrawPreviewFrame,
+                        .DrawCountOff = DrawCountOffFrame,
+                        .SoundsNote = true});
+    GoTo(RunStateEnum::countOff);
+}
+
 void RunWarmUp() {
-    const bool keepsUp = FramesInState >= fewestWarmUpFrames && FrameTimerDelay >= spareFrameMs;
-    if (keepsUp || FramesInState >= mostWarmUpFrames) {
-        return CountOff == CountOffEnum::NoCountOff ? BeginSong() : GoTo(RunStateEnum::preview);
+    const bool keepsUp = ExerciseRun.FramesInState >= fewestWarmUpFrames && FrameTimerDelay >= spareFrameMs;
+    if (keepsUp || ExerciseRun.FramesInState >= mostWarmUpFrames) {
+        return CountOff == CountOffEnum::NoCountOff ? BeginSong() : BeginCounting();
     }
     DrawScorePreview(0, 0, 0);
     FinishFrame(iconRelax, "Relax ");
 }
 
-void RunPreview() {
-    if (FramesInState >= previewFrames) {
-        BeginCountOff();
-        PlayCountOffNote();
-        return GoTo(RunStateEnum::countOff);
-    }
-    DrawScorePreview(0, 0, 0);
-    DrawWidget(ExerciseStopButton);
-    EndFrame();
-    ++FramesInState;
-}
-
 void RunCountOffTick() {
-    const bool over = StepCountOff();
-    if (!FrameIsLate()) {
-        DrawScorePreview(0, 0, 0);
-        DrawMetronome(MetronomeStep());
-        FinishFrame(iconCountOff, "Synchronize with beat,imagine note");
-    }
-    if (!over) return;
-    EndCountOff();
-    GoTo(RunStateEnum::start);
+    if (StepCountOffStage()) GoTo(RunStateEnum::start);
 }
 
 void RunListenTick() {
@@ -201,7 +212,7 @@ void ResumeSinging() {
 }
 
 void EndPart() {
-    const bool passed = JudgePartEnd(std::exchange(NoteSkipped, false));
+    const bool passed = JudgePartEnd(std::exchange(ExerciseRun.NoteSkipped, false));
     const bool tablesFull = RepeatPartOnMiss && !passed && !RepeatExercisePart(CurrentPart);
     if (tablesFull || ExerciseParts[CurrentPart].State == partLast) return GoTo(RunStateEnum::closeRun);
     if (Assisted()) return GoTo(RunStateEnum::closePart);
@@ -214,9 +225,9 @@ void RunSingTick() {
     // Judging never waits for the picture: a late frame is dropped.
     if (!FrameIsLate()) DrawSingFrame();
 
-    if (ExerciseRunState == RunStateEnum::closeRun) {
+    if (ExerciseRun.ExerciseRunState == RunStateEnum::closeRun) {
         BeginRelaxing();
-    } else if (ExerciseRunState == RunStateEnum::closePart) {
+    } else if (ExerciseRun.ExerciseRunState == RunStateEnum::closePart) {
         AdvancePart();
         BeginListening();
     } else if (PartHasEnded()) {
@@ -227,12 +238,12 @@ void RunSingTick() {
 void RunRelaxFrame() {
     DrawExerciseScore(CaptureClockMs, MelodyCursor + 1, ChordCursor);
     FinishFrame(iconRelax, "Relax ");
-    if (FramesInState >= relaxFrames) CurrentScreen = screenScoreOverview;
+    if (ExerciseRun.FramesInState >= relaxFrames) CurrentScreen = screenScoreOverview;
 }
 
 void ServeSoundEvent() {
-    if (ExerciseRunState == RunStateEnum::countOff) ScheduleBeatClick(CaptureClockMs, ClickCursor);
-    if (ExerciseRunState == RunStateEnum::listen) ScheduleAssistance();
+    if (ExerciseRun.ExerciseRunState == RunStateEnum::countOff) ServeCountOffClicks();
+    if (ExerciseRun.ExerciseRunState == RunStateEnum::listen) ScheduleAssistance();
     if (Singing()) ScheduleSinging();
 }
 
@@ -242,7 +253,7 @@ void EnterExercise() {
     ClearSongMarks();
     RewindTimeline();
     ClearTake();
-    NoteSkipped = false;
+    ExerciseRun.NoteSkipped = false;
     FocusedWidget = &ExerciseStopButton;
     GoTo(RunStateEnum::warmUp);
 }
@@ -250,9 +261,8 @@ void EnterExercise() {
 void DisplayExercise() {
     if (!ServeInput(Running() ? RunningForm : RestingForm)) return;
     if (IsSoundEventTick()) return ServeSoundEvent();
-    switch (ExerciseRunState) {
+    switch (ExerciseRun.ExerciseRunState) {
         case RunStateEnum::warmUp: return RunWarmUp();
-        case RunStateEnum::preview: return RunPreview();
         case RunStateEnum::countOff: return RunCountOffTick();
         case RunStateEnum::start: return BeginSong();
         case RunStateEnum::listen: return RunListenTick();

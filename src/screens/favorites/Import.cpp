@@ -76,7 +76,7 @@ void EditAfresh(WidgetRec& field, std::string guidance) {
     field.Field.StartsEmpty = true;
     BeginEdit(field);
     field.Field.StartsEmpty = false;
-    GuidanceHint = std::move(guidance);
+    MessageBar.GuidanceHint = std::move(guidance);
 }
 
 void AlertThenEdit(MessageLinesRec lines, WidgetRec& field) {

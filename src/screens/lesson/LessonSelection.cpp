@@ -150,7 +150,7 @@ void StartCurrentLesson() {
 
 void EnterLessonSelection() {
     ShowOptionsCheckBox.SetTicked(ShowExerciseOptions);
-    ShowPage(PreviousScreen == screenUserSelection ? (Bookmark() - 1) / slotCount : Page);
+    ShowPage(Visit.PreviousScreen == screenUserSelection ? (Bookmark() - 1) / slotCount : Page);
 }
 
 void DisplayLessonSelection() {

@@ -61,7 +61,7 @@ void ResetOptionsForReplay() {
 }  // namespace
 
 void EnterReplayOptions() {
-    const bool replayFromScore = PreviousScreen == screenScoreOverview;
+    const bool replayFromScore = Visit.PreviousScreen == screenScoreOverview;
     if (replayFromScore) ResetOptionsForReplay();
     OpenOptionsPage(OptionsForEnum::replay, Form);
     if (!replayFromScore) FocusedWidget = &ChangeLessonButton;

@@ -5,6 +5,7 @@
 #include "base/Rounding.h"
 #include "engine/CountCurve.h"
 #include "engine/CountOff.h"
+#include "engine/CountOffStage.h"
 #include "engine/Players.h"
 #include "engine/Run.h"
 #include "engine/Schedulers.h"
@@ -23,8 +24,7 @@ namespace sonavo {
 namespace {
 
 enum class ReplayProgressEnum {
-    prepareBarCountOff,
-    BarCountOff,
+    BarCountOff,   ///< The still score, then the bar of clicks.
     ResumeReplay,  ///< The next display call starts the sounds, wherever the time line stands.
     Replay,
     Freeze,
@@ -33,10 +33,15 @@ enum class ReplayProgressEnum {
 constexpr int previewFrames = 5;
 constexpr Rect cursorArea{490, 940, 70, 90};
 
-ReplayProgressEnum ReplayProgress = ReplayProgressEnum::ResumeReplay;
-SoundBuffer ReplayBuffer = 0;
+struct ReplayRec {
+    ReplayProgressEnum ReplayProgress = ReplayProgressEnum::ResumeReplay;
+    /// The take, from entering to leaving.
+    SoundBuffer ReplayBuffer = 0;
+};
 
-bool CountingOff() { return ReplayProgress <= ReplayProgressEnum::BarCountOff; }
+ReplayRec Replay;
+
+bool CountingOff() { return Replay.ReplayProgress == ReplayProgressEnum::BarCountOff; }
 
 void PauseReplaySources() {
     StopSource(SoundSources[sourceVoice]);
@@ -45,19 +50,19 @@ void PauseReplaySources() {
 
 void Leave() {
     PauseReplaySources();
-    ReleaseBuffer(ReplayBuffer);
+    ReleaseBuffer(Replay.ReplayBuffer);
     CurrentScreen = screenReplayOptions;
 }
 
 void Freeze() {
     if (CountingOff()) return;
     PauseReplaySources();
-    ReplayProgress = ReplayProgressEnum::Freeze;
+    Replay.ReplayProgress = ReplayProgressEnum::Freeze;
 }
 
 void PauseOrResume() {
-    if (ReplayProgress != ReplayProgressEnum::Freeze) return Freeze();
-    ReplayProgress = ReplayProgressEnum::ResumeReplay;
+    if (Replay.ReplayProgress != ReplayProgressEnum::Freeze) return Freeze();
+    Replay.ReplayProgress = ReplayProgressEnum::ResumeReplay;
 }
 
 void SeekToCursor();
@@ -86,9 +91,9 @@ void DrawReplayControls() {
     DrawLabels(labels);
     DrawWidget(ReplayQuitButton);
 
-    const bool frozen = ReplayProgress == ReplayProgressEnum::Freeze;
+    const bool frozen = Replay.ReplayProgress == ReplayProgressEnum::Freeze;
     ReplayPauseButton.Caption = frozen ? "Resume" : "Pause";
-    if (ReplayProgress != ReplayProgressEnum::BarCountOff) DrawWidget(ReplayPauseButton);
+    if (!CountingOff() || !CountOffClicking()) DrawWidget(ReplayPauseButton);
 
     if (!frozen || ReplayCursorSlider.State != statePressed) {
         ReplayCursorSlider.OffsetX = Nearest(cursorArea.Width() * std::max(TickIndex, 0) / std::max(TakeTickCount, 1));
@@ -103,28 +108,22 @@ void DrawReplayFrame() {
     EndFrame();
 }
 
-void RunPreview() {
-    if (FrameCounter >= previewFrames) {
-        BeginCountOff();
-        PlayCountOffNote();
-        ReplayProgress = ReplayProgressEnum::BarCountOff;
-        return;
-    }
+void DrawPreviewFrame() {
     DrawScorePreview(0, 0, 0);
     DrawReplayControls();
     EndFrame();
 }
 
-void RunCountOffTick() {
-    const bool over = StepCountOff();
+void DrawCountOffFrame() {
     DrawScorePreview(0, 0, 0);
     DrawMetronome(MetronomeStep());
     DrawReplayControls();
     DrawMessageBarNarrow(iconCountOff, "Prepare for listening to the replay");
     EndFrame();
-    if (!over) return;
-    EndCountOff();
-    ReplayProgress = ReplayProgressEnum::ResumeReplay;
+}
+
+void RunCountOffTick() {
+    if (StepCountOffStage()) Replay.ReplayProgress = ReplayProgressEnum::ResumeReplay;
 }
 
 void Resume() {
@@ -133,11 +132,11 @@ void Resume() {
     CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount));
     // The take's silent first block lies before the start of the time line.
     const SoundSource source = SoundSources[sourceVoice];
-    SetUpSourceWithBuffer(source, ReplayBuffer);
+    SetUpSourceWithBuffer(source, Replay.ReplayBuffer);
     if (SetSampleOffset(source, blockSamples + CapturedSampleCount)) PlaySource(source);
     StartAccompaniment();
     ScheduleReplaySounds();
-    ReplayProgress = ReplayProgressEnum::Replay;
+    Replay.ReplayProgress = ReplayProgressEnum::Replay;
 }
 
 void RunReplayTick() {
@@ -151,25 +150,29 @@ void RunReplayTick() {
 }
 
 void ServeSoundEvent() {
-    if (ReplayProgress == ReplayProgressEnum::BarCountOff) ScheduleBeatClick(CaptureClockMs, ClickCursor);
-    if (ReplayProgress == ReplayProgressEnum::Replay) ScheduleReplaySounds();
+    if (CountingOff()) ServeCountOffClicks();
+    if (Replay.ReplayProgress == ReplayProgressEnum::Replay) ScheduleReplaySounds();
 }
 
 }  // namespace
 
 void EnterReplay() {
-    LoadPcm({LoadTakeFile()}, ReplayBuffer);
+    LoadPcm({LoadTakeFile()}, Replay.ReplayBuffer);
     RewindReplay();
     FocusedWidget = &ReplayQuitButton;
-    ReplayProgress = CountOff == CountOffEnum::NoCountOff ? ReplayProgressEnum::ResumeReplay
-                                                          : ReplayProgressEnum::prepareBarCountOff;
+    Replay.ReplayProgress = ReplayProgressEnum::ResumeReplay;
+    if (CountOff == CountOffEnum::NoCountOff) return;
+    BeginCountOffStage({.PreviewFrames = previewFrames,
+                        .DrawPreview = DrawPreviewFrame,
+                        .DrawCountOff = DrawCountOffFrame,
+                        .SoundsNote = true});
+    Replay.ReplayProgress = ReplayProgressEnum::BarCountOff;
 }
 
 void DisplayReplay() {
     if (!ServeInput(Form)) return;
     if (IsSoundEventTick()) return ServeSoundEvent();
-    switch (ReplayProgress) {
-        case ReplayProgressEnum::prepareBarCountOff: return RunPreview();
+    switch (Replay.ReplayProgress) {
         case ReplayProgressEnum::BarCountOff: return RunCountOffTick();
         case ReplayProgressEnum::ResumeReplay: return Resume();
         case ReplayProgressEnum::Replay: return RunReplayTick();
