@@ -61,7 +61,7 @@ std::optional<BatonEnum> KickingBaton() {
     return ticksToGo < 0 ? batonLifted : kick[ticksToGo];
 }
 
-void DrawWalkingCat(BatonEnum restingBaton, bool mirrored) {
+void DrawWalkingCat(BatonEnum restingBaton, bool mirrored, int ground = groundY) {
     if (!ShowCatFigure) return;
     // Mirrored, the steps run in reverse, so that the feet still push the right way.
     const int step = std::max(TickIndex, 0) % walkFrames;
@@ -69,7 +69,7 @@ void DrawWalkingCat(BatonEnum restingBaton, bool mirrored) {
     const int facing = mirrored ? -1 : 1;
     const double tailEnd = std::round(PlayHeadX(CaptureClockMs, MelodyCursor)) - facing * batonTipX;
     DrawPicture(walkTextures[KickingBaton().value_or(restingBaton) * walkFrames + frame],
-                Rect::At(tailEnd, groundY, facing * figureWidth, figureHeight), figureDepth);
+                Rect::At(tailEnd, ground, facing * figureWidth, figureHeight), figureDepth);
 }
 
 }  // namespace
@@ -102,6 +102,8 @@ void DrawMetronome(int step) {
 }
 
 void DrawCatFigure() { DrawWalkingCat(batonCarried, false); }
+
+void DrawCatFigureOnGuideLine() { DrawWalkingCat(batonCarried, false, guideLineY); }
 
 void DrawCatFigureMirrored() { DrawWalkingCat(batonCarried, true); }
 

@@ -37,6 +37,9 @@ void DrawMetronome(int step);
 /// He walks behind the baton.
 void DrawCatFigure();
 
+/// The same, on the guide line, where the screen's controls reach up to where he would walk.
+void DrawCatFigureOnGuideLine();
+
 /// He walks backwards ahead of it, like a conductor facing the singers.
 void DrawCatFigureMirrored();
 

@@ -40,7 +40,7 @@ void DrawPlayHead(int timeMs, int note, int bottom, int depth) {
 
 void DrawGuideLine() {
     SetColor(guideLineColor);
-    DrawLine({1, 120}, {1023, 120}, guideDepth);
+    DrawLine({1, guideLineY}, {1023, guideLineY}, guideDepth);
 }
 
 void DrawCountCurve() {

@@ -10,6 +10,7 @@ double PlayHeadX(int timeMs, int note);
 void DrawPlayHead(int timeMs, int note, int bottom = 90, int depth = 9);
 
 /// The line along which the cat walks.
+constexpr int guideLineY = 120;
 void DrawGuideLine();
 
 /// The zigzag above the staves that rises and falls with the beat.

@@ -66,11 +66,11 @@ void DrawSlurs(int note, InkEnum ink) {
 
 void DrawBarLines(int note) {
     const int current = StruckLast(note);
-    // Unlike its notes, a past bar line scrolls on to the window's edge. The end entry carries the final bar line.
+    // A bar line goes with the note after it. The end entry carries the final bar line.
     for (int index = 0; index <= NoteCount; ++index) {
         const NoteRec& after = Notes[index];
         if (index > current && IsBeyondView(NoteTimeMs(after), after.SpacingMs)) break;
-        if (after.BarLine == barNone || NoteX(after) < 0) continue;
+        if (after.BarLine == barNone || IsBeforeNotes(NoteX(after))) continue;
         SetColor(ForState(barLineColors, StateOf(index, current)));
         DrawBarLineAt(NoteX(after) - 3);
         if (after.BarLine == barDouble) DrawBarLineAt(NoteX(after) - 7);

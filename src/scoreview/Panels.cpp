@@ -1,6 +1,8 @@
 #include "scoreview/Panels.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/Options.h"
 #include "engine/Song.h"
@@ -25,15 +27,31 @@ constexpr ScoreLineRec scoreLines[] = {
     {"PitchHit = ", PitchHitCount, 670},
 };
 
+constexpr int scoreTextX = 10;
+constexpr int scoreBoxGap = 5;
+/// A take of the longest length has fewer ticks than this, so no counter of ticks is any longer.
+constexpr int counterDigits = 4;
+
+constexpr int LongestScoreLine() {
+    std::size_t label = 0;
+    for (const ScoreLineRec& line : scoreLines) label = std::max(label, std::string_view(line.Label).size());
+    return static_cast<int>(label) + counterDigits;
+}
+
+/// The box keeps clear of the notes, and holds every counter.
+int ScoresBoxRight() {
+    return std::max(NotesStartX - 10, scoreTextX + LongestScoreLine() * characterWidth + scoreBoxGap - 1);
+}
+
 void DrawScoresBox() {
     SetColor(frameGreen);
-    DrawText("Scores:", 10, 750);
-    DrawOutline({5, NotesStartX - 10, 667, 745}, outlineDepth);
+    DrawText("Scores:", scoreTextX, 750);
+    DrawOutline({scoreTextX - scoreBoxGap, ScoresBoxRight(), 667, 745}, outlineDepth);
 }
 
 void DrawScoreLine(const ScoreLineRec& line) {
     SetColor(black);
-    DrawText(line.Label + std::to_string(line.Counter), 10, line.Y);
+    DrawText(line.Label + std::to_string(line.Counter), scoreTextX, line.Y);
 }
 
 }  // namespace
@@ -43,7 +61,7 @@ void DrawSongHeader() {
     DrawText("Title:   " + SongTitle, NotesStartX + 50, 750);
     DrawText("Music: " + SongComposer, NotesStartX + 450, 750);
     DrawText("Text : " + SongSource, NotesStartX + 450, 730);
-    DrawRule(NotesStartX - 5, 980, 725);
+    DrawRule(std::max(NotesStartX - 5, ScoresBoxRight() + scoreBoxGap), 980, 725);
 }
 
 void DrawTempo(int left) {

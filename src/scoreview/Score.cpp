@@ -72,7 +72,9 @@ constexpr LayerRec layers[] = {
     {songViews, [](MomentRec now) { DrawChordMarks(now.Chord); }},
     {takeViews, [](MomentRec) { DrawLoudnessCurve(); }},
     {takeViews, [](MomentRec) { DrawTimingWindows(); }},
-    {takeViews, [](MomentRec) { DrawCatFigure(); }},
+    {exercise | noteLength, [](MomentRec) { DrawCatFigure(); }},
+    // Below it, the replay's navigation holds the cursor.
+    {replay, [](MomentRec) { DrawCatFigureOnGuideLine(); }},
     {takeViews, [](MomentRec) { DrawOscilloscope(); }},
     {exercise, [](MomentRec) { DrawPitchTrace(); }},
     {replay | noteLength, [](MomentRec) { DrawPitchTraceReplay(); }},

@@ -46,6 +46,7 @@ Color SyllableColor(const CountEventRec& event, bool played) {
 
 void DrawChordSymbols(int chord) {
     for (const VisibleNoteRec& shown : VisibleChords(StruckLast(chord))) {
+        if (shown.Concealed) continue;
         SetChordColor(shown, chord);
         DrawText(shown.Note.ChordText, shown.X + textIndent, chordY);
     }
@@ -53,7 +54,7 @@ void DrawChordSymbols(int chord) {
 
 void DrawChordMarks(int chord) {
     for (const VisibleNoteRec& shown : VisibleChords(StruckLast(chord))) {
-        if (shown.Note.Dynamic == ' ') continue;
+        if (shown.Note.Dynamic == ' ' || shown.Concealed) continue;
         SetChordColor(shown, chord);
         DrawText(">", shown.X + textIndent, chordMarkY);
     }
@@ -61,6 +62,7 @@ void DrawChordMarks(int chord) {
 
 void DrawLyrics(int note, InkEnum ink) {
     for (const VisibleNoteRec& shown : VisibleNotes(StruckLast(note), ink)) {
+        if (shown.Concealed) continue;
         const std::string& lyric = shown.Note.Lyric;
         SetColor(ForState(textColors, shown.State));
         DrawTextBack(lyric, shown.X + textIndent, lyricY);
@@ -73,9 +75,11 @@ void DrawCountingSyllables() {
     for (int index = 0; index < Notes[NoteCount].CountIndex; ++index) {
         const CountEventRec& event = CountEvents[index];
         const bool played = event.ClickPlayedMs != notPlayed && event.ClickPlayedMs < CaptureClockMs;
-        const int timeMs = played ? event.ClickPlayedMs : event.TimeMs + TimeShiftMs;
+        // Counted where its note stands, and gone with it.
+        const int timeMs = WithNoteMs(event.NoteIndex, event.TimeMs);
         if (IsBeyondView(timeMs, event.SpacingMs)) break;
-        if (timeMs < ViewStartMs || (event.Kind != countBeat && !event.Onset)) continue;
+        if (!IsNoteInView(event.NoteIndex) || timeMs < ViewStartMs) continue;
+        if (event.Kind != countBeat && !event.Onset) continue;
         SetColor(SyllableColor(event, played));
         DrawTextBack({&event.Syllable, 1}, TimeToX(timeMs, event.SpacingMs) + textIndent, countingY);
     }
@@ -83,6 +87,7 @@ void DrawCountingSyllables() {
 
 void DrawNoteLabels(int note, InkEnum ink) {
     for (const VisibleNoteRec& shown : VisibleNotes(StruckLast(note), ink)) {
+        if (shown.Concealed) continue;
         SetColor(ForState(textColors, shown.State));
         DrawLabel(shown.Note.Label, shown.X + textIndent);
     }

@@ -1,6 +1,7 @@
 #include "scoreview/VisibleNotes.h"
 
 #include <algorithm>
+#include <span>
 
 #include "base/Rounding.h"
 #include "engine/Timeline.h"
@@ -14,18 +15,15 @@ constexpr int staffOriginY = 300;
 /// No sign of a note begins further than this before its anchor.
 constexpr int signReach = 10;
 
-std::vector<VisibleNoteRec> VisibleEntries(const std::vector<NoteRec>& entries, int count, int current, InkEnum ink) {
-    std::vector<VisibleNoteRec> visible;
-    for (int index = 0; index < count; ++index) {
-        const NoteRec& entry = entries[index];
-        if (index < current && NoteTimeMs(entry) < ViewStartMs) continue;
-        if (index > current && IsBeyondView(NoteTimeMs(entry), entry.SpacingMs)) break;
-        const bool waiting = index == current && entry.PlayedAtMs == notPlayed;
-        const NoteStateEnum state = ink == InkEnum::plain || waiting ? NoteStateEnum::future : StateOf(index, current);
-        visible.push_back(
-            {entry, index, NoteX(entry), StaffY(entry.StaffPos), state, entry.Hidden && index >= current});
-    }
-    return visible;
+/// A note that starts where the view starts may round to the pixel before.
+constexpr int firstNoteRounding = 1;
+
+/// Chords and notes that begin together may be placed a fraction of a 1/64 apart.
+constexpr double sameBeatPos = 0.25;
+
+NoteStateEnum ShownState(const NoteRec& entry, int index, int current, InkEnum ink) {
+    const bool waiting = index == current && entry.PlayedAtMs == notPlayed;
+    return ink == InkEnum::plain || waiting ? NoteStateEnum::future : StateOf(index, current);
 }
 
 }  // namespace
@@ -48,17 +46,58 @@ int StaffY(int staffPos) { return staffPos + staffOriginY; }
 
 int StruckLast(int cursor) { return std::max(cursor - 1, 0); }
 
+bool IsBeforeNotes(double x) { return x < NotesStartX - firstNoteRounding; }
+
+bool IsConcealed(int note) { return note < NoteCount && Notes[note].Hidden && note >= CurrentNote; }
+
+bool IsNoteInView(int note) {
+    const NoteRec& entry = Notes[note];
+    const int timeMs = NoteTimeMs(entry);
+    if (note < CurrentNote && timeMs < ViewStartMs) return false;
+    if (note > CurrentNote && IsBeyondView(timeMs, entry.SpacingMs)) return false;
+    return !IsBeforeNotes(NoteX(entry));
+}
+
+int WithNoteMs(int note, int plannedMs) { return NoteTimeMs(Notes[note]) + plannedMs - Notes[note].StartMs; }
+
+int NoteUnderChord(const NoteRec& chord) {
+    const auto notes = std::span(Notes).first(NoteCount);
+    const auto after = std::ranges::upper_bound(notes, chord.BeatPos + sameBeatPos, {}, &NoteRec::BeatPos);
+    return static_cast<int>(after - notes.begin()) - 1;
+}
+
 NoteStateEnum StateOf(int index, int current) {
     if (index == current) return NoteStateEnum::current;
     return index < current ? NoteStateEnum::past : NoteStateEnum::future;
 }
 
 std::vector<VisibleNoteRec> VisibleNotes(int current, InkEnum ink) {
-    return VisibleEntries(Notes, NoteCount, current, ink);
+    std::vector<VisibleNoteRec> visible;
+    for (int index = 0; index < NoteCount; ++index) {
+        const NoteRec& entry = Notes[index];
+        if (index < current && NoteTimeMs(entry) < ViewStartMs) continue;
+        if (index > current && IsBeyondView(NoteTimeMs(entry), entry.SpacingMs)) break;
+        if (IsBeforeNotes(NoteX(entry))) continue;
+        visible.push_back({entry, index, NoteX(entry), StaffY(entry.StaffPos), ShownState(entry, index, current, ink),
+                           IsConcealed(index)});
+    }
+    return visible;
 }
 
 std::vector<VisibleNoteRec> VisibleChords(int current) {
-    return VisibleEntries(Chords, ChordCount, current, InkEnum::live);
+    std::vector<VisibleNoteRec> visible;
+    for (int index = 0; index < ChordCount; ++index) {
+        const NoteRec& chord = Chords[index];
+        const int note = NoteUnderChord(chord);
+        const int timeMs = note < 0 ? NoteTimeMs(chord) : WithNoteMs(note, chord.StartMs);
+        if (index > current && IsBeyondView(timeMs, chord.SpacingMs)) break;
+        if (note >= 0 ? !IsNoteInView(note) : timeMs < ViewStartMs) continue;
+        const int x = Nearest(TimeToX(timeMs, chord.SpacingMs));
+        if (IsBeforeNotes(x)) continue;
+        visible.push_back({chord, index, x, StaffY(chord.StaffPos), ShownState(chord, index, current, InkEnum::live),
+                           note >= 0 && IsConcealed(note)});
+    }
+    return visible;
 }
 
 }  // namespace sonavo

@@ -24,6 +24,22 @@ int StaffY(int staffPos);
 /// The entry before a scheduler's cursor; the first one until something has been struck.
 int StruckLast(int cursor);
 
+/// Left of this the clefs and signatures stand, and nothing of the music is drawn.
+bool IsBeforeNotes(double x);
+
+/// A hidden note, with all that would name it, stays hidden until the judge has passed it.
+bool IsConcealed(int note);
+
+/// Whether the note is drawn: from the left edge of the view, past the current note, up to the right edge.
+bool IsNoteInView(int note);
+
+/// The time at which something planned for `plannedMs` within a note is drawn: it moves with its note, also when the
+/// note has waited for the learner.
+int WithNoteMs(int note, int plannedMs);
+
+/// The note that sounds when a chord begins, or -1 for a chord before the first note.
+int NoteUnderChord(const NoteRec& chord);
+
 NoteStateEnum StateOf(int index, int current);
 
 struct VisibleNoteRec {
@@ -35,8 +51,10 @@ struct VisibleNoteRec {
     bool Concealed;       ///< A hidden note is revealed once it is past.
 };
 
-/// The entries in view, in order. The current one is among them even when the view has scrolled past its start.
+/// The entries in view, in order. The current one is among them even when the view has scrolled past its start,
+/// unless that would put it before the notes.
 std::vector<VisibleNoteRec> VisibleNotes(int current, InkEnum ink);
+/// The chords whose note is in view, where that note stands; concealed with it.
 std::vector<VisibleNoteRec> VisibleChords(int current);
 
 }  // namespace sonavo

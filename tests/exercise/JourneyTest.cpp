@@ -3,6 +3,9 @@
 #include "RunFixture.h"
 #include "content/Catalogue.h"
 #include "engine/Song.h"
+#include "engine/Timeline.h"
+#include "frame/FrameClock.h"
+#include "scoreview/NotationTextures.h"
 #include "users/Scores.h"
 #include "users/Users.h"
 
@@ -26,7 +29,26 @@ protected:
         WaitForScreen(screenScoreOverview, 400'000);
         RunFor(200);
     }
+
+    /// Without the options, straight from the score page.
+    static void Replay() {
+        Click(710, 530);
+        WaitForText("Analyze your performance -> learn");
+    }
+
+    /// The texts of a row of the score view.
+    static std::vector<scripted::TextRec> Row(int y) {
+        std::vector<scripted::TextRec> row;
+        for (const auto& text : scripted::ShownFrame().Texts) {
+            if (text.Position.Y == y) row.push_back(text);
+        }
+        return row;
+    }
 };
+
+constexpr int chordRowY = 580;
+constexpr int syllableRowY = 295;
+constexpr int countingRowY = 282;
 
 TEST_F(JourneyTest, SingingLessonTwoScoresEightyAndStoppingLessonThreeNothing) {
     scripted::RoomSound = Singer();
@@ -80,6 +102,67 @@ TEST_F(JourneyTest, ASongInAnotherKeyIsCuedAccompaniedJudgedAndReplayedInThatKey
     EXPECT_TRUE(SourceIsPlaying(SoundSources[sourceAccompaniment]));
     WaitForScreen(screenReplayOptions, 400'000);
     EXPECT_EQ(CurrentTotals(), run);
+}
+
+TEST_F(JourneyTest, AnIntervalDrillNamesOnlyTheNotesItShows) {
+    StartLesson(firstIntervalLesson);
+    WaitForScreen(screenExercise);
+    ASSERT_EQ(LessonTitles[CurrentLesson], "Interval 2 Semitones Up");
+    const auto hiddenShown = [] {
+        return std::ranges::count(scripted::ShownFrame().Pictures, HiddenNoteTexture, &scripted::PictureRec::Picture);
+    };
+    // Until the learner sings, half of the notes stand hidden under their columns.
+    for (int frame = 0; !Shows("Sing"); ++frame) {
+        ASSERT_LT(frame, 100);
+        SCOPED_TRACE(CaptureClockMs);
+        const std::size_t columns = hiddenShown();
+        ASSERT_GT(columns, 3U);
+        EXPECT_LE(Row(syllableRowY).size(), columns);
+        EXPECT_LE(Row(chordRowY).size(), columns);
+        for (const int row : {syllableRowY, chordRowY}) {
+            for (const auto& name : Row(row)) {
+                const bool onAColumn = std::ranges::any_of(scripted::ShownFrame().Pictures, [&](const auto& picture) {
+                    return picture.Picture == HiddenNoteTexture && std::abs(picture.Area.X1 + 12 - name.Position.X) < 2;
+                });
+                EXPECT_FALSE(onAColumn) << name.Text << " at " << name.Position.X;
+            }
+        }
+        RunFor(300);
+    }
+}
+
+TEST_F(JourneyTest, ChordsAndCountsStayWithTheNotesThatWaitForALateLearnerAlsoInTheReplay) {
+    scripted::RoomSound = Singer({.LateMs = 1500});
+    StartLesson(2);
+    const auto checkRows = [] {
+        const auto syllables = Row(syllableRowY);
+        const auto onASyllable = [&](const scripted::TextRec& text) {
+            return std::ranges::any_of(syllables, [&](const auto& syllable) {
+                return std::abs(syllable.Position.X - text.Position.X) <= 1.5;
+            });
+        };
+        for (const int row : {chordRowY, countingRowY}) {
+            for (const auto& text : Row(row)) EXPECT_TRUE(onASyllable(text)) << text.Text << " at " << text.Position.X;
+        }
+    };
+    WaitForScreen(screenExercise);
+    int waits = 0;
+    while (CurrentScreen == screenExercise) {
+        SCOPED_TRACE(CaptureClockMs);
+        checkRows();
+        waits += TimeShiftMs > 1000;
+        RunFor(400);
+    }
+    EXPECT_GT(waits, 10);
+    WaitForScore();
+    Replay();
+    int replayed = 0;
+    for (; CurrentScreen == screenReplay; ++replayed) {
+        SCOPED_TRACE(CaptureClockMs);
+        checkRows();
+        RunFor(400);
+    }
+    EXPECT_GT(replayed, 30);
 }
 
 }  // namespace

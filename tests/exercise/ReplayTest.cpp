@@ -1,6 +1,7 @@
 #include "RunFixture.h"
 #include "engine/Preparation.h"
 #include "frame/FrameClock.h"
+#include "scoreview/Figures.h"
 #include "screens/exercise/TakeFile.h"
 
 namespace sonavo {
@@ -141,6 +142,26 @@ TEST_F(ReplayTest, EndsNormallyAtTheRightEdgeAfterClicksInTheCountOffAndWithoutA
     Press(Key::enter);
     StartReplay();
     EXPECT_EQ(FinishReplay(), Totals{});
+}
+
+TEST_F(ReplayTest, PurrinWalksAboveTheNavigation) {
+    SetTestSong(scale);
+    Run(Singer());
+    StartReplay();
+    WaitForText("Analyze your performance");
+    const auto navigation = std::ranges::find(scripted::ShownFrame().Texts, "Navigation:", &scripted::TextRec::Text);
+    ASSERT_NE(navigation, scripted::ShownFrame().Texts.end());
+    const double labelTop = navigation->Position.Y + 15;
+    int walked = 0;
+    for (; CurrentScreen == screenReplay; RunFor(500)) {
+        for (const auto& picture : scripted::ShownFrame().Pictures) {
+            const double height = picture.Area.Y2 - picture.Area.Y1;
+            if (height != figureHeight) continue;
+            ++walked;
+            EXPECT_GE(picture.Area.Y1, labelTop) << CaptureClockMs;
+        }
+    }
+    EXPECT_GT(walked, 10);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/Judge.h"
 #include "engine/Take.h"
+#include "frame/Text.h"
 #include "scoreview/ScoreViewTest.h"
 
 namespace sonavo {
@@ -183,6 +184,31 @@ TEST_F(FeedbackTest, TheFirstNoteOnceLeftBehindTakesTheThresholdAsLoud) {
         Draw();
         ASSERT_EQ(UprightsFrom(600).size(), 1U);
         EXPECT_EQ(UprightsFrom(thresholdTop).size(), close ? 1U : 0U);
+    }
+}
+
+TEST_F(FeedbackTest, FourDigitScoresStayInsideTheirBox) {
+    for (const char* key : {"C", "G", "C#"}) {
+        SCOPED_TRACE(key);
+        Show(std::string("K:") + key + "\nA");
+        OnBeatScore = NoteOkCount = LoudnessCount = PitchHitCount = 2500;
+        Draw(DrawScorePreview);
+        std::optional<scripted::ShapeRec> box;
+        double ruleLeft = 0;
+        for (const auto& shape : scripted::ShownFrame().Shapes) {
+            if (shape.Kind == scripted::ShapeEnum::outline && shape.Points[0].Y == 667) box = shape;
+            if (shape.Points.size() == 2 && shape.Points[0].Y == 725 && shape.Points[1].Y == 725)
+                ruleLeft = shape.Points[0].X;
+        }
+        ASSERT_TRUE(box);
+        const double boxRight = std::max(box->Points[0].X, box->Points[1].X);
+        EXPECT_LT(boxRight, NotesStartX);
+        EXPECT_GT(ruleLeft, boxRight) << "the rule under the title keeps clear of the box";
+        for (const char* line : {"On Beat  = 2500", "Note ok  = 2500", "Loudness = 2500", "PitchHit = 2500"}) {
+            const auto text = Text(line);
+            ASSERT_TRUE(text) << line;
+            EXPECT_LT(text->Position.X + 15 * characterWidth, boxRight) << line;
+        }
     }
 }
 

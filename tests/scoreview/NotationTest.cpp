@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "scoreview/NotationTextures.h"
 #include "scoreview/ScoreViewTest.h"
@@ -19,6 +20,14 @@ Texture Glyph(int duration, NoteStateEnum state, const auto& table) {
 }
 
 Texture Glyph(int duration, NoteStateEnum state = future) { return Glyph(duration, state, NoteGlyphTextures); }
+
+bool IsNoteOrRest(Texture texture) {
+    const auto holds = [texture](const auto& table) {
+        return std::ranges::any_of(table,
+                                   [texture](const auto& states) { return std::ranges::count(states, texture); });
+    };
+    return holds(NoteGlyphTextures) || holds(RestTextures);
+}
 
 /// The height of the upper edge of the slanted beam above x.
 std::optional<double> BeamTopAt(double x) {
@@ -131,22 +140,33 @@ TEST_F(NotationTest, ABeamJoinsNotesAndPassesOverRestsBetweenThem) {
 }
 
 TEST_F(NotationTest, AHiddenNoteGivesNothingAwayUntilItIsPast) {
-    Show("AL^C2 A4");
+    Show("AL^C2 A4\nw:la di la\n", "\"A\"z \"C#\"Lz2 \"A\"z4");
+    LabelMode = LabelModeEnum::Degrees;
     Notes[1].Hidden = true;
+    Notes[1].Label = "^#1";
     const auto signs = [](NoteStateEnum state) {
         return Places(Glyph(32, state)).size() + Places(ForState(AccidentalTextures[0], state)).size() +
                Places(ForState(DecorationTextures[0], state)).size();
     };
+    const auto names = [] { return Text("di").has_value() + Text("C#").has_value() + Text("#1").has_value(); };
+    for (const auto composer : {DrawScorePreview, DrawExerciseScorePlain}) {
+        Draw(composer);
+        EXPECT_EQ(names(), 0);
+        EXPECT_FALSE(Text(">")) << "the accent of a hidden note's chord";
+    }
     for (const int timeMs : {500, 1500}) {
         SingUntil(timeMs);
         Draw();
         EXPECT_THAT(Places(HiddenNoteTexture), SizeIs(1));
         EXPECT_EQ(signs(future) + signs(current), 0U);
+        EXPECT_EQ(names(), 0) << timeMs;
+        EXPECT_TRUE(Text("la"));
     }
     SingUntil(3500);
     Draw();
     EXPECT_THAT(Places(HiddenNoteTexture), IsEmpty());
     EXPECT_EQ(signs(past), 3U);
+    EXPECT_EQ(names(), 3);
 }
 
 TEST_F(NotationTest, ADecorationWithoutAPictureDrawsNothing) {
@@ -170,14 +190,39 @@ TEST_F(NotationTest, ASlurIsCurrentFromItsFirstNoteToItsLast) {
     }
 }
 
-TEST_F(NotationTest, SignsScrollAwayWithTheirNotesButBarLinesGoOn) {
+TEST_F(NotationTest, NothingOfTheMusicStaysBeforeTheNotesWhenTheScoreScrolls) {
     Show("C4|C4|^C4|C4|C4|\nw:one two three four five\n");
     SingUntil(14500);
     Draw();
     ASSERT_GT(ViewStartMs, Notes[2].StartMs);
     EXPECT_FALSE(Text("three"));
     EXPECT_THAT(Places(ForState(AccidentalTextures[0], past)), IsEmpty());
-    EXPECT_LT(UprightsFrom(480).at(0).Points[0].X, NotesStartX);
+
+    // Half notes and rests, with pale counts within them, and a chord on every beat.
+    std::string chords;
+    for (int bar = 0; bar < 8; ++bar) chords += "\"C\"z \"G\"z \"Am\"z \"F\"z|";
+    Show("G2 z G|G z G2|z G2 z|G2 G2||G4|G z z G|G2 z G|G4|]", chords);
+    int scrolledFrames = 0;
+    for (int timeMs = 500; timeMs < 31000; timeMs += 250) {
+        SingUntil(timeMs);
+        Draw();
+        if (ViewStartMs == 0) continue;
+        ++scrolledFrames;
+        double firstSign = windowWidth;
+        for (const auto& picture : scripted::ShownFrame().Pictures) {
+            if (IsNoteOrRest(picture.Picture)) firstSign = std::min(firstSign, picture.Area.X1);
+        }
+        ASSERT_LT(firstSign, windowWidth);
+        EXPECT_GE(firstSign + 2, NotesStartX) << timeMs;
+        for (const auto& text : scripted::ShownFrame().Texts) {
+            if (text.Position.Y < 250 || text.Position.Y > 600) continue;
+            EXPECT_GE(text.Position.X, firstSign + 2 + 10 - 0.5) << text.Text << " at " << timeMs;
+        }
+        for (const int staff : {360, 480}) {
+            for (const auto& line : UprightsFrom(staff)) EXPECT_GE(line.Points[0].X, NotesStartX - 8) << timeMs;
+        }
+    }
+    EXPECT_GT(scrolledFrames, 20);
 }
 
 TEST_F(NotationTest, EachKeyHasASignatureOfItsOwn) {
@@ -207,6 +252,27 @@ TEST_F(NotationTest, TextRowsFollowTheMelody) {
     EXPECT_EQ(Text("3").value().Ink, (Color{0.8, 0.8, 0.4})) << "a beat within a note is pale";
     EXPECT_EQ(Text("4").value().Ink, (Color{0.1, 0.1, 0.1}));
     EXPECT_FALSE(Text("+"));
+}
+
+TEST_F(NotationTest, AChordAndItsCountsStayWithANoteThatWaitsForTheLearner) {
+    Show("C D E2|F4\nw:do re mi fa\n", "\"C\"z \"G\"z \"Am\"z \"Em\"z|\"F\"z4");
+    WaitTillHit = true;
+    // Flat from the second note on, for two seconds, so that the song waits.
+    const auto late = [](int timeMs) { return timeMs > 900 && timeMs < 3000 ? -300.0 : 0.0; };
+    for (const auto& [timeMs, lyric, chord, count] :
+         {std::tuple{2500, "re", "G", "2"}, {4500, "re", "G", "2"}, {4500, "mi", "Am", "3"}, {7000, "fa", "F", "1"}}) {
+        SingUntil(timeMs, late);
+        Draw();
+        ASSERT_GT(TimeShiftMs, 1000);
+        const double x = Text(lyric).value().Position.X;
+        EXPECT_NEAR(Text(chord).value().Position.X, x, 1) << timeMs;
+        const auto& texts = scripted::ShownFrame().Texts;
+        EXPECT_TRUE(std::ranges::any_of(
+            texts,
+            [&](const scripted::TextRec& text) { return text.Text == count && std::abs(text.Position.X - x) < 1; }))
+            << count << " at " << timeMs;
+    }
+    EXPECT_NEAR(Text("Em").value().Position.X, Text("mi").value().Position.X + 71.4, 1) << "a chord within a note";
 }
 
 TEST_F(NotationTest, ABlindExerciseKeepsBarsAndWords) {
