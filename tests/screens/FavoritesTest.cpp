@@ -10,6 +10,7 @@
 #include "screens/MenuTest.h"
 #include "support/TestMidi.h"
 #include "support/music/Performers.h"
+#include "users/Scores.h"
 
 namespace sonavo {
 namespace {
@@ -160,6 +161,25 @@ double QuartersOf(const Path& song) {
         }
     }
     return static_cast<double>(end) / midi.Division;
+}
+
+// Silence on the rests of a line that nobody can sing would have been a high score.
+TEST_F(FavoritesTest, TheGuessTakesTheTuneAndSilenceThroughItIsNotPraised) {
+    for (const auto& [kind, midi] : UnsingableFirstSongs()) {
+        SCOPED_TRACE(kind);
+        Import(Put("song.mid", midi));
+        EXPECT_THAT(SlotText(notesFileName), HasSubstr("V:1\nC2 D2 E2 F2| G2 A2 B2 c2|"));
+        ChooseLesson(firstFavoriteLesson);
+        WaitForScreen(screenLessonOverview);
+        ClickText("Start");
+        WaitForScreen(screenScoreOverview, 400'000);
+        RunFor(300);
+        EXPECT_TRUE(Shows("Low score: try again -- Okay ?")) << ShownTexts();
+        for (const char* praise : {"HighScore:", "Peronal Record", "Congratulations!"}) EXPECT_FALSE(Shows(praise));
+        EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, CurrentUserId), 0);
+        CurrentScreen = screenLessonSelection;
+        WaitForScreen(screenLessonSelection);
+    }
 }
 
 TEST_F(FavoritesTest, RealSongsAreSungToTheirScorePageInStepWithTheirAccompaniment) {
