@@ -92,6 +92,30 @@ TEST_F(FavoritesTest, TabLeadsThroughTheSettingsToImport) {
     EXPECT_THAT(SlotText(partsFileName, lastLesson), testing::StartsWith("Rhythm\n2.5\n0; 0;"));
 }
 
+TEST_F(FavoritesTest, AClickClearsTheNameAndTabShowsTheNumbersAtZero) {
+    const auto fieldText = [](Rect area) {
+        for (const scripted::TextRec& text : scripted::ShownFrame().Texts) {
+            if (area.Contains(text.Position)) return text.Text;
+        }
+        return std::string();
+    };
+    constexpr Rect nameField{30, 450, 470, 486}, upBeatField{30, 90, 350, 366}, trackField{470, 530, 350, 366};
+    OpenImport();
+    Click(200, 287);
+    Type("/no/such/song.mid\n");
+    Click(200, 287);
+    EXPECT_EQ(fieldText(nameField), "");
+    Press(Key::escape);
+    EXPECT_EQ(fieldText(nameField), "/no/such/song.mid");
+    Click(200, 287);
+    Type("/other.mid\t2\t");
+    EXPECT_EQ(fieldText(nameField), "/other.mid");
+    EXPECT_EQ(fieldText(upBeatField), "0");
+    Type("3\t");
+    EXPECT_EQ(fieldText(upBeatField), "3");
+    EXPECT_EQ(fieldText(trackField), "0");
+}
+
 TEST_F(FavoritesTest, BadEntriesAreAskedForAgain) {
     OpenImport();
     Press(Key::enter);
