@@ -94,6 +94,17 @@ TEST(MidiToAbc, TheMelodyIsTheFirstSingleLineThatIsNoDrum) {
     EXPECT_EQ(Voice(EncodeMidiFile(1, quarter, orchestra)), "E8| \n");
 }
 
+TEST(MidiToAbc, TheGuessPassesOverWhatNoVoiceCanSingButTheLearnerMayAskForIt) {
+    for (const auto& [kind, midi] : UnsingableFirstSongs()) {
+        SCOPED_TRACE(kind);
+        EXPECT_THAT(Voice(midi), testing::StartsWith("C2 D2 E2 F2| G2 A2 B2 c2|"));
+        EXPECT_THAT(Voice(midi, 0, 0), testing::Not(HasSubstr("C2 D2 E2 F2|")));
+    }
+    // With nothing better, the guess keeps to the first line.
+    EXPECT_EQ(Voice(TestMidi({TestTrack().Note(0, bar, 36, 64, midiDrumChannel)})), "% drum channel\nC,,8| \n");
+    EXPECT_EQ(Voice(TestMidi({TestTrack().Note(0, bar, 31), TestTrack().Note(0, bar, 33)})), "G,,,8| \n");
+}
+
 TEST(MidiToAbc, TextsFromTheFileNeverBecomeNotes) {
     const Bytes midi = TestMidi({TestTrack()
                                      .Text(0, metaTrackName, "My\r\nbad cafe\\")

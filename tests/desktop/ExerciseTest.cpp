@@ -222,6 +222,42 @@ TEST_F(ExerciseTest, SingingTheFirstLessonScoresReplaysAndExportsAndStoppingTheN
     EXPECT_EQ(FileSize(TakeFile()), 2u * blockSamples);
 }
 
+// Guitar chords make the lesson easier, so the score may not be stored, and the page may not say that it was.
+TEST_F(ExerciseTest, AScoreSungWithAnOptionChangedIsNeitherStoredNorCelebrated) {
+    StartAtLessonList();
+    ShowOptions();
+    StartLesson(2);
+    Tick(328);
+    ClickToReach(780, 596, "the warm-up");
+    for (const int pitch : {27, 29, 31, 32, 34, 36, 38, 39}) {
+        WaitForNextIcon("listening");
+        WaitForNextIcon("singing");
+        desktop.SoundIntoMicrophone(SungNote(pitch));
+    }
+    WaitForNextIcon("relaxing");
+    WaitForNextIcon("the score page");
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(BestScore(2), 0);
+    // The line under the comparison, where "Congratulations!" would stand.
+    const std::vector<uint32_t> line = desktop.Pixels(28, 420, 200, 18);
+    EXPECT_TRUE(std::ranges::all_of(line, [&](uint32_t pixel) { return pixel == line.front(); }));
+    // The same line holds words once the run counts.
+    ClickToReach(845, 552, "the overview again");
+    ClickToReach(720, 598, "the options, standard again");
+    ClickToReach(780, 596, "the warm-up");
+    for (const int pitch : {27, 29, 31, 32, 34, 36, 38, 39}) {
+        WaitForNextIcon("listening");
+        WaitForNextIcon("singing");
+        desktop.SoundIntoMicrophone(SungNote(pitch));
+    }
+    WaitForNextIcon("relaxing");
+    WaitForNextIcon("the score page");
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(BestScore(2), 80);
+    const std::vector<uint32_t> praised = desktop.Pixels(28, 420, 200, 18);
+    EXPECT_FALSE(std::ranges::all_of(praised, [&](uint32_t pixel) { return pixel == praised.front(); }));
+}
+
 TEST_F(ExerciseTest, InSilenceTheRunWaitsUntilSkip) {
     StartAtLessonList();
     StartLesson(2);

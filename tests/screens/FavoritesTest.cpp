@@ -10,6 +10,7 @@
 #include "screens/MenuTest.h"
 #include "support/TestMidi.h"
 #include "support/music/Performers.h"
+#include "users/Scores.h"
 
 namespace sonavo {
 namespace {
@@ -91,6 +92,30 @@ TEST_F(FavoritesTest, TabLeadsThroughTheSettingsToImport) {
     EXPECT_THAT(SlotText(partsFileName, lastLesson), testing::StartsWith("Rhythm\n2.5\n0; 0;"));
 }
 
+TEST_F(FavoritesTest, AClickClearsTheNameAndTabShowsTheNumbersAtZero) {
+    const auto fieldText = [](Rect area) {
+        for (const scripted::TextRec& text : scripted::ShownFrame().Texts) {
+            if (area.Contains(text.Position)) return text.Text;
+        }
+        return std::string();
+    };
+    constexpr Rect nameField{30, 450, 470, 486}, upBeatField{30, 90, 350, 366}, trackField{470, 530, 350, 366};
+    OpenImport();
+    Click(200, 287);
+    Type("/no/such/song.mid\n");
+    Click(200, 287);
+    EXPECT_EQ(fieldText(nameField), "");
+    Press(Key::escape);
+    EXPECT_EQ(fieldText(nameField), "/no/such/song.mid");
+    Click(200, 287);
+    Type("/other.mid\t2\t");
+    EXPECT_EQ(fieldText(nameField), "/other.mid");
+    EXPECT_EQ(fieldText(upBeatField), "0");
+    Type("3\t");
+    EXPECT_EQ(fieldText(upBeatField), "3");
+    EXPECT_EQ(fieldText(trackField), "0");
+}
+
 TEST_F(FavoritesTest, BadEntriesAreAskedForAgain) {
     OpenImport();
     Press(Key::enter);
@@ -160,6 +185,25 @@ double QuartersOf(const Path& song) {
         }
     }
     return static_cast<double>(end) / midi.Division;
+}
+
+// Silence on the rests of a line that nobody can sing would have been a high score.
+TEST_F(FavoritesTest, TheGuessTakesTheTuneAndSilenceThroughItIsNotPraised) {
+    for (const auto& [kind, midi] : UnsingableFirstSongs()) {
+        SCOPED_TRACE(kind);
+        Import(Put("song.mid", midi));
+        EXPECT_THAT(SlotText(notesFileName), HasSubstr("V:1\nC2 D2 E2 F2| G2 A2 B2 c2|"));
+        ChooseLesson(firstFavoriteLesson);
+        WaitForScreen(screenLessonOverview);
+        ClickText("Start");
+        WaitForScreen(screenScoreOverview, 400'000);
+        RunFor(300);
+        EXPECT_TRUE(Shows("Low score: try again -- Okay ?")) << ShownTexts();
+        for (const char* praise : {"HighScore:", "Peronal Record", "Congratulations!"}) EXPECT_FALSE(Shows(praise));
+        EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, CurrentUserId), 0);
+        CurrentScreen = screenLessonSelection;
+        WaitForScreen(screenLessonSelection);
+    }
 }
 
 TEST_F(FavoritesTest, RealSongsAreSungToTheirScorePageInStepWithTheirAccompaniment) {

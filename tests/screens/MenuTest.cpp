@@ -32,8 +32,10 @@ void MenuTest::OpenSongOptions() {
     WaitForScreen(screenExerciseOptions);
 }
 
-void MenuTest::FinishRun(int pitchHits) {
+void MenuTest::FinishRun(int pitchHits, bool heard) {
     PitchHitCount = pitchHits;
+    TakeTickCount = 0;
+    TickFrequency[0] = heard ? 440 : pitchTooQuiet;
     CurrentScreen = screenScoreOverview;
     RunFor(300);
 }

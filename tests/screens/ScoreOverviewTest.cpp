@@ -1,4 +1,5 @@
 #include "content/Catalogue.h"
+#include "engine/Judge.h"
 #include "engine/Options.h"
 #include "engine/Song.h"
 #include "engine/Take.h"
@@ -61,9 +62,29 @@ TEST_F(ScoreOverviewTest, AnEasedRunIsNotRecordedButMovesTheBookmark) {
     EnterNumber(282, "40\n");
     FinishRun(600);
     EXPECT_TRUE(Shows("Sorry No ScoreUpdate, because of parameter change or song-tempo mismatch"));
+    EXPECT_TRUE(Shows("Your old personalHighScore was 0 This Time you reached 600")) << ShownTexts();
+    EXPECT_FALSE(Shows("personalHighScore from"));
+    EXPECT_FALSE(Shows("Congratulations!"));
     EXPECT_EQ(GetUserBestScore(songLesson, CurrentUserId), 0);
     EXPECT_EQ(GetUserBookmarkLesson(CurrentUserId), songLesson + 1);
     EXPECT_TRUE(scripted::PlayedSounds.empty());
+}
+
+// Rests and soft notes are hits while it is quiet, but a take with no voice in it is worth nothing.
+TEST_F(ScoreOverviewTest, SilenceScoresNothingAndIsNotPraised) {
+    for (const int lesson : {songLesson, int{lastLesson}}) {
+        SCOPED_TRACE(lesson);
+        CurrentLesson = lesson;
+        FinishRun(650, false);
+        EXPECT_TRUE(Shows("Low score: try again -- Okay ?")) << ShownTexts();
+        EXPECT_TRUE(Shows("Your old personalHighScore was 0 no improvement this time 0"));
+        for (const char* praise : {"HighScore:", "Peronal Record", "Congratulations!"}) EXPECT_FALSE(Shows(praise));
+        EXPECT_EQ(GetUserBestScore(lesson, CurrentUserId), 0);
+        EXPECT_EQ(GetUserBookmarkLesson(CurrentUserId), songLesson);
+        EXPECT_EQ(scripted::PlayedSounds.back().Buffer, SoundBuffers[FeedbackSound(0)]);
+        CurrentScreen = screenLessonSelection;
+        RunFor(300);
+    }
 }
 
 TEST_F(ScoreOverviewTest, KeyCountOffAndAssistanceSoundsAreTheLearnersOwnChoice) {
@@ -81,6 +102,8 @@ TEST_F(ScoreOverviewTest, EachTypeOfExerciseIsScoredByItsOwnTotal) {
     OnBeatScore = 22;
     LoudnessCount = 33;
     NoteOkCount = 4;
+    TakeTickCount = 0;
+    TickPeak[0] = audiblePeak;
     const std::pair<ExerciseTypeEnum, int> cases[] = {
         {IntervalLast, 11}, {Rhythm, 22}, {Loudness, 33}, {NoteOk, 40}, {Triad, 0}};
     for (const auto& [type, score] : cases) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "base/Files.h"
 #include "base/MidiFile.h"
@@ -96,6 +97,32 @@ inline Bytes ScaleMidi() {
                          .Text(0, metaTrackName, "Scale")
                          .Tempo(100)
                          .Run(0, testQuarter / 2, {60, 62, 64, 65, 67, 69, 71, 72})});
+}
+
+/// 16 bars of quarters from C4 up and down, which anyone can sing.
+inline TestTrack& AddSingableTune(TestTrack& track) {
+    constexpr uint8_t pitches[] = {60, 62, 64, 65, 67, 69, 71, 72};
+    for (int beat = 0; beat < 64; ++beat) track.Note(beat * testQuarter, testQuarter, pitches[beat % 8]);
+    return track;
+}
+
+struct UnsingableFirstRec {
+    const char* Kind;
+    Bytes Midi;
+};
+
+/// Songs whose first line no voice can sing, with the singable tune after it; the unsingable line is entry 0.
+inline std::vector<UnsingableFirstRec> UnsingableFirstSongs() {
+    TestTrack bass, rests = TestTrack().Note(0, testQuarter, 67).Note(63 * testQuarter, testQuarter, 67), tune;
+    for (int note = 0; note < 64 * 6; ++note) bass.Note(note * testQuarter / 6, testQuarter / 6, 29 + note % 10);
+    // In a file of one track each channel is an entry, and none has an end of its own.
+    TestTrack band;
+    for (int beat = 0; beat < 64; ++beat) band.Note(beat * testQuarter, testQuarter / 2, 36, 100, midiDrumChannel);
+    return {
+        {"sixteenth-note triplets from F1 to D2", TestMidi({bass, AddSingableTune(tune)})},
+        {"nearly all rests", TestMidi({rests, tune})},
+        {"the drum channel", TestMidi({AddSingableTune(band)}, midiSingleTrack)},
+    };
 }
 
 }  // namespace sonavo

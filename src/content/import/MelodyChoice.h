@@ -13,6 +13,7 @@ struct MelodyChoiceRec {
     const MidiTrackEntryRec* Words = nullptr;
 };
 
+/// Never drums, a line below the voices or one that is nearly all rests, while another track could be sung.
 MelodyChoiceRec ChooseMelody(const MidiSongRec& song);
 
 }  // namespace sonavo

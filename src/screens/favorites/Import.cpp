@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "base/Rounding.h"
 #include "base/ShortString.h"
 #include "content/Catalogue.h"
@@ -73,9 +75,9 @@ const FormRec Form{
 
 /// The field's text comes back if the learner escapes.
 void EditAfresh(WidgetRec& field, std::string guidance) {
-    field.Field.StartsEmpty = true;
+    const bool startsEmpty = std::exchange(field.Field.StartsEmpty, true);
     BeginEdit(field);
-    field.Field.StartsEmpty = false;
+    field.Field.StartsEmpty = startsEmpty;
     MessageBar.GuidanceHint = std::move(guidance);
 }
 
@@ -83,10 +85,12 @@ void AlertThenEdit(MessageLinesRec lines, WidgetRec& field) {
     ShowAlert(std::move(lines), [&field] { BeginEdit(field); });
 }
 
-/// Return leads to the Import button, and Tab to the next field.
+/// Return leads to the Import button, and Tab to the next field. A number field shows 0 there until typing starts.
 void MoveOn(EditEndEnum end, WidgetRec& nextField, std::string guidance) {
     if (end == EditEndEnum::enter) FocusedWidget = &GenerateButton;
-    if (end == EditEndEnum::tab) EditAfresh(nextField, std::move(guidance));
+    if (end != EditEndEnum::tab) return;
+    EditAfresh(nextField, std::move(guidance));
+    if (&nextField != &TextStretchField) nextField.Caption = "0";
 }
 
 int ReadInteger(const std::string& text) { return Trunc(ShortStrToReal(text) * (text.starts_with('-') ? -1 : 1)); }
@@ -168,9 +172,13 @@ bool AcceptsReal(char character, std::string_view) { return IsDigit(character) |
 std::string Prompt(std::string_view request) { return std::string(request) + " and press <Return> or hit <Escape>"; }
 
 void CreateImportWidgets() {
-    FileNameField =
-        TextField("", {30, 450, 470, 486}, {AcceptsPath, Prompt("Type full path name to the midifile"), FinishFileName},
-                  ClickTo("clear and activate Name Input Field", "activate Name Input Field"));
+    // A click clears the path, as its hint says, so that another can be typed; Escape brings it back.
+    FileNameField = TextField("", {30, 450, 470, 486},
+                              {.Accepts = AcceptsPath,
+                               .Guidance = Prompt("Type full path name to the midifile"),
+                               .Finish = FinishFileName,
+                               .StartsEmpty = true},
+                              ClickTo("clear and activate Name Input Field", "activate Name Input Field"));
     BrowseButton = Button("Browse", {470, 530, 470, 488}, Browse, ClickTo("select Midifile", "select MidiFile"));
     FavoriteButton = PopupButton("Favorite1", {30, 150, 430, 448},
                                  {{"Favorite1", "Favorite2", "Favorite3", "Favorite4", "Favorite5", "Favorite6"},

@@ -1,6 +1,7 @@
 #include "screens/score/RunResult.h"
 
 #include "content/StandardOptions.h"
+#include "engine/Judge.h"
 #include "engine/Song.h"
 #include "engine/Take.h"
 #include "frame/Globals.h"
@@ -14,6 +15,15 @@ namespace {
 constexpr int pointsPerNoteOk = 10;
 /// From this grade on, the bookmark moves to the next lesson.
 constexpr int passingGrade = 2;
+
+/// A pitch, or a sound as loud as a clap or an attack. Quiet ticks count as hits on rests and on soft notes, and a take
+/// of nothing else must not be praised.
+bool LearnerWasHeard() {
+    for (int tick = 0; tick <= TakeTickCount; ++tick) {
+        if (IsPitch(TickFrequency[tick]) || TickPeak[tick] >= audiblePeak) return true;
+    }
+    return false;
+}
 
 int ExerciseScore() {
     using enum ExerciseTypeEnum;
@@ -57,13 +67,15 @@ RunResultRec RecordRun() {
     AddRunToStatistics(UserTable[CurrentUserIndex]);
     SaveUsersFile();
 
+    const bool heard = LearnerWasHeard();
     RunResultRec result;
-    result.Score = ExerciseScore();
+    result.Score = heard ? ExerciseScore() : 0;
     result.Grade = GradeLessonScore(result.Score, CurrentLesson);
     result.PreviousBest = GetUserBestScore(CurrentLesson, CurrentUserId);
     if (CountsWithAnyOptions() || RanWithStandardOptions()) {
-        result.Outcome =
-            OfferScore(IsFavoriteLesson(CurrentLesson) ? PitchHitCount : result.Score, result.PreviousBest);
+        const int pitchHits = heard ? PitchHitCount : 0;
+        result.Offered = IsFavoriteLesson(CurrentLesson) ? pitchHits : result.Score;
+        result.Outcome = OfferScore(result.Offered, result.PreviousBest);
     }
     if (result.Grade >= passingGrade) SetUserBookmarkLesson(CurrentUserId, CurrentLesson + 1);
     return result;

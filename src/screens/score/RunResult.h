@@ -10,9 +10,12 @@ struct RunResultRec {
     int Grade = 0;
     int PreviousBest = 0;
     ScoreOutcomeEnum Outcome = outcomeNotRecorded;
+    /// What was offered to the score file: a favourite offers its pitch hits whatever its type. 0 when not offered.
+    int Offered = 0;
 };
 
-/// Enters the run into the current user's records, and saves them. Once for each run.
+/// Enters the run into the current user's records, and saves them. Once for each run. A take in which the learner was
+/// never heard scores 0, even where its rests would have earned points.
 RunResultRec RecordRun();
 
 }  // namespace sonavo

@@ -100,13 +100,18 @@ std::string FeedbackSentence() {
     }
 }
 
-std::pair<std::string, std::string> EvaluationLines(int before, int now) {
-    if (now > before)
-        return {"You updated your personalHighScore from " + std::to_string(before) + " to " + std::to_string(now),
+/// Only a score that was stored updates anything. One that was not, however good, is merely compared.
+std::pair<std::string, std::string> EvaluationLines(const RunResultRec& result) {
+    const std::string before = std::to_string(result.PreviousBest), now = std::to_string(result.Score);
+    if (result.Outcome == outcomePersonalRecord || result.Outcome == outcomeHighScore) {
+        return {"You updated your personalHighScore from " + before + " to " + std::to_string(result.Offered),
                 "Congratulations!"};
-    const std::string old = "Your old personalHighScore was " + std::to_string(before);
-    if (now == before) return {old + " no improvement this time " + std::to_string(now), "Try to beat your score"};
-    return {old + " This Time you reached " + std::to_string(now), "Dont let you down, you can do it! Keep trying!"};
+    }
+    const std::string old = "Your old personalHighScore was " + before;
+    if (result.Score == result.PreviousBest)
+        return {old + " no improvement this time " + now, "Try to beat your score"};
+    if (result.Score > result.PreviousBest) return {old + " This Time you reached " + now, ""};
+    return {old + " This Time you reached " + now, "Dont let you down, you can do it! Keep trying!"};
 }
 
 void DrawHeading() {
@@ -141,7 +146,7 @@ void DrawScoreOfRun() {
 }
 
 void DrawEvaluation() {
-    const auto [comparison, encouragement] = EvaluationLines(Result.PreviousBest, Result.Score);
+    const auto [comparison, encouragement] = EvaluationLines(Result);
     DrawTitledBox("Evaluation: ", {25, 912, 310, 408});
     SetColor(black);
     DrawText(FeedbackSentence(), 30, 390);
