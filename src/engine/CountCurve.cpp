@@ -27,7 +27,7 @@ void ComputeCountCurve() {
         const bool played = event.ClickPlayedMs != notPlayed;
         const int timeMs = played ? event.ClickPlayedMs : event.TimeMs + TimeShiftMs;
         CountCurve.push_back({timeMs, event.SpacingMs, HeightOf(event.Kind), played && timeMs <= CaptureClockMs});
-        if (timeMs >= ViewStartMs + ViewSpanMs) break;
+        if (timeMs >= View.Scroll.ViewStartMs + View.ViewSpanMs) break;
     }
 }
 

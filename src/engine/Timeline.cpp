@@ -47,8 +47,19 @@ bool AdvancePart() {
 }
 
 TimelineSnapshotRec SnapshotTimeline() {
-    return {TickIndex,    CapturedSampleCount, NowSample,   NowMs,        CurrentNote,     CurrentChord,    ClickCursor,
-            MelodyCursor, ChordCursor,         ViewStartMs, ViewOffsetMs, ScrollFirstNote, AutoScrollMotion};
+    return {TickIndex,
+            CapturedSampleCount,
+            NowSample,
+            NowMs,
+            CurrentNote,
+            CurrentChord,
+            ClickCursor,
+            MelodyCursor,
+            ChordCursor,
+            View.Scroll.ViewStartMs,
+            View.Scroll.ViewOffsetMs,
+            View.Scroll.ScrollFirstNote,
+            View.Scroll.AutoScrollMotion};
 }
 
 void RestoreTimeline(const TimelineSnapshotRec& snapshot) {
@@ -62,10 +73,10 @@ void RestoreTimeline(const TimelineSnapshotRec& snapshot) {
     NowMs = snapshot.NowMs;
     CurrentNote = snapshot.CurrentNote;
     CurrentChord = snapshot.CurrentChord;
-    ViewStartMs = snapshot.ViewStartMs;
-    ViewOffsetMs = snapshot.ViewOffsetMs;
-    ScrollFirstNote = snapshot.ScrollFirstNote;
-    AutoScrollMotion = snapshot.AutoScrollMotion;
+    View.Scroll.ViewStartMs = snapshot.ViewStartMs;
+    View.Scroll.ViewOffsetMs = snapshot.ViewOffsetMs;
+    View.Scroll.ScrollFirstNote = snapshot.ScrollFirstNote;
+    View.Scroll.AutoScrollMotion = snapshot.AutoScrollMotion;
 }
 
 }  // namespace sonavo

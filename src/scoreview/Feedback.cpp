@@ -38,14 +38,14 @@ using VerdictPoints = std::array<std::vector<Point>, 4>;
 
 int FirstVisibleTick() {
     const auto taken = std::span(TickTimeMs).first(TickIndex + 1);
-    return static_cast<int>(std::ranges::lower_bound(taken, ViewStartMs) - taken.begin());
+    return static_cast<int>(std::ranges::lower_bound(taken, View.Scroll.ViewStartMs) - taken.begin());
 }
 
 double TickX(int tick) { return TimeToX(TickTimeMs[tick], TickSpacingMs[tick]); }
 
-/// A tick that the view has scrolled past may still lie right of `ViewStartMs`, since its bar lines took less room than
-/// those of the first note in view. Its marks would cross the clefs and the tempo.
-bool IsLeftOfNotes(double x) { return x < NotesStartX; }
+/// A tick that the view has scrolled past may still lie right of `View.Scroll.ViewStartMs`, since its bar lines took
+/// less room than those of the first note in view. Its marks would cross the clefs and the tempo.
+bool IsLeftOfNotes(double x) { return x < View.NotesStartX; }
 
 /// Empty where nothing was sung. A note sung in tune comes out at the height of its head.
 std::optional<Point> TracePoint(int tick) {
@@ -62,7 +62,7 @@ void DrawEnvelope() {
         bars.insert(bars.end(), {{point->X, point->Y - reach}, {point->X, point->Y + reach + 1}});
     }
     SetColor(envelopeColor);
-    DrawLines(bars, envelopeDepth, std::ceil(tickMs * PxPerMs));
+    DrawLines(bars, envelopeDepth, std::ceil(tickMs * View.PxPerMs));
 }
 
 void DrawTrace(const TickArray<VerdictEnum>& verdicts, const TickArray<VerdictEnum>& onsetVerdicts) {
@@ -113,7 +113,7 @@ Color LoudnessColor(VerdictEnum verdict) { return loudnessColors[verdict]; }
 
 void DrawLoudnessBaseLine() {
     SetColor(loudnessBaseColor);
-    DrawLine({NotesStartX + 1, loudnessBaseY}, {1103, loudnessBaseY}, loudnessDepth);
+    DrawLine({View.NotesStartX + 1, loudnessBaseY}, {1103, loudnessBaseY}, loudnessDepth);
 }
 
 void DrawLoudnessCurve() {

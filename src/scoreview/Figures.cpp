@@ -96,9 +96,9 @@ void DrawPendulum(int step, Point place) {
 }
 
 void DrawMetronome(int step) {
-    DrawPendulum(step, {NotesStartX - figureWidth, groundY});
+    DrawPendulum(step, {View.NotesStartX - figureWidth, groundY});
     SetColor(black);
-    DrawTextLarge(std::to_string(BeatInBar), NotesStartX - figureWidth / 2.0, beatNumberY);
+    DrawTextLarge(std::to_string(BeatInBar), View.NotesStartX - figureWidth / 2.0, beatNumberY);
 }
 
 void DrawCatFigure() { DrawWalkingCat(batonCarried, false); }

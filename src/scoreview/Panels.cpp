@@ -28,7 +28,7 @@ constexpr ScoreLineRec scoreLines[] = {
 void DrawScoresBox() {
     SetColor(frameGreen);
     DrawText("Scores:", 10, 750);
-    DrawOutline({5, NotesStartX - 10, 667, 745}, outlineDepth);
+    DrawOutline({5, View.NotesStartX - 10, 667, 745}, outlineDepth);
 }
 
 void DrawScoreLine(const ScoreLineRec& line) {
@@ -40,10 +40,10 @@ void DrawScoreLine(const ScoreLineRec& line) {
 
 void DrawSongHeader() {
     SetColor(black);
-    DrawText("Title:   " + SongTitle, NotesStartX + 50, 750);
-    DrawText("Music: " + SongComposer, NotesStartX + 450, 750);
-    DrawText("Text : " + SongSource, NotesStartX + 450, 730);
-    DrawRule(NotesStartX - 5, 980, 725);
+    DrawText("Title:   " + SongTitle, View.NotesStartX + 50, 750);
+    DrawText("Music: " + SongComposer, View.NotesStartX + 450, 750);
+    DrawText("Text : " + SongSource, View.NotesStartX + 450, 730);
+    DrawRule(View.NotesStartX - 5, 980, 725);
 }
 
 void DrawTempo(int left) {

@@ -75,7 +75,7 @@ void DrawCountingSyllables() {
         const bool played = event.ClickPlayedMs != notPlayed && event.ClickPlayedMs < CaptureClockMs;
         const int timeMs = played ? event.ClickPlayedMs : event.TimeMs + TimeShiftMs;
         if (IsBeyondView(timeMs, event.SpacingMs)) break;
-        if (timeMs < ViewStartMs || (event.Kind != countBeat && !event.Onset)) continue;
+        if (timeMs < View.Scroll.ViewStartMs || (event.Kind != countBeat && !event.Onset)) continue;
         SetColor(SyllableColor(event, played));
         DrawTextBack({&event.Syllable, 1}, TimeToX(timeMs, event.SpacingMs) + textIndent, countingY);
     }

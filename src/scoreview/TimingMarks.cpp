@@ -24,7 +24,7 @@ std::vector<std::pair<Color, std::vector<Point>>> Marks;
 /// An early mark of the first note in view would stand over the tempo.
 void DrawMark(Color color, double timeMs, int spacingMs, int bottom, int top) {
     const double x = TimeToX(timeMs, spacingMs) + 1;
-    if (x < NotesStartX) return;
+    if (x < View.NotesStartX) return;
     auto same = std::ranges::find(Marks, color, &std::pair<Color, std::vector<Point>>::first);
     if (same == Marks.end()) same = Marks.insert(Marks.end(), {color, {}});
     same->second.insert(same->second.end(), {{x, bottom}, {x, top}});
@@ -88,7 +88,7 @@ void DrawTimingWindows() {
     if (!ShowOnBeatHints) return;
     Marks.clear();
     for (int index = 0; index <= CurrentNote && index <= NoteCount; ++index) {
-        if (Notes[index].PlayedAtMs >= ViewStartMs) DrawMarksOf(index);
+        if (Notes[index].PlayedAtMs >= View.Scroll.ViewStartMs) DrawMarksOf(index);
     }
     for (const auto& [color, ends] : Marks) {
         SetColor(color);

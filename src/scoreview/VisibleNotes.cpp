@@ -18,7 +18,7 @@ std::vector<VisibleNoteRec> VisibleEntries(const std::vector<NoteRec>& entries, 
     std::vector<VisibleNoteRec> visible;
     for (int index = 0; index < count; ++index) {
         const NoteRec& entry = entries[index];
-        if (index < current && NoteTimeMs(entry) < ViewStartMs) continue;
+        if (index < current && NoteTimeMs(entry) < View.Scroll.ViewStartMs) continue;
         if (index > current && IsBeyondView(NoteTimeMs(entry), entry.SpacingMs)) break;
         const bool waiting = index == current && entry.PlayedAtMs == notPlayed;
         const NoteStateEnum state = ink == InkEnum::plain || waiting ? NoteStateEnum::future : StateOf(index, current);
@@ -31,11 +31,12 @@ std::vector<VisibleNoteRec> VisibleEntries(const std::vector<NoteRec>& entries, 
 }  // namespace
 
 float TimeToX(double timeMs, int spacingMs) {
-    return static_cast<float>(timeMs + spacingMs - ViewOffsetMs) * PxPerMs + static_cast<float>(NotesStartX);
+    return static_cast<float>(timeMs + spacingMs - View.Scroll.ViewOffsetMs) * View.PxPerMs +
+           static_cast<float>(View.NotesStartX);
 }
 
 bool IsBeyondView(int timeMs, int spacingMs) {
-    return timeMs >= ViewStartMs + ViewSpanMs || TimeToX(timeMs, spacingMs) > windowWidth + signReach;
+    return timeMs >= View.Scroll.ViewStartMs + View.ViewSpanMs || TimeToX(timeMs, spacingMs) > windowWidth + signReach;
 }
 
 int NoteTimeMs(const NoteRec& note) {

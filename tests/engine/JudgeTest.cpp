@@ -127,8 +127,9 @@ TEST(Scroll, KeepsTheMusicInViewAtAnyTempo) {
             AdvanceUnjudgedTick();
             StartAutoScroll();
             const double x =
-                (CaptureClockMs + Notes[MelodyCursor - 1].SpacingMs - ViewOffsetMs) * PxPerMs + NotesStartX;
-            ASSERT_GE(x, NotesStartX) << tempo << " at " << CaptureClockMs;
+                (CaptureClockMs + Notes[MelodyCursor - 1].SpacingMs - View.Scroll.ViewOffsetMs) * View.PxPerMs +
+                View.NotesStartX;
+            ASSERT_GE(x, View.NotesStartX) << tempo << " at " << CaptureClockMs;
             ASSERT_LT(x, 1124) << tempo << " at " << CaptureClockMs;
         }
     }

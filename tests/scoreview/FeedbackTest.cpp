@@ -67,7 +67,7 @@ TEST_F(FeedbackTest, TheTakeIsDrawnBetweenTheClefsAndThePlayHead) {
         for (const auto& dots : TraceDots()) {
             for (const Point& dot : dots.Points) {
                 EXPECT_LE(dot.X, playHeadX + 0.5) << timeMs;
-                EXPECT_GE(dot.X, NotesStartX) << timeMs;
+                EXPECT_GE(dot.X, View.NotesStartX) << timeMs;
             }
         }
         for (const auto& shape : scripted::ShownFrame().Shapes) {
@@ -75,7 +75,7 @@ TEST_F(FeedbackTest, TheTakeIsDrawnBetweenTheClefsAndThePlayHead) {
             const bool loudness =
                 shape.Depth == 11 && std::ranges::any_of(shape.Points, [](Point p) { return p.Y == 620; });
             if (!onset && !loudness) continue;
-            for (const Point& end : shape.Points) EXPECT_GE(end.X, NotesStartX) << timeMs;
+            for (const Point& end : shape.Points) EXPECT_GE(end.X, View.NotesStartX) << timeMs;
         }
     }
 }

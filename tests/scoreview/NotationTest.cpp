@@ -174,10 +174,10 @@ TEST_F(NotationTest, SignsScrollAwayWithTheirNotesButBarLinesGoOn) {
     Show("C4|C4|^C4|C4|C4|\nw:one two three four five\n");
     SingUntil(14500);
     Draw();
-    ASSERT_GT(ViewStartMs, Notes[2].StartMs);
+    ASSERT_GT(View.Scroll.ViewStartMs, Notes[2].StartMs);
     EXPECT_FALSE(Text("three"));
     EXPECT_THAT(Places(ForState(AccidentalTextures[0], past)), IsEmpty());
-    EXPECT_LT(UprightsFrom(480).at(0).Points[0].X, NotesStartX);
+    EXPECT_LT(UprightsFrom(480).at(0).Points[0].X, View.NotesStartX);
 }
 
 TEST_F(NotationTest, EachKeyHasASignatureOfItsOwn) {
@@ -220,7 +220,7 @@ TEST_F(NotationTest, ABlindExerciseKeepsBarsAndWords) {
 
 TEST_F(NotationTest, AnExampleFitsBetweenItsEndsAndLeavesTheViewAlone) {
     Show("AAA|AAA|AAA");
-    const float scale = PxPerMs;
+    const float scale = View.PxPerMs;
     DrawSongScore(600, 1200, 1200);
     SwapBuffers();
 
@@ -228,8 +228,8 @@ TEST_F(NotationTest, AnExampleFitsBetweenItsEndsAndLeavesTheViewAlone) {
     ASSERT_THAT(notes, SizeIs(9));
     EXPECT_EQ(notes.front().X1, 748);
     EXPECT_LT(notes.back().X1 + 29, windowWidth);
-    EXPECT_EQ(NotesStartX, 150);
-    EXPECT_EQ(PxPerMs, scale);
+    EXPECT_EQ(View.NotesStartX, 150);
+    EXPECT_EQ(View.PxPerMs, scale);
 }
 
 }  // namespace
