@@ -41,9 +41,9 @@ void AnalyzeTick(benchmark::State& state) {
     long allocations = 0;
     for (auto _ : state) {
         const long before = Allocations;
-        if (TickIndex + 1 == ticks) RewindTimeline();
+        if (Timeline.TickIndex + 1 == ticks) RewindTimeline();
         AdvanceTick();
-        TakeWriteIndex = (TickIndex + 2) * blockSamples;
+        TakeWriteIndex = (Timeline.TickIndex + 2) * blockSamples;
         AnalyzeTakeBlock();
         allocations += Allocations - before;
     }

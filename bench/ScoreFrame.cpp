@@ -43,7 +43,7 @@ void ScoreFrameAtSecond(benchmark::State& state) {
     while (!View.Scroll.AutoScrollMotion.Accelerating) SingUntil(CaptureClockMs + 1);
 
     for (auto _ : state) {
-        DrawExerciseScore(CaptureClockMs, MelodyCursor, ChordCursor);
+        DrawExerciseScore(CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
         SwapBuffers();
     }
 }

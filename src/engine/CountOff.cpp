@@ -37,7 +37,7 @@ void BeginCountOff() {
     CancelSoundEvents();
     BeatInBar = 0;
     NextClickEventMs = 0;
-    ScheduleBeatClick(0, ClickCursor);
+    ScheduleBeatClick(0, Timeline.ClickCursor);
 }
 
 void PlayCountOffNote() {

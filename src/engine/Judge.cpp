@@ -47,30 +47,31 @@ void ReleaseWait() {
 }
 
 void JudgeNoteEnd() {
-    NoteRec& note = Notes[CurrentNote];
-    note.ShiftAtEndMs = TimeShiftMs;
+    NoteRec& note = Notes[Timeline.CurrentNote];
+    note.ShiftAtEndMs = Timeline.TimeShiftMs;
     OnBeatScore += OnBeatPoints(note);
     // A part's last note ends when the next part is already current. `JudgePartEnd` has seen to that one.
     if (NoteIsOk()) {
         ++NoteOkCount;
-    } else if (PartAtNoteStart == CurrentPart) {
-        ExerciseParts[CurrentPart].Current = false;
+    } else if (PartAtNoteStart == Timeline.CurrentPart) {
+        ExerciseParts[Timeline.CurrentPart].Current = false;
     }
     ConsecutivePitchHits = 0;
     Waiting = false;
     PitchHitsAtNoteStart = PitchHitCount;
-    PartAtNoteStart = CurrentPart;
+    PartAtNoteStart = Timeline.CurrentPart;
 }
 
 bool HasEnded(const std::vector<NoteRec>& track, int index, int count) {
-    return index < count && track[index + 1].StartMs + TimeShiftMs <= NowMs;
+    return index < count && track[index + 1].StartMs + Timeline.TimeShiftMs <= Timeline.NowMs;
 }
 
 void StartTick() {
-    if (++TickIndex > lastTakeTick + 1) FatalStop(TickIndex, stopTakeOverrun);
-    NowSample = CapturedSampleCount;
-    NowMs = Nearest(SamplesToMs(NowSample));
-    while (HasEnded(Chords, CurrentChord, ChordCount)) Chords[CurrentChord++].ShiftAtEndMs = TimeShiftMs;
+    if (++Timeline.TickIndex > lastTakeTick + 1) FatalStop(Timeline.TickIndex, stopTakeOverrun);
+    Timeline.NowSample = CapturedSampleCount;
+    Timeline.NowMs = Nearest(SamplesToMs(Timeline.NowSample));
+    while (HasEnded(Chords, Timeline.CurrentChord, ChordCount))
+        Chords[Timeline.CurrentChord++].ShiftAtEndMs = Timeline.TimeShiftMs;
     UpdateAutoScroll();
 }
 
@@ -95,18 +96,18 @@ void WaitForPitch(NoteRec& note, bool hit) {
         return;
     }
     ConsecutivePitchHits = 0;
-    if (NowMs <= note.StartMs + TimeShiftMs + waitAfterMs) return;
+    if (Timeline.NowMs <= note.StartMs + Timeline.TimeShiftMs + waitAfterMs) return;
     Waiting = true;
-    TimeShiftMs = Nearest(++WaitShiftCount * tickMs);
-    note.PlayedAtMs = NowMs - waitAfterMs;  // the note keeps pace with the play-head
+    Timeline.TimeShiftMs = Nearest(++Timeline.WaitShiftCount * tickMs);
+    note.PlayedAtMs = Timeline.NowMs - waitAfterMs;  // the note keeps pace with the play-head
 }
 
 void JudgeTickInto(TickArray<VerdictEnum>& pitchVerdicts, TickArray<VerdictEnum>& onsetVerdicts) {
-    const int tick = TickIndex;
+    const int tick = Timeline.TickIndex;
     pitchVerdicts[tick] = TickLoudnessVerdict[tick] = verdictNone;
-    if (CurrentNote >= NoteCount) return;
+    if (Timeline.CurrentNote >= NoteCount) return;
 
-    NoteRec& note = Notes[CurrentNote];
+    NoteRec& note = Notes[Timeline.CurrentNote];
     TickLoudnessVerdict[tick] = LoudnessVerdict(TickPeak[tick], note);
     const bool loudnessOk = TickLoudnessVerdict[tick] == verdictOk;
     if (loudnessOk) ++LoudnessCount;
@@ -137,15 +138,15 @@ void ResetJudge() {
 }
 
 bool AdvanceTick() {
-    if (TickIndex >= 0 && TickSkipped[TickIndex]) ReleaseWait();
+    if (Timeline.TickIndex >= 0 && TickSkipped[Timeline.TickIndex]) ReleaseWait();
     StartTick();
-    for (; HasEnded(Notes, CurrentNote, NoteCount); ++CurrentNote) JudgeNoteEnd();
-    return TickIndex < lastTakeTick;
+    for (; HasEnded(Notes, Timeline.CurrentNote, NoteCount); ++Timeline.CurrentNote) JudgeNoteEnd();
+    return Timeline.TickIndex < lastTakeTick;
 }
 
 void AdvanceUnjudgedTick() {
     StartTick();
-    while (HasEnded(Notes, CurrentNote, NoteCount)) ++CurrentNote;
+    while (HasEnded(Notes, Timeline.CurrentNote, NoteCount)) ++Timeline.CurrentNote;
 }
 
 void JudgeTick() { JudgeTickInto(TickPitchVerdict, OnsetPitchVerdict); }
@@ -155,11 +156,11 @@ void JudgeReplayTick() { JudgeTickInto(ReplayPitchVerdict, ReplayOnsetPitchVerdi
 bool WaitingForPitch() { return Waiting; }
 
 void TrackOnsetPeak(int nowSample, int peak, int peakPosition) {
-    if (CurrentNote >= NoteCount) return;
-    NoteRec& note = Notes[CurrentNote];
-    NoteRec& next = Notes[CurrentNote + 1];
+    if (Timeline.CurrentNote >= NoteCount) return;
+    NoteRec& note = Notes[Timeline.CurrentNote];
+    NoteRec& next = Notes[Timeline.CurrentNote + 1];
     const int sample = std::max(0, nowSample + peakPosition);
-    const double timeMs = SamplesToMs(sample) - TimeShiftMs;
+    const double timeMs = SamplesToMs(sample) - Timeline.TimeShiftMs;
     const double quarterMs = note.LengthMs / 4.0;
     if (timeMs < note.StartMs + quarterMs) {
         KeepLouder(note.OnsetPeak, note.OnsetPeakSample, peak, sample);
@@ -171,7 +172,7 @@ void TrackOnsetPeak(int nowSample, int peak, int peakPosition) {
 }
 
 bool JudgePartEnd(bool skipped) {
-    bool& passed = ExerciseParts[CurrentPart].Current;
+    bool& passed = ExerciseParts[Timeline.CurrentPart].Current;
     if (!NoteIsOk()) passed = skipped;
     return passed;
 }

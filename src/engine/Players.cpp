@@ -35,8 +35,9 @@ void PlayMelody(SoundEnum sound, char dynamic) { Play(sourceMelody, MelodySoundP
 
 int AccompanimentLagMs() {
     // A part becomes the current one a little before it starts.
-    const bool started = CaptureClockMs + tickMs >= Notes[CurrentPartFirst].StartMs + TimeShiftMs;
-    return TimeShiftMs + ExerciseParts[started ? CurrentPart : std::max(CurrentPart - 1, 0)].RepeatedMs;
+    const bool started = CaptureClockMs + tickMs >= Notes[Timeline.CurrentPartFirst].StartMs + Timeline.TimeShiftMs;
+    return Timeline.TimeShiftMs +
+           ExerciseParts[started ? Timeline.CurrentPart : std::max(Timeline.CurrentPart - 1, 0)].RepeatedMs;
 }
 
 void PauseAccompaniment() {

@@ -28,7 +28,7 @@ void StartTake() {
 }
 
 bool TakeTick(HearingEnum hearing) {
-    if (TickIndex >= lastTakeTick) return false;
+    if (Timeline.TickIndex >= lastTakeTick) return false;
     const bool roomLeft = AdvanceTick();
     CaptureTakeBlock();
     AnalyzeTakeBlock(hearing);

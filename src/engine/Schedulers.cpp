@@ -17,7 +17,7 @@ template <typename Event>
 int Schedule(std::vector<Event>& events, int count, int Event::*plannedMs, int Event::*playedMs, int nowMs, int& cursor,
              auto play) {
     for (; cursor < count; ++cursor) {
-        const int dueMs = events[cursor].*plannedMs + TimeShiftMs;
+        const int dueMs = events[cursor].*plannedMs + Timeline.TimeShiftMs;
         if (dueMs > nowMs) return dueMs;
         events[cursor].*playedMs = dueMs;
         play(cursor);
@@ -115,28 +115,28 @@ void ScheduleChord(int nowMs, int& cursor) { ScheduleChords(nowMs, cursor, PlayG
 
 void ScheduleRunSounds(int untilMs) {
     const int nowMs = std::min(CaptureClockMs, untilMs);
-    ScheduleRhythmClick(nowMs, ClickCursor);
-    ScheduleMelodyNote(nowMs, MelodyCursor);
-    ScheduleChord(nowMs, ChordCursor);
+    ScheduleRhythmClick(nowMs, Timeline.ClickCursor);
+    ScheduleMelodyNote(nowMs, Timeline.MelodyCursor);
+    ScheduleChord(nowMs, Timeline.ChordCursor);
 }
 
 void ScheduleAssistanceSounds(int untilMs) {
     const int nowMs = std::min(CaptureClockMs, untilMs);
-    ScheduleRhythmClickExercise(nowMs, ClickCursor);
-    ScheduleMelodyNoteExercise(nowMs, MelodyCursor);
-    ScheduleChord(nowMs, ChordCursor);
+    ScheduleRhythmClickExercise(nowMs, Timeline.ClickCursor);
+    ScheduleMelodyNoteExercise(nowMs, Timeline.MelodyCursor);
+    ScheduleChord(nowMs, Timeline.ChordCursor);
 }
 
 void ScheduleReplaySounds() {
-    ScheduleRhythmClick(CaptureClockMs, ClickCursor);
-    ScheduleMelodyNoteReplay(CaptureClockMs, MelodyCursor);
-    ScheduleChord(CaptureClockMs, ChordCursor);
+    ScheduleRhythmClick(CaptureClockMs, Timeline.ClickCursor);
+    ScheduleMelodyNoteReplay(CaptureClockMs, Timeline.MelodyCursor);
+    ScheduleChord(CaptureClockMs, Timeline.ChordCursor);
 }
 
 void PassOverSounds() {
-    ScheduleClicks(CaptureClockMs, ClickCursor, ClickEnum::noClicks);
-    ScheduleNotes(CaptureClockMs, MelodyCursor, [](int) {});
-    ScheduleChords(CaptureClockMs, ChordCursor, false);
+    ScheduleClicks(CaptureClockMs, Timeline.ClickCursor, ClickEnum::noClicks);
+    ScheduleNotes(CaptureClockMs, Timeline.MelodyCursor, [](int) {});
+    ScheduleChords(CaptureClockMs, Timeline.ChordCursor, false);
 }
 
 void CancelSoundEvents() { NextClickEventMs = NextMelodyEventMs = NextChordEventMs = noEventMs; }

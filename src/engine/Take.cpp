@@ -33,7 +33,7 @@ void StoreTick(int tick, const WindowRec& window) {
     TickTimeMs[tick] = Trunc(SamplesToMs(CapturedSampleCount));
     TickPeak[tick] = window.Peak;
     TickPeakPos[tick] = window.PeakPosition;
-    TickSpacingMs[tick] = Notes[CurrentNote].SpacingMs;
+    TickSpacingMs[tick] = Notes[Timeline.CurrentNote].SpacingMs;
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void ClearTake() {
 void ResetTotals() { PitchHitCount = OnBeatScore = NoteOkCount = LoudnessCount = 0; }
 
 void CaptureTakeBlock() {
-    if (TakeWriteIndex + blockSamples > std::ssize(RecordingBuffer)) FatalStop(TickIndex, stopTakeOverrun);
+    if (TakeWriteIndex + blockSamples > std::ssize(RecordingBuffer)) FatalStop(Timeline.TickIndex, stopTakeOverrun);
     ReadCaptureBlock(std::span(RecordingBuffer).subspan(TakeWriteIndex).first<blockSamples>());
     TakeWriteIndex += blockSamples;
 }
@@ -66,13 +66,14 @@ void PassCaptureBlock() {
 void AnalyzeTakeBlock(HearingEnum hearing) {
     WindowRec window;
     if (hearing == HearingEnum::listening) {
-        if (TickIndex > 0 && NoteOnsetByTick[TickIndex - 1] != 0) AnalyzeOnset(TickIndex - 1);
+        if (Timeline.TickIndex > 0 && NoteOnsetByTick[Timeline.TickIndex - 1] != 0)
+            AnalyzeOnset(Timeline.TickIndex - 1);
         window = MeasureTakeWindow(TakeWriteIndex - windowSamples);
     }
     CapturedSampleCount += blockSamples;
-    StoreTick(TickIndex, window);
+    StoreTick(Timeline.TickIndex, window);
     JudgeTick();
-    TrackOnsetPeak(NowSample, window.Peak, window.PeakPosition);
+    TrackOnsetPeak(Timeline.NowSample, window.Peak, window.PeakPosition);
 }
 
 void ShowTakeWindow(int tick) { MeasureTakeWindow(std::max(tick, 0) * blockSamples); }

@@ -73,7 +73,7 @@ void PassCaptureBlock();
 /// A demonstration is `deaf`: its ticks are timed and judged like any other, but hold silence.
 enum class HearingEnum { listening, deaf };
 
-/// Counts the newest block in `CapturedSampleCount`, fills the arrays at `TickIndex` and judges the tick.
+/// Counts the newest block in `CapturedSampleCount`, fills the arrays at `Timeline.TickIndex` and judges the tick.
 void AnalyzeTakeBlock(HearingEnum hearing = HearingEnum::listening);
 
 /// Brings `SmoothedWindow` and `PitchEventMarks` back to what they were in that tick.

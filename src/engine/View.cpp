@@ -20,7 +20,7 @@ constexpr float barLineAllowancePx = 50;
 
 /// At a fast tempo the bar lines are wide, and would push the music out of the window before it is time to scroll.
 int ExcessSpacingMs() {
-    const int spacingMs = Notes[CurrentNote].SpacingMs - (View.Scroll.ViewOffsetMs - View.Scroll.ViewStartMs);
+    const int spacingMs = Notes[Timeline.CurrentNote].SpacingMs - (View.Scroll.ViewOffsetMs - View.Scroll.ViewStartMs);
     // Half as much again, for those that pass while the scroll announces itself.
     return std::max(0, spacingMs - Nearest(barLineAllowancePx / View.PxPerMs)) * 3 / 2;
 }

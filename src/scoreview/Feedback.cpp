@@ -37,7 +37,7 @@ constexpr Color envelopeColor{0.86, 0.78, 0.88};
 using VerdictPoints = std::array<std::vector<Point>, 4>;
 
 int FirstVisibleTick() {
-    const auto taken = std::span(TickTimeMs).first(TickIndex + 1);
+    const auto taken = std::span(TickTimeMs).first(Timeline.TickIndex + 1);
     return static_cast<int>(std::ranges::lower_bound(taken, View.Scroll.ViewStartMs) - taken.begin());
 }
 
@@ -55,7 +55,7 @@ std::optional<Point> TracePoint(int tick) {
 
 void DrawEnvelope() {
     std::vector<Point> bars;
-    for (int tick = FirstVisibleTick(); tick <= TickIndex; ++tick) {
+    for (int tick = FirstVisibleTick(); tick <= Timeline.TickIndex; ++tick) {
         const auto point = TracePoint(tick);
         if (!point) continue;
         const int reach = TickPeak[tick] / peakPerPixel / 2;
@@ -79,7 +79,7 @@ void DrawTrace(const TickArray<VerdictEnum>& verdicts, const TickArray<VerdictEn
         if (line.size() > 1) DrawLineStrip(line, traceDepth, traceWidth);
         line.clear();
     };
-    for (int tick = FirstVisibleTick(); tick <= TickIndex; ++tick) {
+    for (int tick = FirstVisibleTick(); tick <= Timeline.TickIndex; ++tick) {
         const auto point = TracePoint(tick);
         if (point) dots[verdicts[tick]].push_back(*point);
         const bool glides = point && previous && std::abs(point->Y - previous->Y) <= maxGlidePx;
@@ -91,7 +91,7 @@ void DrawTrace(const TickArray<VerdictEnum>& verdicts, const TickArray<VerdictEn
         if (glides) line.push_back(*point);
         previous = point;
 
-        if (tick < TickIndex && NoteOnsetByTick[tick] != 0 && IsPitch(OnsetFrequency[tick])) {
+        if (tick < Timeline.TickIndex && NoteOnsetByTick[tick] != 0 && IsPitch(OnsetFrequency[tick])) {
             const float x = TimeToX(NoteOnsetByTick[tick], TickSpacingMs[tick + 1]);
             if (!IsLeftOfNotes(x)) dots[onsetVerdicts[tick]].emplace_back(x, OnsetStaffPos[tick] + StaffY(0));
         }
@@ -120,7 +120,7 @@ void DrawLoudnessCurve() {
     if (!ShowAmplitudeProgression) return;
     DrawLoudnessBaseLine();
     VerdictPoints bars;
-    for (int tick = FirstVisibleTick(); tick <= TickIndex && TickTimeMs[tick] <= NowMs; ++tick) {
+    for (int tick = FirstVisibleTick(); tick <= Timeline.TickIndex && TickTimeMs[tick] <= Timeline.NowMs; ++tick) {
         const double x = TickX(tick) + 1;
         if (IsLeftOfNotes(x)) continue;
         std::vector<Point>& ends = bars[TickLoudnessVerdict[tick]];

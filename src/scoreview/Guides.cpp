@@ -58,10 +58,10 @@ void DrawCountCurve() {
 }
 
 void DrawSelectionBand() {
-    const int lastNote = std::min(CurrentPartLast, NoteCount - 1);
-    if (lastNote < CurrentPartFirst) return;
+    const int lastNote = std::min(Timeline.CurrentPartLast, NoteCount - 1);
+    if (lastNote < Timeline.CurrentPartFirst) return;
     const NoteRec& last = Notes[lastNote];
-    const int left = std::max(NoteX(Notes[CurrentPartFirst]), View.NotesStartX);
+    const int left = std::max(NoteX(Notes[Timeline.CurrentPartFirst]), View.NotesStartX);
     const float right = TimeToX(NoteTimeMs(last) + last.LengthMs, last.SpacingMs);
     if (right <= left) return;
     SetColor(selectionBandColor);

@@ -52,10 +52,10 @@ void DrawOscilloscope() {
     if (!ShowScope) return;
     SetColor(axisColor);
     DrawLine({scopeLeft, scopeY}, {scopeLeft + scopeTraceLength, scopeY}, textDepth + 0.3);
-    if (TickIndex < 0) return;
+    if (Timeline.TickIndex < 0) return;
     DrawWaveform();
 
-    const double frequency = TickFrequency[TickIndex];
+    const double frequency = TickFrequency[Timeline.TickIndex];
     SetColor(black);
     DrawText("f= " + (IsPitch(frequency) ? std::to_string(Nearest(frequency)) + " Hz" : ""), readoutPlace.X,
              readoutPlace.Y);

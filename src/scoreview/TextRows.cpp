@@ -73,7 +73,7 @@ void DrawCountingSyllables() {
     for (int index = 0; index < Notes[NoteCount].CountIndex; ++index) {
         const CountEventRec& event = CountEvents[index];
         const bool played = event.ClickPlayedMs != notPlayed && event.ClickPlayedMs < CaptureClockMs;
-        const int timeMs = played ? event.ClickPlayedMs : event.TimeMs + TimeShiftMs;
+        const int timeMs = played ? event.ClickPlayedMs : event.TimeMs + Timeline.TimeShiftMs;
         if (IsBeyondView(timeMs, event.SpacingMs)) break;
         if (timeMs < View.Scroll.ViewStartMs || (event.Kind != countBeat && !event.Onset)) continue;
         SetColor(SyllableColor(event, played));

@@ -40,7 +40,7 @@ bool IsBeyondView(int timeMs, int spacingMs) {
 }
 
 int NoteTimeMs(const NoteRec& note) {
-    return note.PlayedAtMs == notPlayed ? note.StartMs + TimeShiftMs : note.PlayedAtMs;
+    return note.PlayedAtMs == notPlayed ? note.StartMs + Timeline.TimeShiftMs : note.PlayedAtMs;
 }
 
 int NoteX(const NoteRec& note) { return Nearest(TimeToX(NoteTimeMs(note), note.SpacingMs)); }

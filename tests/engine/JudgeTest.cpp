@@ -19,10 +19,10 @@ void Perform(const SoundFunction& sound, double limitMs = 10'000) {
     ClearSongMarks();
     RewindTimeline();
     ClearTake();
-    while (CurrentNote < NoteCount && NowMs < limitMs) {
+    while (Timeline.CurrentNote < NoteCount && Timeline.NowMs < limitMs) {
         AdvanceTick();
         for (int sample = 0; sample < blockSamples; ++sample) {
-            RecordingBuffer[TakeWriteIndex++] = static_cast<int16_t>(sound(SamplesToMs(NowSample + sample)));
+            RecordingBuffer[TakeWriteIndex++] = static_cast<int16_t>(sound(SamplesToMs(Timeline.NowSample + sample)));
         }
         AnalyzeTakeBlock();
     }
@@ -94,12 +94,12 @@ TEST(Judge, WaitTillHitHoldsTheTimeLineUntilTheNoteIsFound) {
     SetTestSong({{pitchA4}, {pitchC4}});
     WaitTillHit = true;
     Perform([](double timeMs) { return timeMs < 3000 ? 0 : Steady(pitchA4)(timeMs); }, 3700);
-    EXPECT_EQ(CurrentNote, 0);
+    EXPECT_EQ(Timeline.CurrentNote, 0);
     EXPECT_FALSE(WaitingForPitch());
-    EXPECT_NEAR(TimeShiftMs, 2800, tickMs);
+    EXPECT_NEAR(Timeline.TimeShiftMs, 2800, tickMs);
 
     Perform(Steady(pitchA4));
-    EXPECT_EQ(CurrentNote, 1);
+    EXPECT_EQ(Timeline.CurrentNote, 1);
     EXPECT_TRUE(WaitingForPitch());
     EXPECT_EQ(Notes[0].ShiftAtEndMs, 0);
 }
@@ -108,10 +108,10 @@ TEST(Judge, ATakeEndsAtItsLastTickAndCannotBeDrivenPastIt) {
     SetTestSong({{pitchA4}});
     RewindTimeline();
     ClearTake();
-    TickIndex = lastTakeTick - 2;
+    Timeline.TickIndex = lastTakeTick - 2;
     EXPECT_TRUE(AdvanceTick());
     EXPECT_FALSE(AdvanceTick());
-    EXPECT_EQ(TickIndex, lastTakeTick);
+    EXPECT_EQ(Timeline.TickIndex, lastTakeTick);
     AdvanceTick();  // the relax phase's last tick still has its entry
     EXPECT_EXIT(AdvanceTick(), testing::ExitedWithCode(5003 % 250), "");
 }
@@ -120,15 +120,15 @@ TEST(Scroll, KeepsTheMusicInViewAtAnyTempo) {
     for (const int tempo : {30, 60, 120, 200}) {
         SetTestSong(std::vector<TestNoteRec>(80, {pitchA4}), tempo);
         RewindTimeline();
-        while (CurrentNote < NoteCount) {
+        while (Timeline.CurrentNote < NoteCount) {
             CapturedSampleCount += blockSamples;
             CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount));
             PassOverSounds();
             AdvanceUnjudgedTick();
             StartAutoScroll();
-            const double x =
-                (CaptureClockMs + Notes[MelodyCursor - 1].SpacingMs - View.Scroll.ViewOffsetMs) * View.PxPerMs +
-                View.NotesStartX;
+            const double x = (CaptureClockMs + Notes[Timeline.MelodyCursor - 1].SpacingMs - View.Scroll.ViewOffsetMs) *
+                                 View.PxPerMs +
+                             View.NotesStartX;
             ASSERT_GE(x, View.NotesStartX) << tempo << " at " << CaptureClockMs;
             ASSERT_LT(x, 1124) << tempo << " at " << CaptureClockMs;
         }

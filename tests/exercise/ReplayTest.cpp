@@ -73,7 +73,7 @@ TEST_F(ReplayTest, WaitsWhereTheRunWaitedAndSkipsWhereItSkipped) {
     scripted::RoomSound = Singer();
     FinishRun();
     const Totals run = CurrentTotals();
-    const int shift = TimeShiftMs;
+    const int shift = Timeline.TimeShiftMs;
 
     StartReplay();
     EXPECT_EQ(FinishReplay(), run);
@@ -82,7 +82,7 @@ TEST_F(ReplayTest, WaitsWhereTheRunWaitedAndSkipsWhereItSkipped) {
     ApplyPitchSensitivity();
     StartReplay();
     EXPECT_GT(FinishReplay()[0], run[0]);
-    EXPECT_EQ(TimeShiftMs, shift);
+    EXPECT_EQ(Timeline.TimeShiftMs, shift);
 }
 
 TEST_F(ReplayTest, OtherOptionsChangeItsTotalsButNotTheTake) {
@@ -111,11 +111,11 @@ TEST_F(ReplayTest, TakeAndAccompanimentFollowTheCursor) {
     const int frames = scripted::FramesShown();
     SeekTo(225);
     EXPECT_LT(scripted::FramesShown() - frames, 10);
-    EXPECT_EQ(TickIndex, 86);
+    EXPECT_EQ(Timeline.TickIndex, 86);
     EXPECT_FALSE(SourceIsPlaying(SoundSources[sourceVoice]) || SourceIsPlaying(SoundSources[sourceAccompaniment]));
 
     ClickText("Resume");
-    ASSERT_TRUE(RunUntil([] { return TickIndex == 100; }));
+    ASSERT_TRUE(RunUntil([] { return Timeline.TickIndex == 100; }));
     EXPECT_NEAR(AccompanimentMs(), CaptureClockMs, 5);
     EXPECT_NEAR(SamplesToMs(scripted::SourcePosition(SoundSources[sourceVoice]) - blockSamples), CaptureClockMs, 5);
     EXPECT_EQ(scripted::BufferContent(AttachedBuffer(SoundSources[sourceVoice])).Samples, LoadTakeFile());

@@ -14,7 +14,7 @@ class RunTest : public RunFixture {
 protected:
     static std::uintmax_t TakeBlocks() { return FileSize(TakeFilePath()).value() / (2 * blockSamples); }
     static void WaitForNote(int note) {
-        ASSERT_TRUE(RunUntil([note] { return CurrentNote == note; }));
+        ASSERT_TRUE(RunUntil([note] { return Timeline.CurrentNote == note; }));
     }
 };
 
@@ -169,7 +169,7 @@ TEST_F(RunTest, EachDisplayOptionAddsItsLayerToTheRun) {
     EXPECT_TRUE(Shows("Do Re Mi"));
 
     const auto thingsDrawn = [] {
-        DrawExerciseScore(CaptureClockMs, MelodyCursor, ChordCursor);
+        DrawExerciseScore(CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
         SwapBuffers();
         const scripted::FrameRec& frame = scripted::ShownFrame();
         std::size_t count = frame.Texts.size() + frame.Pictures.size();
@@ -203,7 +203,7 @@ TEST_F(RunTest, AnEarlyStopInheritsNothingFromTheLastRun) {
         EXPECT_EQ(CurrentTotals(), Totals{});
         EXPECT_EQ(TakeTickCount, -1);
         EXPECT_EQ(TakeBlocks(), 1u);
-        EXPECT_EQ(MelodyCursor, 0);
+        EXPECT_EQ(Timeline.MelodyCursor, 0);
         EXPECT_EQ(Notes[0].Pitch, 27) << "the reference note has gone again";
     }
 }
@@ -215,7 +215,7 @@ TEST_F(RunTest, TheRunAndItsAccompanimentWaitForThePitchOrForSkip) {
     StartRun();
     WaitForText("Sing 2 notes");
     RunFor(10'000);
-    EXPECT_EQ(CurrentNote, 0);
+    EXPECT_EQ(Timeline.CurrentNote, 0);
     EXPECT_LT(AccompanimentMs(), 400);
 
     ClickText("Skip");
@@ -223,7 +223,7 @@ TEST_F(RunTest, TheRunAndItsAccompanimentWaitForThePitchOrForSkip) {
     RunFor(3000);
     scripted::RoomSound = Singer();
     WaitForNote(5);
-    EXPECT_NEAR(AccompanimentMs(), CaptureClockMs - TimeShiftMs, 5);
+    EXPECT_NEAR(AccompanimentMs(), CaptureClockMs - Timeline.TimeShiftMs, 5);
     FinishRun();
     EXPECT_EQ(NoteOkCount, 7);
 }
@@ -253,7 +253,7 @@ TEST_F(RunTest, SkipEndsTheRepetitionsEvenBeforeTheFirstTick) {
     RepeatPartOnMiss = true;
     StartRun();
     while (NextMelodyEventMs == noEventMs) scripted::FireTimer();
-    ASSERT_EQ(TickIndex, -1);
+    ASSERT_EQ(Timeline.TickIndex, -1);
     scripted::SendInput({InputKindEnum::release, {660, 25}});
     FinishRun();
     EXPECT_EQ(NoteCount, 2);

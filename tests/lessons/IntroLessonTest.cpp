@@ -282,7 +282,7 @@ TEST(WaltzResultTest, OnlyPeaksInsideTheBandsCount) {
     };
     for (const auto& [normalPeak, accentPeak, result] : cases) {
         SCOPED_TRACE(testing::Message() << normalPeak << ", " << accentPeak);
-        TickIndex = 3;
+        Timeline.TickIndex = 3;
         LoudnessCount = 2;
         TickLoudnessVerdict.fill(verdictOk);
         // The first tick is left out.

@@ -153,7 +153,7 @@ TEST_F(FeedbackTest, TimingMarksTellEarlyFromLate) {
     for (const CaseRec& clap : cases) {
         SCOPED_TRACE(clap.Element + std::to_string(clap.LateMs));
         Show(std::string("A4|") + clap.Element);
-        CurrentNote = 1;
+        Timeline.CurrentNote = 1;
         NoteRec& note = Notes[1];
         note.PlayedAtMs = note.StartMs;
         note.OnsetPeak = clap.OnsetPeak;
@@ -175,7 +175,7 @@ TEST_F(FeedbackTest, TheFirstNoteOnceLeftBehindTakesTheThresholdAsLoud) {
     for (const auto& [currentNote, close] : {std::pair{1, true}, {0, false}}) {
         SCOPED_TRACE(currentNote);
         Show("A4|A");
-        CurrentNote = currentNote;
+        Timeline.CurrentNote = currentNote;
         NoteRec& first = Notes[0];
         first.PlayedAtMs = 0;
         first.OnsetPeak = audiblePeak;

@@ -55,7 +55,7 @@ void DrawQuietGap() {
     DrawCountCurve();
     DrawCountingSyllables();
     const TickArray<int> peaks = TickPeak;
-    for (int tick = 0; tick <= TickIndex; ++tick) {
+    for (int tick = 0; tick <= Timeline.TickIndex; ++tick) {
         if (NoteAt(TickTimeMs[tick]) == 1) TickPeak[tick] = 2 * peakPerPixel;
     }
     DrawLoudnessCurve();

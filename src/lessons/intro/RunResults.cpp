@@ -41,7 +41,7 @@ int LoudestPeak() {
 
 /// The take's first tick is half silence, and is left out.
 std::optional<int> FirstRightTick(int lowestPeak, int highestPeak) {
-    for (int tick = 1; tick <= TickIndex; ++tick) {
+    for (int tick = 1; tick <= Timeline.TickIndex; ++tick) {
         const int peak = TickPeak[tick];
         if (TickLoudnessVerdict[tick] == verdictOk && peak >= lowestPeak && peak <= highestPeak) return tick;
     }

@@ -24,7 +24,7 @@ void DrawEmptyStaves() {
 void DrawNowBar() {
     // It ends at the rule above the message bar, whose texts it would otherwise cross.
     constexpr int bottom = 101;
-    DrawPlayHead(CaptureClockMs, MelodyCursor, bottom, 6);
+    DrawPlayHead(CaptureClockMs, Timeline.MelodyCursor, bottom, 6);
     DrawCountCurve();
 }
 

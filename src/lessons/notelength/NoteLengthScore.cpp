@@ -50,10 +50,10 @@ void DrawPiece() {
     DrawEmptyStaves();
     DrawTempo();
     if (Scene.Counting) DrawCountingSyllables();
-    DrawNotes(MelodyCursor);
-    DrawBarLines(MelodyCursor);
+    DrawNotes(Timeline.MelodyCursor);
+    DrawBarLines(Timeline.MelodyCursor);
     DrawPieceDurationBars();
-    if (Scene.Lyrics) DrawLyrics(MelodyCursor);
+    if (Scene.Lyrics) DrawLyrics(Timeline.MelodyCursor);
     SetColor(sceneOrange);
     DrawLine({View.NotesStartX + 1, 620}, {1103, 620}, backdropDepth);
 }

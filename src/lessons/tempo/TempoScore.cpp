@@ -36,9 +36,9 @@ void DrawScore(bool withNotes, int elapsedMs, bool withLyrics = true) {
     DrawLoudnessBaseLine();
     if (TempoView.WalkingDistance) DrawTwoSecondScale(elapsedMs);
     if (TempoView.Counting) DrawCountingSyllables();
-    DrawBarLines(MelodyCursor);
-    if (withNotes) DrawNotes(MelodyCursor);
-    if (withLyrics && !BlindExercise) DrawLyrics(MelodyCursor);
+    DrawBarLines(Timeline.MelodyCursor);
+    if (withNotes) DrawNotes(Timeline.MelodyCursor);
+    if (withLyrics && !BlindExercise) DrawLyrics(Timeline.MelodyCursor);
 }
 
 void DrawCountOff() {

@@ -61,7 +61,7 @@ void StopExercise() {
     if (ExerciseRunState == RunStateEnum::listen) EndAssistance();
     StopRun();
     JudgeTakeEnd();
-    TakeTickCount = TickIndex;
+    TakeTickCount = Timeline.TickIndex;
     TakeSampleCount = TakeWriteIndex;
     SaveTakeFile();
 }
@@ -73,7 +73,7 @@ void Stop() {
 
 void Skip() {
     if (!SkipOffered() || !Singing()) return;
-    if (TickIndex >= 0) TickSkipped[TickIndex] = true;
+    if (Timeline.TickIndex >= 0) TickSkipped[Timeline.TickIndex] = true;
     NoteSkipped = true;
 }
 
@@ -108,8 +108,8 @@ void FinishFrame(MessageIconEnum icon, std::string_view title) {
 }
 
 void DrawSingFrame() {
-    DrawExerciseScore(CaptureClockMs, MelodyCursor, ChordCursor);
-    const int count = CurrentPartLast - CurrentPartFirst + 1;
+    DrawExerciseScore(CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+    const int count = Timeline.CurrentPartLast - Timeline.CurrentPartFirst + 1;
     if (ExerciseType == ExerciseTypeEnum::Rhythm) {
         FinishFrame(iconClap, "Clap " + std::to_string(count) + " notes");
     } else {
@@ -135,7 +135,7 @@ void BeginSinging() {
 
 void BeginRelaxing() {
     StopExercise();
-    CurrentNote = std::min(CurrentNote + 1, NoteCount);
+    Timeline.CurrentNote = std::min(Timeline.CurrentNote + 1, NoteCount);
     GoTo(RunStateEnum::relax);
 }
 
@@ -182,10 +182,10 @@ void RunCountOffTick() {
 }
 
 void RunListenTick() {
-    if (TickIndex + 1 >= lastTakeTick) return BeginRelaxing();
+    if (Timeline.TickIndex + 1 >= lastTakeTick) return BeginRelaxing();
     PassAssistanceTick();
     if (!FrameIsLate()) {
-        DrawExerciseScorePlain(CaptureClockMs, MelodyCursor, ChordCursor);
+        DrawExerciseScorePlain(CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
         DrawCatFigureMirrored();
         FinishFrame(iconListen, AssistanceTitle());
     }
@@ -202,8 +202,8 @@ void ResumeSinging() {
 
 void EndPart() {
     const bool passed = JudgePartEnd(std::exchange(NoteSkipped, false));
-    const bool tablesFull = RepeatPartOnMiss && !passed && !RepeatExercisePart(CurrentPart);
-    if (tablesFull || ExerciseParts[CurrentPart].State == partLast) return GoTo(RunStateEnum::closeRun);
+    const bool tablesFull = RepeatPartOnMiss && !passed && !RepeatExercisePart(Timeline.CurrentPart);
+    if (tablesFull || ExerciseParts[Timeline.CurrentPart].State == partLast) return GoTo(RunStateEnum::closeRun);
     if (Assisted()) return GoTo(RunStateEnum::closePart);
     AdvancePart();
     ScheduleSinging();
@@ -225,13 +225,13 @@ void RunSingTick() {
 }
 
 void RunRelaxFrame() {
-    DrawExerciseScore(CaptureClockMs, MelodyCursor + 1, ChordCursor);
+    DrawExerciseScore(CaptureClockMs, Timeline.MelodyCursor + 1, Timeline.ChordCursor);
     FinishFrame(iconRelax, "Relax ");
     if (FramesInState >= relaxFrames) CurrentScreen = screenScoreOverview;
 }
 
 void ServeSoundEvent() {
-    if (ExerciseRunState == RunStateEnum::countOff) ScheduleBeatClick(CaptureClockMs, ClickCursor);
+    if (ExerciseRunState == RunStateEnum::countOff) ScheduleBeatClick(CaptureClockMs, Timeline.ClickCursor);
     if (ExerciseRunState == RunStateEnum::listen) ScheduleAssistance();
     if (Singing()) ScheduleSinging();
 }

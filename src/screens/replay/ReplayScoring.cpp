@@ -20,23 +20,23 @@ void EvaluateReplayBlock() {
     AdvanceTick();
     CapturedSampleCount += blockSamples;
     JudgeReplayTick();
-    TrackOnsetPeak(NowSample, TickPeak[TickIndex], TickPeakPos[TickIndex]);
+    TrackOnsetPeak(Timeline.NowSample, TickPeak[Timeline.TickIndex], TickPeakPos[Timeline.TickIndex]);
     StartAutoScroll();
     // The parts that the run repeated stand in the song by now.
     if (PartHasEnded()) AdvancePart();
     if (ReplayIsOver()) JudgeTakeEnd();
 }
 
-bool ReplayIsOver() { return TickIndex >= TakeTickCount; }
+bool ReplayIsOver() { return Timeline.TickIndex >= TakeTickCount; }
 
 void SeekReplay(int tick) {
     RewindReplay();
-    while (TickIndex < tick && !ReplayIsOver()) {
+    while (Timeline.TickIndex < tick && !ReplayIsOver()) {
         CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount + blockSamples));
         PassOverSounds();
         EvaluateReplayBlock();
     }
-    ShowTakeWindow(TickIndex);
+    ShowTakeWindow(Timeline.TickIndex);
     ComputeCountCurve();
 }
 

@@ -91,13 +91,14 @@ void DrawReplayControls() {
     if (ReplayProgress != ReplayProgressEnum::BarCountOff) DrawWidget(ReplayPauseButton);
 
     if (!frozen || ReplayCursorSlider.State != statePressed) {
-        ReplayCursorSlider.OffsetX = Nearest(cursorArea.Width() * std::max(TickIndex, 0) / std::max(TakeTickCount, 1));
+        ReplayCursorSlider.OffsetX =
+            Nearest(cursorArea.Width() * std::max(Timeline.TickIndex, 0) / std::max(TakeTickCount, 1));
     }
     DrawWidget(ReplayCursorSlider);
 }
 
 void DrawReplayFrame() {
-    DrawReplayScore(CaptureClockMs, MelodyCursor, ChordCursor);
+    DrawReplayScore(CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
     DrawReplayControls();
     DrawMessageBarNarrow(iconAnalyze, "Analyze your performance -> learn");
     EndFrame();
@@ -144,14 +145,14 @@ void RunReplayTick() {
     DiscardCaptureBlock();
     EvaluateReplayBlock();
     KeepAccompanimentInStep();
-    ShowTakeWindow(TickIndex);
+    ShowTakeWindow(Timeline.TickIndex);
     ComputeCountCurve();
     DrawReplayFrame();
     if (ReplayIsOver()) Leave();
 }
 
 void ServeSoundEvent() {
-    if (ReplayProgress == ReplayProgressEnum::BarCountOff) ScheduleBeatClick(CaptureClockMs, ClickCursor);
+    if (ReplayProgress == ReplayProgressEnum::BarCountOff) ScheduleBeatClick(CaptureClockMs, Timeline.ClickCursor);
     if (ReplayProgress == ReplayProgressEnum::Replay) ScheduleReplaySounds();
 }
 

@@ -28,8 +28,8 @@ constexpr double voiceAmplitude = 20000;
 double Phase = 0;
 
 void SingBlock(const Intonation& centsOff) {
-    const NoteRec& note = Notes[CurrentNote];
-    const double frequency = PitchFrequency(note.Pitch + centsOff(NowMs) / 100);
+    const NoteRec& note = Notes[Timeline.CurrentNote];
+    const double frequency = PitchFrequency(note.Pitch + centsOff(Timeline.NowMs) / 100);
     for (int sample = 0; sample < blockSamples; ++sample) {
         Phase += 2 * std::numbers::pi * frequency / sampleRate;
         RecordingBuffer[TakeWriteIndex++] = static_cast<int16_t>(note.IsRest() ? 0 : voiceAmplitude * std::sin(Phase));
