@@ -53,9 +53,16 @@ void OpenSoundDevices() {
     }
 }
 
+/// Every shared record back to what the program starts with, so that a second start inherits nothing from the first.
+void SetStaticDefaults() {
+    ResetFrameClock();
+    ResetCapture();
+}
+
 }  // namespace
 
 void StartSonavo(const Path& executable) {
+    SetStaticDefaults();
     FindResources(executable);
     StartDebugLog();
     SetScreenTable(ScreenTable());

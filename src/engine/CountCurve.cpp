@@ -26,7 +26,8 @@ void ComputeCountCurve() {
         const CountEventRec& event = CountEvents[index];
         const bool played = event.ClickPlayedMs != notPlayed;
         const int timeMs = played ? event.ClickPlayedMs : event.TimeMs + Timeline.TimeShiftMs;
-        CountCurve.push_back({timeMs, event.SpacingMs, HeightOf(event.Kind), played && timeMs <= CaptureClockMs});
+        CountCurve.push_back(
+            {timeMs, event.SpacingMs, HeightOf(event.Kind), played && timeMs <= FrameClock.CaptureClockMs});
         if (timeMs >= View.Scroll.ViewStartMs + View.ViewSpanMs) break;
     }
 }

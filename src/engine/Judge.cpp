@@ -68,7 +68,7 @@ bool HasEnded(const std::vector<NoteRec>& track, int index, int count) {
 
 void StartTick() {
     if (++Timeline.TickIndex > lastTakeTick + 1) FatalStop(Timeline.TickIndex, stopTakeOverrun);
-    Timeline.NowSample = CapturedSampleCount;
+    Timeline.NowSample = FrameClock.CapturedSampleCount;
     Timeline.NowMs = Nearest(SamplesToMs(Timeline.NowSample));
     while (HasEnded(Chords, Timeline.CurrentChord, ChordCount))
         Chords[Timeline.CurrentChord++].ShiftAtEndMs = Timeline.TimeShiftMs;

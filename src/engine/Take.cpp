@@ -30,7 +30,7 @@ void StoreTick(int tick, const WindowRec& window) {
     WindowLevelSum = window.Sum;
     TickFrequency[tick] = window.Frequency;
     TickStaffPos[tick] = FrequencyToStaffPosition(window.Frequency);
-    TickTimeMs[tick] = Trunc(SamplesToMs(CapturedSampleCount));
+    TickTimeMs[tick] = Trunc(SamplesToMs(FrameClock.CapturedSampleCount));
     TickPeak[tick] = window.Peak;
     TickPeakPos[tick] = window.PeakPosition;
     TickSpacingMs[tick] = Notes[Timeline.CurrentNote].SpacingMs;
@@ -60,7 +60,7 @@ void CaptureTakeBlock() {
 
 void PassCaptureBlock() {
     DiscardCaptureBlock();
-    CapturedSampleCount += blockSamples;
+    FrameClock.CapturedSampleCount += blockSamples;
 }
 
 void AnalyzeTakeBlock(HearingEnum hearing) {
@@ -70,7 +70,7 @@ void AnalyzeTakeBlock(HearingEnum hearing) {
             AnalyzeOnset(Timeline.TickIndex - 1);
         window = MeasureTakeWindow(TakeWriteIndex - windowSamples);
     }
-    CapturedSampleCount += blockSamples;
+    FrameClock.CapturedSampleCount += blockSamples;
     StoreTick(Timeline.TickIndex, window);
     JudgeTick();
     TrackOnsetPeak(Timeline.NowSample, window.Peak, window.PeakPosition);

@@ -67,13 +67,14 @@ void ResetTotals();
 /// Waits for the next block and appends it to the take.
 void CaptureTakeBlock();
 
-/// Waits for the next block and only counts it in `CapturedSampleCount`: the microphone as a mere clock.
+/// Waits for the next block and only counts it in `FrameClock.CapturedSampleCount`: the microphone as a mere clock.
 void PassCaptureBlock();
 
 /// A demonstration is `deaf`: its ticks are timed and judged like any other, but hold silence.
 enum class HearingEnum { listening, deaf };
 
-/// Counts the newest block in `CapturedSampleCount`, fills the arrays at `Timeline.TickIndex` and judges the tick.
+/// Counts the newest block in `FrameClock.CapturedSampleCount`, fills the arrays at `Timeline.TickIndex` and judges the
+/// tick.
 void AnalyzeTakeBlock(HearingEnum hearing = HearingEnum::listening);
 
 /// Brings `SmoothedWindow` and `PitchEventMarks` back to what they were in that tick.

@@ -11,7 +11,7 @@ namespace sonavo {
 
 void RewindTimeline() {
     Timeline = {};
-    CapturedSampleCount = CaptureClockMs = 0;
+    FrameClock.CapturedSampleCount = FrameClock.CaptureClockMs = 0;
     LoadPart(0);
     RewindView();
 }
@@ -37,7 +37,9 @@ int PartEndMs() {
     return Notes[Timeline.CurrentPartLast].StartMs + Notes[Timeline.CurrentPartLast].LengthMs + Timeline.TimeShiftMs;
 }
 
-bool PartHasEnded() { return PartEndMs() - tickMs <= Nearest(SamplesToMs(CapturedSampleCount + blockSamples)); }
+bool PartHasEnded() {
+    return PartEndMs() - tickMs <= Nearest(SamplesToMs(FrameClock.CapturedSampleCount + blockSamples));
+}
 
 bool AdvancePart() {
     if (ExerciseParts[Timeline.CurrentPart].State == partLast) return false;
@@ -45,7 +47,7 @@ bool AdvancePart() {
     return true;
 }
 
-TimelineSnapshotRec SnapshotTimeline() { return {Timeline, View.Scroll, CapturedSampleCount}; }
+TimelineSnapshotRec SnapshotTimeline() { return {Timeline, View.Scroll, FrameClock.CapturedSampleCount}; }
 
 void RestoreTimeline(const TimelineSnapshotRec& snapshot) {
     while (Timeline.ClickCursor > snapshot.Line.ClickCursor)
@@ -54,8 +56,8 @@ void RestoreTimeline(const TimelineSnapshotRec& snapshot) {
     while (Timeline.ChordCursor > snapshot.Line.ChordCursor) Chords[--Timeline.ChordCursor].PlayedAtMs = notPlayed;
     Timeline = snapshot.Line;
     View.Scroll = snapshot.Scroll;
-    CapturedSampleCount = snapshot.CapturedSampleCount;
-    CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount));
+    FrameClock.CapturedSampleCount = snapshot.CapturedSampleCount;
+    FrameClock.CaptureClockMs = Nearest(SamplesToMs(FrameClock.CapturedSampleCount));
 }
 
 }  // namespace sonavo

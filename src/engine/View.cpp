@@ -51,15 +51,17 @@ void RewindView(int scrollDistancePx) {
 
 void StartAutoScroll() {
     AutoScrollRec& scroll = View.Scroll.AutoScrollMotion;
-    if (scroll.Running || CaptureClockMs - View.Scroll.ViewStartMs + ExcessSpacingMs() < scroll.DistanceMs) return;
+    if (scroll.Running || FrameClock.CaptureClockMs - View.Scroll.ViewStartMs + ExcessSpacingMs() < scroll.DistanceMs)
+        return;
     scroll.Running = scroll.Accelerating = true;
-    scroll.StartMs = CaptureClockMs;
+    scroll.StartMs = FrameClock.CaptureClockMs;
 }
 
 void UpdateAutoScroll() {
     AutoScrollRec& scroll = View.Scroll.AutoScrollMotion;
     if (!scroll.Running) return;
-    const int covered = Nearest(1.0 * scroll.DistanceMs * (CaptureClockMs - scroll.StartMs) / scroll.DurationMs);
+    const int covered =
+        Nearest(1.0 * scroll.DistanceMs * (FrameClock.CaptureClockMs - scroll.StartMs) / scroll.DurationMs);
     if (scroll.Accelerating) {
         scroll.ShiftMs = covered;
         scroll.Accelerating = covered <= scroll.DistanceMs;

@@ -43,10 +43,10 @@ void SetViewScale(double speedFactor = 1);
 /// Back to the start of the song, with a scroll due whenever the music is that far into the view.
 void RewindView(int scrollDistancePx = 700);
 
-/// Starts a scroll if one is due at `CaptureClockMs`.
+/// Starts a scroll if one is due at `FrameClock.CaptureClockMs`.
 void StartAutoScroll();
 
-/// Moves a running scroll on to `CaptureClockMs`.
+/// Moves a running scroll on to `FrameClock.CaptureClockMs`.
 void UpdateAutoScroll();
 
 }  // namespace sonavo

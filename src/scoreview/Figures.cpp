@@ -56,7 +56,7 @@ std::optional<BatonEnum> KickingBaton() {
     if (!RhythmKick || Timeline.MelodyCursor >= NoteCount) return std::nullopt;
     const NoteRec& note = Notes[Timeline.MelodyCursor];
     if (note.IsRest() || note.ContinuesTie()) return std::nullopt;
-    const int ticksToGo = static_cast<int>((note.StartMs + Timeline.TimeShiftMs - CaptureClockMs) / tickMs);
+    const int ticksToGo = static_cast<int>((note.StartMs + Timeline.TimeShiftMs - FrameClock.CaptureClockMs) / tickMs);
     if (ticksToGo >= std::ssize(kick)) return std::nullopt;
     return ticksToGo < 0 ? batonLifted : kick[ticksToGo];
 }
@@ -67,7 +67,7 @@ void DrawWalkingCat(BatonEnum restingBaton, bool mirrored) {
     const int step = std::max(Timeline.TickIndex, 0) % walkFrames;
     const int frame = mirrored ? walkFrames - 1 - step : step;
     const int facing = mirrored ? -1 : 1;
-    const double tailEnd = std::round(PlayHeadX(CaptureClockMs, Timeline.MelodyCursor)) - facing * batonTipX;
+    const double tailEnd = std::round(PlayHeadX(FrameClock.CaptureClockMs, Timeline.MelodyCursor)) - facing * batonTipX;
     DrawPicture(walkTextures[KickingBaton().value_or(restingBaton) * walkFrames + frame],
                 Rect::At(tailEnd, groundY, facing * figureWidth, figureHeight), figureDepth);
 }

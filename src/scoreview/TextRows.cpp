@@ -72,7 +72,7 @@ void DrawCountingSyllables() {
     if (!ShowCountingHints) return;
     for (int index = 0; index < Notes[NoteCount].CountIndex; ++index) {
         const CountEventRec& event = CountEvents[index];
-        const bool played = event.ClickPlayedMs != notPlayed && event.ClickPlayedMs < CaptureClockMs;
+        const bool played = event.ClickPlayedMs != notPlayed && event.ClickPlayedMs < FrameClock.CaptureClockMs;
         const int timeMs = played ? event.ClickPlayedMs : event.TimeMs + Timeline.TimeShiftMs;
         if (IsBeyondView(timeMs, event.SpacingMs)) break;
         if (timeMs < View.Scroll.ViewStartMs || (event.Kind != countBeat && !event.Onset)) continue;

@@ -121,16 +121,17 @@ TEST(Scroll, KeepsTheMusicInViewAtAnyTempo) {
         SetTestSong(std::vector<TestNoteRec>(80, {pitchA4}), tempo);
         RewindTimeline();
         while (Timeline.CurrentNote < NoteCount) {
-            CapturedSampleCount += blockSamples;
-            CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount));
+            FrameClock.CapturedSampleCount += blockSamples;
+            FrameClock.CaptureClockMs = Nearest(SamplesToMs(FrameClock.CapturedSampleCount));
             PassOverSounds();
             AdvanceUnjudgedTick();
             StartAutoScroll();
-            const double x = (CaptureClockMs + Notes[Timeline.MelodyCursor - 1].SpacingMs - View.Scroll.ViewOffsetMs) *
-                                 View.PxPerMs +
-                             View.NotesStartX;
-            ASSERT_GE(x, View.NotesStartX) << tempo << " at " << CaptureClockMs;
-            ASSERT_LT(x, 1124) << tempo << " at " << CaptureClockMs;
+            const double x =
+                (FrameClock.CaptureClockMs + Notes[Timeline.MelodyCursor - 1].SpacingMs - View.Scroll.ViewOffsetMs) *
+                    View.PxPerMs +
+                View.NotesStartX;
+            ASSERT_GE(x, View.NotesStartX) << tempo << " at " << FrameClock.CaptureClockMs;
+            ASSERT_LT(x, 1124) << tempo << " at " << FrameClock.CaptureClockMs;
         }
     }
 }

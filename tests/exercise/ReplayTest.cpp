@@ -116,8 +116,9 @@ TEST_F(ReplayTest, TakeAndAccompanimentFollowTheCursor) {
 
     ClickText("Resume");
     ASSERT_TRUE(RunUntil([] { return Timeline.TickIndex == 100; }));
-    EXPECT_NEAR(AccompanimentMs(), CaptureClockMs, 5);
-    EXPECT_NEAR(SamplesToMs(scripted::SourcePosition(SoundSources[sourceVoice]) - blockSamples), CaptureClockMs, 5);
+    EXPECT_NEAR(AccompanimentMs(), FrameClock.CaptureClockMs, 5);
+    EXPECT_NEAR(SamplesToMs(scripted::SourcePosition(SoundSources[sourceVoice]) - blockSamples),
+                FrameClock.CaptureClockMs, 5);
     EXPECT_EQ(scripted::BufferContent(AttachedBuffer(SoundSources[sourceVoice])).Samples, LoadTakeFile());
 
     Press(Key::enter);

@@ -169,7 +169,7 @@ TEST_F(RunTest, EachDisplayOptionAddsItsLayerToTheRun) {
     EXPECT_TRUE(Shows("Do Re Mi"));
 
     const auto thingsDrawn = [] {
-        DrawExerciseScore(CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+        DrawExerciseScore(FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
         SwapBuffers();
         const scripted::FrameRec& frame = scripted::ShownFrame();
         std::size_t count = frame.Texts.size() + frame.Pictures.size();
@@ -223,7 +223,7 @@ TEST_F(RunTest, TheRunAndItsAccompanimentWaitForThePitchOrForSkip) {
     RunFor(3000);
     scripted::RoomSound = Singer();
     WaitForNote(5);
-    EXPECT_NEAR(AccompanimentMs(), CaptureClockMs - Timeline.TimeShiftMs, 5);
+    EXPECT_NEAR(AccompanimentMs(), FrameClock.CaptureClockMs - Timeline.TimeShiftMs, 5);
     FinishRun();
     EXPECT_EQ(NoteOkCount, 7);
 }
@@ -236,7 +236,7 @@ TEST_F(RunTest, AMissedPartIsSungAgainWithItsOwnAccompaniment) {
         scripted::RoomSound = Singer({.Omits = [](int note) { return note == 2 || note == 7; }});
         StartRun();
         WaitForNote(5);
-        EXPECT_NEAR(AccompanimentMs(), CaptureClockMs - 2000, 5);
+        EXPECT_NEAR(AccompanimentMs(), FrameClock.CaptureClockMs - 2000, 5);
         FinishRun();
 
         std::vector<int> sung;
@@ -252,7 +252,7 @@ TEST_F(RunTest, SkipEndsTheRepetitionsEvenBeforeTheFirstTick) {
     CountOff = CountOffEnum::NoCountOff;
     RepeatPartOnMiss = true;
     StartRun();
-    while (NextMelodyEventMs == noEventMs) scripted::FireTimer();
+    while (FrameClock.NextMelodyEventMs == noEventMs) scripted::FireTimer();
     ASSERT_EQ(Timeline.TickIndex, -1);
     scripted::SendInput({InputKindEnum::release, {660, 25}});
     FinishRun();

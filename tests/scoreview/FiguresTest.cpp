@@ -36,7 +36,7 @@ protected:
     }
 
     static Texture CatAt(int clockMs) {
-        CaptureClockMs = clockMs;
+        FrameClock.CaptureClockMs = clockMs;
         return Show(DrawCatFigure).at(0).Picture;
     }
 };

@@ -24,7 +24,7 @@ void DrawEmptyStaves() {
 void DrawNowBar() {
     // It ends at the rule above the message bar, whose texts it would otherwise cross.
     constexpr int bottom = 101;
-    DrawPlayHead(CaptureClockMs, Timeline.MelodyCursor, bottom, 6);
+    DrawPlayHead(FrameClock.CaptureClockMs, Timeline.MelodyCursor, bottom, 6);
     DrawCountCurve();
 }
 
@@ -45,7 +45,7 @@ void DrawTwoSecondScale(int elapsedMs, Point offset) {
 
 void DrawSlownessNotice() {
     // The timer's delay would not tell: it is also 0 when a click falls due just before a block.
-    if (CaptureClockMs - SamplesToMs(CapturedSampleCount) < tickMs) return;
+    if (FrameClock.CaptureClockMs - SamplesToMs(FrameClock.CapturedSampleCount) < tickMs) return;
     SetColor(black);
     DrawText("processor speed too slow", 20, 630);
 }

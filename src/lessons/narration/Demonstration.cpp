@@ -24,7 +24,7 @@ void BeginCounting() {
 }
 
 void Count() {
-    if (IsSoundEventTick()) return ScheduleBeatClick(CaptureClockMs, Timeline.ClickCursor);
+    if (IsSoundEventTick()) return ScheduleBeatClick(FrameClock.CaptureClockMs, Timeline.ClickCursor);
     const bool over = StepCountOff();
     if (!FrameIsLate()) Demonstration.DrawCountOff();
     if (!over) return;

@@ -125,7 +125,8 @@ void DrawPieceDurationBars() {
         const NoteRec& note = visible.Note;
         DrawDurationBracket(visible.X, visible.Y, note.LengthMs, View.PxPerMs);
         if (note.PlayedAtMs != notPlayed) {
-            DrawDurationProgress(visible.X, visible.Y, note.LengthMs, View.PxPerMs, note.PlayedAtMs, CaptureClockMs);
+            DrawDurationProgress(visible.X, visible.Y, note.LengthMs, View.PxPerMs, note.PlayedAtMs,
+                                 FrameClock.CaptureClockMs);
         }
     }
 }

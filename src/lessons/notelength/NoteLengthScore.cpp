@@ -77,8 +77,8 @@ void DrawRun() {
     DrawSelectionBand();
     DrawPiece();
     DrawNowBar();
-    DrawTimeScale(CaptureClockMs);
-    DrawDemoFigure(CaptureClockMs);
+    DrawTimeScale(FrameClock.CaptureClockMs);
+    DrawDemoFigure(FrameClock.CaptureClockMs);
     if (Demo.Clapping) {
         DrawLoudnessCurve();
         DrawTimingWindows();

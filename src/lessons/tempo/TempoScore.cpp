@@ -62,9 +62,9 @@ void DrawRun() {
 
 }  // namespace
 
-void DrawTempoScene() { DrawScore(!BlindExercise, CaptureClockMs); }
+void DrawTempoScene() { DrawScore(!BlindExercise, FrameClock.CaptureClockMs); }
 
-void DrawPlayedTempoScene() { DrawScore(!BlindExercise, CaptureClockMs, false); }
+void DrawPlayedTempoScene() { DrawScore(!BlindExercise, FrameClock.CaptureClockMs, false); }
 
 DemonstrationRec TempoDemonstration(RunLabelsRec labels) {
     RunLabels = std::move(labels);

@@ -63,7 +63,7 @@ void PassAssistanceTick() {
     StartAutoScroll();
 }
 
-bool AssistanceIsOver() { return CaptureClockMs >= AssistanceEndMs() - tickMs; }
+bool AssistanceIsOver() { return FrameClock.CaptureClockMs >= AssistanceEndMs() - tickMs; }
 
 void EndAssistance() {
     SilenceSources();

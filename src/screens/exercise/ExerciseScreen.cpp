@@ -108,7 +108,7 @@ void FinishFrame(MessageIconEnum icon, std::string_view title) {
 }
 
 void DrawSingFrame() {
-    DrawExerciseScore(CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+    DrawExerciseScore(FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
     const int count = Timeline.CurrentPartLast - Timeline.CurrentPartFirst + 1;
     if (ExerciseType == ExerciseTypeEnum::Rhythm) {
         FinishFrame(iconClap, "Clap " + std::to_string(count) + " notes");
@@ -149,7 +149,7 @@ void BeginSong() {
 }
 
 void RunWarmUp() {
-    const bool keepsUp = FramesInState >= fewestWarmUpFrames && FrameTimerDelay >= spareFrameMs;
+    const bool keepsUp = FramesInState >= fewestWarmUpFrames && FrameClock.FrameTimerDelay >= spareFrameMs;
     if (keepsUp || FramesInState >= mostWarmUpFrames) {
         return CountOff == CountOffEnum::NoCountOff ? BeginSong() : GoTo(RunStateEnum::preview);
     }
@@ -185,7 +185,7 @@ void RunListenTick() {
     if (Timeline.TickIndex + 1 >= lastTakeTick) return BeginRelaxing();
     PassAssistanceTick();
     if (!FrameIsLate()) {
-        DrawExerciseScorePlain(CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+        DrawExerciseScorePlain(FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
         DrawCatFigureMirrored();
         FinishFrame(iconListen, AssistanceTitle());
     }
@@ -196,7 +196,7 @@ void RunListenTick() {
 
 void ResumeSinging() {
     StartCaptureNow();
-    CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount));
+    FrameClock.CaptureClockMs = Nearest(SamplesToMs(FrameClock.CapturedSampleCount));
     BeginSinging();
 }
 
@@ -225,13 +225,13 @@ void RunSingTick() {
 }
 
 void RunRelaxFrame() {
-    DrawExerciseScore(CaptureClockMs, Timeline.MelodyCursor + 1, Timeline.ChordCursor);
+    DrawExerciseScore(FrameClock.CaptureClockMs, Timeline.MelodyCursor + 1, Timeline.ChordCursor);
     FinishFrame(iconRelax, "Relax ");
     if (FramesInState >= relaxFrames) CurrentScreen = screenScoreOverview;
 }
 
 void ServeSoundEvent() {
-    if (ExerciseRunState == RunStateEnum::countOff) ScheduleBeatClick(CaptureClockMs, Timeline.ClickCursor);
+    if (ExerciseRunState == RunStateEnum::countOff) ScheduleBeatClick(FrameClock.CaptureClockMs, Timeline.ClickCursor);
     if (ExerciseRunState == RunStateEnum::listen) ScheduleAssistance();
     if (Singing()) ScheduleSinging();
 }

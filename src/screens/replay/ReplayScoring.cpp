@@ -18,7 +18,7 @@ void RewindReplay() {
 
 void EvaluateReplayBlock() {
     AdvanceTick();
-    CapturedSampleCount += blockSamples;
+    FrameClock.CapturedSampleCount += blockSamples;
     JudgeReplayTick();
     TrackOnsetPeak(Timeline.NowSample, TickPeak[Timeline.TickIndex], TickPeakPos[Timeline.TickIndex]);
     StartAutoScroll();
@@ -32,7 +32,7 @@ bool ReplayIsOver() { return Timeline.TickIndex >= TakeTickCount; }
 void SeekReplay(int tick) {
     RewindReplay();
     while (Timeline.TickIndex < tick && !ReplayIsOver()) {
-        CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount + blockSamples));
+        FrameClock.CaptureClockMs = Nearest(SamplesToMs(FrameClock.CapturedSampleCount + blockSamples));
         PassOverSounds();
         EvaluateReplayBlock();
     }

@@ -98,7 +98,7 @@ void DrawReplayControls() {
 }
 
 void DrawReplayFrame() {
-    DrawReplayScore(CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+    DrawReplayScore(FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
     DrawReplayControls();
     DrawMessageBarNarrow(iconAnalyze, "Analyze your performance -> learn");
     EndFrame();
@@ -131,11 +131,11 @@ void RunCountOffTick() {
 void Resume() {
     if (ReplayIsOver()) return Leave();
     StartCaptureNow();
-    CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount));
+    FrameClock.CaptureClockMs = Nearest(SamplesToMs(FrameClock.CapturedSampleCount));
     // The take's silent first block lies before the start of the time line.
     const SoundSource source = SoundSources[sourceVoice];
     SetUpSourceWithBuffer(source, ReplayBuffer);
-    if (SetSampleOffset(source, blockSamples + CapturedSampleCount)) PlaySource(source);
+    if (SetSampleOffset(source, blockSamples + FrameClock.CapturedSampleCount)) PlaySource(source);
     StartAccompaniment();
     ScheduleReplaySounds();
     ReplayProgress = ReplayProgressEnum::Replay;
@@ -152,7 +152,8 @@ void RunReplayTick() {
 }
 
 void ServeSoundEvent() {
-    if (ReplayProgress == ReplayProgressEnum::BarCountOff) ScheduleBeatClick(CaptureClockMs, Timeline.ClickCursor);
+    if (ReplayProgress == ReplayProgressEnum::BarCountOff)
+        ScheduleBeatClick(FrameClock.CaptureClockMs, Timeline.ClickCursor);
     if (ReplayProgress == ReplayProgressEnum::Replay) ScheduleReplaySounds();
 }
 

@@ -58,9 +58,11 @@ void ShowSong(std::string_view melody, std::string_view chords, TessituraEnum te
 }
 
 void SingUntil(int timeMs, const Intonation& centsOff) {
-    while (CaptureClockMs < timeMs && AdvanceTick()) {
+    while (FrameClock.CaptureClockMs < timeMs && AdvanceTick()) {
         // The frame clock wakes for every note, so each is stamped on its millisecond.
-        for (; CaptureClockMs < SamplesToMs(CapturedSampleCount + blockSamples); ++CaptureClockMs) PassOverSounds();
+        for (; FrameClock.CaptureClockMs < SamplesToMs(FrameClock.CapturedSampleCount + blockSamples);
+             ++FrameClock.CaptureClockMs)
+            PassOverSounds();
         SingBlock(centsOff);
         AnalyzeTakeBlock();
         StartAutoScroll();
