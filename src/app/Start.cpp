@@ -8,6 +8,8 @@
 #include "base/DebugLog.h"
 #include "base/FatalStop.h"
 #include "base/Paths.h"
+#include "engine/Take.h"
+#include "engine/Timeline.h"
 #include "frame/Capture.h"
 #include "frame/FrameClock.h"
 #include "frame/ScreenDriver.h"
@@ -57,6 +59,9 @@ void OpenSoundDevices() {
 void SetStaticDefaults() {
     ResetFrameClock();
     ResetCapture();
+    Timeline = {};
+    View = {};
+    ResetTake();
 }
 
 }  // namespace

@@ -24,12 +24,17 @@ constexpr int hitsToRelease = 5;
 
 constexpr int bestOnBeatPoints = 10;
 
-int ConsecutivePitchHits = 0;
-int PitchHitsAtNoteStart = 0;
-int PartAtNoteStart = 0;
-bool Waiting = false;
+/// The note in progress.
+struct NoteJudgeRec {
+    int ConsecutivePitchHits = 0;
+    int PitchHitsAtNoteStart = 0;
+    int PartAtNoteStart = 0;
+    bool Waiting = false;
+};
 
-bool NoteIsOk() { return PitchHitCount > PitchHitsAtNoteStart + hitsOfAMissedNote; }
+NoteJudgeRec Judge;
+
+bool NoteIsOk() { return Totals.PitchHitCount > Judge.PitchHitsAtNoteStart + hitsOfAMissedNote; }
 
 int OnBeatPoints(const NoteRec& note) {
     if (note.MiddlePeak >= audiblePeak) return 0;
@@ -42,24 +47,24 @@ int OnBeatPoints(const NoteRec& note) {
 }
 
 void ReleaseWait() {
-    ConsecutivePitchHits = hitsToRelease;
-    Waiting = false;
+    Judge.ConsecutivePitchHits = hitsToRelease;
+    Judge.Waiting = false;
 }
 
 void JudgeNoteEnd() {
     NoteRec& note = Notes[Timeline.CurrentNote];
     note.ShiftAtEndMs = Timeline.TimeShiftMs;
-    OnBeatScore += OnBeatPoints(note);
+    Totals.OnBeatScore += OnBeatPoints(note);
     // A part's last note ends when the next part is already current. `JudgePartEnd` has seen to that one.
     if (NoteIsOk()) {
-        ++NoteOkCount;
-    } else if (PartAtNoteStart == Timeline.CurrentPart) {
+        ++Totals.NoteOkCount;
+    } else if (Judge.PartAtNoteStart == Timeline.CurrentPart) {
         ExerciseParts[Timeline.CurrentPart].Current = false;
     }
-    ConsecutivePitchHits = 0;
-    Waiting = false;
-    PitchHitsAtNoteStart = PitchHitCount;
-    PartAtNoteStart = Timeline.CurrentPart;
+    Judge.ConsecutivePitchHits = 0;
+    Judge.Waiting = false;
+    Judge.PitchHitsAtNoteStart = Totals.PitchHitCount;
+    Judge.PartAtNoteStart = Timeline.CurrentPart;
 }
 
 bool HasEnded(const std::vector<NoteRec>& track, int index, int count) {
@@ -78,7 +83,7 @@ void StartTick() {
 VerdictEnum JudgePitch(double frequency, const NoteRec& note) {
     if (frequency > note.BandHigh) return verdictHigh;
     if (frequency < note.BandLow) return verdictLow;
-    ++PitchHitCount;
+    ++Totals.PitchHitCount;
     return verdictOk;
 }
 
@@ -90,36 +95,36 @@ VerdictEnum LoudnessVerdict(int peak, const NoteRec& note) {
 }
 
 void WaitForPitch(NoteRec& note, bool hit) {
-    if (ConsecutivePitchHits >= hitsToRelease) return;
+    if (Judge.ConsecutivePitchHits >= hitsToRelease) return;
     if (hit) {
-        if (++ConsecutivePitchHits == hitsToRelease) ReleaseWait();
+        if (++Judge.ConsecutivePitchHits == hitsToRelease) ReleaseWait();
         return;
     }
-    ConsecutivePitchHits = 0;
+    Judge.ConsecutivePitchHits = 0;
     if (Timeline.NowMs <= note.StartMs + Timeline.TimeShiftMs + waitAfterMs) return;
-    Waiting = true;
+    Judge.Waiting = true;
     Timeline.TimeShiftMs = Nearest(++Timeline.WaitShiftCount * tickMs);
     note.PlayedAtMs = Timeline.NowMs - waitAfterMs;  // the note keeps pace with the play-head
 }
 
 void JudgeTickInto(TickArray<VerdictEnum>& pitchVerdicts, TickArray<VerdictEnum>& onsetVerdicts) {
     const int tick = Timeline.TickIndex;
-    pitchVerdicts[tick] = TickLoudnessVerdict[tick] = verdictNone;
+    pitchVerdicts[tick] = Analysis.TickLoudnessVerdict[tick] = verdictNone;
     if (Timeline.CurrentNote >= NoteCount) return;
 
     NoteRec& note = Notes[Timeline.CurrentNote];
-    TickLoudnessVerdict[tick] = LoudnessVerdict(TickPeak[tick], note);
-    const bool loudnessOk = TickLoudnessVerdict[tick] == verdictOk;
-    if (loudnessOk) ++LoudnessCount;
+    Analysis.TickLoudnessVerdict[tick] = LoudnessVerdict(Analysis.TickPeak[tick], note);
+    const bool loudnessOk = Analysis.TickLoudnessVerdict[tick] == verdictOk;
+    if (loudnessOk) ++Totals.LoudnessCount;
     if (note.IsRest()) {
-        if (loudnessOk) ++PitchHitCount;
+        if (loudnessOk) ++Totals.PitchHitCount;
         return;
     }
-    if (tick > 0 && NoteOnsetByTick[tick - 1] != 0)
-        onsetVerdicts[tick - 1] = JudgePitch(OnsetFrequency[tick - 1], note);
-    pitchVerdicts[tick] = JudgePitch(TickFrequency[tick], note);
+    if (tick > 0 && Analysis.NoteOnsetByTick[tick - 1] != 0)
+        onsetVerdicts[tick - 1] = JudgePitch(Analysis.OnsetFrequency[tick - 1], note);
+    pitchVerdicts[tick] = JudgePitch(Analysis.TickFrequency[tick], note);
     // Always by the run's verdict: the recording holds the waits that the run made.
-    if (WaitTillHit) WaitForPitch(note, TickPitchVerdict[tick] == verdictOk);
+    if (WaitTillHit) WaitForPitch(note, Analysis.TickPitchVerdict[tick] == verdictOk);
 }
 
 /// A level of 0 means that nothing has been measured, so even silence is kept as 1.
@@ -133,12 +138,11 @@ void KeepLouder(int& keptPeak, int& keptSample, int peak, int sample) {
 
 void ResetJudge() {
     ResetTotals();
-    ConsecutivePitchHits = PitchHitsAtNoteStart = PartAtNoteStart = 0;
-    Waiting = false;
+    Judge = {};
 }
 
 bool AdvanceTick() {
-    if (Timeline.TickIndex >= 0 && TickSkipped[Timeline.TickIndex]) ReleaseWait();
+    if (Timeline.TickIndex >= 0 && Analysis.TickSkipped[Timeline.TickIndex]) ReleaseWait();
     StartTick();
     for (; HasEnded(Notes, Timeline.CurrentNote, NoteCount); ++Timeline.CurrentNote) JudgeNoteEnd();
     return Timeline.TickIndex < lastTakeTick;
@@ -149,11 +153,11 @@ void AdvanceUnjudgedTick() {
     while (HasEnded(Notes, Timeline.CurrentNote, NoteCount)) ++Timeline.CurrentNote;
 }
 
-void JudgeTick() { JudgeTickInto(TickPitchVerdict, OnsetPitchVerdict); }
+void JudgeTick() { JudgeTickInto(Analysis.TickPitchVerdict, Analysis.OnsetPitchVerdict); }
 
-void JudgeReplayTick() { JudgeTickInto(ReplayPitchVerdict, ReplayOnsetPitchVerdict); }
+void JudgeReplayTick() { JudgeTickInto(Analysis.ReplayPitchVerdict, Analysis.ReplayOnsetPitchVerdict); }
 
-bool WaitingForPitch() { return Waiting; }
+bool WaitingForPitch() { return Judge.Waiting; }
 
 void TrackOnsetPeak(int nowSample, int peak, int peakPosition) {
     if (Timeline.CurrentNote >= NoteCount) return;
@@ -178,8 +182,8 @@ bool JudgePartEnd(bool skipped) {
 }
 
 void JudgeTakeEnd() {
-    if (NoteIsOk()) ++NoteOkCount;
-    PitchHitsAtNoteStart = PitchHitCount;
+    if (NoteIsOk()) ++Totals.NoteOkCount;
+    Judge.PitchHitsAtNoteStart = Totals.PitchHitCount;
 }
 
 }  // namespace sonavo

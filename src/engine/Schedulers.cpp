@@ -74,7 +74,7 @@ void SoundNote(int index, VoiceEnum voice) {
 
 void NoteOnset(const NoteRec& note) {
     const int tick = Trunc(note.PlayedAtMs / tickMs);
-    if (!note.IsRest() && tick <= lastTakeTick) NoteOnsetByTick[tick] = note.PlayedAtMs;
+    if (!note.IsRest() && tick <= lastTakeTick) Analysis.NoteOnsetByTick[tick] = note.PlayedAtMs;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/Take.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/FatalStop.h"
 #include "base/Rounding.h"
@@ -15,47 +16,60 @@ namespace {
 
 double PreviousPeriod = 0;
 
+/// In place: the records are too large for a temporary on the stack.
+template <typename Rec>
+void ResetInPlace(Rec& record) {
+    std::destroy_at(&record);
+    std::construct_at(&record);
+}
+
 WindowRec MeasureTakeWindow(int start) {
-    return MeasureWindow(std::span(RecordingBuffer).subspan(start).first<windowSamples>(), SmoothedWindow,
+    return MeasureWindow(std::span(Take.RecordingBuffer).subspan(start).first<windowSamples>(), Analysis.SmoothedWindow,
                          PreviousPeriod);
 }
 
 /// The take's silent first block puts the onset's sample at the centre of the window that starts there.
 void AnalyzeOnset(int tick) {
-    OnsetFrequency[tick] = MeasureTakeWindow(Nearest(MsToSamples(NoteOnsetByTick[tick]))).Frequency;
-    OnsetStaffPos[tick] = FrequencyToStaffPosition(OnsetFrequency[tick]);
+    Analysis.OnsetFrequency[tick] = MeasureTakeWindow(Nearest(MsToSamples(Analysis.NoteOnsetByTick[tick]))).Frequency;
+    Analysis.OnsetStaffPos[tick] = FrequencyToStaffPosition(Analysis.OnsetFrequency[tick]);
 }
 
 void StoreTick(int tick, const WindowRec& window) {
-    WindowLevelSum = window.Sum;
-    TickFrequency[tick] = window.Frequency;
-    TickStaffPos[tick] = FrequencyToStaffPosition(window.Frequency);
-    TickTimeMs[tick] = Trunc(SamplesToMs(FrameClock.CapturedSampleCount));
-    TickPeak[tick] = window.Peak;
-    TickPeakPos[tick] = window.PeakPosition;
-    TickSpacingMs[tick] = Notes[Timeline.CurrentNote].SpacingMs;
+    Analysis.WindowLevelSum = window.Sum;
+    Analysis.TickFrequency[tick] = window.Frequency;
+    Analysis.TickStaffPos[tick] = FrequencyToStaffPosition(window.Frequency);
+    Analysis.TickTimeMs[tick] = Trunc(SamplesToMs(FrameClock.CapturedSampleCount));
+    Analysis.TickPeak[tick] = window.Peak;
+    Analysis.TickPeakPos[tick] = window.PeakPosition;
+    Analysis.TickSpacingMs[tick] = Notes[Timeline.CurrentNote].SpacingMs;
 }
 
 }  // namespace
 
 void ClearTake() {
-    std::fill_n(RecordingBuffer.begin(), windowSamples, 0);
-    TakeWriteIndex = blockSamples;
-    PreviousPeriod = WindowLevelSum = 0;
-    const auto clear = [](auto&... arrays) { (arrays.fill({}), ...); };
-    clear(SmoothedWindow, PitchEventMarks);
-    clear(TickFrequency, TickStaffPos, TickTimeMs, TickPeak, TickPeakPos, TickSpacingMs, TickSkipped);
-    clear(TickPitchVerdict, TickLoudnessVerdict, ReplayPitchVerdict, ReplayOnsetPitchVerdict);
-    clear(NoteOnsetByTick, OnsetFrequency, OnsetStaffPos, OnsetPitchVerdict);
+    std::fill_n(Take.RecordingBuffer.begin(), windowSamples, 0);
+    Take.TakeWriteIndex = blockSamples;
+    PreviousPeriod = 0;
+    ResetInPlace(Analysis);
+    PitchEventMarks.fill({});
     ResetJudge();
 }
 
-void ResetTotals() { PitchHitCount = OnBeatScore = NoteOkCount = LoudnessCount = 0; }
+void ResetTotals() { Totals = {}; }
+
+void ResetTake() {
+    ResetInPlace(Take);
+    PreviousPeriod = 0;
+    ResetInPlace(Analysis);
+    PitchEventMarks.fill({});
+    ResetJudge();
+}
 
 void CaptureTakeBlock() {
-    if (TakeWriteIndex + blockSamples > std::ssize(RecordingBuffer)) FatalStop(Timeline.TickIndex, stopTakeOverrun);
-    ReadCaptureBlock(std::span(RecordingBuffer).subspan(TakeWriteIndex).first<blockSamples>());
-    TakeWriteIndex += blockSamples;
+    if (Take.TakeWriteIndex + blockSamples > std::ssize(Take.RecordingBuffer))
+        FatalStop(Timeline.TickIndex, stopTakeOverrun);
+    ReadCaptureBlock(std::span(Take.RecordingBuffer).subspan(Take.TakeWriteIndex).first<blockSamples>());
+    Take.TakeWriteIndex += blockSamples;
 }
 
 void PassCaptureBlock() {
@@ -66,9 +80,9 @@ void PassCaptureBlock() {
 void AnalyzeTakeBlock(HearingEnum hearing) {
     WindowRec window;
     if (hearing == HearingEnum::listening) {
-        if (Timeline.TickIndex > 0 && NoteOnsetByTick[Timeline.TickIndex - 1] != 0)
+        if (Timeline.TickIndex > 0 && Analysis.NoteOnsetByTick[Timeline.TickIndex - 1] != 0)
             AnalyzeOnset(Timeline.TickIndex - 1);
-        window = MeasureTakeWindow(TakeWriteIndex - windowSamples);
+        window = MeasureTakeWindow(Take.TakeWriteIndex - windowSamples);
     }
     FrameClock.CapturedSampleCount += blockSamples;
     StoreTick(Timeline.TickIndex, window);

@@ -31,7 +31,7 @@ void DrawWaveform() {
     std::vector<Point> events;
     const int start = FindScopeTraceStart();
     for (int offset = 0; offset < scopeTraceLength; ++offset) {
-        trace.emplace_back(scopeLeft + offset, scopeY + SmoothedWindow[start + offset] * pixelsPerSample);
+        trace.emplace_back(scopeLeft + offset, scopeY + Analysis.SmoothedWindow[start + offset] * pixelsPerSample);
         if (PitchEventMarks[start + offset] != eventNone) events.push_back(trace.back());
     }
     SetColor(traceColor);
@@ -55,7 +55,7 @@ void DrawOscilloscope() {
     if (Timeline.TickIndex < 0) return;
     DrawWaveform();
 
-    const double frequency = TickFrequency[Timeline.TickIndex];
+    const double frequency = Analysis.TickFrequency[Timeline.TickIndex];
     SetColor(black);
     DrawText("f= " + (IsPitch(frequency) ? std::to_string(Nearest(frequency)) + " Hz" : ""), readoutPlace.X,
              readoutPlace.Y);

@@ -19,10 +19,10 @@ struct ScoreLineRec {
 
 /// By `ScoreLineEnum`.
 constexpr ScoreLineRec scoreLines[] = {
-    {"On Beat  = ", OnBeatScore, 730},
-    {"Note ok  = ", NoteOkCount, 710},
-    {"Loudness = ", LoudnessCount, 690},
-    {"PitchHit = ", PitchHitCount, 670},
+    {"On Beat  = ", Totals.OnBeatScore, 730},
+    {"Note ok  = ", Totals.NoteOkCount, 710},
+    {"Loudness = ", Totals.LoudnessCount, 690},
+    {"PitchHit = ", Totals.PitchHitCount, 670},
 };
 
 void DrawScoresBox() {

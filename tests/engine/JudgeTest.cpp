@@ -22,7 +22,8 @@ void Perform(const SoundFunction& sound, double limitMs = 10'000) {
     while (Timeline.CurrentNote < NoteCount && Timeline.NowMs < limitMs) {
         AdvanceTick();
         for (int sample = 0; sample < blockSamples; ++sample) {
-            RecordingBuffer[TakeWriteIndex++] = static_cast<int16_t>(sound(SamplesToMs(Timeline.NowSample + sample)));
+            Take.RecordingBuffer[Take.TakeWriteIndex++] =
+                static_cast<int16_t>(sound(SamplesToMs(Timeline.NowSample + sample)));
         }
         AnalyzeTakeBlock();
     }
@@ -52,22 +53,22 @@ TEST(Judge, PitchAndLoudnessAreJudgedAgainstTheNote) {
         SCOPED_TRACE(&one - cases);
         SetTestSong({{pitchA4, 16, one.Dynamic}});
         Perform(Steady(one.Pitch, one.Peak));
-        EXPECT_EQ(TickPitchVerdict[middleTick], one.PitchVerdict);
-        EXPECT_EQ(TickLoudnessVerdict[middleTick], one.LoudnessVerdict);
-        EXPECT_EQ(NoteOkCount, one.PitchVerdict == verdictOk ? 1 : 0);
+        EXPECT_EQ(Analysis.TickPitchVerdict[middleTick], one.PitchVerdict);
+        EXPECT_EQ(Analysis.TickLoudnessVerdict[middleTick], one.LoudnessVerdict);
+        EXPECT_EQ(Totals.NoteOkCount, one.PitchVerdict == verdictOk ? 1 : 0);
     }
 }
 
 TEST(Judge, SingingThroughARestScoresNothing) {
     SetTestSong({{restPitch}});
     Perform(Steady(pitchA4));
-    EXPECT_EQ(PitchHitCount + LoudnessCount + NoteOkCount + OnBeatScore, 0);
+    EXPECT_EQ(Totals.PitchHitCount + Totals.LoudnessCount + Totals.NoteOkCount + Totals.OnBeatScore, 0);
 
     Perform(Silence);
-    EXPECT_EQ(PitchHitCount, 22);
-    EXPECT_EQ(LoudnessCount, 22);
-    EXPECT_EQ(NoteOkCount, 1);
-    EXPECT_EQ(OnBeatScore, 1);
+    EXPECT_EQ(Totals.PitchHitCount, 22);
+    EXPECT_EQ(Totals.LoudnessCount, 22);
+    EXPECT_EQ(Totals.NoteOkCount, 1);
+    EXPECT_EQ(Totals.OnBeatScore, 1);
 }
 
 TEST(Judge, AClapEarnsPointsByItsDistanceFromTheBeat) {
@@ -82,12 +83,12 @@ TEST(Judge, AClapEarnsPointsByItsDistanceFromTheBeat) {
         SetTestSong({{pitchA4}, {pitchA4}});
         BeatAccuracy = one.Accuracy;
         Perform([&](double timeMs) { return 20000 * ClapSample(timeMs - 1000 - one.LateMs); });
-        EXPECT_EQ(OnBeatScore, one.Points) << "case " << &one - cases;
+        EXPECT_EQ(Totals.OnBeatScore, one.Points) << "case " << &one - cases;
     }
 
     BeatAccuracy = 12;
     Perform([](double timeMs) { return 20000 * (ClapSample(timeMs - 1000) + ClapSample(timeMs - 1500)); });
-    EXPECT_EQ(OnBeatScore, 0) << "a second clap within the note";
+    EXPECT_EQ(Totals.OnBeatScore, 0) << "a second clap within the note";
 }
 
 TEST(Judge, WaitTillHitHoldsTheTimeLineUntilTheNoteIsFound) {

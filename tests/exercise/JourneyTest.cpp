@@ -45,7 +45,7 @@ TEST_F(JourneyTest, SingingLessonTwoScoresEightyAndStoppingLessonThreeNothing) {
     WaitForText("Listen 1 note");
     Press(Key::enter);
     WaitForScore();
-    EXPECT_EQ(CurrentTotals(), Totals{});
+    EXPECT_EQ(CurrentTotals(), TotalCounts{});
     EXPECT_EQ(GetUserBestScore(3, CurrentUserId), 0);
 }
 
@@ -68,8 +68,8 @@ TEST_F(JourneyTest, ASongInAnotherKeyIsCuedAccompaniedJudgedAndReplayedInThatKey
     EXPECT_THAT(scripted::PlayedSounds, testing::Contains(testing::Field(&scripted::PlayedSoundRec::Buffer,
                                                                          SoundBuffers[FluteSound(firstPitch - 5)])));
     EXPECT_TRUE(Shows("Sorry No ScoreUpdate, because of parameter change or song-tempo mismatch"));
-    EXPECT_GE(GradeLessonScore(PitchHitCount, lesson), 3);
-    const Totals run = CurrentTotals();
+    EXPECT_GE(GradeLessonScore(Totals.PitchHitCount, lesson), 3);
+    const TotalCounts run = CurrentTotals();
 
     Click(710, 530);
     WaitForScreen(screenReplayOptions);

@@ -16,7 +16,7 @@ protected:
         scripted::FireTimer();
     }
 
-    static Totals FinishReplay() {
+    static TotalCounts FinishReplay() {
         WaitForScreen(screenReplayOptions, 400'000);
         return CurrentTotals();
     }
@@ -39,7 +39,7 @@ TEST_F(ReplayTest, EndsOnTheTotalsOfTheRunWhereverItIsPausedOrSought) {
             SetTestSong({{27}, {29, 8}, {31, 8}, {restPitch}, {32, 16, 'L'}, {34, 32, 'T'}, {36}, {38}}, 66, 3);
             NoteAssistance = assisted ? NoteAssistEnum::WholePart : NoteAssistEnum::NoNote;
             RepeatPartOnMiss = repeats;
-            const Totals run = Run(Beginner());
+            const TotalCounts run = Run(Beginner());
             ASSERT_THAT(run, testing::Each(testing::Gt(0)));
 
             CountOff = assisted ? CountOffEnum::CountOffOn : CountOffEnum::NoCountOff;
@@ -72,7 +72,7 @@ TEST_F(ReplayTest, WaitsWhereTheRunWaitedAndSkipsWhereItSkipped) {
     RunFor(3000);
     scripted::RoomSound = Singer();
     FinishRun();
-    const Totals run = CurrentTotals();
+    const TotalCounts run = CurrentTotals();
     const int shift = Timeline.TimeShiftMs;
 
     StartReplay();
@@ -88,16 +88,16 @@ TEST_F(ReplayTest, WaitsWhereTheRunWaitedAndSkipsWhereItSkipped) {
 TEST_F(ReplayTest, OtherOptionsChangeItsTotalsButNotTheTake) {
     SetTestSong(scale);
     ASSERT_EQ(Run(Singer({.CentsOff = 70}))[2], 0);
-    const auto verdicts = TickPitchVerdict;
+    const auto verdicts = Analysis.TickPitchVerdict;
     const std::vector<int16_t> take = LoadTakeFile();
 
     PitchSensitivitySetting = 90;
     ApplyPitchSensitivity();
     StartReplay();
     EXPECT_EQ(FinishReplay()[2], 8);
-    EXPECT_EQ(ReplayPitchVerdict[10], verdictOk);
-    EXPECT_TRUE(TickPitchVerdict == verdicts);
-    EXPECT_TRUE(std::equal(take.begin(), take.end(), RecordingBuffer.begin()));
+    EXPECT_EQ(Analysis.ReplayPitchVerdict[10], verdictOk);
+    EXPECT_TRUE(Analysis.TickPitchVerdict == verdicts);
+    EXPECT_TRUE(std::equal(take.begin(), take.end(), Take.RecordingBuffer.begin()));
 }
 
 TEST_F(ReplayTest, TakeAndAccompanimentFollowTheCursor) {
@@ -128,7 +128,7 @@ TEST_F(ReplayTest, TakeAndAccompanimentFollowTheCursor) {
 
 TEST_F(ReplayTest, EndsNormallyAtTheRightEdgeAfterClicksInTheCountOffAndWithoutATake) {
     SetTestSong({{27}, {29}}, 120);
-    const Totals run = Run(Singer());
+    const TotalCounts run = Run(Singer());
     StartReplay();
     WaitForText("Prepare for listening to the replay");
     EXPECT_FALSE(Shows("Resume"));
@@ -141,7 +141,7 @@ TEST_F(ReplayTest, EndsNormallyAtTheRightEdgeAfterClicksInTheCountOffAndWithoutA
     WaitForText("Synchronize");
     Press(Key::enter);
     StartReplay();
-    EXPECT_EQ(FinishReplay(), Totals{});
+    EXPECT_EQ(FinishReplay(), TotalCounts{});
 }
 
 }  // namespace

@@ -26,13 +26,13 @@ TEST_F(RunTest, ASungScaleScoresEveryNoteDrawsEveryTickAndKeepsEveryBlock) {
     WaitForText("Sing 8 notes");
     const int framesBefore = scripted::FramesShown();
     WaitForText("Relax");
-    EXPECT_EQ(scripted::FramesShown() - framesBefore, TakeTickCount + 1);
+    EXPECT_EQ(scripted::FramesShown() - framesBefore, Take.TakeTickCount + 1);
     FinishRun();
 
-    EXPECT_EQ(NoteOkCount, 8);
-    EXPECT_EQ(TakeTickCount, 171);
-    EXPECT_GE(PitchHitCount, 160);
-    EXPECT_GE(LoudnessCount, 170);
+    EXPECT_EQ(Totals.NoteOkCount, 8);
+    EXPECT_EQ(Take.TakeTickCount, 171);
+    EXPECT_GE(Totals.PitchHitCount, 160);
+    EXPECT_GE(Totals.LoudnessCount, 170);
 
     const std::vector<int16_t> take = LoadTakeFile();
     ASSERT_EQ(take.size(), 173u * blockSamples);
@@ -46,7 +46,7 @@ TEST_F(RunTest, ClapsScoreByTheirTiming) {
     StartRun();
     WaitForText("Clap 8 notes");
     FinishRun();
-    EXPECT_EQ(OnBeatScore, 70) << "the run ends before the last note does";
+    EXPECT_EQ(Totals.OnBeatScore, 70) << "the run ends before the last note does";
     EXPECT_EQ(Run(Clapper({.LateMs = 60}))[1], 35);
     EXPECT_EQ(Run(Clapper({.LateMs = 200}))[1], 0);
 }
@@ -142,7 +142,7 @@ TEST_F(RunTest, EachKindOfAssistanceIsHeardBeforeItsPartAndLeftOutOfTheTake) {
         }
         FinishRun();
         EXPECT_EQ(SoundsHeard(sourceMelody), one.Notes);
-        EXPECT_EQ(NoteOkCount, 4);
+        EXPECT_EQ(Totals.NoteOkCount, 4);
         EXPECT_EQ(TakeBlocks(), 87u);
     }
 }
@@ -200,8 +200,8 @@ TEST_F(RunTest, AnEarlyStopInheritsNothingFromTheLastRun) {
         RunFor(500);
         Press(Key::enter);
         FinishRun();
-        EXPECT_EQ(CurrentTotals(), Totals{});
-        EXPECT_EQ(TakeTickCount, -1);
+        EXPECT_EQ(CurrentTotals(), TotalCounts{});
+        EXPECT_EQ(Take.TakeTickCount, -1);
         EXPECT_EQ(TakeBlocks(), 1u);
         EXPECT_EQ(Timeline.MelodyCursor, 0);
         EXPECT_EQ(Notes[0].Pitch, 27) << "the reference note has gone again";
@@ -225,7 +225,7 @@ TEST_F(RunTest, TheRunAndItsAccompanimentWaitForThePitchOrForSkip) {
     WaitForNote(5);
     EXPECT_NEAR(AccompanimentMs(), FrameClock.CaptureClockMs - Timeline.TimeShiftMs, 5);
     FinishRun();
-    EXPECT_EQ(NoteOkCount, 7);
+    EXPECT_EQ(Totals.NoteOkCount, 7);
 }
 
 TEST_F(RunTest, AMissedPartIsSungAgainWithItsOwnAccompaniment) {
@@ -242,7 +242,7 @@ TEST_F(RunTest, AMissedPartIsSungAgainWithItsOwnAccompaniment) {
         std::vector<int> sung;
         for (int note = 0; note < NoteCount; ++note) sung.push_back(Notes[note].Pitch);
         EXPECT_THAT(sung, ElementsAre(27, 29, 31, 32, 31, 32, 34, 36, 34, 36));
-        EXPECT_EQ(NoteOkCount, 8);
+        EXPECT_EQ(Totals.NoteOkCount, 8);
     }
     EXPECT_THAT(SoundsHeard(sourceMelody), ElementsAre(fluteD4, fluteF4, fluteF4, fluteA4, fluteA4));
 }
@@ -263,7 +263,7 @@ TEST_F(RunTest, AfterFiveMinutesTheRunEndsAndTheWholeTakeIsKept) {
     SetTestSong(scale);
     WaitTillHit = true;
     Run([](double) { return 1234; });
-    EXPECT_EQ(TakeTickCount, lastTakeTick);
+    EXPECT_EQ(Take.TakeTickCount, lastTakeTick);
     const std::vector<int16_t> take = LoadTakeFile();
     EXPECT_EQ(std::ranges::count(take, 1234), (lastTakeTick + 1) * blockSamples);
 }
@@ -272,8 +272,8 @@ TEST_F(RunTest, TheLimitAlsoEndsAListeningPhase) {
     SetTestSong({{27, 2392}, {29, 64}}, 30, 1);
     NoteAssistance = NoteAssistEnum::FirstNoteOnly;
     Run({});
-    EXPECT_NEAR(TakeTickCount * tickMs, 299'000, 2 * tickMs);
-    EXPECT_EQ(TakeBlocks(), TakeTickCount + 2u);
+    EXPECT_NEAR(Take.TakeTickCount * tickMs, 299'000, 2 * tickMs);
+    EXPECT_EQ(TakeBlocks(), Take.TakeTickCount + 2u);
 }
 
 TEST_F(RunTest, ASlowComputerDropsFramesButNoBlockAndPlaysNothingAhead) {
@@ -281,7 +281,7 @@ TEST_F(RunTest, ASlowComputerDropsFramesButNoBlockAndPlaysNothingAhead) {
     NoteAssistance = NoteAssistEnum::FirstNoteOnly;
     scripted::FrameCostMs = 70;
     EXPECT_EQ(Run(Singer())[2], 8);
-    EXPECT_EQ(TakeTickCount, 171);
+    EXPECT_EQ(Take.TakeTickCount, 171);
     EXPECT_THAT(SoundsHeard(sourceMelody), ElementsAre(fluteC4, fluteE4, fluteG4, fluteB4));
 }
 
@@ -292,7 +292,7 @@ TEST_F(RunTest, AnUnpluggedMicrophoneDoesNotHoldTheRunUp) {
     WaitForNote(4);
     scripted::PlugMicrophone(false);
     FinishRun();
-    EXPECT_EQ(NoteOkCount, 4);
+    EXPECT_EQ(Totals.NoteOkCount, 4);
 }
 
 TEST_F(RunTest, AStrayKeyRaisesAnAlertAndThenOnlyTheButtonStops) {

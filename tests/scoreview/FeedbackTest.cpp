@@ -102,7 +102,7 @@ TEST_F(FeedbackTest, SilenceLeavesNoTrace) {
 TEST_F(FeedbackTest, TheReplayColoursTheTraceByItsOwnVerdicts) {
     Show("A4");
     SingUntil(1000);
-    ReplayPitchVerdict.fill(verdictHigh);
+    Analysis.ReplayPitchVerdict.fill(verdictHigh);
     Draw();
     const Color live = TraceDots().at(0).Ink;
     Draw(DrawReplayScore);
@@ -127,7 +127,7 @@ TEST_F(FeedbackTest, EachViewShowsItsOwnLayers) {
         EXPECT_EQ(!TraceDots().empty(), view.Take);
         EXPECT_EQ(Text("f= 440 Hz").has_value(), view.Take);
         EXPECT_EQ(Text("Title:   Scale").has_value(), view.HeaderAndScores);
-        EXPECT_EQ(Text("PitchHit = " + std::to_string(PitchHitCount)).has_value(), view.HeaderAndScores);
+        EXPECT_EQ(Text("PitchHit = " + std::to_string(Totals.PitchHitCount)).has_value(), view.HeaderAndScores);
     }
 }
 

@@ -179,7 +179,7 @@ TEST_F(FavoritesTest, RealSongsAreSungToTheirScorePageInStepWithTheirAccompanime
         EXPECT_NEAR(SamplesToMs(scripted::SourcePosition(SoundSources[sourceAccompaniment])), Timeline.NowMs,
                     3 * tickMs);
         WaitForScreen(screenScoreOverview, 400'000);
-        EXPECT_GT(PitchHitCount * tickMs, 0.75 * Notes[NoteCount].StartMs);
+        EXPECT_GT(Totals.PitchHitCount * tickMs, 0.75 * Notes[NoteCount].StartMs);
         CurrentScreen = screenLessonSelection;
         WaitForScreen(screenLessonSelection);
     }

@@ -33,7 +33,7 @@ void MenuTest::OpenSongOptions() {
 }
 
 void MenuTest::FinishRun(int pitchHits) {
-    PitchHitCount = pitchHits;
+    Totals.PitchHitCount = pitchHits;
     CurrentScreen = screenScoreOverview;
     RunFor(300);
 }

@@ -54,11 +54,11 @@ TEST_F(RunStatisticsTest, CountsOnlyTheNotesThatWerePlayedBeforeStop) {
     Append(pitchC4, 16, false);
     // A tick every 100 ms: ten fall into the rest, five into the note.
     Timeline.TickIndex = 15;
-    for (int tick = 0; tick < Timeline.TickIndex; ++tick) TickTimeMs[tick] = 100 * (tick + 1);
+    for (int tick = 0; tick < Timeline.TickIndex; ++tick) Analysis.TickTimeMs[tick] = 100 * (tick + 1);
     const double sung[] = {440, 440, 500, 880, pitchTooQuiet};
-    std::ranges::copy(sung, TickFrequency.begin() + 10);
-    TickPitchVerdict.fill(verdictNone);
-    TickPitchVerdict[10] = TickPitchVerdict[11] = verdictOk;
+    std::ranges::copy(sung, Analysis.TickFrequency.begin() + 10);
+    Analysis.TickPitchVerdict.fill(verdictNone);
+    Analysis.TickPitchVerdict[10] = Analysis.TickPitchVerdict[11] = verdictOk;
 
     AddRunToStatistics(user_);
 

@@ -77,10 +77,10 @@ TEST_F(ScoreOverviewTest, KeyCountOffAndAssistanceSoundsAreTheLearnersOwnChoice)
 
 TEST_F(ScoreOverviewTest, EachTypeOfExerciseIsScoredByItsOwnTotal) {
     using enum ExerciseTypeEnum;
-    PitchHitCount = 11;
-    OnBeatScore = 22;
-    LoudnessCount = 33;
-    NoteOkCount = 4;
+    Totals.PitchHitCount = 11;
+    Totals.OnBeatScore = 22;
+    Totals.LoudnessCount = 33;
+    Totals.NoteOkCount = 4;
     const std::pair<ExerciseTypeEnum, int> cases[] = {
         {IntervalLast, 11}, {Rhythm, 22}, {Loudness, 33}, {NoteOk, 40}, {Triad, 0}};
     for (const auto& [type, score] : cases) {

@@ -66,10 +66,10 @@ void InventTake(int (*peakAt)(int timeMs)) {
     Timeline.NowMs = Notes[NoteCount].StartMs - 1;
     Timeline.TickIndex = Timeline.NowMs / demoTickMs;
     for (int tick = 0; tick <= Timeline.TickIndex; ++tick) {
-        TickTimeMs[tick] = tick * demoTickMs;
-        TickSpacingMs[tick] = Notes[NoteAt(TickTimeMs[tick])].SpacingMs;
-        TickPeak[tick] = peakAt(TickTimeMs[tick]);
-        TickLoudnessVerdict[tick] = verdictOk;
+        Analysis.TickTimeMs[tick] = tick * demoTickMs;
+        Analysis.TickSpacingMs[tick] = Notes[NoteAt(Analysis.TickTimeMs[tick])].SpacingMs;
+        Analysis.TickPeak[tick] = peakAt(Analysis.TickTimeMs[tick]);
+        Analysis.TickLoudnessVerdict[tick] = verdictOk;
     }
 }
 

@@ -83,7 +83,7 @@ void Start() {
 }
 
 void AddLevel() {
-    LevelSum += WindowLevelSum;
+    LevelSum += Analysis.WindowLevelSum;
     LevelCount += windowSamples;
 }
 

@@ -23,7 +23,7 @@ constexpr int noticedNoise = 6000;
 
 constexpr HeadingRec besideMicrophone{100, 95};
 
-std::span<const double> FrequenciesSoFar() { return std::span(TickFrequency).first(Timeline.TickIndex + 1); }
+std::span<const double> FrequenciesSoFar() { return std::span(Analysis.TickFrequency).first(Timeline.TickIndex + 1); }
 
 void Listen() {
     ++Timeline.TickIndex;
@@ -61,7 +61,7 @@ void EnterNoiseTest(ArrivalEnum) {
 
 void DisplayNoiseTest() {
     Listen();
-    NoiseLevelResult = std::max(NoiseLevelResult, TickPeak[Timeline.TickIndex]);
+    NoiseLevelResult = std::max(NoiseLevelResult, Analysis.TickPeak[Timeline.TickIndex]);
     DrawScopePage("Microphone Test ", iconClap, "Make a noise");
     TestResult(NoiseLevelResult > noticedNoise, 60, 660);
 }
@@ -92,7 +92,7 @@ void DisplayMoveTheBall() {
 
     BeginPage("Exercise: Move the ball up and down", besideMicrophone);
     DrawReferenceLines();
-    DrawPitchBall(TickFrequency[Timeline.TickIndex]);
+    DrawPitchBall(Analysis.TickFrequency[Timeline.TickIndex]);
     if (SungRange) {
         DrawPitchBall(SungRange->Low, lowMarker);
         DrawPitchBall(SungRange->High, highMarker);

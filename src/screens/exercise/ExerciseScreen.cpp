@@ -61,8 +61,8 @@ void StopExercise() {
     if (ExerciseRunState == RunStateEnum::listen) EndAssistance();
     StopRun();
     JudgeTakeEnd();
-    TakeTickCount = Timeline.TickIndex;
-    TakeSampleCount = TakeWriteIndex;
+    Take.TakeTickCount = Timeline.TickIndex;
+    Take.TakeSampleCount = Take.TakeWriteIndex;
     SaveTakeFile();
 }
 
@@ -73,7 +73,7 @@ void Stop() {
 
 void Skip() {
     if (!SkipOffered() || !Singing()) return;
-    if (Timeline.TickIndex >= 0) TickSkipped[Timeline.TickIndex] = true;
+    if (Timeline.TickIndex >= 0) Analysis.TickSkipped[Timeline.TickIndex] = true;
     NoteSkipped = true;
 }
 

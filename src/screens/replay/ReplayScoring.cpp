@@ -20,14 +20,14 @@ void EvaluateReplayBlock() {
     AdvanceTick();
     FrameClock.CapturedSampleCount += blockSamples;
     JudgeReplayTick();
-    TrackOnsetPeak(Timeline.NowSample, TickPeak[Timeline.TickIndex], TickPeakPos[Timeline.TickIndex]);
+    TrackOnsetPeak(Timeline.NowSample, Analysis.TickPeak[Timeline.TickIndex], Analysis.TickPeakPos[Timeline.TickIndex]);
     StartAutoScroll();
     // The parts that the run repeated stand in the song by now.
     if (PartHasEnded()) AdvancePart();
     if (ReplayIsOver()) JudgeTakeEnd();
 }
 
-bool ReplayIsOver() { return Timeline.TickIndex >= TakeTickCount; }
+bool ReplayIsOver() { return Timeline.TickIndex >= Take.TakeTickCount; }
 
 void SeekReplay(int tick) {
     RewindReplay();

@@ -77,7 +77,7 @@ const FormRec Form{
 void SeekToCursor() {
     if (CountingOff()) return;
     Freeze();
-    SeekReplay(Nearest(ReplayCursorSlider.OffsetX / cursorArea.Width() * TakeTickCount));
+    SeekReplay(Nearest(ReplayCursorSlider.OffsetX / cursorArea.Width() * Take.TakeTickCount));
 }
 
 void DrawReplayControls() {
@@ -92,7 +92,7 @@ void DrawReplayControls() {
 
     if (!frozen || ReplayCursorSlider.State != statePressed) {
         ReplayCursorSlider.OffsetX =
-            Nearest(cursorArea.Width() * std::max(Timeline.TickIndex, 0) / std::max(TakeTickCount, 1));
+            Nearest(cursorArea.Width() * std::max(Timeline.TickIndex, 0) / std::max(Take.TakeTickCount, 1));
     }
     DrawWidget(ReplayCursorSlider);
 }

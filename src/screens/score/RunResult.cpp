@@ -21,10 +21,10 @@ int ExerciseScore() {
         case Pitch:
         case Song:
         case IntervalFirst:
-        case IntervalLast: return PitchHitCount;
-        case Rhythm: return OnBeatScore;
-        case Loudness: return LoudnessCount;
-        case NoteOk: return NoteOkCount * pointsPerNoteOk;
+        case IntervalLast: return Totals.PitchHitCount;
+        case Rhythm: return Totals.OnBeatScore;
+        case Loudness: return Totals.LoudnessCount;
+        case NoteOk: return Totals.NoteOkCount * pointsPerNoteOk;
         default: return 0;
     }
 }
@@ -63,7 +63,7 @@ RunResultRec RecordRun() {
     result.PreviousBest = GetUserBestScore(CurrentLesson, CurrentUserId);
     if (CountsWithAnyOptions() || RanWithStandardOptions()) {
         result.Outcome =
-            OfferScore(IsFavoriteLesson(CurrentLesson) ? PitchHitCount : result.Score, result.PreviousBest);
+            OfferScore(IsFavoriteLesson(CurrentLesson) ? Totals.PitchHitCount : result.Score, result.PreviousBest);
     }
     if (result.Grade >= passingGrade) SetUserBookmarkLesson(CurrentUserId, CurrentLesson + 1);
     return result;

@@ -23,9 +23,9 @@ constexpr double respectedErrorMs = 240;
 
 void AddTick(PitchStatRec& statistic, int pitch, int tick) {
     ++statistic.SamplesObserved;
-    if (TickPitchVerdict[tick] == verdictOk) ++statistic.Hits;
+    if (Analysis.TickPitchVerdict[tick] == verdictOk) ++statistic.Hits;
 
-    const double frequency = TickFrequency[tick];
+    const double frequency = Analysis.TickFrequency[tick];
     if (frequency <= PitchFrequencyTable[pitch - respectedHalfStepsBelow]) return;
     if (frequency >= PitchFrequencyTable[pitch + respectedHalfStepsAbove]) return;
     const double logFrequency = std::log(frequency);
@@ -36,7 +36,7 @@ void AddTick(PitchStatRec& statistic, int pitch, int tick) {
 }
 
 bool HasStarted(const NoteRec& note, int tick) {
-    return note.PlayedAtMs != notPlayed && note.PlayedAtMs + tickMs / 2 <= TickTimeMs[tick];
+    return note.PlayedAtMs != notPlayed && note.PlayedAtMs + tickMs / 2 <= Analysis.TickTimeMs[tick];
 }
 
 void AddPitchStatistics(UserRec& user) {

@@ -32,7 +32,8 @@ void SingBlock(const Intonation& centsOff) {
     const double frequency = PitchFrequency(note.Pitch + centsOff(Timeline.NowMs) / 100);
     for (int sample = 0; sample < blockSamples; ++sample) {
         Phase += 2 * std::numbers::pi * frequency / sampleRate;
-        RecordingBuffer[TakeWriteIndex++] = static_cast<int16_t>(note.IsRest() ? 0 : voiceAmplitude * std::sin(Phase));
+        Take.RecordingBuffer[Take.TakeWriteIndex++] =
+            static_cast<int16_t>(note.IsRest() ? 0 : voiceAmplitude * std::sin(Phase));
     }
 }
 
