@@ -24,20 +24,24 @@ void ResetInPlace(Rec& record) {
 }
 
 WindowRec MeasureTakeWindow(int start) {
-    return MeasureWindow(std::span(Take.RecordingBuffer).subspan(start).first<windowSamples>(), Analysis.SmoothedWindow,
-                         PreviousPeriod);
+    const WindowRec window = MeasureWindow(std::span(Take.RecordingBuffer).subspan(start).first<windowSamples>(),
+                                           Analysis.SmoothedWindow, PreviousPeriod);
+    PreviousPeriod = window.Period;
+    Analysis.PitchEventMarks = window.PitchEventMarks;
+    return window;
 }
 
 /// The take's silent first block puts the onset's sample at the centre of the window that starts there.
 void AnalyzeOnset(int tick) {
-    Analysis.OnsetFrequency[tick] = MeasureTakeWindow(Nearest(MsToSamples(Analysis.NoteOnsetByTick[tick]))).Frequency;
+    Analysis.OnsetFrequency[tick] =
+        MeasureTakeWindow(Nearest(MsToSamples(Analysis.NoteOnsetByTick[tick]))).FrequencyOrStatus();
     Analysis.OnsetStaffPos[tick] = FrequencyToStaffPosition(Analysis.OnsetFrequency[tick]);
 }
 
 void StoreTick(int tick, const WindowRec& window) {
     Analysis.WindowLevelSum = window.Sum;
-    Analysis.TickFrequency[tick] = window.Frequency;
-    Analysis.TickStaffPos[tick] = FrequencyToStaffPosition(window.Frequency);
+    Analysis.TickFrequency[tick] = window.FrequencyOrStatus();
+    Analysis.TickStaffPos[tick] = FrequencyToStaffPosition(Analysis.TickFrequency[tick]);
     Analysis.TickTimeMs[tick] = Trunc(SamplesToMs(FrameClock.CapturedSampleCount));
     Analysis.TickPeak[tick] = window.Peak;
     Analysis.TickPeakPos[tick] = window.PeakPosition;
@@ -51,7 +55,6 @@ void ClearTake() {
     Take.TakeWriteIndex = blockSamples;
     PreviousPeriod = 0;
     ResetInPlace(Analysis);
-    PitchEventMarks.fill({});
     ResetJudge();
 }
 
@@ -61,7 +64,6 @@ void ResetTake() {
     ResetInPlace(Take);
     PreviousPeriod = 0;
     ResetInPlace(Analysis);
-    PitchEventMarks.fill({});
     ResetJudge();
 }
 

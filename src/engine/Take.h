@@ -38,6 +38,7 @@ inline TakeRec Take;
 struct AnalysisRec {
     /// The newest tick's window as the oscilloscope shows it.
     std::array<int16_t, windowSamples> SmoothedWindow{};
+    PitchEventMarksArray PitchEventMarks{};
 
     /// The sum of the absolute samples of the newest tick's window.
     double WindowLevelSum = 0;

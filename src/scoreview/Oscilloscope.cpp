@@ -32,7 +32,7 @@ void DrawWaveform() {
     const int start = FindScopeTraceStart();
     for (int offset = 0; offset < scopeTraceLength; ++offset) {
         trace.emplace_back(scopeLeft + offset, scopeY + Analysis.SmoothedWindow[start + offset] * pixelsPerSample);
-        if (PitchEventMarks[start + offset] != eventNone) events.push_back(trace.back());
+        if (Analysis.PitchEventMarks[start + offset] != eventNone) events.push_back(trace.back());
     }
     SetColor(traceColor);
     DrawLineStrip(trace, textDepth + 0.2, 1.4);
@@ -43,7 +43,7 @@ void DrawWaveform() {
 }  // namespace
 
 int FindScopeTraceStart() {
-    const auto events = std::span(PitchEventMarks).first(triggerSearchLength);
+    const auto events = std::span(Analysis.PitchEventMarks).first(triggerSearchLength);
     const auto rising = std::ranges::find(events, eventRising);
     return rising == events.end() ? 0 : static_cast<int>(rising - events.begin());
 }
