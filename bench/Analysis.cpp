@@ -1,4 +1,5 @@
-// A tick's analysis, detection and judging must stay under 0.5 ms and allocate nothing.
+// A tick's analysis, detection and judging must stay under 0.5 ms and allocate nothing; a reset of the take stays
+// cheap.
 
 #include <benchmark/benchmark.h>
 
@@ -33,23 +34,29 @@ void AnalyzeTick(benchmark::State& state) {
     SetTestSong(std::vector<TestNoteRec>(16, {pitchA4}));
     ClearTake();
     for (int sample = 0; sample < (ticks + 1) * blockSamples; ++sample) {
-        RecordingBuffer[sample] = static_cast<int16_t>(20000 * VoiceSample(440, SamplesToMs(sample)));
+        Take.RecordingBuffer[sample] = static_cast<int16_t>(20000 * VoiceSample(440, SamplesToMs(sample)));
     }
-    NoteOnsetByTick.fill(static_cast<int>(state.range(0)));
+    Analysis.NoteOnsetByTick.fill(static_cast<int>(state.range(0)));
     RewindTimeline();
 
     long allocations = 0;
     for (auto _ : state) {
         const long before = Allocations;
-        if (TickIndex + 1 == ticks) RewindTimeline();
+        if (Timeline.TickIndex + 1 == ticks) RewindTimeline();
         AdvanceTick();
-        TakeWriteIndex = (TickIndex + 2) * blockSamples;
+        Take.TakeWriteIndex = (Timeline.TickIndex + 2) * blockSamples;
         AnalyzeTakeBlock();
         allocations += Allocations - before;
     }
     state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(AnalyzeTick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+/// Before each run, and at every start of the program: the take's records are put back in place, not on the stack.
+void ResetTakeRecords(benchmark::State& state) {
+    for (auto _ : state) state.range(0) == 0 ? ClearTake() : ResetTake();
+}
+BENCHMARK(ResetTakeRecords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sonavo

@@ -40,10 +40,10 @@ void ScoreFrameAtSecond(benchmark::State& state) {
     ShowDenseSong();
     SingUntil(static_cast<int>(state.range(0)) * 1000, [](int timeMs) { return 80 * std::sin(timeMs / 100.0); });
     // The same place in the view each time, so that both frames hold as much of the trace.
-    while (!AutoScrollMotion.Accelerating) SingUntil(CaptureClockMs + 1);
+    while (!View.Scroll.AutoScrollMotion.Accelerating) SingUntil(FrameClock.CaptureClockMs + 1);
 
     for (auto _ : state) {
-        DrawExerciseScore(CaptureClockMs, MelodyCursor, ChordCursor);
+        DrawExerciseScore(FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
         SwapBuffers();
     }
 }

@@ -12,11 +12,11 @@ namespace {
 
 void SeekAcrossFullTake(benchmark::State& state) {
     SetTestSong(std::vector<TestNoteRec>(4100, {pitchA4, 4}), 200, 8);
-    TickFrequency.fill(440);
-    TickPeak.fill(20000);
-    TakeTickCount = lastTakeTick;
+    Analysis.TickFrequency.fill(440);
+    Analysis.TickPeak.fill(20000);
+    Take.TakeTickCount = lastTakeTick;
     for (auto _ : state) SeekReplay(lastTakeTick);
-    state.counters["pitch hits"] = PitchHitCount;
+    state.counters["pitch hits"] = Totals.PitchHitCount;
 }
 BENCHMARK(SeekAcrossFullTake)->Unit(benchmark::kMillisecond);
 

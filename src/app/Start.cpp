@@ -8,6 +8,8 @@
 #include "base/DebugLog.h"
 #include "base/FatalStop.h"
 #include "base/Paths.h"
+#include "engine/Take.h"
+#include "engine/Timeline.h"
 #include "frame/Capture.h"
 #include "frame/FrameClock.h"
 #include "frame/ScreenDriver.h"
@@ -54,13 +56,18 @@ void OpenSoundDevices() {
     }
 }
 
-/// A second start in the same process inherits nothing from the first.
+/// Every shared record back to what the program starts with, so that a second start inherits nothing from the first.
 void SetStaticDefaults() {
     ResetScreenVisit();
     ResetScreenDriver();
     ResetMessageBar();
     // The last start's buffers may still be attached to its sources, which the new ones know nothing of.
     SoundBuffers = {};
+    ResetFrameClock();
+    ResetCapture();
+    Timeline = {};
+    View = {};
+    ResetTake();
 }
 
 }  // namespace

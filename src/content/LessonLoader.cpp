@@ -20,9 +20,9 @@ ScreenEnum FirstScreenOfLesson(int lesson) {
 void LoadLesson() {
     LoadLessonSong(CurrentLesson);
     if (!LoadOriginalAccompaniment(CurrentLesson, Tempo)) return;
-    NoteOnsetByTick.fill(0);
-    OnsetFrequency.fill(0);
-    OnsetStaffPos.fill(0);
+    Analysis.NoteOnsetByTick.fill(0);
+    Analysis.OnsetFrequency.fill(0);
+    Analysis.OnsetStaffPos.fill(0);
     CurrentScreen = SkipIntroduction ? FirstScreenOfLesson(CurrentLesson) : screenLessonOverview;
 }
 

@@ -25,9 +25,10 @@ void ComputeCountCurve() {
     for (int index = 0; index < CountEventCount; ++index) {
         const CountEventRec& event = CountEvents[index];
         const bool played = event.ClickPlayedMs != notPlayed;
-        const int timeMs = played ? event.ClickPlayedMs : event.TimeMs + TimeShiftMs;
-        CountCurve.push_back({timeMs, event.SpacingMs, HeightOf(event.Kind), played && timeMs <= CaptureClockMs});
-        if (timeMs >= ViewStartMs + ViewSpanMs) break;
+        const int timeMs = played ? event.ClickPlayedMs : event.TimeMs + Timeline.TimeShiftMs;
+        CountCurve.push_back(
+            {timeMs, event.SpacingMs, HeightOf(event.Kind), played && timeMs <= FrameClock.CaptureClockMs});
+        if (timeMs >= View.Scroll.ViewStartMs + View.ViewSpanMs) break;
     }
 }
 

@@ -36,8 +36,8 @@ void BeginCountOff() {
     StartCaptureNow();
     CancelSoundEvents();
     BeatInBar = 0;
-    NextClickEventMs = 0;
-    ScheduleBeatClick(0, ClickCursor);
+    FrameClock.NextClickEventMs = 0;
+    ScheduleBeatClick(0, Timeline.ClickCursor);
 }
 
 void PlayCountOffNote() {
@@ -52,22 +52,22 @@ void PlayCountOffNote() {
 }
 
 void ScheduleBeatClick(int nowMs, int& cursor) {
-    if (nowMs < NextClickEventMs) return;
+    if (nowMs < FrameClock.NextClickEventMs) return;
     const int place = cursor++ % clicksPerBeat;
     if (place == 0) BeatInBar = BeatInBar % MeterNumerator + 1;
     if (const SoundEnum click = CountOffClick(place); click != NoSound) PlayEffect(click);
 
     // The beat after the count-off belongs to the song.
     const int nextMs = Nearest(MeterBeatMs() / clicksPerBeat * cursor);
-    NextClickEventMs = nextMs < Nearest(CountOffMs()) ? nextMs : noEventMs;
+    FrameClock.NextClickEventMs = nextMs < Nearest(CountOffMs()) ? nextMs : noEventMs;
 }
 
 bool StepCountOff() {
     PassCaptureBlock();
-    return CapturedSampleCount / blockSamples >= Nearest(CountOffMs() / tickMs) - 1;
+    return FrameClock.CapturedSampleCount / blockSamples >= Nearest(CountOffMs() / tickMs) - 1;
 }
 
-int MetronomeStep() { return Trunc(std::fmod(CaptureClockMs / MsPerBeat, 1) * metronomeSteps); }
+int MetronomeStep() { return Trunc(std::fmod(FrameClock.CaptureClockMs / MsPerBeat, 1) * metronomeSteps); }
 
 void EndCountOff() {
     StopEffect();

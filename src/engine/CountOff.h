@@ -1,7 +1,7 @@
 /// The bar of clicks that leads into a run, a replay or a demonstration.
 ///
 ///     first call:   BeginCountOff();
-///     sound events: ScheduleBeatClick(CaptureClockMs, ClickCursor);
+///     sound events: ScheduleBeatClick(FrameClock.CaptureClockMs, Timeline.ClickCursor);
 ///     later calls:  bool over = StepCountOff(); draw with MetronomeStep(); if (over) EndCountOff();
 #pragma once
 

@@ -64,7 +64,7 @@ bool StepCountOffStage() {
 }
 
 void ServeCountOffClicks() {
-    if (CountOffClicking()) ScheduleBeatClick(CaptureClockMs, ClickCursor);
+    if (CountOffClicking()) ScheduleBeatClick(FrameClock.CaptureClockMs, Timeline.ClickCursor);
 }
 
 bool CountOffClicking() { return StageState.Phase == StagePhaseEnum::clicks; }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include "base/Rounding.h"
 
@@ -68,8 +69,8 @@ struct LagRec {
 };
 
 /// Marks the lobes that come close to the window's extremes, and counts all zero crossings.
-int MarkEvents(WindowSpan window, int dcOffset) {
-    PitchEventMarks.fill(eventNone);
+int MarkEvents(WindowSpan window, int dcOffset, PitchEventMarksArray& marks) {
+    marks.fill(eventNone);
     const auto [lowest, highest] = std::ranges::minmax(window);
     int crossings = 0;
     for (int start = 0, end = 0; start < windowSamples; start = end) {
@@ -81,8 +82,8 @@ int MarkEvents(WindowSpan window, int dcOffset) {
         if (start == 0) continue;
         ++crossings;
         if (std::abs(window[extreme] - dcOffset) < 0.8 * std::abs((positive ? highest : lowest) - dcOffset)) continue;
-        PitchEventMarks[extreme] = positive ? eventCrest : eventTrough;
-        PitchEventMarks[start] = positive ? eventRising : eventFalling;
+        marks[extreme] = positive ? eventCrest : eventTrough;
+        marks[start] = positive ? eventRising : eventFalling;
     }
     return crossings;
 }
@@ -197,17 +198,25 @@ std::optional<double> FindPeriod(WindowSpan window, int dcOffset, double previou
     return period;
 }
 
-}  // namespace
+/// What the raw samples show without looking for a period.
+struct SignalRec {
+    int Peak = 0;
+    int PeakPosition = 0;  ///< From the start of the window.
+    int DcOffset = 0;
+    double Sum = 0;
+};
 
-void AnalyzeSignalWindow(WindowSpan samples, std::span<int16_t, windowSamples> smoothed, int& peak, int& peakPosition,
-                         int& dcOffset, double& sum) {
-    dcOffset = Nearest(1.0 * std::accumulate(samples.begin(), samples.end(), 0) / windowSamples);
-    sum = std::accumulate(samples.begin(), samples.end(), 0, [](int total, int one) { return total + std::abs(one); });
+/// Measures the raw samples and fills `smoothed` with their 11-point moving average.
+SignalRec AnalyzeSignalWindow(WindowSpan samples, std::span<int16_t, windowSamples> smoothed) {
+    SignalRec signal;
+    signal.DcOffset = Nearest(1.0 * std::accumulate(samples.begin(), samples.end(), 0) / windowSamples);
+    signal.Sum =
+        std::accumulate(samples.begin(), samples.end(), 0, [](int total, int one) { return total + std::abs(one); });
 
     const auto [lowest, highest] = std::ranges::minmax(samples);
-    const int16_t farthest = highest - dcOffset >= dcOffset - lowest ? highest : lowest;
-    peak = std::min<int>(std::abs(farthest - dcOffset), INT16_MAX);
-    peakPosition = static_cast<int>(std::ranges::find(samples, farthest) - samples.begin());
+    const int16_t farthest = highest - signal.DcOffset >= signal.DcOffset - lowest ? highest : lowest;
+    signal.Peak = std::min<int>(std::abs(farthest - signal.DcOffset), INT16_MAX);
+    signal.PeakPosition = static_cast<int>(std::ranges::find(samples, farthest) - samples.begin());
 
     constexpr int reach = smoothingPoints / 2;
     const auto at = [samples](int index) { return samples[std::clamp(index, 0, windowSamples - 1)]; };
@@ -218,35 +227,32 @@ void AnalyzeSignalWindow(WindowSpan samples, std::span<int16_t, windowSamples> s
         smoothed[index] = static_cast<int16_t>(total / smoothingPoints);
         total -= at(index - reach);
     }
+    return signal;
 }
 
-void DetectPitch(WindowSpan smoothed, double& frequency, int peak, int& peakPosition, int dcOffset, double sum,
-                 double& previousPeriod, PitchStatusEnum& status) {
-    peakPosition -= blockSamples;
-    const int crossings = MarkEvents(smoothed, dcOffset);
-
-    std::optional<double> period;
-    if (sum <= quietSum) {
-        status = pitchTooQuiet;
-    } else if (peak < lowestPeak) {
-        status = pitchPeakTooLow;
-    } else if (crossings < fewestCrossings) {
-        status = pitchTooFewEvents;
-    } else {
-        period = FindPeriod(smoothed, dcOffset, previousPeriod);
-        status = period ? pitchFound : pitchNoPeriod;
-    }
-    previousPeriod = period.value_or(0);
-    frequency = period ? thinRate / *period : static_cast<double>(status);
+/// The period of a window that is loud and busy enough for one, or why it has none.
+std::pair<PitchStatusEnum, std::optional<double>> DetectPitch(WindowSpan smoothed, const SignalRec& signal,
+                                                              int crossings, double previousPeriod) {
+    if (signal.Sum <= quietSum) return {pitchTooQuiet, std::nullopt};
+    if (signal.Peak < lowestPeak) return {pitchPeakTooLow, std::nullopt};
+    if (crossings < fewestCrossings) return {pitchTooFewEvents, std::nullopt};
+    const auto period = FindPeriod(smoothed, signal.DcOffset, previousPeriod);
+    return {period ? pitchFound : pitchNoPeriod, period};
 }
 
-WindowRec MeasureWindow(WindowSpan samples, std::span<int16_t, windowSamples> smoothed, double& previousPeriod) {
+}  // namespace
+
+WindowRec MeasureWindow(WindowSpan samples, std::span<int16_t, windowSamples> smoothed, double previousPeriod) {
     WindowRec window;
-    int dcOffset = 0;
-    PitchStatusEnum status = pitchFound;
-    AnalyzeSignalWindow(samples, smoothed, window.Peak, window.PeakPosition, dcOffset, window.Sum);
-    DetectPitch(smoothed, window.Frequency, window.Peak, window.PeakPosition, dcOffset, window.Sum, previousPeriod,
-                status);
+    const SignalRec signal = AnalyzeSignalWindow(samples, smoothed);
+    window.Peak = signal.Peak;
+    window.PeakPosition = signal.PeakPosition - blockSamples;
+    window.Sum = signal.Sum;
+    const int crossings = MarkEvents(smoothed, signal.DcOffset, window.PitchEventMarks);
+    const auto [status, period] = DetectPitch(smoothed, signal, crossings, previousPeriod);
+    window.Status = status;
+    window.Period = period.value_or(0);
+    window.Frequency = period ? thinRate / *period : 0;
     return window;
 }
 

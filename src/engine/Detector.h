@@ -14,7 +14,7 @@ constexpr int windowSamples = 2 * blockSamples;
 
 using WindowSpan = std::span<const int16_t, windowSamples>;
 
-/// Why a window has no pitch. The number stands in for its frequency.
+/// Why a window has no pitch. Where a frequency is stored, the number stands in for it.
 enum PitchStatusEnum {
     pitchFound = 0,
     pitchNoPeriod = 1,
@@ -25,30 +25,28 @@ enum PitchStatusEnum {
 
 constexpr bool IsPitch(double frequencyOrStatus) { return frequencyOrStatus > 10; }
 
-enum PitchEventEnum { eventNone, eventRising, eventFalling, eventCrest, eventTrough };
+enum PitchEventEnum : uint8_t { eventNone, eventRising, eventFalling, eventCrest, eventTrough };
 
-/// For each sample of the latest window: the crest and trough of every period, and the zero crossings that lead to
-/// them. An oscilloscope that starts at the same kind of event each time shows a steady note standing still.
-inline std::array<PitchEventEnum, windowSamples> PitchEventMarks{};
+/// For each sample of a window: the crest and trough of every period, and the zero crossings that lead to them. An
+/// oscilloscope that starts at the same kind of event each time shows a steady note standing still.
+using PitchEventMarksArray = std::array<PitchEventEnum, windowSamples>;
 
-/// Fills `smoothed` with the 11-point moving average and measures the raw samples: their largest distance from the DC
-/// offset, where in the window that lies, the offset itself, and the sum of their absolute values.
-void AnalyzeSignalWindow(WindowSpan samples, std::span<int16_t, windowSamples> smoothed, int& peak, int& peakPosition,
-                         int& dcOffset, double& sum);
-
-/// Finds the frequency at the centre of the window, from 55 to 1318 Hz, or gives the status in its place. Rebases
-/// `peakPosition` to the window's second block. `previousPeriod` is the caller's to keep from window to window.
-void DetectPitch(WindowSpan smoothed, double& frequency, int peak, int& peakPosition, int dcOffset, double sum,
-                 double& previousPeriod, PitchStatusEnum& status);
-
-/// What the two find together.
+/// What a window holds.
 struct WindowRec {
-    double Frequency = pitchNoPeriod;
-    int Peak = 0;
-    int PeakPosition = 0;
-    double Sum = 0;
+    double Frequency = 0;  ///< Hz, from 55 to 1318; 0 unless a pitch was found.
+    PitchStatusEnum Status = pitchNoPeriod;
+    double Period = 0;     ///< For the next window of the same voice; 0 without a pitch.
+    int Peak = 0;          ///< The raw samples' largest distance from their DC offset.
+    int PeakPosition = 0;  ///< Where that lies, from the start of the window's second block.
+    double Sum = 0;        ///< The level: the sum of the absolute samples.
+    PitchEventMarksArray PitchEventMarks{};
+
+    /// What the take keeps of the pitch: the frequency, or the status in its place.
+    double FrequencyOrStatus() const { return Status == pitchFound ? Frequency : static_cast<double>(Status); }
 };
 
-WindowRec MeasureWindow(WindowSpan samples, std::span<int16_t, windowSamples> smoothed, double& previousPeriod);
+/// Fills `smoothed` with the 11-point moving average of the samples and finds the frequency at the centre of the
+/// window. `previousPeriod` is the `Period` of the window before, if it was of the same voice.
+WindowRec MeasureWindow(WindowSpan samples, std::span<int16_t, windowSamples> smoothed, double previousPeriod);
 
 }  // namespace sonavo

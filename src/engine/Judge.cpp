@@ -24,12 +24,17 @@ constexpr int hitsToRelease = 5;
 
 constexpr int bestOnBeatPoints = 10;
 
-int ConsecutivePitchHits = 0;
-int PitchHitsAtNoteStart = 0;
-int PartAtNoteStart = 0;
-bool Waiting = false;
+/// The note in progress.
+struct NoteJudgeRec {
+    int ConsecutivePitchHits = 0;
+    int PitchHitsAtNoteStart = 0;
+    int PartAtNoteStart = 0;
+    bool Waiting = false;
+};
 
-bool NoteIsOk() { return PitchHitCount > PitchHitsAtNoteStart + hitsOfAMissedNote; }
+NoteJudgeRec Judge;
+
+bool NoteIsOk() { return Totals.PitchHitCount > Judge.PitchHitsAtNoteStart + hitsOfAMissedNote; }
 
 int OnBeatPoints(const NoteRec& note) {
     if (note.MiddlePeak >= audiblePeak) return 0;
@@ -42,42 +47,43 @@ int OnBeatPoints(const NoteRec& note) {
 }
 
 void ReleaseWait() {
-    ConsecutivePitchHits = hitsToRelease;
-    Waiting = false;
+    Judge.ConsecutivePitchHits = hitsToRelease;
+    Judge.Waiting = false;
 }
 
 void JudgeNoteEnd() {
-    NoteRec& note = Notes[CurrentNote];
-    note.ShiftAtEndMs = TimeShiftMs;
-    OnBeatScore += OnBeatPoints(note);
+    NoteRec& note = Notes[Timeline.CurrentNote];
+    note.ShiftAtEndMs = Timeline.TimeShiftMs;
+    Totals.OnBeatScore += OnBeatPoints(note);
     // A part's last note ends when the next part is already current. `JudgePartEnd` has seen to that one.
     if (NoteIsOk()) {
-        ++NoteOkCount;
-    } else if (PartAtNoteStart == CurrentPart) {
-        ExerciseParts[CurrentPart].Current = false;
+        ++Totals.NoteOkCount;
+    } else if (Judge.PartAtNoteStart == Timeline.CurrentPart) {
+        ExerciseParts[Timeline.CurrentPart].Current = false;
     }
-    ConsecutivePitchHits = 0;
-    Waiting = false;
-    PitchHitsAtNoteStart = PitchHitCount;
-    PartAtNoteStart = CurrentPart;
+    Judge.ConsecutivePitchHits = 0;
+    Judge.Waiting = false;
+    Judge.PitchHitsAtNoteStart = Totals.PitchHitCount;
+    Judge.PartAtNoteStart = Timeline.CurrentPart;
 }
 
 bool HasEnded(const std::vector<NoteRec>& track, int index, int count) {
-    return index < count && track[index + 1].StartMs + TimeShiftMs <= NowMs;
+    return index < count && track[index + 1].StartMs + Timeline.TimeShiftMs <= Timeline.NowMs;
 }
 
 void StartTick() {
-    if (++TickIndex > lastTakeTick + 1) FatalStop(TickIndex, stopTakeOverrun);
-    NowSample = CapturedSampleCount;
-    NowMs = Nearest(SamplesToMs(NowSample));
-    while (HasEnded(Chords, CurrentChord, ChordCount)) Chords[CurrentChord++].ShiftAtEndMs = TimeShiftMs;
+    if (++Timeline.TickIndex > lastTakeTick + 1) FatalStop(Timeline.TickIndex, stopTakeOverrun);
+    Timeline.NowSample = FrameClock.CapturedSampleCount;
+    Timeline.NowMs = Nearest(SamplesToMs(Timeline.NowSample));
+    while (HasEnded(Chords, Timeline.CurrentChord, ChordCount))
+        Chords[Timeline.CurrentChord++].ShiftAtEndMs = Timeline.TimeShiftMs;
     UpdateAutoScroll();
 }
 
 VerdictEnum JudgePitch(double frequency, const NoteRec& note) {
     if (frequency > note.BandHigh) return verdictHigh;
     if (frequency < note.BandLow) return verdictLow;
-    ++PitchHitCount;
+    ++Totals.PitchHitCount;
     return verdictOk;
 }
 
@@ -89,36 +95,36 @@ VerdictEnum LoudnessVerdict(int peak, const NoteRec& note) {
 }
 
 void WaitForPitch(NoteRec& note, bool hit) {
-    if (ConsecutivePitchHits >= hitsToRelease) return;
+    if (Judge.ConsecutivePitchHits >= hitsToRelease) return;
     if (hit) {
-        if (++ConsecutivePitchHits == hitsToRelease) ReleaseWait();
+        if (++Judge.ConsecutivePitchHits == hitsToRelease) ReleaseWait();
         return;
     }
-    ConsecutivePitchHits = 0;
-    if (NowMs <= note.StartMs + TimeShiftMs + waitAfterMs) return;
-    Waiting = true;
-    TimeShiftMs = Nearest(++WaitShiftCount * tickMs);
-    note.PlayedAtMs = NowMs - waitAfterMs;  // the note keeps pace with the play-head
+    Judge.ConsecutivePitchHits = 0;
+    if (Timeline.NowMs <= note.StartMs + Timeline.TimeShiftMs + waitAfterMs) return;
+    Judge.Waiting = true;
+    Timeline.TimeShiftMs = Nearest(++Timeline.WaitShiftCount * tickMs);
+    note.PlayedAtMs = Timeline.NowMs - waitAfterMs;  // the note keeps pace with the play-head
 }
 
 void JudgeTickInto(TickArray<VerdictEnum>& pitchVerdicts, TickArray<VerdictEnum>& onsetVerdicts) {
-    const int tick = TickIndex;
-    pitchVerdicts[tick] = TickLoudnessVerdict[tick] = verdictNone;
-    if (CurrentNote >= NoteCount) return;
+    const int tick = Timeline.TickIndex;
+    pitchVerdicts[tick] = Analysis.TickLoudnessVerdict[tick] = verdictNone;
+    if (Timeline.CurrentNote >= NoteCount) return;
 
-    NoteRec& note = Notes[CurrentNote];
-    TickLoudnessVerdict[tick] = LoudnessVerdict(TickPeak[tick], note);
-    const bool loudnessOk = TickLoudnessVerdict[tick] == verdictOk;
-    if (loudnessOk) ++LoudnessCount;
+    NoteRec& note = Notes[Timeline.CurrentNote];
+    Analysis.TickLoudnessVerdict[tick] = LoudnessVerdict(Analysis.TickPeak[tick], note);
+    const bool loudnessOk = Analysis.TickLoudnessVerdict[tick] == verdictOk;
+    if (loudnessOk) ++Totals.LoudnessCount;
     if (note.IsRest()) {
-        if (loudnessOk) ++PitchHitCount;
+        if (loudnessOk) ++Totals.PitchHitCount;
         return;
     }
-    if (tick > 0 && NoteOnsetByTick[tick - 1] != 0)
-        onsetVerdicts[tick - 1] = JudgePitch(OnsetFrequency[tick - 1], note);
-    pitchVerdicts[tick] = JudgePitch(TickFrequency[tick], note);
+    if (tick > 0 && Analysis.NoteOnsetByTick[tick - 1] != 0)
+        onsetVerdicts[tick - 1] = JudgePitch(Analysis.OnsetFrequency[tick - 1], note);
+    pitchVerdicts[tick] = JudgePitch(Analysis.TickFrequency[tick], note);
     // Always by the run's verdict: the recording holds the waits that the run made.
-    if (WaitTillHit) WaitForPitch(note, TickPitchVerdict[tick] == verdictOk);
+    if (WaitTillHit) WaitForPitch(note, Analysis.TickPitchVerdict[tick] == verdictOk);
 }
 
 /// A level of 0 means that nothing has been measured, so even silence is kept as 1.
@@ -132,34 +138,33 @@ void KeepLouder(int& keptPeak, int& keptSample, int peak, int sample) {
 
 void ResetJudge() {
     ResetTotals();
-    ConsecutivePitchHits = PitchHitsAtNoteStart = PartAtNoteStart = 0;
-    Waiting = false;
+    Judge = {};
 }
 
 bool AdvanceTick() {
-    if (TickIndex >= 0 && TickSkipped[TickIndex]) ReleaseWait();
+    if (Timeline.TickIndex >= 0 && Analysis.TickSkipped[Timeline.TickIndex]) ReleaseWait();
     StartTick();
-    for (; HasEnded(Notes, CurrentNote, NoteCount); ++CurrentNote) JudgeNoteEnd();
-    return TickIndex < lastTakeTick;
+    for (; HasEnded(Notes, Timeline.CurrentNote, NoteCount); ++Timeline.CurrentNote) JudgeNoteEnd();
+    return Timeline.TickIndex < lastTakeTick;
 }
 
 void AdvanceUnjudgedTick() {
     StartTick();
-    while (HasEnded(Notes, CurrentNote, NoteCount)) ++CurrentNote;
+    while (HasEnded(Notes, Timeline.CurrentNote, NoteCount)) ++Timeline.CurrentNote;
 }
 
-void JudgeTick() { JudgeTickInto(TickPitchVerdict, OnsetPitchVerdict); }
+void JudgeTick() { JudgeTickInto(Analysis.TickPitchVerdict, Analysis.OnsetPitchVerdict); }
 
-void JudgeReplayTick() { JudgeTickInto(ReplayPitchVerdict, ReplayOnsetPitchVerdict); }
+void JudgeReplayTick() { JudgeTickInto(Analysis.ReplayPitchVerdict, Analysis.ReplayOnsetPitchVerdict); }
 
-bool WaitingForPitch() { return Waiting; }
+bool WaitingForPitch() { return Judge.Waiting; }
 
 void TrackOnsetPeak(int nowSample, int peak, int peakPosition) {
-    if (CurrentNote >= NoteCount) return;
-    NoteRec& note = Notes[CurrentNote];
-    NoteRec& next = Notes[CurrentNote + 1];
+    if (Timeline.CurrentNote >= NoteCount) return;
+    NoteRec& note = Notes[Timeline.CurrentNote];
+    NoteRec& next = Notes[Timeline.CurrentNote + 1];
     const int sample = std::max(0, nowSample + peakPosition);
-    const double timeMs = SamplesToMs(sample) - TimeShiftMs;
+    const double timeMs = SamplesToMs(sample) - Timeline.TimeShiftMs;
     const double quarterMs = note.LengthMs / 4.0;
     if (timeMs < note.StartMs + quarterMs) {
         KeepLouder(note.OnsetPeak, note.OnsetPeakSample, peak, sample);
@@ -171,14 +176,14 @@ void TrackOnsetPeak(int nowSample, int peak, int peakPosition) {
 }
 
 bool JudgePartEnd(bool skipped) {
-    bool& passed = ExerciseParts[CurrentPart].Current;
+    bool& passed = ExerciseParts[Timeline.CurrentPart].Current;
     if (!NoteIsOk()) passed = skipped;
     return passed;
 }
 
 void JudgeTakeEnd() {
-    if (NoteIsOk()) ++NoteOkCount;
-    PitchHitsAtNoteStart = PitchHitCount;
+    if (NoteIsOk()) ++Totals.NoteOkCount;
+    Judge.PitchHitsAtNoteStart = Totals.PitchHitCount;
 }
 
 }  // namespace sonavo

@@ -17,10 +17,11 @@ void ResetJudge();
 /// False when this is the last tick that the take has room for.
 bool AdvanceTick();
 
-/// Moves `TickIndex`, the time, the current note and chord and the scroll on without judging anything.
+/// Moves `Timeline.TickIndex`, the time, the current note and chord and the scroll on without judging anything.
 void AdvanceUnjudgedTick();
 
-/// Judges pitch and loudness at `TickIndex` and, with `WaitTillHit`, holds the time line until the note is found.
+/// Judges pitch and loudness at `Timeline.TickIndex` and, with `WaitTillHit`, holds the time line until the note is
+/// found.
 void JudgeTick();
 
 /// Judges a recorded tick again, into the replay's verdicts. The time line waits exactly where it did in the run.

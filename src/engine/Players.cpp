@@ -35,8 +35,10 @@ void PlayMelody(SoundEnum sound, char dynamic) { Play(sourceMelody, MelodySoundP
 
 int AccompanimentLagMs() {
     // A part becomes the current one a little before it starts.
-    const bool started = CaptureClockMs + tickMs >= Notes[CurrentPartFirst].StartMs + TimeShiftMs;
-    return TimeShiftMs + ExerciseParts[started ? CurrentPart : std::max(CurrentPart - 1, 0)].RepeatedMs;
+    const bool started =
+        FrameClock.CaptureClockMs + tickMs >= Notes[Timeline.CurrentPartFirst].StartMs + Timeline.TimeShiftMs;
+    return Timeline.TimeShiftMs +
+           ExerciseParts[started ? Timeline.CurrentPart : std::max(Timeline.CurrentPart - 1, 0)].RepeatedMs;
 }
 
 void PauseAccompaniment() {
@@ -74,7 +76,9 @@ void StopChord() { Stop(sourceChords, ChordSoundPlaying); }
 
 void StopEffect() { Stop(sourceEffects, LastEffectSound); }
 
-int AccompanimentOffset() { return std::max(0, Nearest(MsToSamples(CaptureClockMs - AccompanimentLagMs()))); }
+int AccompanimentOffset() {
+    return std::max(0, Nearest(MsToSamples(FrameClock.CaptureClockMs - AccompanimentLagMs())));
+}
 
 void StartAccompaniment() {
     if (!PlayAccompaniment) return;
@@ -90,7 +94,7 @@ void KeepAccompanimentInStep() {
     if (!AccompanimentStarted) return;
     if (WaitingForPitch()) {
         PauseAccompaniment();
-    } else if (PlayingLagMs != AccompanimentLagMs() && CaptureClockMs >= AccompanimentLagMs()) {
+    } else if (PlayingLagMs != AccompanimentLagMs() && FrameClock.CaptureClockMs >= AccompanimentLagMs()) {
         StartAccompaniment();
     }
 }

@@ -27,7 +27,7 @@ void StopMelody();
 void StopChord();
 void StopEffect();
 
-/// The sample of the accompaniment that belongs to `CaptureClockMs`, allowing for waits and repeated parts.
+/// The sample of the accompaniment that belongs to `FrameClock.CaptureClockMs`, allowing for waits and repeated parts.
 int AccompanimentOffset();
 
 /// Plays the accompaniment from `AccompanimentOffset`, if `PlayAccompaniment` is on.

@@ -110,8 +110,8 @@ void ApplyKey() {
     constexpr int startXByAccidentals[] = {150, 164, 177, 191, 204, 218, 231, 245};
     const int sharps = KeySharps(SongKey);
     UseFlats = sharps < 0 || (sharps == 0 && SongMinor);
-    NotesStartX = startXByAccidentals[std::abs(sharps)];
-    TimeSignatureX = NotesStartX - 60;
+    View.NotesStartX = startXByAccidentals[std::abs(sharps)];
+    View.TimeSignatureX = View.NotesStartX - 60;
 }
 
 int PositionToMs(double sixtyFourths) { return Nearest(sixtyFourths * MsPerBeat / quarterNoteLength); }

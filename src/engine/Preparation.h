@@ -6,7 +6,7 @@ namespace sonavo {
 /// Sets `MsPerBeat` from `Tempo`, and the view's scale from that and `SpeedFactor`. The notes keep their times.
 void ApplyTempo();
 
-/// Sets `UseFlats`, `NotesStartX` and `TimeSignatureX` from `SongKey` and `SongMinor`.
+/// Sets `UseFlats`, `View.NotesStartX` and `View.TimeSignatureX` from `SongKey` and `SongMinor`.
 void ApplyKey();
 
 /// A song position or length in whole milliseconds.

@@ -9,10 +9,10 @@
 
 namespace sonavo {
 
-bool IsSoundEventTick() { return EventDrivenTick && !ResyncRequest; }
+bool IsSoundEventTick() { return FrameClock.EventDrivenTick && !FrameClock.ResyncRequest; }
 
 void StartCaptureNow() {
-    ResyncRequest = false;
+    FrameClock.ResyncRequest = false;
     if (!CaptureRunning) {
         StartCapture();
         // A device takes a moment to get going, during which its clock stands still.
@@ -28,7 +28,7 @@ void StartTake() {
 }
 
 bool TakeTick(HearingEnum hearing) {
-    if (TickIndex >= lastTakeTick) return false;
+    if (Timeline.TickIndex >= lastTakeTick) return false;
     const bool roomLeft = AdvanceTick();
     CaptureTakeBlock();
     AnalyzeTakeBlock(hearing);
@@ -39,9 +39,9 @@ bool TakeTick(HearingEnum hearing) {
 }
 
 void HandOverAt(int timeMs) {
-    NextClickEventMs = timeMs;
-    ResyncLatency = CaptureClockMs;
-    ResyncRequest = true;
+    FrameClock.NextClickEventMs = timeMs;
+    FrameClock.ResyncLatency = FrameClock.CaptureClockMs;
+    FrameClock.ResyncRequest = true;
 }
 
 void StopRun() {

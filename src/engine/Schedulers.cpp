@@ -17,7 +17,7 @@ template <typename Event>
 int Schedule(std::vector<Event>& events, int count, int Event::*plannedMs, int Event::*playedMs, int nowMs, int& cursor,
              auto play) {
     for (; cursor < count; ++cursor) {
-        const int dueMs = events[cursor].*plannedMs + TimeShiftMs;
+        const int dueMs = events[cursor].*plannedMs + Timeline.TimeShiftMs;
         if (dueMs > nowMs) return dueMs;
         events[cursor].*playedMs = dueMs;
         play(cursor);
@@ -43,21 +43,22 @@ SoundEnum SpokenCount(const CountEventRec& event) {
 }
 
 void ScheduleClicks(int nowMs, int& cursor, ClickEnum clicks) {
-    NextClickEventMs = Schedule(CountEvents, CountEventCount, &CountEventRec::TimeMs, &CountEventRec::ClickPlayedMs,
-                                nowMs, cursor, [clicks](int index) {
-                                    // The position where the song ends is not counted any more.
-                                    if (CountEvents[index].NoteIndex >= NoteCount) return;
-                                    const SoundEnum sound = ClickSound(CountEvents[index], clicks);
-                                    if (sound != NoSound) PlayEffect(sound);
-                                });
+    FrameClock.NextClickEventMs = Schedule(CountEvents, CountEventCount, &CountEventRec::TimeMs,
+                                           &CountEventRec::ClickPlayedMs, nowMs, cursor, [clicks](int index) {
+                                               // The position where the song ends is not counted any more.
+                                               if (CountEvents[index].NoteIndex >= NoteCount) return;
+                                               const SoundEnum sound = ClickSound(CountEvents[index], clicks);
+                                               if (sound != NoSound) PlayEffect(sound);
+                                           });
 }
 
 void ScheduleNotes(int nowMs, int& cursor, auto play) {
-    NextMelodyEventMs = Schedule(Notes, NoteCount, &NoteRec::StartMs, &NoteRec::PlayedAtMs, nowMs, cursor, play);
+    FrameClock.NextMelodyEventMs =
+        Schedule(Notes, NoteCount, &NoteRec::StartMs, &NoteRec::PlayedAtMs, nowMs, cursor, play);
 }
 
 void ScheduleChords(int nowMs, int& cursor, bool heard) {
-    NextChordEventMs =
+    FrameClock.NextChordEventMs =
         Schedule(Chords, ChordCount, &NoteRec::StartMs, &NoteRec::PlayedAtMs, nowMs, cursor, [heard](int index) {
             if (heard && Chords[index].ChordSound != NoSound)
                 PlayChord(Chords[index].ChordSound, Chords[index].Dynamic);
@@ -73,7 +74,7 @@ void SoundNote(int index, VoiceEnum voice) {
 
 void NoteOnset(const NoteRec& note) {
     const int tick = Trunc(note.PlayedAtMs / tickMs);
-    if (!note.IsRest() && tick <= lastTakeTick) NoteOnsetByTick[tick] = note.PlayedAtMs;
+    if (!note.IsRest() && tick <= lastTakeTick) Analysis.NoteOnsetByTick[tick] = note.PlayedAtMs;
 }
 
 }  // namespace
@@ -114,31 +115,33 @@ void ScheduleMelodyNoteExercise(int nowMs, int& cursor) {
 void ScheduleChord(int nowMs, int& cursor) { ScheduleChords(nowMs, cursor, PlayGuitarChords); }
 
 void ScheduleRunSounds(int untilMs) {
-    const int nowMs = std::min(CaptureClockMs, untilMs);
-    ScheduleRhythmClick(nowMs, ClickCursor);
-    ScheduleMelodyNote(nowMs, MelodyCursor);
-    ScheduleChord(nowMs, ChordCursor);
+    const int nowMs = std::min(FrameClock.CaptureClockMs, untilMs);
+    ScheduleRhythmClick(nowMs, Timeline.ClickCursor);
+    ScheduleMelodyNote(nowMs, Timeline.MelodyCursor);
+    ScheduleChord(nowMs, Timeline.ChordCursor);
 }
 
 void ScheduleAssistanceSounds(int untilMs) {
-    const int nowMs = std::min(CaptureClockMs, untilMs);
-    ScheduleRhythmClickExercise(nowMs, ClickCursor);
-    ScheduleMelodyNoteExercise(nowMs, MelodyCursor);
-    ScheduleChord(nowMs, ChordCursor);
+    const int nowMs = std::min(FrameClock.CaptureClockMs, untilMs);
+    ScheduleRhythmClickExercise(nowMs, Timeline.ClickCursor);
+    ScheduleMelodyNoteExercise(nowMs, Timeline.MelodyCursor);
+    ScheduleChord(nowMs, Timeline.ChordCursor);
 }
 
 void ScheduleReplaySounds() {
-    ScheduleRhythmClick(CaptureClockMs, ClickCursor);
-    ScheduleMelodyNoteReplay(CaptureClockMs, MelodyCursor);
-    ScheduleChord(CaptureClockMs, ChordCursor);
+    ScheduleRhythmClick(FrameClock.CaptureClockMs, Timeline.ClickCursor);
+    ScheduleMelodyNoteReplay(FrameClock.CaptureClockMs, Timeline.MelodyCursor);
+    ScheduleChord(FrameClock.CaptureClockMs, Timeline.ChordCursor);
 }
 
 void PassOverSounds() {
-    ScheduleClicks(CaptureClockMs, ClickCursor, ClickEnum::noClicks);
-    ScheduleNotes(CaptureClockMs, MelodyCursor, [](int) {});
-    ScheduleChords(CaptureClockMs, ChordCursor, false);
+    ScheduleClicks(FrameClock.CaptureClockMs, Timeline.ClickCursor, ClickEnum::noClicks);
+    ScheduleNotes(FrameClock.CaptureClockMs, Timeline.MelodyCursor, [](int) {});
+    ScheduleChords(FrameClock.CaptureClockMs, Timeline.ChordCursor, false);
 }
 
-void CancelSoundEvents() { NextClickEventMs = NextMelodyEventMs = NextChordEventMs = noEventMs; }
+void CancelSoundEvents() {
+    FrameClock.NextClickEventMs = FrameClock.NextMelodyEventMs = FrameClock.NextChordEventMs = noEventMs;
+}
 
 }  // namespace sonavo

@@ -29,13 +29,13 @@ void ScheduleMelodyNoteExercise(int nowMs, int& cursor);
 
 void ScheduleChord(int nowMs, int& cursor);
 
-/// Click, melody and chord at `CaptureClockMs`, as they go with a take, with listening to a part, and with a replay.
-/// What lies after `untilMs` is held back.
+/// Click, melody and chord at `FrameClock.CaptureClockMs`, as they go with a take, with listening to a part, and with a
+/// replay. What lies after `untilMs` is held back.
 void ScheduleRunSounds(int untilMs = INT_MAX);
 void ScheduleAssistanceSounds(int untilMs = INT_MAX);
 void ScheduleReplaySounds();
 
-/// Stamps what is due at `CaptureClockMs` without a sound.
+/// Stamps what is due at `FrameClock.CaptureClockMs` without a sound.
 void PassOverSounds();
 
 /// No sound event wakes the frame clock until a scheduler runs again.

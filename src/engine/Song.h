@@ -66,7 +66,7 @@ struct SlurSpanRec {
 /// A note, a rest or a chord.
 struct NoteRec {
     int PlayedAtMs = notPlayed;
-    int StartMs = 0;  ///< As planned: `TimeShiftMs` comes on top.
+    int StartMs = 0;  ///< As planned: `Timeline.TimeShiftMs` comes on top.
     int LengthMs = 0;
     double BeatPos = 0;
     int Duration = 0;
@@ -109,7 +109,7 @@ struct NoteRec {
     int OnsetPeakSample = 0;
     int MiddlePeak = 0;
     int MiddlePeakSample = 0;
-    int ShiftAtEndMs = 0;  ///< `TimeShiftMs` when the note ended.
+    int ShiftAtEndMs = 0;  ///< `Timeline.TimeShiftMs` when the note ended.
 
     bool IsRest() const { return Letter == restLetter; }
     bool ContinuesTie() const { return TieMark == markInner || TieMark == markLast; }

@@ -1,6 +1,7 @@
 #include "engine/Take.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/FatalStop.h"
 #include "base/Rounding.h"
@@ -15,64 +16,80 @@ namespace {
 
 double PreviousPeriod = 0;
 
+/// In place: the records are too large for a temporary on the stack.
+template <typename Rec>
+void ResetInPlace(Rec& record) {
+    std::destroy_at(&record);
+    std::construct_at(&record);
+}
+
 WindowRec MeasureTakeWindow(int start) {
-    return MeasureWindow(std::span(RecordingBuffer).subspan(start).first<windowSamples>(), SmoothedWindow,
-                         PreviousPeriod);
+    const WindowRec window = MeasureWindow(std::span(Take.RecordingBuffer).subspan(start).first<windowSamples>(),
+                                           Analysis.SmoothedWindow, PreviousPeriod);
+    PreviousPeriod = window.Period;
+    Analysis.PitchEventMarks = window.PitchEventMarks;
+    return window;
 }
 
 /// The take's silent first block puts the onset's sample at the centre of the window that starts there.
 void AnalyzeOnset(int tick) {
-    OnsetFrequency[tick] = MeasureTakeWindow(Nearest(MsToSamples(NoteOnsetByTick[tick]))).Frequency;
-    OnsetStaffPos[tick] = FrequencyToStaffPosition(OnsetFrequency[tick]);
+    Analysis.OnsetFrequency[tick] =
+        MeasureTakeWindow(Nearest(MsToSamples(Analysis.NoteOnsetByTick[tick]))).FrequencyOrStatus();
+    Analysis.OnsetStaffPos[tick] = FrequencyToStaffPosition(Analysis.OnsetFrequency[tick]);
 }
 
 void StoreTick(int tick, const WindowRec& window) {
-    WindowLevelSum = window.Sum;
-    TickFrequency[tick] = window.Frequency;
-    TickStaffPos[tick] = FrequencyToStaffPosition(window.Frequency);
-    TickTimeMs[tick] = Trunc(SamplesToMs(CapturedSampleCount));
-    TickPeak[tick] = window.Peak;
-    TickPeakPos[tick] = window.PeakPosition;
-    TickSpacingMs[tick] = Notes[CurrentNote].SpacingMs;
+    Analysis.WindowLevelSum = window.Sum;
+    Analysis.TickFrequency[tick] = window.FrequencyOrStatus();
+    Analysis.TickStaffPos[tick] = FrequencyToStaffPosition(Analysis.TickFrequency[tick]);
+    Analysis.TickTimeMs[tick] = Trunc(SamplesToMs(FrameClock.CapturedSampleCount));
+    Analysis.TickPeak[tick] = window.Peak;
+    Analysis.TickPeakPos[tick] = window.PeakPosition;
+    Analysis.TickSpacingMs[tick] = Notes[Timeline.CurrentNote].SpacingMs;
 }
 
 }  // namespace
 
 void ClearTake() {
-    std::fill_n(RecordingBuffer.begin(), windowSamples, 0);
-    TakeWriteIndex = blockSamples;
-    PreviousPeriod = WindowLevelSum = 0;
-    const auto clear = [](auto&... arrays) { (arrays.fill({}), ...); };
-    clear(SmoothedWindow, PitchEventMarks);
-    clear(TickFrequency, TickStaffPos, TickTimeMs, TickPeak, TickPeakPos, TickSpacingMs, TickSkipped);
-    clear(TickPitchVerdict, TickLoudnessVerdict, ReplayPitchVerdict, ReplayOnsetPitchVerdict);
-    clear(NoteOnsetByTick, OnsetFrequency, OnsetStaffPos, OnsetPitchVerdict);
+    std::fill_n(Take.RecordingBuffer.begin(), windowSamples, 0);
+    Take.TakeWriteIndex = blockSamples;
+    PreviousPeriod = 0;
+    ResetInPlace(Analysis);
     ResetJudge();
 }
 
-void ResetTotals() { PitchHitCount = OnBeatScore = NoteOkCount = LoudnessCount = 0; }
+void ResetTotals() { Totals = {}; }
+
+void ResetTake() {
+    ResetInPlace(Take);
+    PreviousPeriod = 0;
+    ResetInPlace(Analysis);
+    ResetJudge();
+}
 
 void CaptureTakeBlock() {
-    if (TakeWriteIndex + blockSamples > std::ssize(RecordingBuffer)) FatalStop(TickIndex, stopTakeOverrun);
-    ReadCaptureBlock(std::span(RecordingBuffer).subspan(TakeWriteIndex).first<blockSamples>());
-    TakeWriteIndex += blockSamples;
+    if (Take.TakeWriteIndex + blockSamples > std::ssize(Take.RecordingBuffer))
+        FatalStop(Timeline.TickIndex, stopTakeOverrun);
+    ReadCaptureBlock(std::span(Take.RecordingBuffer).subspan(Take.TakeWriteIndex).first<blockSamples>());
+    Take.TakeWriteIndex += blockSamples;
 }
 
 void PassCaptureBlock() {
     DiscardCaptureBlock();
-    CapturedSampleCount += blockSamples;
+    FrameClock.CapturedSampleCount += blockSamples;
 }
 
 void AnalyzeTakeBlock(HearingEnum hearing) {
     WindowRec window;
     if (hearing == HearingEnum::listening) {
-        if (TickIndex > 0 && NoteOnsetByTick[TickIndex - 1] != 0) AnalyzeOnset(TickIndex - 1);
-        window = MeasureTakeWindow(TakeWriteIndex - windowSamples);
+        if (Timeline.TickIndex > 0 && Analysis.NoteOnsetByTick[Timeline.TickIndex - 1] != 0)
+            AnalyzeOnset(Timeline.TickIndex - 1);
+        window = MeasureTakeWindow(Take.TakeWriteIndex - windowSamples);
     }
-    CapturedSampleCount += blockSamples;
-    StoreTick(TickIndex, window);
+    FrameClock.CapturedSampleCount += blockSamples;
+    StoreTick(Timeline.TickIndex, window);
     JudgeTick();
-    TrackOnsetPeak(NowSample, window.Peak, window.PeakPosition);
+    TrackOnsetPeak(Timeline.NowSample, window.Peak, window.PeakPosition);
 }
 
 void ShowTakeWindow(int tick) { MeasureTakeWindow(std::max(tick, 0) * blockSamples); }

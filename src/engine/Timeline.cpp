@@ -10,11 +10,8 @@
 namespace sonavo {
 
 void RewindTimeline() {
-    TickIndex = -1;
-    CapturedSampleCount = CaptureClockMs = NowSample = NowMs = 0;
-    WaitShiftCount = TimeShiftMs = 0;
-    CurrentNote = CurrentChord = 0;
-    ClickCursor = MelodyCursor = ChordCursor = 0;
+    Timeline = {};
+    FrameClock.CapturedSampleCount = FrameClock.CaptureClockMs = 0;
     LoadPart(0);
     RewindView();
 }
@@ -30,42 +27,37 @@ void ClearSongMarks() {
 }
 
 void LoadPart(int part) {
-    CurrentPart = part;
-    CurrentPartFirst = ExerciseParts[part].First;
-    CurrentPartLast = ExerciseParts[part].Last;
+    Timeline.CurrentPart = part;
+    Timeline.CurrentPartFirst = ExerciseParts[part].First;
+    Timeline.CurrentPartLast = ExerciseParts[part].Last;
     ExerciseParts[part].Current = true;
 }
 
-int PartEndMs() { return Notes[CurrentPartLast].StartMs + Notes[CurrentPartLast].LengthMs + TimeShiftMs; }
+int PartEndMs() {
+    return Notes[Timeline.CurrentPartLast].StartMs + Notes[Timeline.CurrentPartLast].LengthMs + Timeline.TimeShiftMs;
+}
 
-bool PartHasEnded() { return PartEndMs() - tickMs <= Nearest(SamplesToMs(CapturedSampleCount + blockSamples)); }
+bool PartHasEnded() {
+    return PartEndMs() - tickMs <= Nearest(SamplesToMs(FrameClock.CapturedSampleCount + blockSamples));
+}
 
 bool AdvancePart() {
-    if (ExerciseParts[CurrentPart].State == partLast) return false;
-    LoadPart(CurrentPart + 1);
+    if (ExerciseParts[Timeline.CurrentPart].State == partLast) return false;
+    LoadPart(Timeline.CurrentPart + 1);
     return true;
 }
 
-TimelineSnapshotRec SnapshotTimeline() {
-    return {TickIndex,    CapturedSampleCount, NowSample,   NowMs,        CurrentNote,     CurrentChord,    ClickCursor,
-            MelodyCursor, ChordCursor,         ViewStartMs, ViewOffsetMs, ScrollFirstNote, AutoScrollMotion};
-}
+TimelineSnapshotRec SnapshotTimeline() { return {Timeline, View.Scroll, FrameClock.CapturedSampleCount}; }
 
 void RestoreTimeline(const TimelineSnapshotRec& snapshot) {
-    while (ClickCursor > snapshot.ClickCursor) CountEvents[--ClickCursor].ClickPlayedMs = notPlayed;
-    while (MelodyCursor > snapshot.MelodyCursor) Notes[--MelodyCursor].PlayedAtMs = notPlayed;
-    while (ChordCursor > snapshot.ChordCursor) Chords[--ChordCursor].PlayedAtMs = notPlayed;
-    TickIndex = snapshot.TickIndex;
-    CapturedSampleCount = snapshot.CapturedSampleCount;
-    CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount));
-    NowSample = snapshot.NowSample;
-    NowMs = snapshot.NowMs;
-    CurrentNote = snapshot.CurrentNote;
-    CurrentChord = snapshot.CurrentChord;
-    ViewStartMs = snapshot.ViewStartMs;
-    ViewOffsetMs = snapshot.ViewOffsetMs;
-    ScrollFirstNote = snapshot.ScrollFirstNote;
-    AutoScrollMotion = snapshot.AutoScrollMotion;
+    while (Timeline.ClickCursor > snapshot.Line.ClickCursor)
+        CountEvents[--Timeline.ClickCursor].ClickPlayedMs = notPlayed;
+    while (Timeline.MelodyCursor > snapshot.Line.MelodyCursor) Notes[--Timeline.MelodyCursor].PlayedAtMs = notPlayed;
+    while (Timeline.ChordCursor > snapshot.Line.ChordCursor) Chords[--Timeline.ChordCursor].PlayedAtMs = notPlayed;
+    Timeline = snapshot.Line;
+    View.Scroll = snapshot.Scroll;
+    FrameClock.CapturedSampleCount = snapshot.CapturedSampleCount;
+    FrameClock.CaptureClockMs = Nearest(SamplesToMs(FrameClock.CapturedSampleCount));
 }
 
 }  // namespace sonavo

@@ -5,25 +5,31 @@
 
 namespace sonavo {
 
-inline int TickIndex = -1;  ///< -1 before the first tick.
-inline int NowSample = 0;   ///< The start of the tick's block.
-inline int NowMs = 0;
+struct TimelineRec {
+    int TickIndex = -1;  ///< -1 before the first tick.
+    int NowSample = 0;   ///< The start of the tick's block.
+    int NowMs = 0;
 
-/// While the run waits for the learner, every planned time moves on by a block a tick.
-inline int WaitShiftCount = 0;
-inline int TimeShiftMs = 0;
+    /// While the run waits for the learner, every planned time moves on by a block a tick.
+    int WaitShiftCount = 0;
+    int TimeShiftMs = 0;
 
-// What is being judged.
-inline int CurrentNote = 0;
-inline int CurrentChord = 0;
-inline int CurrentPart = 0;
-inline int CurrentPartFirst = 0;
-inline int CurrentPartLast = 0;
+    // What is being judged.
+    int CurrentNote = 0;
+    int CurrentChord = 0;
+    int CurrentPart = 0;
+    int CurrentPartFirst = 0;
+    int CurrentPartLast = 0;
 
-// What the schedulers play next.
-inline int ClickCursor = 0;
-inline int MelodyCursor = 0;
-inline int ChordCursor = 0;
+    // What the schedulers play next.
+    int ClickCursor = 0;
+    int MelodyCursor = 0;
+    int ChordCursor = 0;
+
+    bool operator==(const TimelineRec&) const = default;
+};
+
+inline TimelineRec Timeline;
 
 /// Back to the start of part 0: clock, tick, cursors and view. The marks in the song and the take stay.
 void RewindTimeline();
@@ -45,11 +51,9 @@ bool AdvancePart();
 
 /// A point of the time line to come back to, as after listening to a part.
 struct TimelineSnapshotRec {
-    int TickIndex, CapturedSampleCount, NowSample, NowMs;
-    int CurrentNote, CurrentChord;
-    int ClickCursor, MelodyCursor, ChordCursor;
-    int ViewStartMs, ViewOffsetMs, ScrollFirstNote;
-    AutoScrollRec AutoScrollMotion;
+    TimelineRec Line;
+    ViewScrollRec Scroll;
+    int CapturedSampleCount = 0;
 };
 
 TimelineSnapshotRec SnapshotTimeline();

@@ -20,45 +20,48 @@ constexpr float barLineAllowancePx = 50;
 
 /// At a fast tempo the bar lines are wide, and would push the music out of the window before it is time to scroll.
 int ExcessSpacingMs() {
-    const int spacingMs = Notes[CurrentNote].SpacingMs - (ViewOffsetMs - ViewStartMs);
+    const int spacingMs = Notes[Timeline.CurrentNote].SpacingMs - (View.Scroll.ViewOffsetMs - View.Scroll.ViewStartMs);
     // Half as much again, for those that pass while the scroll announces itself.
-    return std::max(0, spacingMs - Nearest(barLineAllowancePx / PxPerMs)) * 3 / 2;
+    return std::max(0, spacingMs - Nearest(barLineAllowancePx / View.PxPerMs)) * 3 / 2;
 }
 
 void MoveViewTo(int startMs) {
-    ViewStartMs = std::max(ViewStartMs, startMs);
-    while (ScrollFirstNote < NoteCount && Notes[ScrollFirstNote].PlayedAtMs != notPlayed &&
-           Notes[ScrollFirstNote].PlayedAtMs < ViewStartMs) {
-        ++ScrollFirstNote;
+    View.Scroll.ViewStartMs = std::max(View.Scroll.ViewStartMs, startMs);
+    while (View.Scroll.ScrollFirstNote < NoteCount && Notes[View.Scroll.ScrollFirstNote].PlayedAtMs != notPlayed &&
+           Notes[View.Scroll.ScrollFirstNote].PlayedAtMs < View.Scroll.ViewStartMs) {
+        ++View.Scroll.ScrollFirstNote;
     }
-    ViewOffsetMs = ViewStartMs + Notes[ScrollFirstNote].SpacingMs;
+    View.Scroll.ViewOffsetMs = View.Scroll.ViewStartMs + Notes[View.Scroll.ScrollFirstNote].SpacingMs;
 }
 
 }  // namespace
 
 void SetViewScale(double speedFactor) {
-    PxPerMs = static_cast<float>(2100 / MsPerBeat * 0.034 * speedFactor);
-    ViewSpanMs = Nearest(viewWidthPx / PxPerMs);
+    View.PxPerMs = static_cast<float>(2100 / MsPerBeat * 0.034 * speedFactor);
+    View.ViewSpanMs = Nearest(viewWidthPx / View.PxPerMs);
 }
 
 void RewindView(int scrollDistancePx) {
-    ViewStartMs = ViewOffsetMs = ScrollFirstNote = 0;
-    AutoScrollMotion = {};
-    AutoScrollMotion.DistanceMs = Nearest(static_cast<float>(scrollDistancePx) / PxPerMs);
-    AutoScrollMotion.DurationMs = std::max(1, Nearest(AutoScrollMotion.DistanceMs / scrollSpeed));
+    View.Scroll.ViewStartMs = View.Scroll.ViewOffsetMs = View.Scroll.ScrollFirstNote = 0;
+    View.Scroll.AutoScrollMotion = {};
+    View.Scroll.AutoScrollMotion.DistanceMs = Nearest(static_cast<float>(scrollDistancePx) / View.PxPerMs);
+    View.Scroll.AutoScrollMotion.DurationMs =
+        std::max(1, Nearest(View.Scroll.AutoScrollMotion.DistanceMs / scrollSpeed));
 }
 
 void StartAutoScroll() {
-    AutoScrollRec& scroll = AutoScrollMotion;
-    if (scroll.Running || CaptureClockMs - ViewStartMs + ExcessSpacingMs() < scroll.DistanceMs) return;
+    AutoScrollRec& scroll = View.Scroll.AutoScrollMotion;
+    if (scroll.Running || FrameClock.CaptureClockMs - View.Scroll.ViewStartMs + ExcessSpacingMs() < scroll.DistanceMs)
+        return;
     scroll.Running = scroll.Accelerating = true;
-    scroll.StartMs = CaptureClockMs;
+    scroll.StartMs = FrameClock.CaptureClockMs;
 }
 
 void UpdateAutoScroll() {
-    AutoScrollRec& scroll = AutoScrollMotion;
+    AutoScrollRec& scroll = View.Scroll.AutoScrollMotion;
     if (!scroll.Running) return;
-    const int covered = Nearest(1.0 * scroll.DistanceMs * (CaptureClockMs - scroll.StartMs) / scroll.DurationMs);
+    const int covered =
+        Nearest(1.0 * scroll.DistanceMs * (FrameClock.CaptureClockMs - scroll.StartMs) / scroll.DurationMs);
     if (scroll.Accelerating) {
         scroll.ShiftMs = covered;
         scroll.Accelerating = covered <= scroll.DistanceMs;

@@ -5,15 +5,6 @@
 
 namespace sonavo {
 
-inline float PxPerMs = 0.0357f;
-inline int NotesStartX = 150;
-inline int TimeSignatureX = 90;
-
-inline int ViewSpanMs = 35854;
-inline int ViewStartMs = 0;      ///< The time at the left edge.
-inline int ViewOffsetMs = 0;     ///< The same with the room of the bar lines scrolled away.
-inline int ScrollFirstNote = 0;  ///< The first note not scrolled away.
-
 /// A scroll first announces itself, while `ShiftMs` grows to the distance and the view stands still. Then the view
 /// moves on by the distance while `ShiftMs` shrinks again. Each half takes the duration.
 struct AutoScrollRec {
@@ -23,20 +14,39 @@ struct AutoScrollRec {
     bool Running = false;
     bool Accelerating = false;  ///< In the first half.
     int ShiftMs = 0;
+    bool operator==(const AutoScrollRec&) const = default;
 };
 
-inline AutoScrollRec AutoScrollMotion;
+/// How far the view has scrolled into the song.
+struct ViewScrollRec {
+    int ViewStartMs = 0;      ///< The time at the left edge.
+    int ViewOffsetMs = 0;     ///< The same with the room of the bar lines scrolled away.
+    int ScrollFirstNote = 0;  ///< The first note not scrolled away.
+    AutoScrollRec AutoScrollMotion;
+    bool operator==(const ViewScrollRec&) const = default;
+};
 
-/// Sets `PxPerMs` and `ViewSpanMs` from `MsPerBeat`: a beat is 71.4 pixels wide at a speed factor of 1.
+struct ViewRec {
+    float PxPerMs = 0.0357f;
+    int NotesStartX = 150;
+    int TimeSignatureX = 90;
+    int ViewSpanMs = 35854;
+    ViewScrollRec Scroll;
+    bool operator==(const ViewRec&) const = default;
+};
+
+inline ViewRec View;
+
+/// Sets `View.PxPerMs` and `View.ViewSpanMs` from `MsPerBeat`: a beat is 71.4 pixels wide at a speed factor of 1.
 void SetViewScale(double speedFactor = 1);
 
 /// Back to the start of the song, with a scroll due whenever the music is that far into the view.
 void RewindView(int scrollDistancePx = 700);
 
-/// Starts a scroll if one is due at `CaptureClockMs`.
+/// Starts a scroll if one is due at `FrameClock.CaptureClockMs`.
 void StartAutoScroll();
 
-/// Moves a running scroll on to `CaptureClockMs`.
+/// Moves a running scroll on to `FrameClock.CaptureClockMs`.
 void UpdateAutoScroll();
 
 }  // namespace sonavo

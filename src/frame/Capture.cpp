@@ -17,74 +17,83 @@ constexpr int ringSamples = 5 * sampleRate;
 constexpr int patienceMs = 1000;
 constexpr int reopenIntervalMs = 2000;
 
-int LastDeliveryTime = 0;
-int LastWaiting = 0;
-int LastOpenTime = 0;
-/// While the microphone is dead: the time up to which silence has been handed out in its place.
-std::optional<double> SilenceTime;
+struct MicrophoneWatchRec {
+    int LastDeliveryTime = 0;
+    int LastWaiting = 0;
+    int LastOpenTime = 0;
+    /// While the microphone is dead: the time up to which silence has been handed out in its place.
+    std::optional<double> SilenceTime;
+};
+
+MicrophoneWatchRec Watch;
 
 bool Reopen() {
     const bool opened = OpenCaptureDevice();
     StartMicrophone();
-    LastOpenTime = ElapsedMs();
-    LastWaiting = 0;
+    Watch.LastOpenTime = ElapsedMs();
+    Watch.LastWaiting = 0;
     return opened;
 }
 
 void BeginSilence() {
     WriteDebugLine("Sonavo: the microphone delivers no samples; going on in silence");
-    SilenceTime = ElapsedMs();
+    Watch.SilenceTime = ElapsedMs();
 }
 
 /// Notices when the microphone dies and when it comes back. A device that was unplugged must be opened again.
 void WatchMicrophone() {
     const int waiting = MicrophoneSamplesWaiting();
-    const bool delivering = waiting > LastWaiting || waiting >= blockSamples;
-    LastWaiting = waiting;
+    const bool delivering = waiting > Watch.LastWaiting || waiting >= blockSamples;
+    Watch.LastWaiting = waiting;
     if (delivering) {
-        LastDeliveryTime = ElapsedMs();
-        SilenceTime.reset();
-    } else if (!SilenceTime) {
-        if (ElapsedMs() - LastDeliveryTime >= patienceMs) BeginSilence();
-    } else if (ElapsedMs() - LastOpenTime >= reopenIntervalMs) {
+        Watch.LastDeliveryTime = ElapsedMs();
+        Watch.SilenceTime.reset();
+    } else if (!Watch.SilenceTime) {
+        if (ElapsedMs() - Watch.LastDeliveryTime >= patienceMs) BeginSilence();
+    } else if (ElapsedMs() - Watch.LastOpenTime >= reopenIntervalMs) {
         Reopen();
     }
 }
 
 void TakeSamples(std::span<int16_t> samples) {
-    if (SilenceTime) {
+    if (Watch.SilenceTime) {
         std::ranges::fill(samples, 0);
-        *SilenceTime += SamplesToMs(static_cast<double>(samples.size()));
+        *Watch.SilenceTime += SamplesToMs(static_cast<double>(samples.size()));
     } else {
         ReadMicrophone(samples);
-        LastWaiting -= static_cast<int>(samples.size());
+        Watch.LastWaiting -= static_cast<int>(samples.size());
     }
 }
 
 }  // namespace
+
+void ResetCapture() {
+    CaptureRunning = false;
+    Watch = {};
+}
 
 bool OpenCaptureDevice() { return OpenMicrophone(ringSamples); }
 
 void StartCapture() {
     if (CaptureRunning) return;
     CaptureRunning = true;
-    SilenceTime.reset();
+    Watch.SilenceTime.reset();
     if (!Reopen()) BeginSilence();
-    LastDeliveryTime = ElapsedMs();
+    Watch.LastDeliveryTime = ElapsedMs();
 }
 
 void StopCapture() {
     if (!CaptureRunning) return;
     CaptureRunning = false;
     StopMicrophone();
-    EventDrivenTick = false;
-    ResyncRequest = false;
+    FrameClock.EventDrivenTick = false;
+    FrameClock.ResyncRequest = false;
     RestartTickGrid();
 }
 
 int CaptureSamplesWaiting() {
     WatchMicrophone();
-    return SilenceTime ? Trunc((ElapsedMs() - *SilenceTime) * sampleRate / 1000) : LastWaiting;
+    return Watch.SilenceTime ? Trunc((ElapsedMs() - *Watch.SilenceTime) * sampleRate / 1000) : Watch.LastWaiting;
 }
 
 void ReadCaptureBlock(std::span<int16_t, blockSamples> block) {

@@ -10,6 +10,9 @@ namespace sonavo {
 
 inline bool CaptureRunning = false;
 
+/// Forgets the microphone's state, as before it was first opened. Touches no device.
+void ResetCapture();
+
 /// Whether there is a microphone; it is opened and not started.
 bool OpenCaptureDevice();
 
@@ -21,7 +24,7 @@ void StopCapture();
 /// Recorded and not yet taken.
 int CaptureSamplesWaiting();
 
-/// Waits for the next block, a second at most. The caller counts it in CapturedSampleCount.
+/// Waits for the next block, a second at most. The caller counts it in FrameClock.CapturedSampleCount.
 void ReadCaptureBlock(std::span<int16_t, blockSamples> block);
 void DiscardCaptureBlock();
 

@@ -17,13 +17,19 @@ constexpr int lateFrameMs = 47;
 /// An event that no scheduler serves must not keep the blocks waiting.
 constexpr int mostEarlyTicks = 3;
 
-int EarlyTicks = 0;
+struct EarlyTicksRec {
+    int EarlyTicks = 0;  ///< Ticks in a row that came for an event rather than a block.
+};
+
+EarlyTicksRec Early;
 
 int NextEventMs() {
-    return EarlyTicks < mostEarlyTicks ? std::min({NextClickEventMs, NextMelodyEventMs, NextChordEventMs}) : noEventMs;
+    return Early.EarlyTicks < mostEarlyTicks
+               ? std::min({FrameClock.NextClickEventMs, FrameClock.NextMelodyEventMs, FrameClock.NextChordEventMs})
+               : noEventMs;
 }
 
-int ClockMs(int samplesWaiting) { return Nearest(SamplesToMs(CapturedSampleCount + samplesWaiting)); }
+int ClockMs(int samplesWaiting) { return Nearest(SamplesToMs(FrameClock.CapturedSampleCount + samplesWaiting)); }
 
 int DelayToBlockOrEvent() {
     const int waiting = CaptureSamplesWaiting();
@@ -32,38 +38,43 @@ int DelayToBlockOrEvent() {
 }
 
 int NextDelay() {
-    if (!CaptureRunning) return Nearest(TickBaseTime + TickCounter++ * tickMs - ElapsedMs());
-    if (!ResyncRequest) return DelayToBlockOrEvent();
-    if (NextClickEventMs >= noEventMs) return 0;
-    return NextClickEventMs - ResyncLatency - (ElapsedMs() - FrameStartTime);
+    if (!CaptureRunning) return Nearest(FrameClock.TickBaseTime + FrameClock.TickCounter++ * tickMs - ElapsedMs());
+    if (!FrameClock.ResyncRequest) return DelayToBlockOrEvent();
+    if (FrameClock.NextClickEventMs >= noEventMs) return 0;
+    return FrameClock.NextClickEventMs - FrameClock.ResyncLatency - (ElapsedMs() - FrameClock.FrameStartTime);
 }
 
 /// Reads the capture clock and decides what this tick is for. False when neither an event nor a block has come yet.
 bool BeginCaptureTick() {
     const int waiting = CaptureSamplesWaiting();
-    CaptureClockMs = ClockMs(waiting);
-    EventDrivenTick = !ResyncRequest && NextEventMs() <= CaptureClockMs;
-    if (!EventDrivenTick && !ResyncRequest && waiting < blockSamples) return false;
-    EarlyTicks = EventDrivenTick ? EarlyTicks + 1 : 0;
+    FrameClock.CaptureClockMs = ClockMs(waiting);
+    FrameClock.EventDrivenTick = !FrameClock.ResyncRequest && NextEventMs() <= FrameClock.CaptureClockMs;
+    if (!FrameClock.EventDrivenTick && !FrameClock.ResyncRequest && waiting < blockSamples) return false;
+    Early.EarlyTicks = FrameClock.EventDrivenTick ? Early.EarlyTicks + 1 : 0;
     return true;
 }
 
 void TickFrameTimer() {
-    FrameStartTime = ElapsedMs();
+    FrameClock.FrameStartTime = ElapsedMs();
     if (CaptureRunning && !BeginCaptureTick()) return StartTimer(1, TickFrameTimer);
     DisplayCurrentScreen();
-    FrameTimerDelay = std::clamp(NextDelay(), 0, longestDelayMs);
-    StartTimer(FrameTimerDelay, TickFrameTimer);
+    FrameClock.FrameTimerDelay = std::clamp(NextDelay(), 0, longestDelayMs);
+    StartTimer(FrameClock.FrameTimerDelay, TickFrameTimer);
 }
 
 }  // namespace
 
-void RestartTickGrid() {
-    TickCounter = 0;
-    TickBaseTime = ElapsedMs();
+void ResetFrameClock() {
+    FrameClock = {};
+    Early = {};
 }
 
-bool FrameIsLate() { return ElapsedMs() - FrameStartTime >= lateFrameMs; }
+void RestartTickGrid() {
+    FrameClock.TickCounter = 0;
+    FrameClock.TickBaseTime = ElapsedMs();
+}
+
+bool FrameIsLate() { return ElapsedMs() - FrameClock.FrameStartTime >= lateFrameMs; }
 
 void StartFrameTimer() { StartTimer(firstDelayMs, TickFrameTimer); }
 

@@ -145,7 +145,7 @@ BeamStateEnum DrawnBeamState(int index) {
 
 void DrawBeamsAndStems(InkEnum ink) {
     OpenRuns runs;
-    for (const VisibleNoteRec& shown : VisibleNotes(CurrentNote, ink)) {
+    for (const VisibleNoteRec& shown : VisibleNotes(Timeline.CurrentNote, ink)) {
         double beamY = shown.Y;
         const BeamStateEnum state = DrawnBeamState(shown.Index);
         if (state != beamNone) {

@@ -37,32 +37,32 @@ constexpr Color envelopeColor{0.86, 0.78, 0.88};
 using VerdictPoints = std::array<std::vector<Point>, 4>;
 
 int FirstVisibleTick() {
-    const auto taken = std::span(TickTimeMs).first(TickIndex + 1);
-    return static_cast<int>(std::ranges::lower_bound(taken, ViewStartMs) - taken.begin());
+    const auto taken = std::span(Analysis.TickTimeMs).first(Timeline.TickIndex + 1);
+    return static_cast<int>(std::ranges::lower_bound(taken, View.Scroll.ViewStartMs) - taken.begin());
 }
 
-double TickX(int tick) { return TimeToX(TickTimeMs[tick], TickSpacingMs[tick]); }
+double TickX(int tick) { return TimeToX(Analysis.TickTimeMs[tick], Analysis.TickSpacingMs[tick]); }
 
-/// A tick that the view has scrolled past may still lie right of `ViewStartMs`, since its bar lines took less room than
-/// those of the first note in view. Its marks would cross the clefs and the tempo.
-bool IsLeftOfNotes(double x) { return x < NotesStartX; }
+/// A tick that the view has scrolled past may still lie right of `View.Scroll.ViewStartMs`, since its bar lines took
+/// less room than those of the first note in view. Its marks would cross the clefs and the tempo.
+bool IsLeftOfNotes(double x) { return x < View.NotesStartX; }
 
 /// Empty where nothing was sung. A note sung in tune comes out at the height of its head.
 std::optional<Point> TracePoint(int tick) {
-    if (!IsPitch(TickFrequency[tick]) || IsLeftOfNotes(TickX(tick))) return std::nullopt;
-    return Point{TickX(tick), TickStaffPos[tick] + StaffY(0)};
+    if (!IsPitch(Analysis.TickFrequency[tick]) || IsLeftOfNotes(TickX(tick))) return std::nullopt;
+    return Point{TickX(tick), Analysis.TickStaffPos[tick] + StaffY(0)};
 }
 
 void DrawEnvelope() {
     std::vector<Point> bars;
-    for (int tick = FirstVisibleTick(); tick <= TickIndex; ++tick) {
+    for (int tick = FirstVisibleTick(); tick <= Timeline.TickIndex; ++tick) {
         const auto point = TracePoint(tick);
         if (!point) continue;
-        const int reach = TickPeak[tick] / peakPerPixel / 2;
+        const int reach = Analysis.TickPeak[tick] / peakPerPixel / 2;
         bars.insert(bars.end(), {{point->X, point->Y - reach}, {point->X, point->Y + reach + 1}});
     }
     SetColor(envelopeColor);
-    DrawLines(bars, envelopeDepth, std::ceil(tickMs * PxPerMs));
+    DrawLines(bars, envelopeDepth, std::ceil(tickMs * View.PxPerMs));
 }
 
 void DrawTrace(const TickArray<VerdictEnum>& verdicts, const TickArray<VerdictEnum>& onsetVerdicts) {
@@ -79,7 +79,7 @@ void DrawTrace(const TickArray<VerdictEnum>& verdicts, const TickArray<VerdictEn
         if (line.size() > 1) DrawLineStrip(line, traceDepth, traceWidth);
         line.clear();
     };
-    for (int tick = FirstVisibleTick(); tick <= TickIndex; ++tick) {
+    for (int tick = FirstVisibleTick(); tick <= Timeline.TickIndex; ++tick) {
         const auto point = TracePoint(tick);
         if (point) dots[verdicts[tick]].push_back(*point);
         const bool glides = point && previous && std::abs(point->Y - previous->Y) <= maxGlidePx;
@@ -91,9 +91,10 @@ void DrawTrace(const TickArray<VerdictEnum>& verdicts, const TickArray<VerdictEn
         if (glides) line.push_back(*point);
         previous = point;
 
-        if (tick < TickIndex && NoteOnsetByTick[tick] != 0 && IsPitch(OnsetFrequency[tick])) {
-            const float x = TimeToX(NoteOnsetByTick[tick], TickSpacingMs[tick + 1]);
-            if (!IsLeftOfNotes(x)) dots[onsetVerdicts[tick]].emplace_back(x, OnsetStaffPos[tick] + StaffY(0));
+        if (tick < Timeline.TickIndex && Analysis.NoteOnsetByTick[tick] != 0 &&
+            IsPitch(Analysis.OnsetFrequency[tick])) {
+            const float x = TimeToX(Analysis.NoteOnsetByTick[tick], Analysis.TickSpacingMs[tick + 1]);
+            if (!IsLeftOfNotes(x)) dots[onsetVerdicts[tick]].emplace_back(x, Analysis.OnsetStaffPos[tick] + StaffY(0));
         }
     }
     finishLine();
@@ -105,26 +106,27 @@ void DrawTrace(const TickArray<VerdictEnum>& verdicts, const TickArray<VerdictEn
 
 }  // namespace
 
-void DrawPitchTrace() { DrawTrace(TickPitchVerdict, OnsetPitchVerdict); }
+void DrawPitchTrace() { DrawTrace(Analysis.TickPitchVerdict, Analysis.OnsetPitchVerdict); }
 
-void DrawPitchTraceReplay() { DrawTrace(ReplayPitchVerdict, ReplayOnsetPitchVerdict); }
+void DrawPitchTraceReplay() { DrawTrace(Analysis.ReplayPitchVerdict, Analysis.ReplayOnsetPitchVerdict); }
 
 Color LoudnessColor(VerdictEnum verdict) { return loudnessColors[verdict]; }
 
 void DrawLoudnessBaseLine() {
     SetColor(loudnessBaseColor);
-    DrawLine({NotesStartX + 1, loudnessBaseY}, {1103, loudnessBaseY}, loudnessDepth);
+    DrawLine({View.NotesStartX + 1, loudnessBaseY}, {1103, loudnessBaseY}, loudnessDepth);
 }
 
 void DrawLoudnessCurve() {
     if (!ShowAmplitudeProgression) return;
     DrawLoudnessBaseLine();
     VerdictPoints bars;
-    for (int tick = FirstVisibleTick(); tick <= TickIndex && TickTimeMs[tick] <= NowMs; ++tick) {
+    for (int tick = FirstVisibleTick(); tick <= Timeline.TickIndex && Analysis.TickTimeMs[tick] <= Timeline.NowMs;
+         ++tick) {
         const double x = TickX(tick) + 1;
         if (IsLeftOfNotes(x)) continue;
-        std::vector<Point>& ends = bars[TickLoudnessVerdict[tick]];
-        ends.insert(ends.end(), {{x, loudnessBaseY}, {x, PeakY(TickPeak[tick])}});
+        std::vector<Point>& ends = bars[Analysis.TickLoudnessVerdict[tick]];
+        ends.insert(ends.end(), {{x, loudnessBaseY}, {x, PeakY(Analysis.TickPeak[tick])}});
     }
     for (std::size_t verdict = 0; verdict < bars.size(); ++verdict) {
         SetColor(loudnessColors[verdict]);

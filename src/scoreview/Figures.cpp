@@ -53,10 +53,10 @@ void LoadArchive(int number, std::span<Texture> textures, int width = figureWidt
 
 /// Empty unless a kick is under way.
 std::optional<BatonEnum> KickingBaton() {
-    if (!RhythmKick || MelodyCursor >= NoteCount) return std::nullopt;
-    const NoteRec& note = Notes[MelodyCursor];
+    if (!RhythmKick || Timeline.MelodyCursor >= NoteCount) return std::nullopt;
+    const NoteRec& note = Notes[Timeline.MelodyCursor];
     if (note.IsRest() || note.ContinuesTie()) return std::nullopt;
-    const int ticksToGo = static_cast<int>((note.StartMs + TimeShiftMs - CaptureClockMs) / tickMs);
+    const int ticksToGo = static_cast<int>((note.StartMs + Timeline.TimeShiftMs - FrameClock.CaptureClockMs) / tickMs);
     if (ticksToGo >= std::ssize(kick)) return std::nullopt;
     return ticksToGo < 0 ? batonLifted : kick[ticksToGo];
 }
@@ -64,10 +64,10 @@ std::optional<BatonEnum> KickingBaton() {
 void DrawWalkingCat(BatonEnum restingBaton, bool mirrored, int ground = groundY) {
     if (!ShowCatFigure) return;
     // Mirrored, the steps run in reverse, so that the feet still push the right way.
-    const int step = std::max(TickIndex, 0) % walkFrames;
+    const int step = std::max(Timeline.TickIndex, 0) % walkFrames;
     const int frame = mirrored ? walkFrames - 1 - step : step;
     const int facing = mirrored ? -1 : 1;
-    const double tailEnd = std::round(PlayHeadX(CaptureClockMs, MelodyCursor)) - facing * batonTipX;
+    const double tailEnd = std::round(PlayHeadX(FrameClock.CaptureClockMs, Timeline.MelodyCursor)) - facing * batonTipX;
     DrawPicture(walkTextures[KickingBaton().value_or(restingBaton) * walkFrames + frame],
                 Rect::At(tailEnd, ground, facing * figureWidth, figureHeight), figureDepth);
 }
@@ -96,9 +96,9 @@ void DrawPendulum(int step, Point place) {
 }
 
 void DrawMetronome(int step) {
-    DrawPendulum(step, {NotesStartX - figureWidth, groundY});
+    DrawPendulum(step, {View.NotesStartX - figureWidth, groundY});
     SetColor(black);
-    DrawTextLarge(std::to_string(BeatInBar), NotesStartX - figureWidth / 2.0, beatNumberY);
+    DrawTextLarge(std::to_string(BeatInBar), View.NotesStartX - figureWidth / 2.0, beatNumberY);
 }
 
 void DrawCatFigure() { DrawWalkingCat(batonCarried, false); }
@@ -107,6 +107,8 @@ void DrawCatFigureOnGuideLine() { DrawWalkingCat(batonCarried, false, guideLineY
 
 void DrawCatFigureMirrored() { DrawWalkingCat(batonCarried, true); }
 
-void DrawClappingFigureCue() { DrawWalkingCat(Notes[MelodyCursor].IsRest() ? batonCarried : batonStruck, true); }
+void DrawClappingFigureCue() {
+    DrawWalkingCat(Notes[Timeline.MelodyCursor].IsRest() ? batonCarried : batonStruck, true);
+}
 
 }  // namespace sonavo

@@ -47,7 +47,7 @@ void DrawCountCurve() {
     std::vector<Point> points;
     std::size_t countedPoints = 0;
     for (const CountCurvePointRec& point : CountCurve) {
-        if (point.TimeMs < ViewStartMs) continue;
+        if (point.TimeMs < View.Scroll.ViewStartMs) continue;
         points.emplace_back(TimeToX(point.TimeMs, point.SpacingMs), countCurveY + point.Height);
         if (point.Done) countedPoints = points.size();
     }
@@ -58,10 +58,10 @@ void DrawCountCurve() {
 }
 
 void DrawSelectionBand() {
-    const int lastNote = std::min(CurrentPartLast, NoteCount - 1);
-    if (lastNote < CurrentPartFirst) return;
+    const int lastNote = std::min(Timeline.CurrentPartLast, NoteCount - 1);
+    if (lastNote < Timeline.CurrentPartFirst) return;
     const NoteRec& last = Notes[lastNote];
-    const int left = std::max(NoteX(Notes[CurrentPartFirst]), NotesStartX);
+    const int left = std::max(NoteX(Notes[Timeline.CurrentPartFirst]), View.NotesStartX);
     const float right = TimeToX(NoteTimeMs(last) + last.LengthMs, last.SpacingMs);
     if (right <= left) return;
     SetColor(selectionBandColor);
@@ -69,11 +69,11 @@ void DrawSelectionBand() {
 }
 
 void DrawScrollMarker() {
-    if (!AutoScrollMotion.Running) return;
-    const double right = NotesStartX + 1.0 * AutoScrollMotion.ShiftMs * PxPerMs;
+    if (!View.Scroll.AutoScrollMotion.Running) return;
+    const double right = View.NotesStartX + 1.0 * View.Scroll.AutoScrollMotion.ShiftMs * View.PxPerMs;
     SetColor(scrollMarkerColor);
-    DrawLine({NotesStartX, 150}, {right, 150}, guideDepth);
-    FillRect({NotesStartX, right, 98, 140}, nearGuideDepth);
+    DrawLine({View.NotesStartX, 150}, {right, 150}, guideDepth);
+    FillRect({View.NotesStartX, right, 98, 140}, nearGuideDepth);
 }
 
 }  // namespace sonavo

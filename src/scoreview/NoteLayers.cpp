@@ -14,7 +14,7 @@ constexpr std::array<Color, 3> barLineColors{{black, {1, 0, 1}, {0.4, 0.3, 1}}};
 
 /// A slur is current from its first note to its last.
 NoteStateEnum SlurState(SlurSpanRec span, int note) {
-    if (span.First > CurrentNote) return NoteStateEnum::future;
+    if (span.First > Timeline.CurrentNote) return NoteStateEnum::future;
     return span.Last >= note - 1 ? NoteStateEnum::current : NoteStateEnum::past;
 }
 
@@ -23,7 +23,7 @@ NoteStateEnum SlurState(SlurSpanRec span, int note) {
 void DrawNoteHeads(InkEnum ink) {
     std::vector<Point> pitches;
     std::vector<Point> ledgerLines;
-    for (const VisibleNoteRec& shown : VisibleNotes(CurrentNote, ink)) {
+    for (const VisibleNoteRec& shown : VisibleNotes(Timeline.CurrentNote, ink)) {
         const NoteRec& note = shown.Note;
         if (shown.Concealed) {
             DrawHiddenNote(shown.X);
@@ -54,7 +54,7 @@ void DrawDecorations(int note, InkEnum ink) {
 }
 
 void DrawSlurs(int note, InkEnum ink) {
-    for (const VisibleNoteRec& shown : VisibleNotes(CurrentNote, ink)) {
+    for (const VisibleNoteRec& shown : VisibleNotes(Timeline.CurrentNote, ink)) {
         const SlurSpanRec span = shown.Note.SlurSpans[0];
         if (shown.Note.SlurMark != markFirst || span.Last <= span.First) continue;
         const NoteRec& first = Notes[span.First];

@@ -31,8 +31,8 @@ void DrawWaveform() {
     std::vector<Point> events;
     const int start = FindScopeTraceStart();
     for (int offset = 0; offset < scopeTraceLength; ++offset) {
-        trace.emplace_back(scopeLeft + offset, scopeY + SmoothedWindow[start + offset] * pixelsPerSample);
-        if (PitchEventMarks[start + offset] != eventNone) events.push_back(trace.back());
+        trace.emplace_back(scopeLeft + offset, scopeY + Analysis.SmoothedWindow[start + offset] * pixelsPerSample);
+        if (Analysis.PitchEventMarks[start + offset] != eventNone) events.push_back(trace.back());
     }
     SetColor(traceColor);
     DrawLineStrip(trace, textDepth + 0.2, 1.4);
@@ -43,7 +43,7 @@ void DrawWaveform() {
 }  // namespace
 
 int FindScopeTraceStart() {
-    const auto events = std::span(PitchEventMarks).first(triggerSearchLength);
+    const auto events = std::span(Analysis.PitchEventMarks).first(triggerSearchLength);
     const auto rising = std::ranges::find(events, eventRising);
     return rising == events.end() ? 0 : static_cast<int>(rising - events.begin());
 }
@@ -52,10 +52,10 @@ void DrawOscilloscope() {
     if (!ShowScope) return;
     SetColor(axisColor);
     DrawLine({scopeLeft, scopeY}, {scopeLeft + scopeTraceLength, scopeY}, textDepth + 0.3);
-    if (TickIndex < 0) return;
+    if (Timeline.TickIndex < 0) return;
     DrawWaveform();
 
-    const double frequency = TickFrequency[TickIndex];
+    const double frequency = Analysis.TickFrequency[Timeline.TickIndex];
     SetColor(black);
     DrawText("f= " + (IsPitch(frequency) ? std::to_string(Nearest(frequency)) + " Hz" : ""), readoutPlace.X,
              readoutPlace.Y);

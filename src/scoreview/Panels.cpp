@@ -21,10 +21,10 @@ struct ScoreLineRec {
 
 /// By `ScoreLineEnum`.
 constexpr ScoreLineRec scoreLines[] = {
-    {"On Beat  = ", OnBeatScore, 730},
-    {"Note ok  = ", NoteOkCount, 710},
-    {"Loudness = ", LoudnessCount, 690},
-    {"PitchHit = ", PitchHitCount, 670},
+    {"On Beat  = ", Totals.OnBeatScore, 730},
+    {"Note ok  = ", Totals.NoteOkCount, 710},
+    {"Loudness = ", Totals.LoudnessCount, 690},
+    {"PitchHit = ", Totals.PitchHitCount, 670},
 };
 
 constexpr int scoreTextX = 10;
@@ -40,7 +40,7 @@ constexpr int LongestScoreLine() {
 
 /// The box keeps clear of the notes, and holds every counter.
 int ScoresBoxRight() {
-    return std::max(NotesStartX - 10, scoreTextX + LongestScoreLine() * characterWidth + scoreBoxGap - 1);
+    return std::max(View.NotesStartX - 10, scoreTextX + LongestScoreLine() * characterWidth + scoreBoxGap - 1);
 }
 
 void DrawScoresBox() {
@@ -58,10 +58,10 @@ void DrawScoreLine(const ScoreLineRec& line) {
 
 void DrawSongHeader() {
     SetColor(black);
-    DrawText("Title:   " + SongTitle, NotesStartX + 50, 750);
-    DrawText("Music: " + SongComposer, NotesStartX + 450, 750);
-    DrawText("Text : " + SongSource, NotesStartX + 450, 730);
-    DrawRule(std::max(NotesStartX - 5, ScoresBoxRight() + scoreBoxGap), 980, 725);
+    DrawText("Title:   " + SongTitle, View.NotesStartX + 50, 750);
+    DrawText("Music: " + SongComposer, View.NotesStartX + 450, 750);
+    DrawText("Text : " + SongSource, View.NotesStartX + 450, 730);
+    DrawRule(std::max(View.NotesStartX - 5, ScoresBoxRight() + scoreBoxGap), 980, 725);
 }
 
 void DrawTempo(int left) {

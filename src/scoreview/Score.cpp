@@ -91,10 +91,11 @@ void Compose(ViewEnum view, int timeMs, int note, int chord) {
 
 /// The view's scale, or a smaller one at which the last note ends before `right`.
 float ScaleToFit(int right) {
-    if (NoteCount == 0) return PxPerMs;
+    if (NoteCount == 0) return View.PxPerMs;
     const NoteRec& last = Notes[NoteCount - 1];
     const int spanMs = std::max(last.StartMs + last.LengthMs + last.SpacingMs, 1);
-    return std::min(PxPerMs, static_cast<float>(right - exampleEndGap - NotesStartX) / static_cast<float>(spanMs));
+    return std::min(View.PxPerMs,
+                    static_cast<float>(right - exampleEndGap - View.NotesStartX) / static_cast<float>(spanMs));
 }
 
 }  // namespace
@@ -120,12 +121,12 @@ void DrawSongScore(int left, int right, int closingBarX) {
     if (closingBarX != 0) DrawBarLineAt(std::min(closingBarX, right));
 
     // The example borrows the view for as long as it is drawn.
-    const int notesStartX = std::exchange(NotesStartX, NotesStartX + left);
-    const float pxPerMs = std::exchange(PxPerMs, ScaleToFit(right));
+    const int notesStartX = std::exchange(View.NotesStartX, View.NotesStartX + left);
+    const float pxPerMs = std::exchange(View.PxPerMs, ScaleToFit(right));
     DrawNotesUnlessBlind(0, InkEnum::plain);
     DrawBarLines(0);
-    NotesStartX = notesStartX;
-    PxPerMs = pxPerMs;
+    View.NotesStartX = notesStartX;
+    View.PxPerMs = pxPerMs;
 }
 
 }  // namespace sonavo

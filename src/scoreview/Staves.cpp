@@ -60,7 +60,7 @@ void DrawTimeSignature(int left) {
     const std::string beats = std::to_string(static_cast<unsigned>(MeterNumerator));
     const std::string unit = std::to_string(static_cast<unsigned>(MeterDenominator));
     // In the middle of the room for two digits.
-    const int centerX = left + TimeSignatureX + meterDigitAdvance;
+    const int centerX = left + View.TimeSignatureX + meterDigitAdvance;
     for (const int bottom : {trebleStaffY, bassStaffY}) {
         DrawMeterNumber(beats, centerX, bottom + staffHeight / 2);
         DrawMeterNumber(unit, centerX, bottom);

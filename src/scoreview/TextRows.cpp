@@ -74,11 +74,11 @@ void DrawCountingSyllables() {
     if (!ShowCountingHints) return;
     for (int index = 0; index < Notes[NoteCount].CountIndex; ++index) {
         const CountEventRec& event = CountEvents[index];
-        const bool played = event.ClickPlayedMs != notPlayed && event.ClickPlayedMs < CaptureClockMs;
+        const bool played = event.ClickPlayedMs != notPlayed && event.ClickPlayedMs < FrameClock.CaptureClockMs;
         // Counted where its note stands, and gone with it.
         const int timeMs = WithNoteMs(event.NoteIndex, event.TimeMs);
         if (IsBeyondView(timeMs, event.SpacingMs)) break;
-        if (!IsNoteInView(event.NoteIndex) || timeMs < ViewStartMs) continue;
+        if (!IsNoteInView(event.NoteIndex) || timeMs < View.Scroll.ViewStartMs) continue;
         if (event.Kind != countBeat && !event.Onset) continue;
         SetColor(SyllableColor(event, played));
         DrawTextBack({&event.Syllable, 1}, TimeToX(timeMs, event.SpacingMs) + textIndent, countingY);

@@ -24,7 +24,7 @@ std::vector<std::pair<Color, std::vector<Point>>> Marks;
 /// An early mark of the first note in view would stand over the tempo.
 void DrawMark(Color color, double timeMs, int spacingMs, int bottom, int top) {
     const double x = TimeToX(timeMs, spacingMs) + 1;
-    if (x < NotesStartX) return;
+    if (x < View.NotesStartX) return;
     auto same = std::ranges::find(Marks, color, &std::pair<Color, std::vector<Point>>::first);
     if (same == Marks.end()) same = Marks.insert(Marks.end(), {color, {}});
     same->second.insert(same->second.end(), {{x, bottom}, {x, top}});
@@ -33,7 +33,7 @@ void DrawMark(Color color, double timeMs, int spacingMs, int bottom, int top) {
 int ToleranceMs() { return 10 * BeatAccuracy; }
 
 int DueMs(int index) {
-    if (index == CurrentNote) return Notes[index].StartMs + TimeShiftMs;
+    if (index == Timeline.CurrentNote) return Notes[index].StartMs + Timeline.TimeShiftMs;
     return index == 0 ? Notes[0].StartMs : Notes[index].StartMs + Notes[index].ShiftAtEndMs;
 }
 
@@ -61,7 +61,7 @@ void DrawMarksInWindow(int index, double onsetMs) {
 
     const bool close = std::abs(onsetMs - DueMs(index)) < ToleranceMs() / 2.0;
     // The first note, once the song has gone on, counts as loud from the threshold itself.
-    const bool firstPassed = index == 0 && CurrentNote > 0;
+    const bool firstPassed = index == 0 && Timeline.CurrentNote > 0;
     const bool loudOnset = note.OnsetPeak > audiblePeak || (firstPassed && note.OnsetPeak == audiblePeak);
     if (close && loudOnset && quietMiddle && !note.IsRest()) {
         DrawMark(closeColor, onsetMs, spacingMs, top, closeMarkTop);
@@ -87,8 +87,8 @@ void DrawMarksOf(int index) {
 void DrawTimingWindows() {
     if (!ShowOnBeatHints) return;
     Marks.clear();
-    for (int index = 0; index <= CurrentNote && index <= NoteCount; ++index) {
-        if (Notes[index].PlayedAtMs >= ViewStartMs) DrawMarksOf(index);
+    for (int index = 0; index <= Timeline.CurrentNote && index <= NoteCount; ++index) {
+        if (Notes[index].PlayedAtMs >= View.Scroll.ViewStartMs) DrawMarksOf(index);
     }
     for (const auto& [color, ends] : Marks) {
         SetColor(color);

@@ -29,15 +29,15 @@ NoteStateEnum ShownState(const NoteRec& entry, int index, int current, InkEnum i
 }  // namespace
 
 float TimeToX(double timeMs, int spacingMs) {
-    return static_cast<float>(timeMs + spacingMs - ViewOffsetMs) * PxPerMs + static_cast<float>(NotesStartX);
+    return static_cast<float>(timeMs + spacingMs - View.Scroll.ViewOffsetMs) * View.PxPerMs + static_cast<float>(View.NotesStartX);
 }
 
 bool IsBeyondView(int timeMs, int spacingMs) {
-    return timeMs >= ViewStartMs + ViewSpanMs || TimeToX(timeMs, spacingMs) > windowWidth + signReach;
+    return timeMs >= View.Scroll.ViewStartMs + View.ViewSpanMs || TimeToX(timeMs, spacingMs) > windowWidth + signReach;
 }
 
 int NoteTimeMs(const NoteRec& note) {
-    return note.PlayedAtMs == notPlayed ? note.StartMs + TimeShiftMs : note.PlayedAtMs;
+    return note.PlayedAtMs == notPlayed ? note.StartMs + Timeline.TimeShiftMs : note.PlayedAtMs;
 }
 
 int NoteX(const NoteRec& note) { return Nearest(TimeToX(NoteTimeMs(note), note.SpacingMs)); }
@@ -46,15 +46,15 @@ int StaffY(int staffPos) { return staffPos + staffOriginY; }
 
 int StruckLast(int cursor) { return std::max(cursor - 1, 0); }
 
-bool IsBeforeNotes(double x) { return x < NotesStartX - firstNoteRounding; }
+bool IsBeforeNotes(double x) { return x < View.NotesStartX - firstNoteRounding; }
 
-bool IsConcealed(int note) { return note < NoteCount && Notes[note].Hidden && note >= CurrentNote; }
+bool IsConcealed(int note) { return note < NoteCount && Notes[note].Hidden && note >= Timeline.CurrentNote; }
 
 bool IsNoteInView(int note) {
     const NoteRec& entry = Notes[note];
     const int timeMs = NoteTimeMs(entry);
-    if (note < CurrentNote && timeMs < ViewStartMs) return false;
-    if (note > CurrentNote && IsBeyondView(timeMs, entry.SpacingMs)) return false;
+    if (note < Timeline.CurrentNote && timeMs < View.Scroll.ViewStartMs) return false;
+    if (note > Timeline.CurrentNote && IsBeyondView(timeMs, entry.SpacingMs)) return false;
     return !IsBeforeNotes(NoteX(entry));
 }
 
@@ -75,7 +75,7 @@ std::vector<VisibleNoteRec> VisibleNotes(int current, InkEnum ink) {
     std::vector<VisibleNoteRec> visible;
     for (int index = 0; index < NoteCount; ++index) {
         const NoteRec& entry = Notes[index];
-        if (index < current && NoteTimeMs(entry) < ViewStartMs) continue;
+        if (index < current && NoteTimeMs(entry) < View.Scroll.ViewStartMs) continue;
         if (index > current && IsBeyondView(NoteTimeMs(entry), entry.SpacingMs)) break;
         if (IsBeforeNotes(NoteX(entry))) continue;
         visible.push_back({entry, index, NoteX(entry), StaffY(entry.StaffPos), ShownState(entry, index, current, ink),
@@ -91,7 +91,7 @@ std::vector<VisibleNoteRec> VisibleChords(int current) {
         const int note = NoteUnderChord(chord);
         const int timeMs = note < 0 ? NoteTimeMs(chord) : WithNoteMs(note, chord.StartMs);
         if (index > current && IsBeyondView(timeMs, chord.SpacingMs)) break;
-        if (note >= 0 ? !IsNoteInView(note) : timeMs < ViewStartMs) continue;
+        if (note >= 0 ? !IsNoteInView(note) : timeMs < View.Scroll.ViewStartMs) continue;
         const int x = Nearest(TimeToX(timeMs, chord.SpacingMs));
         if (IsBeforeNotes(x)) continue;
         visible.push_back({chord, index, x, StaffY(chord.StaffPos), ShownState(chord, index, current, InkEnum::live),

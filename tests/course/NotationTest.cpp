@@ -147,7 +147,7 @@ TEST(NotationTest, EachSungNoteHasOneSyllableThatEndsBeforeTheNext) {
             EXPECT_NE(note.Lyric, "") << "note " << index;
             EXPECT_EQ(note.Lyric == "_", held) << "note " << index;
             const int roomMs = note.LengthMs + BarSpacing(Notes[index + 1].BarLine);
-            EXPECT_LT(note.Lyric.size() * characterWidth, roomMs * PxPerMs) << note.Lyric;
+            EXPECT_LT(note.Lyric.size() * characterWidth, roomMs * View.PxPerMs) << note.Lyric;
         }
 
         // A syllable too many would be overwritten by the next line, and leave no trace in the song.

@@ -148,7 +148,8 @@ TEST(Detector, SaysWhyThereIsNoPitchAndAlwaysRebasesThePeak) {
     for (auto [signal, status] : cases) {
         signal[100] = status == pitchTooQuiet || status == pitchPeakTooLow ? 2400 : 30000;
         const WindowRec window = Measure(signal);
-        EXPECT_EQ(window.Frequency, static_cast<double>(status));
+        EXPECT_EQ(window.Status, status);
+        EXPECT_EQ(window.FrequencyOrStatus(), static_cast<double>(status)) << "what the take keeps";
         EXPECT_EQ(window.PeakPosition, 100 - blockSamples);
     }
 }
@@ -162,16 +163,15 @@ TEST(Detector, ThePeakIsThatOfTheRawSamplesAboutTheirOffset) {
 }
 
 TEST(Detector, MarksOneRisingCrossingAPeriod) {
-    Measure(Tone(441, timbres[1]));
+    const WindowRec tone = Measure(Tone(441, timbres[1]));
     std::vector<int> rising;
     for (int index = 0; index < windowSamples; ++index) {
-        if (PitchEventMarks[index] == eventRising) rising.push_back(index);
+        if (tone.PitchEventMarks[index] == eventRising) rising.push_back(index);
     }
     ASSERT_GE(rising.size(), 39u);
     for (std::size_t index = 1; index < rising.size(); ++index) EXPECT_NEAR(rising[index] - rising[index - 1], 100, 1);
 
-    Measure(Signal(windowSamples));
-    EXPECT_EQ(std::ranges::count(PitchEventMarks, eventNone), windowSamples);
+    EXPECT_EQ(std::ranges::count(Measure(Signal(windowSamples)).PitchEventMarks, eventNone), windowSamples);
 }
 
 }  // namespace

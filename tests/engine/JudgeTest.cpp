@@ -19,10 +19,11 @@ void Perform(const SoundFunction& sound, double limitMs = 10'000) {
     ClearSongMarks();
     RewindTimeline();
     ClearTake();
-    while (CurrentNote < NoteCount && NowMs < limitMs) {
+    while (Timeline.CurrentNote < NoteCount && Timeline.NowMs < limitMs) {
         AdvanceTick();
         for (int sample = 0; sample < blockSamples; ++sample) {
-            RecordingBuffer[TakeWriteIndex++] = static_cast<int16_t>(sound(SamplesToMs(NowSample + sample)));
+            Take.RecordingBuffer[Take.TakeWriteIndex++] =
+                static_cast<int16_t>(sound(SamplesToMs(Timeline.NowSample + sample)));
         }
         AnalyzeTakeBlock();
     }
@@ -52,22 +53,22 @@ TEST(Judge, PitchAndLoudnessAreJudgedAgainstTheNote) {
         SCOPED_TRACE(&one - cases);
         SetTestSong({{pitchA4, 16, one.Dynamic}});
         Perform(Steady(one.Pitch, one.Peak));
-        EXPECT_EQ(TickPitchVerdict[middleTick], one.PitchVerdict);
-        EXPECT_EQ(TickLoudnessVerdict[middleTick], one.LoudnessVerdict);
-        EXPECT_EQ(NoteOkCount, one.PitchVerdict == verdictOk ? 1 : 0);
+        EXPECT_EQ(Analysis.TickPitchVerdict[middleTick], one.PitchVerdict);
+        EXPECT_EQ(Analysis.TickLoudnessVerdict[middleTick], one.LoudnessVerdict);
+        EXPECT_EQ(Totals.NoteOkCount, one.PitchVerdict == verdictOk ? 1 : 0);
     }
 }
 
 TEST(Judge, SingingThroughARestScoresNothing) {
     SetTestSong({{restPitch}});
     Perform(Steady(pitchA4));
-    EXPECT_EQ(PitchHitCount + LoudnessCount + NoteOkCount + OnBeatScore, 0);
+    EXPECT_EQ(Totals.PitchHitCount + Totals.LoudnessCount + Totals.NoteOkCount + Totals.OnBeatScore, 0);
 
     Perform(Silence);
-    EXPECT_EQ(PitchHitCount, 22);
-    EXPECT_EQ(LoudnessCount, 22);
-    EXPECT_EQ(NoteOkCount, 1);
-    EXPECT_EQ(OnBeatScore, 1);
+    EXPECT_EQ(Totals.PitchHitCount, 22);
+    EXPECT_EQ(Totals.LoudnessCount, 22);
+    EXPECT_EQ(Totals.NoteOkCount, 1);
+    EXPECT_EQ(Totals.OnBeatScore, 1);
 }
 
 TEST(Judge, AClapEarnsPointsByItsDistanceFromTheBeat) {
@@ -82,24 +83,24 @@ TEST(Judge, AClapEarnsPointsByItsDistanceFromTheBeat) {
         SetTestSong({{pitchA4}, {pitchA4}});
         BeatAccuracy = one.Accuracy;
         Perform([&](double timeMs) { return 20000 * ClapSample(timeMs - 1000 - one.LateMs); });
-        EXPECT_EQ(OnBeatScore, one.Points) << "case " << &one - cases;
+        EXPECT_EQ(Totals.OnBeatScore, one.Points) << "case " << &one - cases;
     }
 
     BeatAccuracy = 12;
     Perform([](double timeMs) { return 20000 * (ClapSample(timeMs - 1000) + ClapSample(timeMs - 1500)); });
-    EXPECT_EQ(OnBeatScore, 0) << "a second clap within the note";
+    EXPECT_EQ(Totals.OnBeatScore, 0) << "a second clap within the note";
 }
 
 TEST(Judge, WaitTillHitHoldsTheTimeLineUntilTheNoteIsFound) {
     SetTestSong({{pitchA4}, {pitchC4}});
     WaitTillHit = true;
     Perform([](double timeMs) { return timeMs < 3000 ? 0 : Steady(pitchA4)(timeMs); }, 3700);
-    EXPECT_EQ(CurrentNote, 0);
+    EXPECT_EQ(Timeline.CurrentNote, 0);
     EXPECT_FALSE(WaitingForPitch());
-    EXPECT_NEAR(TimeShiftMs, 2800, tickMs);
+    EXPECT_NEAR(Timeline.TimeShiftMs, 2800, tickMs);
 
     Perform(Steady(pitchA4));
-    EXPECT_EQ(CurrentNote, 1);
+    EXPECT_EQ(Timeline.CurrentNote, 1);
     EXPECT_TRUE(WaitingForPitch());
     EXPECT_EQ(Notes[0].ShiftAtEndMs, 0);
 }
@@ -108,10 +109,10 @@ TEST(Judge, ATakeEndsAtItsLastTickAndCannotBeDrivenPastIt) {
     SetTestSong({{pitchA4}});
     RewindTimeline();
     ClearTake();
-    TickIndex = lastTakeTick - 2;
+    Timeline.TickIndex = lastTakeTick - 2;
     EXPECT_TRUE(AdvanceTick());
     EXPECT_FALSE(AdvanceTick());
-    EXPECT_EQ(TickIndex, lastTakeTick);
+    EXPECT_EQ(Timeline.TickIndex, lastTakeTick);
     AdvanceTick();  // the relax phase's last tick still has its entry
     EXPECT_EXIT(AdvanceTick(), testing::ExitedWithCode(5003 % 250), "");
 }
@@ -120,16 +121,18 @@ TEST(Scroll, KeepsTheMusicInViewAtAnyTempo) {
     for (const int tempo : {30, 60, 120, 200}) {
         SetTestSong(std::vector<TestNoteRec>(80, {pitchA4}), tempo);
         RewindTimeline();
-        while (CurrentNote < NoteCount) {
-            CapturedSampleCount += blockSamples;
-            CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount));
+        while (Timeline.CurrentNote < NoteCount) {
+            FrameClock.CapturedSampleCount += blockSamples;
+            FrameClock.CaptureClockMs = Nearest(SamplesToMs(FrameClock.CapturedSampleCount));
             PassOverSounds();
             AdvanceUnjudgedTick();
             StartAutoScroll();
             const double x =
-                (CaptureClockMs + Notes[MelodyCursor - 1].SpacingMs - ViewOffsetMs) * PxPerMs + NotesStartX;
-            ASSERT_GE(x, NotesStartX) << tempo << " at " << CaptureClockMs;
-            ASSERT_LT(x, 1124) << tempo << " at " << CaptureClockMs;
+                (FrameClock.CaptureClockMs + Notes[Timeline.MelodyCursor - 1].SpacingMs - View.Scroll.ViewOffsetMs) *
+                    View.PxPerMs +
+                View.NotesStartX;
+            ASSERT_GE(x, View.NotesStartX) << tempo << " at " << FrameClock.CaptureClockMs;
+            ASSERT_LT(x, 1124) << tempo << " at " << FrameClock.CaptureClockMs;
         }
     }
 }

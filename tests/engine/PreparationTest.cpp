@@ -73,7 +73,7 @@ TEST(Transposition, MovesKeyHeadsSyllablesChordsBandsAndCues) {
 
     TransposeBy(5);
     EXPECT_EQ(SongKey, keyF);
-    EXPECT_EQ(NotesStartX, 164);
+    EXPECT_EQ(View.NotesStartX, 164);
     EXPECT_THAT(Column(&NoteRec::Pitch), ElementsAre(32, 37, 38, 0));
     EXPECT_THAT(Column(&NoteRec::StaffPos), ElementsAre(210, 240, 240, 0));
     EXPECT_THAT(Column(&NoteRec::Accidental), ElementsAre(' ', ' ', '=', ' '));
@@ -118,7 +118,7 @@ TEST(Timing, FollowsANewTempoWithoutGaps) {
     EXPECT_THAT(Column(&NoteRec::LengthMs), ElementsAre(1714, 1286, 3857, 1714));
     EXPECT_EQ(Chords[1].StartMs, 6857);
     EXPECT_EQ(CountEvents[Notes[2].CountIndex].TimeMs, 3000);
-    EXPECT_EQ(ViewSpanMs, 30732);
+    EXPECT_EQ(View.ViewSpanMs, 30732);
 }
 
 TEST(Bands, ASlurredNoteMayGlideToTheNextButNoFurther) {

@@ -67,7 +67,7 @@ TEST_F(JourneyTest, SingingLessonTwoScoresEightyAndStoppingLessonThreeNothing) {
     WaitForText("Listen 1 note");
     Press(Key::enter);
     WaitForScore();
-    EXPECT_EQ(CurrentTotals(), Totals{});
+    EXPECT_EQ(CurrentTotals(), TotalCounts{});
     EXPECT_EQ(GetUserBestScore(3, CurrentUserId), 0);
 }
 
@@ -90,8 +90,8 @@ TEST_F(JourneyTest, ASongInAnotherKeyIsCuedAccompaniedJudgedAndReplayedInThatKey
     EXPECT_THAT(scripted::PlayedSounds, testing::Contains(testing::Field(&scripted::PlayedSoundRec::Buffer,
                                                                          SoundBuffers[FluteSound(firstPitch - 5)])));
     EXPECT_TRUE(Shows("Sorry No ScoreUpdate, because of parameter change or song-tempo mismatch"));
-    EXPECT_GE(GradeLessonScore(PitchHitCount, lesson), 3);
-    const Totals run = CurrentTotals();
+    EXPECT_GE(GradeLessonScore(Totals.PitchHitCount, lesson), 3);
+    const TotalCounts run = CurrentTotals();
 
     Click(710, 530);
     WaitForScreen(screenReplayOptions);
@@ -114,7 +114,7 @@ TEST_F(JourneyTest, AnIntervalDrillNamesOnlyTheNotesItShows) {
     // Until the learner sings, half of the notes stand hidden under their columns.
     for (int frame = 0; !Shows("Sing"); ++frame) {
         ASSERT_LT(frame, 100);
-        SCOPED_TRACE(CaptureClockMs);
+        SCOPED_TRACE(FrameClock.CaptureClockMs);
         const std::size_t columns = hiddenShown();
         ASSERT_GT(columns, 3U);
         EXPECT_LE(Row(syllableRowY).size(), columns);
@@ -148,9 +148,9 @@ TEST_F(JourneyTest, ChordsAndCountsStayWithTheNotesThatWaitForALateLearnerAlsoIn
     WaitForScreen(screenExercise);
     int waits = 0;
     while (CurrentScreen == screenExercise) {
-        SCOPED_TRACE(CaptureClockMs);
+        SCOPED_TRACE(FrameClock.CaptureClockMs);
         checkRows();
-        waits += TimeShiftMs > 1000;
+        waits += Timeline.TimeShiftMs > 1000;
         RunFor(400);
     }
     EXPECT_GT(waits, 10);
@@ -158,7 +158,7 @@ TEST_F(JourneyTest, ChordsAndCountsStayWithTheNotesThatWaitForALateLearnerAlsoIn
     Replay();
     int replayed = 0;
     for (; CurrentScreen == screenReplay; ++replayed) {
-        SCOPED_TRACE(CaptureClockMs);
+        SCOPED_TRACE(FrameClock.CaptureClockMs);
         checkRows();
         RunFor(400);
     }

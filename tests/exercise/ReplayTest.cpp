@@ -17,7 +17,7 @@ protected:
         scripted::FireTimer();
     }
 
-    static Totals FinishReplay() {
+    static TotalCounts FinishReplay() {
         WaitForScreen(screenReplayOptions, 400'000);
         return CurrentTotals();
     }
@@ -40,7 +40,7 @@ TEST_F(ReplayTest, EndsOnTheTotalsOfTheRunWhereverItIsPausedOrSought) {
             SetTestSong({{27}, {29, 8}, {31, 8}, {restPitch}, {32, 16, 'L'}, {34, 32, 'T'}, {36}, {38}}, 66, 3);
             NoteAssistance = assisted ? NoteAssistEnum::WholePart : NoteAssistEnum::NoNote;
             RepeatPartOnMiss = repeats;
-            const Totals run = Run(Beginner());
+            const TotalCounts run = Run(Beginner());
             ASSERT_THAT(run, testing::Each(testing::Gt(0)));
 
             CountOff = assisted ? CountOffEnum::CountOffOn : CountOffEnum::NoCountOff;
@@ -73,8 +73,8 @@ TEST_F(ReplayTest, WaitsWhereTheRunWaitedAndSkipsWhereItSkipped) {
     RunFor(3000);
     scripted::RoomSound = Singer();
     FinishRun();
-    const Totals run = CurrentTotals();
-    const int shift = TimeShiftMs;
+    const TotalCounts run = CurrentTotals();
+    const int shift = Timeline.TimeShiftMs;
 
     StartReplay();
     EXPECT_EQ(FinishReplay(), run);
@@ -83,22 +83,22 @@ TEST_F(ReplayTest, WaitsWhereTheRunWaitedAndSkipsWhereItSkipped) {
     ApplyPitchSensitivity();
     StartReplay();
     EXPECT_GT(FinishReplay()[0], run[0]);
-    EXPECT_EQ(TimeShiftMs, shift);
+    EXPECT_EQ(Timeline.TimeShiftMs, shift);
 }
 
 TEST_F(ReplayTest, OtherOptionsChangeItsTotalsButNotTheTake) {
     SetTestSong(scale);
     ASSERT_EQ(Run(Singer({.CentsOff = 70}))[2], 0);
-    const auto verdicts = TickPitchVerdict;
+    const auto verdicts = Analysis.TickPitchVerdict;
     const std::vector<int16_t> take = LoadTakeFile();
 
     PitchSensitivitySetting = 90;
     ApplyPitchSensitivity();
     StartReplay();
     EXPECT_EQ(FinishReplay()[2], 8);
-    EXPECT_EQ(ReplayPitchVerdict[10], verdictOk);
-    EXPECT_TRUE(TickPitchVerdict == verdicts);
-    EXPECT_TRUE(std::equal(take.begin(), take.end(), RecordingBuffer.begin()));
+    EXPECT_EQ(Analysis.ReplayPitchVerdict[10], verdictOk);
+    EXPECT_TRUE(Analysis.TickPitchVerdict == verdicts);
+    EXPECT_TRUE(std::equal(take.begin(), take.end(), Take.RecordingBuffer.begin()));
 }
 
 TEST_F(ReplayTest, TakeAndAccompanimentFollowTheCursor) {
@@ -112,13 +112,14 @@ TEST_F(ReplayTest, TakeAndAccompanimentFollowTheCursor) {
     const int frames = scripted::FramesShown();
     SeekTo(225);
     EXPECT_LT(scripted::FramesShown() - frames, 10);
-    EXPECT_EQ(TickIndex, 86);
+    EXPECT_EQ(Timeline.TickIndex, 86);
     EXPECT_FALSE(SourceIsPlaying(SoundSources[sourceVoice]) || SourceIsPlaying(SoundSources[sourceAccompaniment]));
 
     ClickText("Resume");
-    ASSERT_TRUE(RunUntil([] { return TickIndex == 100; }));
-    EXPECT_NEAR(AccompanimentMs(), CaptureClockMs, 5);
-    EXPECT_NEAR(SamplesToMs(scripted::SourcePosition(SoundSources[sourceVoice]) - blockSamples), CaptureClockMs, 5);
+    ASSERT_TRUE(RunUntil([] { return Timeline.TickIndex == 100; }));
+    EXPECT_NEAR(AccompanimentMs(), FrameClock.CaptureClockMs, 5);
+    EXPECT_NEAR(SamplesToMs(scripted::SourcePosition(SoundSources[sourceVoice]) - blockSamples),
+                FrameClock.CaptureClockMs, 5);
     EXPECT_EQ(scripted::BufferContent(AttachedBuffer(SoundSources[sourceVoice])).Samples, LoadTakeFile());
 
     Press(Key::enter);
@@ -128,7 +129,7 @@ TEST_F(ReplayTest, TakeAndAccompanimentFollowTheCursor) {
 
 TEST_F(ReplayTest, EndsNormallyAtTheRightEdgeAfterClicksInTheCountOffAndWithoutATake) {
     SetTestSong({{27}, {29}}, 120);
-    const Totals run = Run(Singer());
+    const TotalCounts run = Run(Singer());
     StartReplay();
     WaitForText("Prepare for listening to the replay");
     EXPECT_FALSE(Shows("Resume"));
@@ -141,7 +142,7 @@ TEST_F(ReplayTest, EndsNormallyAtTheRightEdgeAfterClicksInTheCountOffAndWithoutA
     WaitForText("Synchronize");
     Press(Key::enter);
     StartReplay();
-    EXPECT_EQ(FinishReplay(), Totals{});
+    EXPECT_EQ(FinishReplay(), TotalCounts{});
 }
 
 TEST_F(ReplayTest, PurrinWalksAboveTheNavigation) {
@@ -158,7 +159,7 @@ TEST_F(ReplayTest, PurrinWalksAboveTheNavigation) {
             const double height = picture.Area.Y2 - picture.Area.Y1;
             if (height != figureHeight) continue;
             ++walked;
-            EXPECT_GE(picture.Area.Y1, labelTop) << CaptureClockMs;
+            EXPECT_GE(picture.Area.Y1, labelTop) << FrameClock.CaptureClockMs;
         }
     }
     EXPECT_GT(walked, 10);

@@ -29,7 +29,7 @@ void RunFixture::StartRun() {
 
 void RunFixture::FinishRun() { WaitForScreen(screenScoreOverview, 700'000); }
 
-Totals RunFixture::Run(SoundFunction performer) {
+TotalCounts RunFixture::Run(SoundFunction performer) {
     scripted::RoomSound = std::move(performer);
     StartRun();
     FinishRun();

@@ -16,9 +16,11 @@
 namespace sonavo {
 
 /// Pitch hits, on-beat points, notes ok, loudness hits.
-using Totals = std::array<int, 4>;
+using TotalCounts = std::array<int, 4>;
 
-inline Totals CurrentTotals() { return {PitchHitCount, OnBeatScore, NoteOkCount, LoudnessCount}; }
+inline TotalCounts CurrentTotals() {
+    return {Totals.PitchHitCount, Totals.OnBeatScore, Totals.NoteOkCount, Totals.LoudnessCount};
+}
 
 inline const std::vector<TestNoteRec> scale{{27}, {29}, {31}, {32}, {34}, {36}, {38}, {39}};
 
@@ -34,7 +36,7 @@ protected:
 
     static void StartRun();
     static void FinishRun();
-    static Totals Run(SoundFunction performer);
+    static TotalCounts Run(SoundFunction performer);
 
     /// What a source has played since the run or the replay began.
     static std::vector<HeardRec> Heard(SourceRoleEnum role);

@@ -14,7 +14,7 @@ class RunTest : public RunFixture {
 protected:
     static std::uintmax_t TakeBlocks() { return FileSize(TakeFilePath()).value() / (2 * blockSamples); }
     static void WaitForNote(int note) {
-        ASSERT_TRUE(RunUntil([note] { return CurrentNote == note; }));
+        ASSERT_TRUE(RunUntil([note] { return Timeline.CurrentNote == note; }));
     }
 };
 
@@ -26,13 +26,13 @@ TEST_F(RunTest, ASungScaleScoresEveryNoteDrawsEveryTickAndKeepsEveryBlock) {
     WaitForText("Sing 8 notes");
     const int framesBefore = scripted::FramesShown();
     WaitForText("Relax");
-    EXPECT_EQ(scripted::FramesShown() - framesBefore, TakeTickCount + 1);
+    EXPECT_EQ(scripted::FramesShown() - framesBefore, Take.TakeTickCount + 1);
     FinishRun();
 
-    EXPECT_EQ(NoteOkCount, 8);
-    EXPECT_EQ(TakeTickCount, 171);
-    EXPECT_GE(PitchHitCount, 160);
-    EXPECT_GE(LoudnessCount, 170);
+    EXPECT_EQ(Totals.NoteOkCount, 8);
+    EXPECT_EQ(Take.TakeTickCount, 171);
+    EXPECT_GE(Totals.PitchHitCount, 160);
+    EXPECT_GE(Totals.LoudnessCount, 170);
 
     const std::vector<int16_t> take = LoadTakeFile();
     ASSERT_EQ(take.size(), 173u * blockSamples);
@@ -46,7 +46,7 @@ TEST_F(RunTest, ClapsScoreByTheirTiming) {
     StartRun();
     WaitForText("Clap 8 notes");
     FinishRun();
-    EXPECT_EQ(OnBeatScore, 70) << "the run ends before the last note does";
+    EXPECT_EQ(Totals.OnBeatScore, 70) << "the run ends before the last note does";
     EXPECT_EQ(Run(Clapper({.LateMs = 60}))[1], 35);
     EXPECT_EQ(Run(Clapper({.LateMs = 200}))[1], 0);
 }
@@ -142,7 +142,7 @@ TEST_F(RunTest, EachKindOfAssistanceIsHeardBeforeItsPartAndLeftOutOfTheTake) {
         }
         FinishRun();
         EXPECT_EQ(SoundsHeard(sourceMelody), one.Notes);
-        EXPECT_EQ(NoteOkCount, 4);
+        EXPECT_EQ(Totals.NoteOkCount, 4);
         EXPECT_EQ(TakeBlocks(), 87u);
     }
 }
@@ -169,7 +169,7 @@ TEST_F(RunTest, EachDisplayOptionAddsItsLayerToTheRun) {
     EXPECT_TRUE(Shows("Do Re Mi"));
 
     const auto thingsDrawn = [] {
-        DrawExerciseScore(CaptureClockMs, MelodyCursor, ChordCursor);
+        DrawExerciseScore(FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
         SwapBuffers();
         const scripted::FrameRec& frame = scripted::ShownFrame();
         std::size_t count = frame.Texts.size() + frame.Pictures.size();
@@ -200,10 +200,10 @@ TEST_F(RunTest, AnEarlyStopInheritsNothingFromTheLastRun) {
         RunFor(500);
         Press(Key::enter);
         FinishRun();
-        EXPECT_EQ(CurrentTotals(), Totals{});
-        EXPECT_EQ(TakeTickCount, -1);
+        EXPECT_EQ(CurrentTotals(), TotalCounts{});
+        EXPECT_EQ(Take.TakeTickCount, -1);
         EXPECT_EQ(TakeBlocks(), 1u);
-        EXPECT_EQ(MelodyCursor, 0);
+        EXPECT_EQ(Timeline.MelodyCursor, 0);
         EXPECT_EQ(Notes[0].Pitch, 27) << "the reference note has gone again";
     }
 }
@@ -215,7 +215,7 @@ TEST_F(RunTest, TheRunAndItsAccompanimentWaitForThePitchOrForSkip) {
     StartRun();
     WaitForText("Sing 2 notes");
     RunFor(10'000);
-    EXPECT_EQ(CurrentNote, 0);
+    EXPECT_EQ(Timeline.CurrentNote, 0);
     EXPECT_LT(AccompanimentMs(), 400);
 
     ClickText("Skip");
@@ -223,9 +223,9 @@ TEST_F(RunTest, TheRunAndItsAccompanimentWaitForThePitchOrForSkip) {
     RunFor(3000);
     scripted::RoomSound = Singer();
     WaitForNote(5);
-    EXPECT_NEAR(AccompanimentMs(), CaptureClockMs - TimeShiftMs, 5);
+    EXPECT_NEAR(AccompanimentMs(), FrameClock.CaptureClockMs - Timeline.TimeShiftMs, 5);
     FinishRun();
-    EXPECT_EQ(NoteOkCount, 7);
+    EXPECT_EQ(Totals.NoteOkCount, 7);
 }
 
 TEST_F(RunTest, AMissedPartIsSungAgainWithItsOwnAccompaniment) {
@@ -236,13 +236,13 @@ TEST_F(RunTest, AMissedPartIsSungAgainWithItsOwnAccompaniment) {
         scripted::RoomSound = Singer({.Omits = [](int note) { return note == 2 || note == 7; }});
         StartRun();
         WaitForNote(5);
-        EXPECT_NEAR(AccompanimentMs(), CaptureClockMs - 2000, 5);
+        EXPECT_NEAR(AccompanimentMs(), FrameClock.CaptureClockMs - 2000, 5);
         FinishRun();
 
         std::vector<int> sung;
         for (int note = 0; note < NoteCount; ++note) sung.push_back(Notes[note].Pitch);
         EXPECT_THAT(sung, ElementsAre(27, 29, 31, 32, 31, 32, 34, 36, 34, 36));
-        EXPECT_EQ(NoteOkCount, 8);
+        EXPECT_EQ(Totals.NoteOkCount, 8);
     }
     EXPECT_THAT(SoundsHeard(sourceMelody), ElementsAre(fluteD4, fluteF4, fluteF4, fluteA4, fluteA4));
 }
@@ -252,8 +252,8 @@ TEST_F(RunTest, SkipEndsTheRepetitionsEvenBeforeTheFirstTick) {
     CountOff = CountOffEnum::NoCountOff;
     RepeatPartOnMiss = true;
     StartRun();
-    while (NextMelodyEventMs == noEventMs) scripted::FireTimer();
-    ASSERT_EQ(TickIndex, -1);
+    while (FrameClock.NextMelodyEventMs == noEventMs) scripted::FireTimer();
+    ASSERT_EQ(Timeline.TickIndex, -1);
     scripted::SendInput({InputKindEnum::release, {660, 25}});
     FinishRun();
     EXPECT_EQ(NoteCount, 2);
@@ -263,7 +263,7 @@ TEST_F(RunTest, AfterFiveMinutesTheRunEndsAndTheWholeTakeIsKept) {
     SetTestSong(scale);
     WaitTillHit = true;
     Run([](double) { return 1234; });
-    EXPECT_EQ(TakeTickCount, lastTakeTick);
+    EXPECT_EQ(Take.TakeTickCount, lastTakeTick);
     const std::vector<int16_t> take = LoadTakeFile();
     EXPECT_EQ(std::ranges::count(take, 1234), (lastTakeTick + 1) * blockSamples);
 }
@@ -272,8 +272,8 @@ TEST_F(RunTest, TheLimitAlsoEndsAListeningPhase) {
     SetTestSong({{27, 2392}, {29, 64}}, 30, 1);
     NoteAssistance = NoteAssistEnum::FirstNoteOnly;
     Run({});
-    EXPECT_NEAR(TakeTickCount * tickMs, 299'000, 2 * tickMs);
-    EXPECT_EQ(TakeBlocks(), TakeTickCount + 2u);
+    EXPECT_NEAR(Take.TakeTickCount * tickMs, 299'000, 2 * tickMs);
+    EXPECT_EQ(TakeBlocks(), Take.TakeTickCount + 2u);
 }
 
 TEST_F(RunTest, ASlowComputerDropsFramesButNoBlockAndPlaysNothingAhead) {
@@ -281,7 +281,7 @@ TEST_F(RunTest, ASlowComputerDropsFramesButNoBlockAndPlaysNothingAhead) {
     NoteAssistance = NoteAssistEnum::FirstNoteOnly;
     scripted::FrameCostMs = 70;
     EXPECT_EQ(Run(Singer())[2], 8);
-    EXPECT_EQ(TakeTickCount, 171);
+    EXPECT_EQ(Take.TakeTickCount, 171);
     EXPECT_THAT(SoundsHeard(sourceMelody), ElementsAre(fluteC4, fluteE4, fluteG4, fluteB4));
 }
 
@@ -292,7 +292,7 @@ TEST_F(RunTest, AnUnpluggedMicrophoneDoesNotHoldTheRunUp) {
     WaitForNote(4);
     scripted::PlugMicrophone(false);
     FinishRun();
-    EXPECT_EQ(NoteOkCount, 4);
+    EXPECT_EQ(Totals.NoteOkCount, 4);
 }
 
 TEST_F(RunTest, AStrayKeyRaisesAnAlertAndThenOnlyTheButtonStops) {

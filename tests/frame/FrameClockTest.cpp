@@ -20,6 +20,9 @@ std::function<void()> OnTick;
 class FrameClockTest : public testing::Test {
 protected:
     FrameClockTest() {
+        ResetFrameClock();
+        ResetCapture();
+        RestartTickGrid();
         static constexpr ScreenRec screens[] = {{screenStartup, nullptr, [] { OnTick(); }}};
         SetScreenTable(screens);
         StartFrameTimer();
@@ -36,11 +39,11 @@ protected:
         StartCapture();
         start_ = TimeMs();
         OnTick = [this, onEvent] {
-            if (EventDrivenTick) return onEvent();
+            if (FrameClock.EventDrivenTick) return onEvent();
             const double before = TimeMs();
             ReadCaptureBlock(block_);
             longestWait_ = std::max(longestWait_, TimeMs() - before);
-            CapturedSampleCount += blockSamples;
+            FrameClock.CapturedSampleCount += blockSamples;
         };
     }
 
@@ -60,22 +63,22 @@ TEST_F(FrameClockTest, EventsGetTicksOfTheirOwnAndBlocksAreNeverWaitedFor) {
     // Overdue at once, between two blocks, and together with the tenth.
     const std::vector<int> events{-5, 100, 464, noEventMs};
     std::vector<double> served;
-    NextMelodyEventMs = events.front();
+    FrameClock.NextMelodyEventMs = events.front();
     Capture([&] {
         served.push_back(TimeMs() - start_);
-        NextMelodyEventMs = events[served.size()];
+        FrameClock.NextMelodyEventMs = events[served.size()];
     });
     RunUntil(start_ + 1000);
     EXPECT_THAT(served, ElementsAre(DoubleNear(0, 1), DoubleNear(100, 1.5), DoubleNear(464, 1.5)));
     EXPECT_EQ(longestWait_, 0);
-    EXPECT_EQ(CapturedSampleCount, 22 * blockSamples);
+    EXPECT_EQ(FrameClock.CapturedSampleCount, 22 * blockSamples);
 }
 
 TEST_F(FrameClockTest, AnEventThatNobodyServesDoesNotHoldUpTheBlocks) {
-    NextClickEventMs = 0;
+    FrameClock.NextClickEventMs = 0;
     Capture();
     RunUntil(start_ + 1000);
-    EXPECT_EQ(CapturedSampleCount, 22 * blockSamples);
+    EXPECT_EQ(FrameClock.CapturedSampleCount, 22 * blockSamples);
 }
 
 TEST_F(FrameClockTest, AResyncAimsAtTheNextBeatOfTheOldTimeLine) {
@@ -83,9 +86,9 @@ TEST_F(FrameClockTest, AResyncAimsAtTheNextBeatOfTheOldTimeLine) {
     std::vector<double> ticks;
     OnTick = [&] {
         ticks.push_back(TimeMs());
-        ResyncRequest = true;
-        ResyncLatency = 3900;
-        NextClickEventMs = 4000;
+        FrameClock.ResyncRequest = true;
+        FrameClock.ResyncLatency = 3900;
+        FrameClock.NextClickEventMs = 4000;
         SleepMs(20);
     };
     while (ticks.size() < 2) scripted::FireTimer();
@@ -98,10 +101,10 @@ TEST_F(FrameClockTest, AnUnpluggedMicrophoneGivesSilenceAtTickPaceUntilItIsBack)
     RunUntil(start_ + 500);
     scripted::PlugMicrophone(false);
     RunUntil(start_ + 2000);
-    const int countWhenSilent = CapturedSampleCount;
+    const int countWhenSilent = FrameClock.CapturedSampleCount;
     RunUntil(TimeMs() + 100 * tickMs);
     EXPECT_EQ(block_[0], 0);
-    EXPECT_NEAR((CapturedSampleCount - countWhenSilent) / blockSamples, 100, 1);
+    EXPECT_NEAR((FrameClock.CapturedSampleCount - countWhenSilent) / blockSamples, 100, 1);
 
     scripted::PlugMicrophone(true);
     RunUntil(TimeMs() + 2500);

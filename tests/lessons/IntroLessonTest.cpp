@@ -192,7 +192,7 @@ TEST_F(IntroLessonTest, TheClapsAreAnsweredByWhatWasWrongWithThem) {
                       {allBut(5), "Let us look at a beat sample"}});
     PreviousPage();
     Attempt(beatRun, {{Clapper(), "Fantastic!"}});
-    EXPECT_GE(OnBeatScore, 81);
+    EXPECT_GE(Totals.OnBeatScore, 81);
 }
 
 TEST_F(IntroLessonTest, TheWaltzNeedsLoudFirstBeatsAndNormalOthers) {
@@ -282,17 +282,17 @@ TEST(WaltzResultTest, OnlyPeaksInsideTheBandsCount) {
     };
     for (const auto& [normalPeak, accentPeak, result] : cases) {
         SCOPED_TRACE(testing::Message() << normalPeak << ", " << accentPeak);
-        TickIndex = 3;
-        LoudnessCount = 2;
-        TickLoudnessVerdict.fill(verdictOk);
+        Timeline.TickIndex = 3;
+        Totals.LoudnessCount = 2;
+        Analysis.TickLoudnessVerdict.fill(verdictOk);
         // The first tick is left out.
-        TickPeak.fill(0);
-        TickPeak[0] = 30000;
-        TickPeak[1] = normalPeak;
-        TickPeak[2] = accentPeak;
+        Analysis.TickPeak.fill(0);
+        Analysis.TickPeak[0] = 30000;
+        Analysis.TickPeak[1] = normalPeak;
+        Analysis.TickPeak[2] = accentPeak;
         EXPECT_EQ(JudgeWaltzRun(), result);
     }
-    LoudnessCount = 1;
+    Totals.LoudnessCount = 1;
     EXPECT_EQ(JudgeWaltzRun(), WaltzResultEnum::tooQuiet);
 }
 

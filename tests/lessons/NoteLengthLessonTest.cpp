@@ -36,7 +36,7 @@ const std::vector<double> onTheBeat = {0, 1, 2, 3, 4, 5, 6, 8, 9, 11};
 /// Claps at the given seconds of the take.
 SoundFunction ClapsAt(std::vector<double> seconds) {
     return [=](double timeMs) {
-        const double takeMs = CaptureClockMs + (timeMs - FrameStartTime) - TimeShiftMs;
+        const double takeMs = FrameClock.CaptureClockMs + (timeMs - FrameClock.FrameStartTime) - Timeline.TimeShiftMs;
         double sound = 0;
         for (const double second : seconds) sound += 20000 * ClapSample(takeMs - 1000 * second);
         return sound;

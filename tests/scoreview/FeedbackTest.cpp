@@ -68,7 +68,7 @@ TEST_F(FeedbackTest, TheTakeIsDrawnBetweenTheClefsAndThePlayHead) {
         for (const auto& dots : TraceDots()) {
             for (const Point& dot : dots.Points) {
                 EXPECT_LE(dot.X, playHeadX + 0.5) << timeMs;
-                EXPECT_GE(dot.X, NotesStartX) << timeMs;
+                EXPECT_GE(dot.X, View.NotesStartX) << timeMs;
             }
         }
         for (const auto& shape : scripted::ShownFrame().Shapes) {
@@ -76,7 +76,7 @@ TEST_F(FeedbackTest, TheTakeIsDrawnBetweenTheClefsAndThePlayHead) {
             const bool loudness =
                 shape.Depth == 11 && std::ranges::any_of(shape.Points, [](Point p) { return p.Y == 620; });
             if (!onset && !loudness) continue;
-            for (const Point& end : shape.Points) EXPECT_GE(end.X, NotesStartX) << timeMs;
+            for (const Point& end : shape.Points) EXPECT_GE(end.X, View.NotesStartX) << timeMs;
         }
     }
 }
@@ -103,7 +103,7 @@ TEST_F(FeedbackTest, SilenceLeavesNoTrace) {
 TEST_F(FeedbackTest, TheReplayColoursTheTraceByItsOwnVerdicts) {
     Show("A4");
     SingUntil(1000);
-    ReplayPitchVerdict.fill(verdictHigh);
+    Analysis.ReplayPitchVerdict.fill(verdictHigh);
     Draw();
     const Color live = TraceDots().at(0).Ink;
     Draw(DrawReplayScore);
@@ -128,7 +128,7 @@ TEST_F(FeedbackTest, EachViewShowsItsOwnLayers) {
         EXPECT_EQ(!TraceDots().empty(), view.Take);
         EXPECT_EQ(Text("f= 440 Hz").has_value(), view.Take);
         EXPECT_EQ(Text("Title:   Scale").has_value(), view.HeaderAndScores);
-        EXPECT_EQ(Text("PitchHit = " + std::to_string(PitchHitCount)).has_value(), view.HeaderAndScores);
+        EXPECT_EQ(Text("PitchHit = " + std::to_string(Totals.PitchHitCount)).has_value(), view.HeaderAndScores);
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(FeedbackTest, TimingMarksTellEarlyFromLate) {
     for (const CaseRec& clap : cases) {
         SCOPED_TRACE(clap.Element + std::to_string(clap.LateMs));
         Show(std::string("A4|") + clap.Element);
-        CurrentNote = 1;
+        Timeline.CurrentNote = 1;
         NoteRec& note = Notes[1];
         note.PlayedAtMs = note.StartMs;
         note.OnsetPeak = clap.OnsetPeak;
@@ -176,7 +176,7 @@ TEST_F(FeedbackTest, TheFirstNoteOnceLeftBehindTakesTheThresholdAsLoud) {
     for (const auto& [currentNote, close] : {std::pair{1, true}, {0, false}}) {
         SCOPED_TRACE(currentNote);
         Show("A4|A");
-        CurrentNote = currentNote;
+        Timeline.CurrentNote = currentNote;
         NoteRec& first = Notes[0];
         first.PlayedAtMs = 0;
         first.OnsetPeak = audiblePeak;
@@ -191,7 +191,7 @@ TEST_F(FeedbackTest, FourDigitScoresStayInsideTheirBox) {
     for (const char* key : {"C", "G", "C#"}) {
         SCOPED_TRACE(key);
         Show(std::string("K:") + key + "\nA");
-        OnBeatScore = NoteOkCount = LoudnessCount = PitchHitCount = 2500;
+        Totals.OnBeatScore = Totals.NoteOkCount = Totals.LoudnessCount = Totals.PitchHitCount = 2500;
         Draw(DrawScorePreview);
         std::optional<scripted::ShapeRec> box;
         double ruleLeft = 0;
@@ -202,7 +202,7 @@ TEST_F(FeedbackTest, FourDigitScoresStayInsideTheirBox) {
         }
         ASSERT_TRUE(box);
         const double boxRight = std::max(box->Points[0].X, box->Points[1].X);
-        EXPECT_LT(boxRight, NotesStartX);
+        EXPECT_LT(boxRight, View.NotesStartX);
         EXPECT_GT(ruleLeft, boxRight) << "the rule under the title keeps clear of the box";
         for (const char* line : {"On Beat  = 2500", "Note ok  = 2500", "Loudness = 2500", "PitchHit = 2500"}) {
             const auto text = Text(line);

@@ -21,7 +21,7 @@ protected:
         ResourceDir = BuiltResources();
         for (int step = 0; step < figureSteps; ++step) LoadFigureStep(step);
         NoteCount = 2;
-        MelodyCursor = 1;
+        Timeline.MelodyCursor = 1;
         Notes[1] = {};
         Notes[1].Letter = 'a';
         Notes[1].StartMs = 1000;
@@ -36,7 +36,7 @@ protected:
     }
 
     static Texture CatAt(int clockMs) {
-        CaptureClockMs = clockMs;
+        FrameClock.CaptureClockMs = clockMs;
         return Show(DrawCatFigure).at(0).Picture;
     }
 };
@@ -60,10 +60,10 @@ TEST_F(FiguresTest, TheBatonRisesAndComesDownAsTheNoteBegins) {
     EXPECT_EQ(std::set({carried, CatAt(840), CatAt(885), CatAt(990)}).size(), 4u);
 
     const Texture struck = CatAt(990);
-    TimeShiftMs = 500;
+    Timeline.TimeShiftMs = 500;
     EXPECT_EQ(CatAt(990), carried);
     EXPECT_EQ(CatAt(1490), struck);
-    TimeShiftMs = 0;
+    Timeline.TimeShiftMs = 0;
 }
 
 TEST_F(FiguresTest, NothingIsStruckWhereNoNoteBegins) {

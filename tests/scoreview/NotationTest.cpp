@@ -194,7 +194,7 @@ TEST_F(NotationTest, NothingOfTheMusicStaysBeforeTheNotesWhenTheScoreScrolls) {
     Show("C4|C4|^C4|C4|C4|\nw:one two three four five\n");
     SingUntil(14500);
     Draw();
-    ASSERT_GT(ViewStartMs, Notes[2].StartMs);
+    ASSERT_GT(View.Scroll.ViewStartMs, Notes[2].StartMs);
     EXPECT_FALSE(Text("three"));
     EXPECT_THAT(Places(ForState(AccidentalTextures[0], past)), IsEmpty());
 
@@ -206,20 +206,20 @@ TEST_F(NotationTest, NothingOfTheMusicStaysBeforeTheNotesWhenTheScoreScrolls) {
     for (int timeMs = 500; timeMs < 31000; timeMs += 250) {
         SingUntil(timeMs);
         Draw();
-        if (ViewStartMs == 0) continue;
+        if (View.Scroll.ViewStartMs == 0) continue;
         ++scrolledFrames;
         double firstSign = windowWidth;
         for (const auto& picture : scripted::ShownFrame().Pictures) {
             if (IsNoteOrRest(picture.Picture)) firstSign = std::min(firstSign, picture.Area.X1);
         }
         ASSERT_LT(firstSign, windowWidth);
-        EXPECT_GE(firstSign + 2, NotesStartX) << timeMs;
+        EXPECT_GE(firstSign + 2, View.NotesStartX) << timeMs;
         for (const auto& text : scripted::ShownFrame().Texts) {
             if (text.Position.Y < 250 || text.Position.Y > 600) continue;
             EXPECT_GE(text.Position.X, firstSign + 2 + 10 - 0.5) << text.Text << " at " << timeMs;
         }
         for (const int staff : {360, 480}) {
-            for (const auto& line : UprightsFrom(staff)) EXPECT_GE(line.Points[0].X, NotesStartX - 8) << timeMs;
+            for (const auto& line : UprightsFrom(staff)) EXPECT_GE(line.Points[0].X, View.NotesStartX - 8) << timeMs;
         }
     }
     EXPECT_GT(scrolledFrames, 20);
@@ -263,7 +263,7 @@ TEST_F(NotationTest, AChordAndItsCountsStayWithANoteThatWaitsForTheLearner) {
          {std::tuple{2500, "re", "G", "2"}, {4500, "re", "G", "2"}, {4500, "mi", "Am", "3"}, {7000, "fa", "F", "1"}}) {
         SingUntil(timeMs, late);
         Draw();
-        ASSERT_GT(TimeShiftMs, 1000);
+        ASSERT_GT(Timeline.TimeShiftMs, 1000);
         const double x = Text(lyric).value().Position.X;
         EXPECT_NEAR(Text(chord).value().Position.X, x, 1) << timeMs;
         const auto& texts = scripted::ShownFrame().Texts;
@@ -286,7 +286,7 @@ TEST_F(NotationTest, ABlindExerciseKeepsBarsAndWords) {
 
 TEST_F(NotationTest, AnExampleFitsBetweenItsEndsAndLeavesTheViewAlone) {
     Show("AAA|AAA|AAA");
-    const float scale = PxPerMs;
+    const float scale = View.PxPerMs;
     DrawSongScore(600, 1200, 1200);
     SwapBuffers();
 
@@ -294,8 +294,8 @@ TEST_F(NotationTest, AnExampleFitsBetweenItsEndsAndLeavesTheViewAlone) {
     ASSERT_THAT(notes, SizeIs(9));
     EXPECT_EQ(notes.front().X1, 748);
     EXPECT_LT(notes.back().X1 + 29, windowWidth);
-    EXPECT_EQ(NotesStartX, 150);
-    EXPECT_EQ(PxPerMs, scale);
+    EXPECT_EQ(View.NotesStartX, 150);
+    EXPECT_EQ(View.PxPerMs, scale);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
     }
 
     static void Draw(void (*composer)(int, int, int) = DrawExerciseScore) {
-        composer(CaptureClockMs, MelodyCursor, ChordCursor);
+        composer(FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
         SwapBuffers();
     }
 

@@ -219,10 +219,11 @@ TEST_F(FavoritesTest, RealSongsAreSungToTheirScorePageInStepWithTheirAccompanime
         ClickText("Start");
         WaitForScreen(screenExercise);
         PlayAccompaniment = true;
-        ASSERT_TRUE(RunUntil([] { return CurrentNote > NoteCount * 9 / 10; }, 400'000));
-        EXPECT_NEAR(SamplesToMs(scripted::SourcePosition(SoundSources[sourceAccompaniment])), NowMs, 3 * tickMs);
+        ASSERT_TRUE(RunUntil([] { return Timeline.CurrentNote > NoteCount * 9 / 10; }, 400'000));
+        EXPECT_NEAR(SamplesToMs(scripted::SourcePosition(SoundSources[sourceAccompaniment])), Timeline.NowMs,
+                    3 * tickMs);
         WaitForScreen(screenScoreOverview, 400'000);
-        EXPECT_GT(PitchHitCount * tickMs, 0.75 * Notes[NoteCount].StartMs);
+        EXPECT_GT(Totals.PitchHitCount * tickMs, 0.75 * Notes[NoteCount].StartMs);
         CurrentScreen = screenLessonSelection;
         WaitForScreen(screenLessonSelection);
     }

@@ -33,9 +33,9 @@ void MenuTest::OpenSongOptions() {
 }
 
 void MenuTest::FinishRun(int pitchHits, bool heard) {
-    PitchHitCount = pitchHits;
-    TakeTickCount = 0;
-    TickFrequency[0] = heard ? 440 : pitchTooQuiet;
+    Totals.PitchHitCount = pitchHits;
+    Take.TakeTickCount = 0;
+    Analysis.TickFrequency[0] = heard ? 440 : pitchTooQuiet;
     CurrentScreen = screenScoreOverview;
     RunFor(300);
 }

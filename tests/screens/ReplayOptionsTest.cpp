@@ -53,13 +53,13 @@ TEST_F(ReplayOptionsTest, StartsFromTheStandardBandsButKeepsWhatShapedTheTake) {
 TEST_F(ReplayOptionsTest, AWiderSensitivityChangesTheReplaysTotalsAndNeverTheScoreFile) {
     SingAndGoToReplay();
     WaitForScreen(screenReplayOptions);
-    const int runHits = PitchHitCount;
+    const int runHits = Totals.PitchHitCount;
     const auto scoreFile = ReadFile(Resource("ResourceFiles/ScoreFile"));
 
     EnterNumber(sensitivityY, "150\n\n");
     WaitForScreen(screenReplay);
     WaitForScreen(screenReplayOptions);
-    EXPECT_GT(PitchHitCount, runHits + 30);
+    EXPECT_GT(Totals.PitchHitCount, runHits + 30);
     EXPECT_EQ(PitchSensitivitySetting, 150);
     EXPECT_EQ(ReadFile(Resource("ResourceFiles/ScoreFile")), scoreFile);
 }

@@ -21,7 +21,7 @@ constexpr int half = 7;
 class RunStatisticsTest : public testing::Test {
 protected:
     RunStatisticsTest() {
-        NoteCount = MelodyCursor = 0;
+        NoteCount = Timeline.MelodyCursor = 0;
         Notes[0] = {};
         WaitTillHit = false;
     }
@@ -31,7 +31,7 @@ protected:
         note.Letter = pitch == rest ? restLetter : 'A';
         note.RawStaffPos = pitch == rest ? 0 : PitchToStaffPosition(pitch);
         note.PlayedAtMs = played ? note.StartMs : notPlayed;
-        if (played) MelodyCursor = NoteCount;
+        if (played) Timeline.MelodyCursor = NoteCount;
         Notes[NoteCount] = {};
         Notes[NoteCount].BeatPos = note.BeatPos + length;
         Notes[NoteCount].StartMs = static_cast<int>(Notes[NoteCount].BeatPos * 1000 / quarterNoteLength);
@@ -53,12 +53,12 @@ TEST_F(RunStatisticsTest, CountsOnlyTheNotesThatWerePlayedBeforeStop) {
     Append(pitchA4, 16);
     Append(pitchC4, 16, false);
     // A tick every 100 ms: ten fall into the rest, five into the note.
-    TickIndex = 15;
-    for (int tick = 0; tick < TickIndex; ++tick) TickTimeMs[tick] = 100 * (tick + 1);
+    Timeline.TickIndex = 15;
+    for (int tick = 0; tick < Timeline.TickIndex; ++tick) Analysis.TickTimeMs[tick] = 100 * (tick + 1);
     const double sung[] = {440, 440, 500, 880, pitchTooQuiet};
-    std::ranges::copy(sung, TickFrequency.begin() + 10);
-    TickPitchVerdict.fill(verdictNone);
-    TickPitchVerdict[10] = TickPitchVerdict[11] = verdictOk;
+    std::ranges::copy(sung, Analysis.TickFrequency.begin() + 10);
+    Analysis.TickPitchVerdict.fill(verdictNone);
+    Analysis.TickPitchVerdict[10] = Analysis.TickPitchVerdict[11] = verdictOk;
 
     AddRunToStatistics(user_);
 

@@ -98,12 +98,12 @@ TEST_F(ScoreOverviewTest, KeyCountOffAndAssistanceSoundsAreTheLearnersOwnChoice)
 
 TEST_F(ScoreOverviewTest, EachTypeOfExerciseIsScoredByItsOwnTotal) {
     using enum ExerciseTypeEnum;
-    PitchHitCount = 11;
-    OnBeatScore = 22;
-    LoudnessCount = 33;
-    NoteOkCount = 4;
-    TakeTickCount = 0;
-    TickPeak[0] = audiblePeak;
+    Totals.PitchHitCount = 11;
+    Totals.OnBeatScore = 22;
+    Totals.LoudnessCount = 33;
+    Totals.NoteOkCount = 4;
+    Take.TakeTickCount = 0;
+    Analysis.TickPeak[0] = audiblePeak;
     const std::pair<ExerciseTypeEnum, int> cases[] = {
         {IntervalLast, 11}, {Rhythm, 22}, {Loudness, 33}, {NoteOk, 40}, {Triad, 0}};
     for (const auto& [type, score] : cases) {

@@ -14,8 +14,9 @@ void PrintTrace(std::span<const int16_t> samples) {
     std::array<int16_t, windowSamples> smoothed{};
     double previousPeriod = 0;
     for (std::size_t start = 0; start + windowSamples <= samples.size(); start += blockSamples) {
-        const double found =
-            MeasureWindow(samples.subspan(start).first<windowSamples>(), smoothed, previousPeriod).Frequency;
+        const WindowRec window = MeasureWindow(samples.subspan(start).first<windowSamples>(), smoothed, previousPeriod);
+        previousPeriod = window.Period;
+        const double found = window.FrequencyOrStatus();
         const double centre = static_cast<double>(start + blockSamples) / sampleRate;
         std::printf("%.4f %.*f\n", centre, IsPitch(found) ? 3 : 0, found);
     }

@@ -54,12 +54,12 @@ void DrawQuietGap() {
     DrawPlainNotes();
     DrawCountCurve();
     DrawCountingSyllables();
-    const TickArray<int> peaks = TickPeak;
-    for (int tick = 0; tick <= TickIndex; ++tick) {
-        if (NoteAt(TickTimeMs[tick]) == 1) TickPeak[tick] = 2 * peakPerPixel;
+    const TickArray<int> peaks = Analysis.TickPeak;
+    for (int tick = 0; tick <= Timeline.TickIndex; ++tick) {
+        if (NoteAt(Analysis.TickTimeMs[tick]) == 1) Analysis.TickPeak[tick] = 2 * peakPerPixel;
     }
     DrawLoudnessCurve();
-    TickPeak = peaks;
+    Analysis.TickPeak = peaks;
     DrawRing(ringGap, 195, 580);
 }
 

@@ -33,7 +33,7 @@ void DrawLiveTrace() {
     std::vector<Point> trace;
     const int start = FindScopeTraceStart();
     for (int offset = 0; offset < scopeTraceLength; ++offset) {
-        trace.emplace_back(origin.X + offset, origin.Y + SmoothedWindow[start + offset] * pixelsPerSample);
+        trace.emplace_back(origin.X + offset, origin.Y + Analysis.SmoothedWindow[start + offset] * pixelsPerSample);
     }
     SetColor(phosphorGreen);
     DrawLineStrip(trace, scopeTraceDepth, 2);

@@ -61,7 +61,7 @@ constexpr Rect scopeScreen = Rect::At(107, 262, 277, 222);
 void DrawScope(Rect area = scopeArea);
 /// A frame of `NoiseTraces` or `SungTraces`; they repeat.
 void DrawRecordedTrace(const PictureSetRec& traces, int frame, Rect area = scopeScreen);
-/// `SmoothedWindow` on the scope's screen.
+/// `Analysis.SmoothedWindow` on the scope's screen.
 void DrawLiveTrace();
 
 /// The picture of a music example, above a panel that names it.

@@ -63,13 +63,13 @@ constexpr int demoTickMs = 58;
 
 /// Fills the take, up to the end of the song, with a loudness that was right throughout.
 void InventTake(int (*peakAt)(int timeMs)) {
-    NowMs = Notes[NoteCount].StartMs - 1;
-    TickIndex = NowMs / demoTickMs;
-    for (int tick = 0; tick <= TickIndex; ++tick) {
-        TickTimeMs[tick] = tick * demoTickMs;
-        TickSpacingMs[tick] = Notes[NoteAt(TickTimeMs[tick])].SpacingMs;
-        TickPeak[tick] = peakAt(TickTimeMs[tick]);
-        TickLoudnessVerdict[tick] = verdictOk;
+    Timeline.NowMs = Notes[NoteCount].StartMs - 1;
+    Timeline.TickIndex = Timeline.NowMs / demoTickMs;
+    for (int tick = 0; tick <= Timeline.TickIndex; ++tick) {
+        Analysis.TickTimeMs[tick] = tick * demoTickMs;
+        Analysis.TickSpacingMs[tick] = Notes[NoteAt(Analysis.TickTimeMs[tick])].SpacingMs;
+        Analysis.TickPeak[tick] = peakAt(Analysis.TickTimeMs[tick]);
+        Analysis.TickLoudnessVerdict[tick] = verdictOk;
     }
 }
 
@@ -118,7 +118,7 @@ void LoadBeatDemoScore() {
         note.OnsetPeak = clapPeak;
         note.OnsetPeakSample = Nearest(MsToSamples(note.StartMs));
     }
-    CurrentNote = NoteCount - 1;
+    Timeline.CurrentNote = NoteCount - 1;
 }
 
 void LoadRhythmDemoScore() {

@@ -83,7 +83,7 @@ void Start() {
 }
 
 void AddLevel() {
-    LevelSum += WindowLevelSum;
+    LevelSum += Analysis.WindowLevelSum;
     LevelCount += windowSamples;
 }
 
@@ -94,8 +94,8 @@ void Invite(const RunRec& run) {
     DrawScores();
     EndPage(run.Icon, run.Invitation, NavigationEnum::buttonsOnly);
 
-    if (FrameStartTime <= LastCountOffMs + countOffPauseMs) return;
-    LastCountOffMs = FrameStartTime;
+    if (FrameClock.FrameStartTime <= LastCountOffMs + countOffPauseMs) return;
+    LastCountOffMs = FrameClock.FrameStartTime;
     StartDemonstration({.DrawCountOff = DrawCountOff,
                         .DrawRun = DrawRun,
                         .Hearing = HearingEnum::listening,

@@ -41,8 +41,8 @@ void DrawLoudnessScore() {
 
 void DrawWrittenSong() {
     DrawCountingSyllables();
-    DrawNotes(MelodyCursor);
-    DrawBarLines(MelodyCursor);
+    DrawNotes(Timeline.MelodyCursor);
+    DrawBarLines(Timeline.MelodyCursor);
     DrawSelectionBand();
 }
 

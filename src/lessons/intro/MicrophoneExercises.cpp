@@ -23,17 +23,17 @@ constexpr int noticedNoise = 6000;
 
 constexpr HeadingRec besideMicrophone{100, 95};
 
-std::span<const double> FrequenciesSoFar() { return std::span(TickFrequency).first(TickIndex + 1); }
+std::span<const double> FrequenciesSoFar() { return std::span(Analysis.TickFrequency).first(Timeline.TickIndex + 1); }
 
 void Listen() {
-    ++TickIndex;
+    ++Timeline.TickIndex;
     CaptureTakeBlock();
     AnalyzeTakeBlock();
 }
 
 /// Success and giving up both lead to the feedback, which tells them apart by the result.
 void TestResult(bool succeeded, int firstTest, int lastTest) {
-    const int ticks = TickIndex + 1;
+    const int ticks = Timeline.TickIndex + 1;
     if (ticks < firstTest || ticks % ticksBetweenTests != 0) return;
     if (succeeded || ticks >= lastTest) GoToNextTopic();
 }
@@ -61,7 +61,7 @@ void EnterNoiseTest(ArrivalEnum) {
 
 void DisplayNoiseTest() {
     Listen();
-    NoiseLevelResult = std::max(NoiseLevelResult, TickPeak[TickIndex]);
+    NoiseLevelResult = std::max(NoiseLevelResult, Analysis.TickPeak[Timeline.TickIndex]);
     DrawScopePage("Microphone Test ", iconClap, "Make a noise");
     TestResult(NoiseLevelResult > noticedNoise, 60, 660);
 }
@@ -92,7 +92,7 @@ void DisplayMoveTheBall() {
 
     BeginPage("Exercise: Move the ball up and down", besideMicrophone);
     DrawReferenceLines();
-    DrawPitchBall(TickFrequency[TickIndex]);
+    DrawPitchBall(Analysis.TickFrequency[Timeline.TickIndex]);
     if (SungRange) {
         DrawPitchBall(SungRange->Low, lowMarker);
         DrawPitchBall(SungRange->High, highMarker);

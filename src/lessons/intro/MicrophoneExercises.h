@@ -7,7 +7,7 @@
 
 namespace sonavo {
 
-// What each has found. The sung note's samples are still in `RecordingBuffer` when its exercise ends.
+// What each has found. The sung note's samples are still in `Take.RecordingBuffer` when its exercise ends.
 inline int NoiseLevelResult = 0;
 inline std::optional<SustainedNoteRec> SungNote;
 inline std::optional<PitchRangeRec> SungRange;

@@ -25,7 +25,7 @@ bool Measured = false;
 
 void KeepSungNote() {
     const auto samples =
-        std::span(RecordingBuffer).subspan(SungNote->FirstTick * blockSamples, SungNote->Ticks * blockSamples);
+        std::span(Take.RecordingBuffer).subspan(SungNote->FirstTick * blockSamples, SungNote->Ticks * blockSamples);
     LoadPcm({.Samples = {samples.begin(), samples.end()}}, SoundBuffers[purrinReplaySound]);
 }
 

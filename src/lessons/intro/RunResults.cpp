@@ -41,9 +41,9 @@ int LoudestPeak() {
 
 /// The take's first tick is half silence, and is left out.
 std::optional<int> FirstRightTick(int lowestPeak, int highestPeak) {
-    for (int tick = 1; tick <= TickIndex; ++tick) {
-        const int peak = TickPeak[tick];
-        if (TickLoudnessVerdict[tick] == verdictOk && peak >= lowestPeak && peak <= highestPeak) return tick;
+    for (int tick = 1; tick <= Timeline.TickIndex; ++tick) {
+        const int peak = Analysis.TickPeak[tick];
+        if (Analysis.TickLoudnessVerdict[tick] == verdictOk && peak >= lowestPeak && peak <= highestPeak) return tick;
     }
     return std::nullopt;
 }
@@ -65,15 +65,15 @@ BeatResultEnum JudgeBeatRun(double meanLevel) {
     if (LoudestPeak() < distinctClapPeak) return BeatResultEnum::tooSoft;
 
     int hits = 0;
-    OnBeatScore = 0;
+    Totals.OnBeatScore = 0;
     for (int index = 0; index < NoteCount; ++index) {
         if (FindClapFault(index)) continue;
         ++hits;
-        OnBeatScore += PointsOfHit(Notes[index]);
+        Totals.OnBeatScore += PointsOfHit(Notes[index]);
     }
     if (hits < hitsToPass) return BeatResultEnum::offTheBeat;
-    return hits >= hitsOfADrummer && OnBeatScore >= pointsOfADrummer ? BeatResultEnum::fantastic
-                                                                     : BeatResultEnum::passed;
+    return hits >= hitsOfADrummer && Totals.OnBeatScore >= pointsOfADrummer ? BeatResultEnum::fantastic
+                                                                            : BeatResultEnum::passed;
 }
 
 std::optional<int> FirstNormalTick() { return FirstRightTick(softPeakLimit + 1, loudPeakLimit - 1); }
@@ -82,7 +82,7 @@ std::optional<int> FirstNormalTick() { return FirstRightTick(softPeakLimit + 1, 
 std::optional<int> FirstAccentTick() { return FirstRightTick(loudPeakLimit + 1, INT_MAX); }
 
 WaltzResultEnum JudgeWaltzRun() {
-    if (LoudnessCount <= 1) return WaltzResultEnum::tooQuiet;
+    if (Totals.LoudnessCount <= 1) return WaltzResultEnum::tooQuiet;
     if (!FirstNormalTick()) return WaltzResultEnum::noNormalNote;
     return FirstAccentTick() ? WaltzResultEnum::passed : WaltzResultEnum::noAccent;
 }

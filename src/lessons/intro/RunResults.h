@@ -10,7 +10,7 @@ namespace sonavo {
 enum class BeatResultEnum { tooNoisy, nothingHeard, tooSoft, offTheBeat, passed, fantastic };
 
 /// `meanLevel` is the mean of the take's absolute samples. Once the claps are loud enough to be timed, it also sets
-/// `OnBeatScore`, which then includes the last note.
+/// `Totals.OnBeatScore`, which then includes the last note.
 BeatResultEnum JudgeBeatRun(double meanLevel);
 
 /// Empty for a clap that was right.

@@ -25,7 +25,7 @@ WaltzResultEnum RhythmResult = WaltzResultEnum::passed;
 /// The bar of the loudness curve that is being explained. A take that has passed has both.
 int ShownTick() { return *(ScriptStep < accentWalkStep ? FirstNormalTick() : FirstAccentTick()); }
 
-int TickX(int tick) { return Nearest(TimeToX(TickTimeMs[tick], TickSpacingMs[tick])) + 1; }
+int TickX(int tick) { return Nearest(TimeToX(Analysis.TickTimeMs[tick], Analysis.TickSpacingMs[tick])) + 1; }
 
 /// Clears the curve around the bar, so that the marks stand out.
 void MarkBand(VerdictEnum verdict, double lowPeak, double highPeak) {
@@ -43,7 +43,7 @@ void FillBand(int lowPeak, int highPeak) {
 }
 
 /// A tick's time is its end, which may lie in the next note.
-NoteRec& AccentedNote() { return Notes[NoteAt(TickTimeMs[*FirstAccentTick()] - Nearest(tickMs))]; }
+NoteRec& AccentedNote() { return Notes[NoteAt(Analysis.TickTimeMs[*FirstAccentTick()] - Nearest(tickMs))]; }
 
 void WalkToTick(int fromX, int firstStep, int lastStep) {
     DrawNarrator(At(Glide(fromX, TickX(ShownTick()) - 40, firstStep, lastStep), 460));
@@ -52,12 +52,12 @@ void WalkToTick(int fromX, int firstStep, int lastStep) {
 // clang-format off
 constexpr DirectionRec loudnessAndInstruments[] = {
     {12174, 12203, [] { WalkToTick(home.X, 12174, 12203); }},
-    {12204, 12308, [] { MarkBand(verdictOk, 0, TickPeak[ShownTick()]); }},
+    {12204, 12308, [] { MarkBand(verdictOk, 0, Analysis.TickPeak[ShownTick()]); }},
     {12309, 12633, [] { FillBand(softPeakLimit, loudPeakLimit); }},
     {12490, 12633, [] { MarkBand(verdictHigh, loudPeakLimit, fullScalePeak); }},
     {12558, 12633, [] { MarkBand(verdictLow, 0, softPeakLimit); }},
     {accentWalkStep, 12683, [] { WalkToTick(home.X, accentWalkStep, 12683); }},
-    {12684, 12770, [] { MarkBand(verdictOk, 0, TickPeak[ShownTick()]); }},
+    {12684, 12770, [] { MarkBand(verdictOk, 0, Analysis.TickPeak[ShownTick()]); }},
     {12771, 12924, [] { FillBand(loudPeakLimit, fullScalePeak); }},
     {12870, 12924, [] { MarkBand(verdictLow, 0, loudPeakLimit); }},
     {12925, 12925, [] { AccentedNote().Dynamic = softDynamic; }},

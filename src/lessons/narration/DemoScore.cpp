@@ -24,14 +24,14 @@ void DrawEmptyStaves() {
 void DrawNowBar() {
     // It ends at the rule above the message bar, whose texts it would otherwise cross.
     constexpr int bottom = 101;
-    DrawPlayHead(CaptureClockMs, MelodyCursor, bottom, 6);
+    DrawPlayHead(FrameClock.CaptureClockMs, Timeline.MelodyCursor, bottom, 6);
     DrawCountCurve();
 }
 
 void DrawTwoSecondScale(int elapsedMs, Point offset) {
     constexpr int lengthMs = 2000;
     const double y = 592 + offset.Y;
-    const auto x = [&](int ms) { return offset.X + NotesStartX + (Notes[0].SpacingMs + ms) * PxPerMs; };
+    const auto x = [&](int ms) { return offset.X + View.NotesStartX + (Notes[0].SpacingMs + ms) * View.PxPerMs; };
 
     SetColor(magenta);
     if (elapsedMs > 0) DrawLine({x(0), y}, {x(std::min(elapsedMs, lengthMs)), y}, backdropDepth, 3);
@@ -45,7 +45,7 @@ void DrawTwoSecondScale(int elapsedMs, Point offset) {
 
 void DrawSlownessNotice() {
     // The timer's delay would not tell: it is also 0 when a click falls due just before a block.
-    if (CaptureClockMs - SamplesToMs(CapturedSampleCount) < tickMs) return;
+    if (FrameClock.CaptureClockMs - SamplesToMs(FrameClock.CapturedSampleCount) < tickMs) return;
     SetColor(black);
     DrawText("processor speed too slow", 20, 630);
 }

@@ -10,7 +10,7 @@ namespace sonavo {
 /// The staves with their clefs and signatures.
 void DrawEmptyStaves();
 
-/// The line that moves with `CaptureClockMs`, and the count curve above it.
+/// The line that moves with `FrameClock.CaptureClockMs`, and the count curve above it.
 void DrawNowBar();
 
 /// A ruler of two seconds from the first note, or moved by `offset`, with a bar for the time that has passed.

@@ -18,7 +18,7 @@ struct DemonstrationRec {
 
     /// On the first beat, with the time line rewound and the take empty.
     void (*OnStart)() = nullptr;
-    /// Just before the schedulers play what is due at `CaptureClockMs`.
+    /// Just before the schedulers play what is due at `FrameClock.CaptureClockMs`.
     void (*OnSounds)() = nullptr;
     /// After each block of the take has been analysed. It may call `EndDemonstration`.
     void (*OnTick)() = nullptr;

@@ -58,8 +58,9 @@ std::vector<TalkRec> TalkingOf(const NarrationCueRec& cue) {
 
 /// After slow frames the steps would hurry to catch up with the grid, and the next cue would cut this clip short.
 void ForgiveLag() {
-    const int lagMs = Nearest(FrameStartTime - (TickBaseTime + (TickCounter - 1) * tickMs));
-    if (lagMs > toleratedLagMs) TickBaseTime += lagMs;
+    const int lagMs =
+        Nearest(FrameClock.FrameStartTime - (FrameClock.TickBaseTime + (FrameClock.TickCounter - 1) * tickMs));
+    if (lagMs > toleratedLagMs) FrameClock.TickBaseTime += lagMs;
 }
 
 /// The bank's notes are twice as loud as speech. The learner's own note is played as it was sung.

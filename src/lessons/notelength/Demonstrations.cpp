@@ -38,12 +38,15 @@ void Demonstrate(const PieceRec& piece, const NoteLengthDemoRec& demo, SceneRec 
 constexpr int halfNoteMs = 2000;
 
 void SoundHalfNotes() {
-    if (Notes[0].PlayedAtMs == notPlayed && CaptureClockMs < halfNoteMs) PlayFluteTone(fluteC5, sourceChords);
-    if (Notes[2].PlayedAtMs == notPlayed && CaptureClockMs >= halfNoteMs) PlayFluteTone(fluteC5, sourceChords);
+    if (Notes[0].PlayedAtMs == notPlayed && FrameClock.CaptureClockMs < halfNoteMs)
+        PlayFluteTone(fluteC5, sourceChords);
+    if (Notes[2].PlayedAtMs == notPlayed && FrameClock.CaptureClockMs >= halfNoteMs)
+        PlayFluteTone(fluteC5, sourceChords);
 }
 
 void SoundWholeNote() {
-    if (Notes[0].PlayedAtMs == notPlayed && CaptureClockMs < halfNoteMs) PlayFluteTone(fluteC6, sourceAccompaniment);
+    if (Notes[0].PlayedAtMs == notPlayed && FrameClock.CaptureClockMs < halfNoteMs)
+        PlayFluteTone(fluteC6, sourceAccompaniment);
     SoundHalfNotes();
 }
 
@@ -66,7 +69,7 @@ void DemonstrateHeldNotes(const NoteLengthDemoRec& demo, void (*sounds)()) {
 }
 
 void ShowTake() {
-    TakeEndMs = CaptureClockMs;
+    TakeEndMs = FrameClock.CaptureClockMs;
     ShowingTake = true;
 }
 
@@ -117,7 +120,7 @@ void EnterWholeNoteDemo(ArrivalEnum) {
 }
 
 void DisplayPauseAfterDemo() {
-    if (FrameStartTime >= PauseStartMs + pauseAfterDemoMs) GoToNextTopic();
+    if (FrameClock.FrameStartTime >= PauseStartMs + pauseAfterDemoMs) GoToNextTopic();
 }
 
 void EnterEighthsDemo(ArrivalEnum) {
@@ -156,7 +159,7 @@ void EnterClapping(ArrivalEnum) {
 
 void DisplayClappingResult() {
     if (!ShowingTake) return;
-    DrawNoteLengthScore(TakeEndMs, MelodyCursor, ChordCursor);
+    DrawNoteLengthScore(TakeEndMs, Timeline.MelodyCursor, Timeline.ChordCursor);
     DrawHeading("See Feedback: " + std::string(LessonTopicName()), {.TitleX = 30, .RuleLeft = 25, .RuleRight = 1065});
     EndPage(iconInformation, "See Notes and Pitch Curve", NavigationEnum::boxed, DrawMessageBarNarrow);
     if (ScriptStep >= resultSteps) GoToNextTopic();

@@ -103,7 +103,7 @@ void DrawOneSecondGrid(double spacingPx) {
 }
 
 void DrawCountingSymbols(int syllables, int shiftPx, double pxPerMs) {
-    const auto x = [&](int ms) { return ms * pxPerMs + NotesStartX + 154 - shiftPx; };
+    const auto x = [&](int ms) { return ms * pxPerMs + View.NotesStartX + 154 - shiftPx; };
     SetColor({0.1, 0.1, 0.1});
     for (int beat = 0; beat < 4; ++beat) {
         DrawText(std::to_string(beat + 1), x(1000 * beat), 282);
@@ -121,11 +121,12 @@ void DrawValueTree(const ValueTreeRec& tree) {
 }
 
 void DrawPieceDurationBars() {
-    for (const VisibleNoteRec& visible : VisibleNotes(MelodyCursor, InkEnum::live)) {
+    for (const VisibleNoteRec& visible : VisibleNotes(Timeline.MelodyCursor, InkEnum::live)) {
         const NoteRec& note = visible.Note;
-        DrawDurationBracket(visible.X, visible.Y, note.LengthMs, PxPerMs);
+        DrawDurationBracket(visible.X, visible.Y, note.LengthMs, View.PxPerMs);
         if (note.PlayedAtMs != notPlayed) {
-            DrawDurationProgress(visible.X, visible.Y, note.LengthMs, PxPerMs, note.PlayedAtMs, CaptureClockMs);
+            DrawDurationProgress(visible.X, visible.Y, note.LengthMs, View.PxPerMs, note.PlayedAtMs,
+                                 FrameClock.CaptureClockMs);
         }
     }
 }

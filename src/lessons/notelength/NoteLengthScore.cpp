@@ -29,7 +29,7 @@ NoteLengthDemoRec Demo;
 /// Still before the run, and with the run's clock during it; gone once its four seconds are over.
 void DrawDemoFigure(std::optional<int> clockMs) {
     if (clockMs && (*clockMs <= 0 || *clockMs > figureLengthMs)) return;
-    ValueTreeRec tree{.OriginX = static_cast<double>(NotesStartX), .PxPerMs = PxPerMs, .ClockMs = clockMs};
+    ValueTreeRec tree{.OriginX = static_cast<double>(View.NotesStartX), .PxPerMs = View.PxPerMs, .ClockMs = clockMs};
     switch (Demo.Figure) {
         case DemoFigureEnum::none: return;
         case DemoFigureEnum::halfNotes: tree.Rows = {false, true, false, false, false}; break;
@@ -50,12 +50,12 @@ void DrawPiece() {
     DrawEmptyStaves();
     DrawTempo();
     if (Scene.Counting) DrawCountingSyllables();
-    DrawNotes(MelodyCursor);
-    DrawBarLines(MelodyCursor);
+    DrawNotes(Timeline.MelodyCursor);
+    DrawBarLines(Timeline.MelodyCursor);
     DrawPieceDurationBars();
-    if (Scene.Lyrics) DrawLyrics(MelodyCursor);
+    if (Scene.Lyrics) DrawLyrics(Timeline.MelodyCursor);
     SetColor(sceneOrange);
-    DrawLine({NotesStartX + 1, 620}, {1103, 620}, backdropDepth);
+    DrawLine({View.NotesStartX + 1, 620}, {1103, 620}, backdropDepth);
 }
 
 void DrawCountOff() {
@@ -77,8 +77,8 @@ void DrawRun() {
     DrawSelectionBand();
     DrawPiece();
     DrawNowBar();
-    DrawTimeScale(CaptureClockMs);
-    DrawDemoFigure(CaptureClockMs);
+    DrawTimeScale(FrameClock.CaptureClockMs);
+    DrawDemoFigure(FrameClock.CaptureClockMs);
     if (Demo.Clapping) {
         DrawLoudnessCurve();
         DrawTimingWindows();

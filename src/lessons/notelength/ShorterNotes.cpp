@@ -76,7 +76,7 @@ void Click(SoundEnum flute) {
 
 /// The numbers of the beats under the tree and the first `ands` of the "and"s, `shift` to the left.
 void DrawBeatSymbols(int ands, int shift = 0) {
-    const auto x = [&](int ms) { return ms * PxPerMs + NotesStartX + 156 - shift; };
+    const auto x = [&](int ms) { return ms * View.PxPerMs + View.NotesStartX + 156 - shift; };
     SetColor({0.1, 0.1, 0.1});
     for (int beat = 0; beat < 4; ++beat) DrawText(std::to_string(beat + 1), x(1000 * beat), 282);
     for (int plus = 0; plus < ands; ++plus) DrawText("+", x(1000 * plus + 500), 282);

@@ -34,10 +34,10 @@ TreeStageRec Stage;
 
 void DrawTreeAndSymbols() {
     DrawEmptyStaves();
-    DrawValueTree({.OriginX = NotesStartX + slidePx - static_cast<double>(Stage.Shift),
-                   .PxPerMs = PxPerMs,
+    DrawValueTree({.OriginX = View.NotesStartX + slidePx - static_cast<double>(Stage.Shift),
+                   .PxPerMs = View.PxPerMs,
                    .SixteenthPairs = Stage.SixteenthPairs});
-    if (Stage.Symbols) DrawCountingSymbols(Stage.Syllables, Stage.Shift, PxPerMs);
+    if (Stage.Symbols) DrawCountingSymbols(Stage.Syllables, Stage.Shift, View.PxPerMs);
 }
 
 void DrawLoneSixteenths(int count) {
@@ -45,7 +45,7 @@ void DrawLoneSixteenths(int count) {
         const int x = 294 + 18 * note;
         DrawNoteGlyph(sixteenth, NoteStateEnum::future, 0, x, 340);
         DrawLedgerLines(x, 320, 2);
-        DrawDurationBracket(x, 340, 250, PxPerMs);
+        DrawDurationBracket(x, 340, 250, View.PxPerMs);
     }
 }
 
@@ -58,7 +58,7 @@ void DrawScale() { DrawTwoSecondScale(0, {slidePx, 27}); }
 
 void Widen() {
     constexpr int steps = 40;
-    PxPerMs = static_cast<float>(((ScriptStep - 15228) / static_cast<double>(steps) + 1) * narrowScale);
+    View.PxPerMs = static_cast<float>(((ScriptStep - 15228) / static_cast<double>(steps) + 1) * narrowScale);
     DrawNarrator(At(375 + Nearest((ScriptStep - 15228) / static_cast<double>(steps) * slidePx), 550));
 }
 
@@ -108,15 +108,15 @@ void ShowPiece(PieceRec (*piece)(), SceneRec scene = {}) {
 
 void ShowWideClock() {
     ShowPiece(FourQuartersPiece);
-    PxPerMs = wideScale;
+    View.PxPerMs = wideScale;
 }
 
 // clang-format off
 constexpr DirectionRec sixteenths[] = {
     {14284, 14450, DrawNoteLengthScene},
-    {14451, 14451, [] { ShowPiece(FourQuartersPiece); PxPerMs = narrowScale; }},
+    {14451, 14451, [] { ShowPiece(FourQuartersPiece); View.PxPerMs = narrowScale; }},
     {15228, 15267, Widen},
-    {15268, 15268, [] { PxPerMs = wideScale; }},
+    {15268, 15268, [] { View.PxPerMs = wideScale; }},
     {14451, 15863, [] { SetStage(); DrawTreeAndSymbols(); }},
     {14505, 14650, [] { DrawLoneSixteenths(1); }},
     {14651, 14783, [] { DrawLoneSixteenths(2); }},

@@ -36,9 +36,9 @@ void DrawScore(bool withNotes, int elapsedMs, bool withLyrics = true) {
     DrawLoudnessBaseLine();
     if (TempoView.WalkingDistance) DrawTwoSecondScale(elapsedMs);
     if (TempoView.Counting) DrawCountingSyllables();
-    DrawBarLines(MelodyCursor);
-    if (withNotes) DrawNotes(MelodyCursor);
-    if (withLyrics && !BlindExercise) DrawLyrics(MelodyCursor);
+    DrawBarLines(Timeline.MelodyCursor);
+    if (withNotes) DrawNotes(Timeline.MelodyCursor);
+    if (withLyrics && !BlindExercise) DrawLyrics(Timeline.MelodyCursor);
 }
 
 void DrawCountOff() {
@@ -62,9 +62,9 @@ void DrawRun() {
 
 }  // namespace
 
-void DrawTempoScene() { DrawScore(!BlindExercise, CaptureClockMs); }
+void DrawTempoScene() { DrawScore(!BlindExercise, FrameClock.CaptureClockMs); }
 
-void DrawPlayedTempoScene() { DrawScore(!BlindExercise, CaptureClockMs, false); }
+void DrawPlayedTempoScene() { DrawScore(!BlindExercise, FrameClock.CaptureClockMs, false); }
 
 DemonstrationRec TempoDemonstration(RunLabelsRec labels) {
     RunLabels = std::move(labels);

@@ -19,7 +19,7 @@ TimelineSnapshotRec RunSnapshot;
 NoteRec AssistNoteBackup;
 
 std::optional<int> SubstitutePitch() {
-    const ExercisePartRec& part = ExerciseParts[CurrentPart];
+    const ExercisePartRec& part = ExerciseParts[Timeline.CurrentPart];
     switch (NoteAssistance) {
         case NoteAssistEnum::referenceNote: return part.ReferencePitch;
         case NoteAssistEnum::randomRefNote: return part.RandomPitch;
@@ -37,17 +37,19 @@ void Substitute(int index, int pitch) {
     note.Letter = StaffLetter(note.StaffPos);
 }
 
-int NotesHeard() { return NoteAssistance == NoteAssistEnum::WholePart ? CurrentPartLast - CurrentPartFirst + 1 : 1; }
+int NotesHeard() {
+    return NoteAssistance == NoteAssistEnum::WholePart ? Timeline.CurrentPartLast - Timeline.CurrentPartFirst + 1 : 1;
+}
 
-int AssistanceEndMs() { return Notes[CurrentPartFirst + NotesHeard()].StartMs + TimeShiftMs; }
+int AssistanceEndMs() { return Notes[Timeline.CurrentPartFirst + NotesHeard()].StartMs + Timeline.TimeShiftMs; }
 
 }  // namespace
 
 void BeginAssistance() {
     SilenceSources();
     RunSnapshot = SnapshotTimeline();
-    AssistNoteBackup = Notes[CurrentPartFirst];
-    if (const auto pitch = SubstitutePitch()) Substitute(CurrentPartFirst, *pitch);
+    AssistNoteBackup = Notes[Timeline.CurrentPartFirst];
+    if (const auto pitch = SubstitutePitch()) Substitute(Timeline.CurrentPartFirst, *pitch);
     StartAccompaniment();
     ScheduleAssistance();
 }
@@ -61,15 +63,16 @@ void PassAssistanceTick() {
     StartAutoScroll();
 }
 
-bool AssistanceIsOver() { return CaptureClockMs >= AssistanceEndMs() - tickMs; }
+bool AssistanceIsOver() { return FrameClock.CaptureClockMs >= AssistanceEndMs() - tickMs; }
 
 void EndAssistance() {
     SilenceSources();
     // The time line goes back to the last block before the part, not to the part's very start.
-    const double leadMs = Notes[CurrentPartFirst].StartMs + TimeShiftMs - SamplesToMs(RunSnapshot.CapturedSampleCount);
+    const double leadMs =
+        Notes[Timeline.CurrentPartFirst].StartMs + Timeline.TimeShiftMs - SamplesToMs(RunSnapshot.CapturedSampleCount);
     HandOverAt(AssistanceEndMs() - Nearest(leadMs));
     RestoreTimeline(RunSnapshot);
-    Notes[CurrentPartFirst] = AssistNoteBackup;
+    Notes[Timeline.CurrentPartFirst] = AssistNoteBackup;
 }
 
 std::string AssistanceTitle() {

@@ -68,8 +68,8 @@ void StopExercise() {
     if (ExerciseRun.ExerciseRunState == RunStateEnum::listen) EndAssistance();
     StopRun();
     JudgeTakeEnd();
-    TakeTickCount = TickIndex;
-    TakeSampleCount = TakeWriteIndex;
+    Take.TakeTickCount = Timeline.TickIndex;
+    Take.TakeSampleCount = Take.TakeWriteIndex;
     SaveTakeFile();
 }
 
@@ -80,7 +80,7 @@ void Stop() {
 
 void Skip() {
     if (!SkipOffered() || !Singing()) return;
-    if (TickIndex >= 0) TickSkipped[TickIndex] = true;
+    if (Timeline.TickIndex >= 0) Analysis.TickSkipped[Timeline.TickIndex] = true;
     ExerciseRun.NoteSkipped = true;
 }
 
@@ -118,8 +118,8 @@ void FinishFrame(MessageIconEnum icon, std::string_view title) {
 }
 
 void DrawSingFrame() {
-    DrawExerciseScore(CaptureClockMs, MelodyCursor, ChordCursor);
-    const int count = CurrentPartLast - CurrentPartFirst + 1;
+    DrawExerciseScore(FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+    const int count = Timeline.CurrentPartLast - Timeline.CurrentPartFirst + 1;
     if (ExerciseType == ExerciseTypeEnum::Rhythm) {
         FinishFrame(iconClap, "Clap " + std::to_string(count) + " notes");
     } else {
@@ -146,7 +146,7 @@ void BeginSinging() {
 
 void BeginRelaxing() {
     StopExercise();
-    CurrentNote = std::min(CurrentNote + 1, NoteCount);
+    Timeline.CurrentNote = std::min(Timeline.CurrentNote + 1, NoteCount);
     GoTo(RunStateEnum::relax);
 }
 
@@ -180,7 +180,7 @@ void BeginCounting() {
 }
 
 void RunWarmUp() {
-    const bool keepsUp = ExerciseRun.FramesInState >= fewestWarmUpFrames && FrameTimerDelay >= spareFrameMs;
+    const bool keepsUp = ExerciseRun.FramesInState >= fewestWarmUpFrames && FrameClock.FrameTimerDelay >= spareFrameMs;
     if (keepsUp || ExerciseRun.FramesInState >= mostWarmUpFrames) {
         return CountOff == CountOffEnum::NoCountOff ? BeginSong() : BeginCounting();
     }
@@ -193,10 +193,10 @@ void RunCountOffTick() {
 }
 
 void RunListenTick() {
-    if (TickIndex + 1 >= lastTakeTick) return BeginRelaxing();
+    if (Timeline.TickIndex + 1 >= lastTakeTick) return BeginRelaxing();
     PassAssistanceTick();
     if (!FrameIsLate()) {
-        DrawExerciseScorePlain(CaptureClockMs, MelodyCursor, ChordCursor);
+        DrawExerciseScorePlain(FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
         DrawCatFigureMirrored();
         FinishFrame(iconListen, AssistanceTitle());
     }
@@ -207,14 +207,14 @@ void RunListenTick() {
 
 void ResumeSinging() {
     StartCaptureNow();
-    CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount));
+    FrameClock.CaptureClockMs = Nearest(SamplesToMs(FrameClock.CapturedSampleCount));
     BeginSinging();
 }
 
 void EndPart() {
     const bool passed = JudgePartEnd(std::exchange(ExerciseRun.NoteSkipped, false));
-    const bool tablesFull = RepeatPartOnMiss && !passed && !RepeatExercisePart(CurrentPart);
-    if (tablesFull || ExerciseParts[CurrentPart].State == partLast) return GoTo(RunStateEnum::closeRun);
+    const bool tablesFull = RepeatPartOnMiss && !passed && !RepeatExercisePart(Timeline.CurrentPart);
+    if (tablesFull || ExerciseParts[Timeline.CurrentPart].State == partLast) return GoTo(RunStateEnum::closeRun);
     if (Assisted()) return GoTo(RunStateEnum::closePart);
     AdvancePart();
     ScheduleSinging();
@@ -236,7 +236,7 @@ void RunSingTick() {
 }
 
 void RunRelaxFrame() {
-    DrawExerciseScore(CaptureClockMs, MelodyCursor + 1, ChordCursor);
+    DrawExerciseScore(FrameClock.CaptureClockMs, Timeline.MelodyCursor + 1, Timeline.ChordCursor);
     FinishFrame(iconRelax, "Relax ");
     if (ExerciseRun.FramesInState >= relaxFrames) CurrentScreen = screenScoreOverview;
 }

@@ -91,13 +91,13 @@ void RepeatNotes(const ExtentRec& extent) {
     Notes[seam].OnsetPeak = next.OnsetPeak;
     Notes[seam].OnsetPeakSample = next.OnsetPeakSample;
     NoteCount += extent.Notes.Size();
-    MelodyCursor = std::min(MelodyCursor, seam);
+    Timeline.MelodyCursor = std::min(Timeline.MelodyCursor, seam);
 }
 
 void RepeatChords(const ExtentRec& extent) {
     for (NoteRec& chord : Double(Chords, ChordCount + 1, extent.Chords)) MoveOn(chord, extent);
     ChordCount += extent.Chords.Size();
-    ChordCursor = std::min(ChordCursor, extent.Chords.End);
+    Timeline.ChordCursor = std::min(Timeline.ChordCursor, extent.Chords.End);
 }
 
 void RepeatCountEvents(const ExtentRec& extent) {
@@ -109,7 +109,7 @@ void RepeatCountEvents(const ExtentRec& extent) {
         event.ClickPlayedMs = notPlayed;
     }
     CountEventCount += extent.Counts.Size();
-    ClickCursor = std::min(ClickCursor, extent.Counts.End);
+    Timeline.ClickCursor = std::min(Timeline.ClickCursor, extent.Counts.End);
 }
 
 void RepeatPartEntry(int part, const ExtentRec& extent) {

@@ -20,7 +20,7 @@ Path TakeFilePath() { return ResourcePath("ResourceFiles/soundout.raw"); }
 
 void SaveTakeFile() {
     ByteWriter writer;
-    writer.Samples(std::span(RecordingBuffer).first(TakeSampleCount));
+    writer.Samples(std::span(Take.RecordingBuffer).first(Take.TakeSampleCount));
     switch (ReplaceFile(TakeFilePath(), writer.Written())) {
         case WriteResultEnum::done: return;
         case WriteResultEnum::cannotCreate: FatalStop(0, stopCannotCreateTake);
@@ -32,8 +32,9 @@ void SaveTakeFile() {
 std::vector<int16_t> LoadTakeFile() {
     const auto file = ReadFile(TakeFilePath());
     if (!file) FatalStop(0, stopCannotReadTake);
-    std::vector<int16_t> samples = DecodeSamples(ByteSpan(*file).first(std::min(file->size(), sizeof RecordingBuffer)));
-    std::ranges::copy(samples, RecordingBuffer.begin());
+    std::vector<int16_t> samples =
+        DecodeSamples(ByteSpan(*file).first(std::min(file->size(), sizeof Take.RecordingBuffer)));
+    std::ranges::copy(samples, Take.RecordingBuffer.begin());
     return samples;
 }
 

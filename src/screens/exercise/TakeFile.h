@@ -10,10 +10,10 @@ namespace sonavo {
 
 Path TakeFilePath();
 
-/// Writes the first `TakeSampleCount` samples of `RecordingBuffer`.
+/// Writes the first `Take.TakeSampleCount` samples of `Take.RecordingBuffer`.
 void SaveTakeFile();
 
-/// Reads the file back into `RecordingBuffer`, and returns its samples.
+/// Reads the file back into `Take.RecordingBuffer`, and returns its samples.
 std::vector<int16_t> LoadTakeFile();
 
 }  // namespace sonavo

@@ -9,7 +9,7 @@
 namespace sonavo {
 
 void ExportTakeWav(const Path& path) {
-    const Bytes wave = EncodeWave(std::span(RecordingBuffer).first(TakeSampleCount));
+    const Bytes wave = EncodeWave(std::span(Take.RecordingBuffer).first(Take.TakeSampleCount));
     if (ReplaceFile(path, wave) == WriteResultEnum::done) {
         SetAlertLines("File exported successfully to " + path.string());
     } else {

@@ -18,25 +18,25 @@ void RewindReplay() {
 
 void EvaluateReplayBlock() {
     AdvanceTick();
-    CapturedSampleCount += blockSamples;
+    FrameClock.CapturedSampleCount += blockSamples;
     JudgeReplayTick();
-    TrackOnsetPeak(NowSample, TickPeak[TickIndex], TickPeakPos[TickIndex]);
+    TrackOnsetPeak(Timeline.NowSample, Analysis.TickPeak[Timeline.TickIndex], Analysis.TickPeakPos[Timeline.TickIndex]);
     StartAutoScroll();
     // The parts that the run repeated stand in the song by now.
     if (PartHasEnded()) AdvancePart();
     if (ReplayIsOver()) JudgeTakeEnd();
 }
 
-bool ReplayIsOver() { return TickIndex >= TakeTickCount; }
+bool ReplayIsOver() { return Timeline.TickIndex >= Take.TakeTickCount; }
 
 void SeekReplay(int tick) {
     RewindReplay();
-    while (TickIndex < tick && !ReplayIsOver()) {
-        CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount + blockSamples));
+    while (Timeline.TickIndex < tick && !ReplayIsOver()) {
+        FrameClock.CaptureClockMs = Nearest(SamplesToMs(FrameClock.CapturedSampleCount + blockSamples));
         PassOverSounds();
         EvaluateReplayBlock();
     }
-    ShowTakeWindow(TickIndex);
+    ShowTakeWindow(Timeline.TickIndex);
     ComputeCountCurve();
 }
 

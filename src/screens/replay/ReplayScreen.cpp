@@ -82,7 +82,7 @@ const FormRec Form{
 void SeekToCursor() {
     if (CountingOff()) return;
     Freeze();
-    SeekReplay(Nearest(ReplayCursorSlider.OffsetX / cursorArea.Width() * TakeTickCount));
+    SeekReplay(Nearest(ReplayCursorSlider.OffsetX / cursorArea.Width() * Take.TakeTickCount));
 }
 
 void DrawReplayControls() {
@@ -96,13 +96,13 @@ void DrawReplayControls() {
     if (!CountingOff() || !CountOffClicking()) DrawWidget(ReplayPauseButton);
 
     if (!frozen || ReplayCursorSlider.State != statePressed) {
-        ReplayCursorSlider.OffsetX = Nearest(cursorArea.Width() * std::max(TickIndex, 0) / std::max(TakeTickCount, 1));
+        ReplayCursorSlider.OffsetX = Nearest(cursorArea.Width() * std::max(Timeline.TickIndex, 0) / std::max(Take.TakeTickCount, 1));
     }
     DrawWidget(ReplayCursorSlider);
 }
 
 void DrawReplayFrame() {
-    DrawReplayScore(CaptureClockMs, MelodyCursor, ChordCursor);
+    DrawReplayScore(FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
     DrawReplayControls();
     DrawMessageBarNarrow(iconAnalyze, "Analyze your performance -> learn");
     EndFrame();
@@ -129,11 +129,11 @@ void RunCountOffTick() {
 void Resume() {
     if (ReplayIsOver()) return Leave();
     StartCaptureNow();
-    CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount));
+    FrameClock.CaptureClockMs = Nearest(SamplesToMs(FrameClock.CapturedSampleCount));
     // The take's silent first block lies before the start of the time line.
     const SoundSource source = SoundSources[sourceVoice];
     SetUpSourceWithBuffer(source, Replay.ReplayBuffer);
-    if (SetSampleOffset(source, blockSamples + CapturedSampleCount)) PlaySource(source);
+    if (SetSampleOffset(source, blockSamples + FrameClock.CapturedSampleCount)) PlaySource(source);
     StartAccompaniment();
     ScheduleReplaySounds();
     Replay.ReplayProgress = ReplayProgressEnum::Replay;
@@ -143,7 +143,7 @@ void RunReplayTick() {
     DiscardCaptureBlock();
     EvaluateReplayBlock();
     KeepAccompanimentInStep();
-    ShowTakeWindow(TickIndex);
+    ShowTakeWindow(Timeline.TickIndex);
     ComputeCountCurve();
     DrawReplayFrame();
     if (ReplayIsOver()) Leave();

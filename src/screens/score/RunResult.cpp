@@ -19,8 +19,8 @@ constexpr int passingGrade = 2;
 /// A pitch, or a sound as loud as a clap or an attack. Quiet ticks count as hits on rests and on soft notes, and a take
 /// of nothing else must not be praised.
 bool LearnerWasHeard() {
-    for (int tick = 0; tick <= TakeTickCount; ++tick) {
-        if (IsPitch(TickFrequency[tick]) || TickPeak[tick] >= audiblePeak) return true;
+    for (int tick = 0; tick <= Take.TakeTickCount; ++tick) {
+        if (IsPitch(Analysis.TickFrequency[tick]) || Analysis.TickPeak[tick] >= audiblePeak) return true;
     }
     return false;
 }
@@ -31,10 +31,10 @@ int ExerciseScore() {
         case Pitch:
         case Song:
         case IntervalFirst:
-        case IntervalLast: return PitchHitCount;
-        case Rhythm: return OnBeatScore;
-        case Loudness: return LoudnessCount;
-        case NoteOk: return NoteOkCount * pointsPerNoteOk;
+        case IntervalLast: return Totals.PitchHitCount;
+        case Rhythm: return Totals.OnBeatScore;
+        case Loudness: return Totals.LoudnessCount;
+        case NoteOk: return Totals.NoteOkCount * pointsPerNoteOk;
         default: return 0;
     }
 }
@@ -73,7 +73,7 @@ RunResultRec RecordRun() {
     result.Grade = GradeLessonScore(result.Score, CurrentLesson);
     result.PreviousBest = GetUserBestScore(CurrentLesson, CurrentUserId);
     if (CountsWithAnyOptions() || RanWithStandardOptions()) {
-        const int pitchHits = heard ? PitchHitCount : 0;
+        const int pitchHits = heard ? Totals.PitchHitCount : 0;
         result.Offered = IsFavoriteLesson(CurrentLesson) ? pitchHits : result.Score;
         result.Outcome = OfferScore(result.Offered, result.PreviousBest);
     }

@@ -23,9 +23,9 @@ constexpr double respectedErrorMs = 240;
 
 void AddTick(PitchStatRec& statistic, int pitch, int tick) {
     ++statistic.SamplesObserved;
-    if (TickPitchVerdict[tick] == verdictOk) ++statistic.Hits;
+    if (Analysis.TickPitchVerdict[tick] == verdictOk) ++statistic.Hits;
 
-    const double frequency = TickFrequency[tick];
+    const double frequency = Analysis.TickFrequency[tick];
     if (frequency <= PitchFrequencyTable[pitch - respectedHalfStepsBelow]) return;
     if (frequency >= PitchFrequencyTable[pitch + respectedHalfStepsAbove]) return;
     const double logFrequency = std::log(frequency);
@@ -36,12 +36,12 @@ void AddTick(PitchStatRec& statistic, int pitch, int tick) {
 }
 
 bool HasStarted(const NoteRec& note, int tick) {
-    return note.PlayedAtMs != notPlayed && note.PlayedAtMs + tickMs / 2 <= TickTimeMs[tick];
+    return note.PlayedAtMs != notPlayed && note.PlayedAtMs + tickMs / 2 <= Analysis.TickTimeMs[tick];
 }
 
 void AddPitchStatistics(UserRec& user) {
     int note = -1;
-    for (int tick = 0; tick < TickIndex; ++tick) {
+    for (int tick = 0; tick < Timeline.TickIndex; ++tick) {
         const bool noteStarts = note + 1 < NoteCount && HasStarted(Notes[note + 1], tick);
         if (noteStarts) ++note;
         if (note < 0 || Notes[note].IsRest()) continue;
@@ -89,7 +89,7 @@ void AddDuration(DurationStatRec& duration, int index) {
 
 void AddDurationStatistics(UserRec& user) {
     int groupStart = 0;
-    for (int index = 0; index + 1 < MelodyCursor; ++index) {
+    for (int index = 0; index + 1 < Timeline.MelodyCursor; ++index) {
         if (Notes[index].TieMark != markNone) continue;
         const int length = Nearest(Notes[index + 1].BeatPos - Notes[groupStart].BeatPos);
         groupStart = index + 1;

@@ -19,8 +19,9 @@ double PeakFor(const NoteRec& note) {
 /// Calls `sound` with the note that is due at a time and with how long it has been, and scales the result.
 SoundFunction Performer(MannerRec manner, auto sound) {
     return [=](double timeMs) -> double {
-        const double songMs = CaptureClockMs + (timeMs - FrameStartTime) - TimeShiftMs - manner.LateMs;
-        int index = CurrentNote;
+        const double songMs =
+            FrameClock.CaptureClockMs + (timeMs - FrameClock.FrameStartTime) - Timeline.TimeShiftMs - manner.LateMs;
+        int index = Timeline.CurrentNote;
         while (index > 0 && songMs < Notes[index].StartMs) --index;
         while (index < NoteCount && songMs >= Notes[index + 1].StartMs) ++index;
 

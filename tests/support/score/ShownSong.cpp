@@ -28,11 +28,12 @@ constexpr double voiceAmplitude = 20000;
 double Phase = 0;
 
 void SingBlock(const Intonation& centsOff) {
-    const NoteRec& note = Notes[CurrentNote];
-    const double frequency = PitchFrequency(note.Pitch + centsOff(NowMs) / 100);
+    const NoteRec& note = Notes[Timeline.CurrentNote];
+    const double frequency = PitchFrequency(note.Pitch + centsOff(Timeline.NowMs) / 100);
     for (int sample = 0; sample < blockSamples; ++sample) {
         Phase += 2 * std::numbers::pi * frequency / sampleRate;
-        RecordingBuffer[TakeWriteIndex++] = static_cast<int16_t>(note.IsRest() ? 0 : voiceAmplitude * std::sin(Phase));
+        Take.RecordingBuffer[Take.TakeWriteIndex++] =
+            static_cast<int16_t>(note.IsRest() ? 0 : voiceAmplitude * std::sin(Phase));
     }
 }
 
@@ -58,9 +59,11 @@ void ShowSong(std::string_view melody, std::string_view chords, TessituraEnum te
 }
 
 void SingUntil(int timeMs, const Intonation& centsOff) {
-    while (CaptureClockMs < timeMs && AdvanceTick()) {
+    while (FrameClock.CaptureClockMs < timeMs && AdvanceTick()) {
         // The frame clock wakes for every note, so each is stamped on its millisecond.
-        for (; CaptureClockMs < SamplesToMs(CapturedSampleCount + blockSamples); ++CaptureClockMs) PassOverSounds();
+        for (; FrameClock.CaptureClockMs < SamplesToMs(FrameClock.CapturedSampleCount + blockSamples);
+             ++FrameClock.CaptureClockMs)
+            PassOverSounds();
         SingBlock(centsOff);
         AnalyzeTakeBlock();
         StartAutoScroll();
