@@ -29,7 +29,8 @@ NoteStateEnum ShownState(const NoteRec& entry, int index, int current, InkEnum i
 }  // namespace
 
 float TimeToX(double timeMs, int spacingMs) {
-    return static_cast<float>(timeMs + spacingMs - View.Scroll.ViewOffsetMs) * View.PxPerMs + static_cast<float>(View.NotesStartX);
+    return static_cast<float>(timeMs + spacingMs - View.Scroll.ViewOffsetMs) * View.PxPerMs +
+           static_cast<float>(View.NotesStartX);
 }
 
 bool IsBeyondView(int timeMs, int spacingMs) {

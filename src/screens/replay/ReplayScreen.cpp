@@ -96,7 +96,8 @@ void DrawReplayControls() {
     if (!CountingOff() || !CountOffClicking()) DrawWidget(ReplayPauseButton);
 
     if (!frozen || ReplayCursorSlider.State != statePressed) {
-        ReplayCursorSlider.OffsetX = Nearest(cursorArea.Width() * std::max(Timeline.TickIndex, 0) / std::max(Take.TakeTickCount, 1));
+        ReplayCursorSlider.OffsetX =
+            Nearest(cursorArea.Width() * std::max(Timeline.TickIndex, 0) / std::max(Take.TakeTickCount, 1));
     }
     DrawWidget(ReplayCursorSlider);
 }
