@@ -79,9 +79,9 @@ void ShuffleNotes(const ExercisePartRec& part) {
 }
 
 bool SingsSolfege() {
+    const ExerciseTypeEnum type = Song.ExerciseType;
     using enum ExerciseTypeEnum;
-    return ExerciseType == Pitch || ExerciseType == NoteOk || ExerciseType == IntervalFirst ||
-           ExerciseType == IntervalLast;
+    return type == Pitch || type == NoteOk || type == IntervalFirst || type == IntervalLast;
 }
 
 void SetPitch(int index, int pitch) {
@@ -157,8 +157,8 @@ void ArrangeParts(std::span<const ExercisePartRec> parts, int octavesDown) {
     for (const ExercisePartRec& part : parts) Rearrange(part, octavesDown);
     for (const ExercisePartRec& part : parts) ShiftIntervals(part);
     for (const ExercisePartRec& part : parts) {
-        if (ExerciseType == ExerciseTypeEnum::IntervalFirst) HideAllBut(part, part.First);
-        if (ExerciseType == ExerciseTypeEnum::IntervalLast) HideAllBut(part, part.Last);
+        if (Song.ExerciseType == ExerciseTypeEnum::IntervalFirst) HideAllBut(part, part.First);
+        if (Song.ExerciseType == ExerciseTypeEnum::IntervalLast) HideAllBut(part, part.Last);
     }
 }
 

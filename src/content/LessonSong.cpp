@@ -51,19 +51,17 @@ void CheckHeader(int lesson, const AbcHeaderRec& header) {
 
 void PutHeaderInForce(const AbcSongRec& melody, const PartsFileRec& parts) {
     const AbcHeaderRec& header = melody.Header;
-    SongTitle = header.Title;
-    SongComposer = header.Composer;
-    SongSource = header.Source;
-    SongKey = header.Key;
-    SongMinor = header.Minor;
-    MeterNumerator = header.MeterNumerator;
-    MeterDenominator = header.MeterDenominator;
     Tempo = header.Tempo;
-    Anacrusis = melody.Anacrusis;
-    ExerciseType = parts.Type;
-    SpeedFactor = parts.SpeedFactor;
-    ApplyKey();
-    ApplyTempo();
+    PutSongHeaderInForce({.SongTitle = header.Title,
+                          .SongComposer = header.Composer,
+                          .SongSource = header.Source,
+                          .SongKey = header.Key,
+                          .SongMinor = header.Minor,
+                          .MeterNumerator = header.MeterNumerator,
+                          .MeterDenominator = header.MeterDenominator,
+                          .Anacrusis = melody.Anacrusis,
+                          .SpeedFactor = parts.SpeedFactor,
+                          .ExerciseType = parts.Type});
 }
 
 void SetExerciseParts(const std::vector<ExercisePartRec>& parts) {

@@ -50,7 +50,7 @@ void ShowQuarterNotes(std::string_view letters, int octavesDown) {
         note.Hidden = false;
         note.BeamState = beamNone;
         note.BeamFirst = note.BeamLast = note.BeamStemNote = 0;
-        note.StartMs = index == 0 ? 0 : Nearest(Notes[index - 1].StartMs + MsPerBeat);
+        note.StartMs = index == 0 ? 0 : Nearest(Notes[index - 1].StartMs + Song.MsPerBeat);
     }
 }
 

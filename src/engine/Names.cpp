@@ -25,11 +25,11 @@ struct TonicRec {
     int Letter;
 };
 
-TonicRec MajorTonic() { return {KeyTonicClass(SongKey), KeyTonicLetter(SongKey)}; }
+TonicRec MajorTonic() { return {KeyTonicClass(Song.SongKey), KeyTonicLetter(Song.SongKey)}; }
 
 TonicRec SongTonic() {
     const TonicRec major = MajorTonic();
-    return SongMinor ? TonicRec{major.Class + 9, major.Letter + 5} : major;
+    return Song.SongMinor ? TonicRec{major.Class + 9, major.Letter + 5} : major;
 }
 
 /// Names the pitch by its distance from the tonic. Its letter decides whether it is a step of the major scale raised

@@ -44,9 +44,9 @@ KeyEnum TransposedKey() {
     return key == keyFis && KeySharps(LoadedKey) < 0 ? keyGb : key;
 }
 
-/// By how many letters the heads move from the loaded key to `SongKey`.
+/// By how many letters the heads move from the loaded key to `Song.SongKey`.
 int TransposedLetters() {
-    const int withinOctave = KeyTonicLetter(SongKey) - KeyTonicLetter(LoadedKey);
+    const int withinOctave = KeyTonicLetter(Song.SongKey) - KeyTonicLetter(LoadedKey);
     const double octaves = 1.0 * Transpose / halfStepsPerOctave - 1.0 * withinOctave / lettersPerOctave;
     return withinOctave + Nearest(octaves) * lettersPerOctave;
 }
@@ -57,11 +57,11 @@ void MoveHead(int index, int letters) {
     const int alteration = note.Pitch - StaffPositionToPitch(note.StaffPos);
     if (std::abs(alteration) > 1) return SpellNoteOnStaff(index, note.RawStaffPos);  // no double sharps or flats
 
-    if (SongKey == LoadedKey) {
+    if (Song.SongKey == LoadedKey) {
         note.Accidental = LoadedNotes[index].Accidental;
     } else {
         note.Accidental =
-            alteration == KeyAlteration(SongKey, StaffLetter(note.StaffPos)) ? ' ' : "_=^"[alteration + 1];
+            alteration == KeyAlteration(Song.SongKey, StaffLetter(note.StaffPos)) ? ' ' : "_=^"[alteration + 1];
     }
     SetLedgerLines(note);
 }
@@ -94,31 +94,38 @@ void TransposeChords() {
     for (int index = 0; index < std::ssize(LoadedChords); ++index) {
         const NoteRec& loaded = LoadedChords[index];
         Chords[index].ChordSound = TransposeChord(loaded.ChordSound, Transpose);
-        Chords[index].ChordText =
-            SongKey == LoadedKey ? loaded.ChordText : TransposeChordName(loaded.ChordText, Transpose, UseFlats);
+        Chords[index].ChordText = Song.SongKey == LoadedKey
+                                      ? loaded.ChordText
+                                      : TransposeChordName(loaded.ChordText, Transpose, Song.UseFlats);
     }
 }
 
 }  // namespace
 
+void PutSongHeaderInForce(const SongHeaderRec& header) {
+    Song = header;
+    ApplyKey();
+    ApplyTempo();
+}
+
 void ApplyTempo() {
-    MsPerBeat = 60.0 / Tempo * 1000;
-    SetViewScale(SpeedFactor);
+    Song.MsPerBeat = 60.0 / Tempo * 1000;
+    SetViewScale(Song.SpeedFactor);
 }
 
 void ApplyKey() {
     constexpr int startXByAccidentals[] = {150, 164, 177, 191, 204, 218, 231, 245};
-    const int sharps = KeySharps(SongKey);
-    UseFlats = sharps < 0 || (sharps == 0 && SongMinor);
+    const int sharps = KeySharps(Song.SongKey);
+    Song.UseFlats = sharps < 0 || (sharps == 0 && Song.SongMinor);
     NotesStartX = startXByAccidentals[std::abs(sharps)];
     TimeSignatureX = NotesStartX - 60;
 }
 
-int PositionToMs(double sixtyFourths) { return Nearest(sixtyFourths * MsPerBeat / quarterNoteLength); }
+int PositionToMs(double sixtyFourths) { return Nearest(sixtyFourths * Song.MsPerBeat / quarterNoteLength); }
 
 void SetNotePitchBand(int index) {
     NoteRec& note = Notes[index];
-    const double halfSteps = PitchToleranceCents / 100;
+    const double halfSteps = Song.PitchToleranceCents / 100;
     note.BandLow = PitchFrequency(note.Pitch - halfSteps);
     note.BandHigh = PitchFrequency(note.Pitch + halfSteps);
 }
@@ -133,7 +140,7 @@ void WidenPitchBandForGlide(int index) {
 }
 
 void ApplyPitchSensitivity() {
-    PitchToleranceCents = PitchSensitivitySetting;
+    Song.PitchToleranceCents = PitchSensitivitySetting;
     SetAllPitchBands();
 }
 
@@ -152,7 +159,7 @@ void KeepLoadedSong() {
     LoadedNotes.assign(Notes.begin(), Notes.begin() + NoteCount + 1);
     LoadedChords.assign(Chords.begin(), Chords.begin() + ChordCount + 1);
     LoadedCountEvents.assign(CountEvents.begin(), CountEvents.begin() + CountEventCount);
-    LoadedKey = SongKey;
+    LoadedKey = Song.SongKey;
     LoadedTempo = Tempo;
 }
 
@@ -169,7 +176,7 @@ void ComputeNoteTimes() {
 }
 
 void TransposeSong() {
-    SongKey = TransposedKey();
+    Song.SongKey = TransposedKey();
     ApplyKey();
     TransposeNotes();
     TransposeChords();

@@ -205,19 +205,27 @@ inline std::vector<CountEventRec> LoadedCountEvents;
 inline KeyEnum LoadedKey = keyC;
 inline int LoadedTempo = 0;
 
-inline std::string SongTitle;
-inline std::string SongComposer;
-inline std::string SongSource;
-inline KeyEnum SongKey = keyC;
-inline bool SongMinor = false;
-inline bool UseFlats = false;  ///< Black keys are spelled as flats.
-inline int MeterNumerator = 4;
-inline int MeterDenominator = 4;
-inline int Anacrusis = 0;  ///< What an incomplete first bar lacks.
-inline double MsPerBeat = 2000;
-inline double SpeedFactor = 1;  ///< Stretches the score view.
-inline double PitchToleranceCents = 50;
-inline ExerciseTypeEnum ExerciseType = ExerciseTypeEnum::Pitch;
+/// The song's header and what follows from it. `LessonSong`, the narrated pieces and the tests put one in force with
+/// a single assignment.
+struct SongHeaderRec {
+    std::string SongTitle;
+    std::string SongComposer;
+    std::string SongSource;
+    KeyEnum SongKey = keyC;
+    bool SongMinor = false;
+    bool UseFlats = false;  ///< Black keys are spelled as flats.
+    int MeterNumerator = 4;
+    int MeterDenominator = 4;
+    int Anacrusis = 0;  ///< What an incomplete first bar lacks.
+    double MsPerBeat = 2000;
+    double SpeedFactor = 1;  ///< Stretches the score view.
+    double PitchToleranceCents = 50;
+    ExerciseTypeEnum ExerciseType = ExerciseTypeEnum::Pitch;
+
+    bool operator==(const SongHeaderRec&) const = default;
+};
+
+inline SongHeaderRec Song;
 
 /// Its pitch is the one that a count-off `withFirstNote` sounds.
 inline NoteRec CountOffNote;

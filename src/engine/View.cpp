@@ -37,7 +37,7 @@ void MoveViewTo(int startMs) {
 }  // namespace
 
 void SetViewScale(double speedFactor) {
-    PxPerMs = static_cast<float>(2100 / MsPerBeat * 0.034 * speedFactor);
+    PxPerMs = static_cast<float>(2100 / Song.MsPerBeat * 0.034 * speedFactor);
     ViewSpanMs = Nearest(viewWidthPx / PxPerMs);
 }
 

@@ -40,9 +40,9 @@ void DrawScoreLine(const ScoreLineRec& line) {
 
 void DrawSongHeader() {
     SetColor(black);
-    DrawText("Title:   " + SongTitle, NotesStartX + 50, 750);
-    DrawText("Music: " + SongComposer, NotesStartX + 450, 750);
-    DrawText("Text : " + SongSource, NotesStartX + 450, 730);
+    DrawText("Title:   " + Song.SongTitle, NotesStartX + 50, 750);
+    DrawText("Music: " + Song.SongComposer, NotesStartX + 450, 750);
+    DrawText("Text : " + Song.SongSource, NotesStartX + 450, 730);
     DrawRule(NotesStartX - 5, 980, 725);
 }
 

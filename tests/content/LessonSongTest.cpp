@@ -33,7 +33,7 @@ TEST_F(LessonSongTest, NotesChordsAndCountsAreTimedAlikeForEveryVoice) {
         EXPECT_EQ(Chords[ChordCount - 1].LengthMs, 999999);
         EXPECT_EQ(Row(Counts().subspan(7, 4), &CountEventRec::TimeMs), "1750 2000 2250 2333");
         EXPECT_EQ(CountEvents[9].DurationMs, 83);
-        EXPECT_EQ(std::tuple(NotesStartX, UseFlats, ViewSpanMs), std::tuple(177, true, 17927));
+        EXPECT_EQ(std::tuple(NotesStartX, Song.UseFlats, ViewSpanMs), std::tuple(177, true, 17927));
         const int sungB = 37 - halfStepsPerOctave * OctavesBelowWritten(voice);
         EXPECT_EQ(std::tuple(CountOffNote.Pitch, ExerciseParts[0].LastPitch, ExerciseParts[2].First),
                   std::tuple(sungB, sungB, 7));

@@ -55,15 +55,15 @@ TEST(NotationTest, EveryLessonLoadsForEveryVoiceAndLiesInItsRange) {
 
 TEST(NotationTest, BarsAddUpAndTheChordsKeepStep) {
     ForEachExercise([](int) {
-        const int barLength = MeterNumerator * wholeNoteLength / MeterDenominator;
+        const int barLength = Song.MeterNumerator * wholeNoteLength / Song.MeterDenominator;
         const std::map<double, int> barLines = BarLines(LoadedMelody());
-        int due = barLength - Anacrusis;
+        int due = barLength - Song.Anacrusis;
         for (const auto& [position, room] : barLines) {
             EXPECT_EQ(position, due);
             due += barLength;
         }
         // The last bar leaves room for the upbeat.
-        EXPECT_EQ(Notes[NoteCount].BeatPos, due - (Anacrusis > 0 ? barLength - Anacrusis : 0));
+        EXPECT_EQ(Notes[NoteCount].BeatPos, due - (Song.Anacrusis > 0 ? barLength - Song.Anacrusis : 0));
 
         std::map<double, int> roomByPosition;
         for (const NoteRec& chord : std::span(Chords).first(ChordCount))
@@ -74,7 +74,7 @@ TEST(NotationTest, BarsAddUpAndTheChordsKeepStep) {
 
 TEST(NotationTest, EachSungNoteHasOneSyllableThatEndsBeforeTheNext) {
     ForEachExercise([](int lesson) {
-        if (ExerciseType == ExerciseTypeEnum::Rhythm) return;
+        if (Song.ExerciseType == ExerciseTypeEnum::Rhythm) return;
         for (int index = 0; index < NoteCount; ++index) {
             const NoteRec& note = Notes[index];
             if (note.IsRest()) continue;

@@ -44,7 +44,7 @@ TEST(StaffPositions, GoThereAndBackAndTheSungScaleLiesTwoLettersLower) {
 
 TEST(Labels, EveryModeNamesTheSameTune) {
     SetTestSong({{34}, {restPitch}, {33}, {32}, {35}, {39}});  // G, rest, F#, F, G#, C
-    SongKey = keyG;
+    Song.SongKey = keyG;
     const std::pair<LabelModeEnum, const char*> cases[] = {
         {LabelModeEnum::Lyrics, "||||||"},
         {LabelModeEnum::PitchNotation, "G4||F#4|F4|G#4|C5|"},
@@ -59,7 +59,7 @@ TEST(Labels, EveryModeNamesTheSameTune) {
         EXPECT_EQ(Row(&NoteRec::Label), row);
     }
 
-    SongMinor = true;
+    Song.SongMinor = true;
     LabelMode = LabelModeEnum::Degrees;
     RefreshNoteLabels();
     EXPECT_EQ(Notes[0].Label, "^b3") << "G in E minor";
@@ -72,7 +72,7 @@ TEST(Transposition, MovesKeyHeadsSyllablesChordsBandsAndCues) {
     KeepLoadedSong();
 
     TransposeBy(5);
-    EXPECT_EQ(SongKey, keyF);
+    EXPECT_EQ(Song.SongKey, keyF);
     EXPECT_EQ(NotesStartX, 164);
     EXPECT_THAT(Column(&NoteRec::Pitch), ElementsAre(32, 37, 38, 0));
     EXPECT_THAT(Column(&NoteRec::StaffPos), ElementsAre(210, 240, 240, 0));
@@ -85,7 +85,7 @@ TEST(Transposition, MovesKeyHeadsSyllablesChordsBandsAndCues) {
     EXPECT_EQ(ExerciseParts[0].LastPitch, 38);
 
     TransposeBy(0);
-    EXPECT_EQ(SongKey, keyC);
+    EXPECT_EQ(Song.SongKey, keyC);
     EXPECT_THAT(Column(&NoteRec::Accidental), ElementsAre(' ', ' ', '^', ' '));
     EXPECT_EQ(Row(&NoteRec::Lyric), "Do|Fa|Fi||");
 }
@@ -102,7 +102,7 @@ TEST(Transposition, WhatIsWrittenAlwaysReadsAsWhatSounds) {
         EXPECT_EQ(Notes[0].Lyric, "Do") << "words stay";
         for (int index = 0; index < NoteCount; ++index) {
             const NoteRec& note = Notes[index];
-            const int alteration = note.Accidental == ' ' ? KeyAlteration(SongKey, StaffLetter(note.StaffPos))
+            const int alteration = note.Accidental == ' ' ? KeyAlteration(Song.SongKey, StaffLetter(note.StaffPos))
                                                           : (note.Accidental == '^') - (note.Accidental == '_');
             EXPECT_EQ(StaffPositionToPitch(note.StaffPos) + alteration, 3 + index + halfSteps) << halfSteps;
         }

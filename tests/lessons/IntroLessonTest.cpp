@@ -218,7 +218,7 @@ TEST_F(IntroLessonTest, PagingBackFromTheWaltzShowsTheBeatAgain) {
     PreviousPage();
     WaitForText("Let us look at a beat sample", 1000);
     EXPECT_EQ(NoteCount, 9);
-    EXPECT_EQ(MeterNumerator, 4);
+    EXPECT_EQ(Song.MeterNumerator, 4);
     EXPECT_TRUE(ShowsLoudnessCurve());
 }
 

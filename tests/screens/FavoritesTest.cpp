@@ -171,7 +171,8 @@ TEST_F(FavoritesTest, RealSongsAreSungToTheirScorePageInStepWithTheirAccompanime
         WaitForScreen(screenLessonOverview);
         // A rendering rings on for two seconds and a little.
         const double renderedMs = SamplesToMs(scripted::BufferContent(SoundBuffers[accompaniment]).Samples.size());
-        EXPECT_THAT(renderedMs - QuartersOf(song) * MsPerBeat, testing::AllOf(testing::Ge(1900), testing::Le(3000)));
+        EXPECT_THAT(renderedMs - QuartersOf(song) * Song.MsPerBeat,
+                    testing::AllOf(testing::Ge(1900), testing::Le(3000)));
         ClickText("Start");
         WaitForScreen(screenExercise);
         PlayAccompaniment = true;

@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(RunStatisticsTest, CountsOnlyTheNotesThatWerePlayedBeforeStop) {
-    ExerciseType = ExerciseTypeEnum::Song;
+    Song.ExerciseType = ExerciseTypeEnum::Song;
     Append(rest, 16);
     Append(pitchA4, 16);
     Append(pitchC4, 16, false);
@@ -73,7 +73,7 @@ TEST_F(RunStatisticsTest, CountsOnlyTheNotesThatWerePlayedBeforeStop) {
 }
 
 TEST_F(RunStatisticsTest, ALengthIsJudgedByTheClapThatEndsIt) {
-    ExerciseType = ExerciseTypeEnum::Rhythm;
+    Song.ExerciseType = ExerciseTypeEnum::Rhythm;
     AppendClapped(16, 0);
     AppendClapped(16, 100);
     AppendClapped(16, -200);
@@ -95,7 +95,7 @@ TEST_F(RunStatisticsTest, ALengthIsJudgedByTheClapThatEndsIt) {
 }
 
 TEST_F(RunStatisticsTest, ABrokenRestIsNotTimedAndATripletIsNotCounted) {
-    ExerciseType = ExerciseTypeEnum::Rhythm;
+    Song.ExerciseType = ExerciseTypeEnum::Rhythm;
     Append(rest, 16).MiddlePeak = 9000;
     for (int i = 0; i < 3; ++i) AppendClapped(16.0 / 3, 0);
     AppendClapped(16, 0);

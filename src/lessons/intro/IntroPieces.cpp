@@ -89,7 +89,7 @@ void LoadSilentPiece(const PieceRec& piece) {
     ClearTake();
     AssistanceClick = BeatClicks = ClickEnum::noClicks;
     ShowOnBeatHints = false;
-    ExerciseType = ExerciseTypeEnum::Loudness;
+    Song.ExerciseType = ExerciseTypeEnum::Loudness;
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ void LoadWaltzDemoScore() {
 
 void LoadQuizScore() {
     LoadSilentPiece(myBonnie);
-    SongTitle = "My Bonnie";
+    Song.SongTitle = "My Bonnie";
 }
 
 }  // namespace sonavo

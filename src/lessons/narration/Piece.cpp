@@ -22,16 +22,11 @@ void SetOptionsAndHeader(const PieceRec& piece) {
                        .ShowPitchProgression = false,
                        .SongPartVoice = piece.Voice,
                        .BeatClicks = ClickEnum::RhythmClick});
-    SongTitle = SongComposer = SongSource = "";
-    SongKey = piece.Key;
-    SongMinor = false;
-    MeterNumerator = piece.BeatsPerBar;
-    MeterDenominator = 4;
-    SpeedFactor = piece.SpeedFactor;
-    Anacrusis = piece.Upbeat == 0 ? 0 : (piece.BeatsPerBar - piece.Upbeat) * quarterNoteLength;
-    ExerciseType = ExerciseTypeEnum::Rhythm;
-    ApplyKey();
-    ApplyTempo();
+    PutSongHeaderInForce({.SongKey = piece.Key,
+                          .MeterNumerator = piece.BeatsPerBar,
+                          .Anacrusis = piece.Upbeat == 0 ? 0 : (piece.BeatsPerBar - piece.Upbeat) * quarterNoteLength,
+                          .SpeedFactor = piece.SpeedFactor,
+                          .ExerciseType = ExerciseTypeEnum::Rhythm});
 }
 
 bool Lists(const std::vector<int>& notes, int index) { return std::ranges::count(notes, index) > 0; }
@@ -105,7 +100,7 @@ void SetSlur(NoteSpanRec slur) {
 
 CountEventRec CountEventAt(int index) {
     constexpr CountKindEnum kinds[] = {countBeat, countE, countAnd, countA};
-    const int beat = (index / 4 + Anacrusis / quarterNoteLength) % MeterNumerator;
+    const int beat = (index / 4 + Song.Anacrusis / quarterNoteLength) % Song.MeterNumerator;
     const char syllables[] = {static_cast<char>('1' + beat), 'e', '+', 'a'};
     return {.Kind = kinds[index % 4],
             .Syllable = syllables[index % 4],

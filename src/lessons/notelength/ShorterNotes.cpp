@@ -116,7 +116,7 @@ int HeadX(int note) { return NoteX(Notes[note]) + headCentre; }
 /// Where the "and" of a quarter falls: half a beat after the quarter starts.
 int AndX(int note) {
     const NoteRec& quarterNote = Notes[note];
-    return Nearest(TimeToX(quarterNote.StartMs + MsPerBeat / 2, quarterNote.SpacingMs)) + headCentre;
+    return Nearest(TimeToX(quarterNote.StartMs + Song.MsPerBeat / 2, quarterNote.SpacingMs)) + headCentre;
 }
 
 void PointAt(std::span<const int> notes, ArrowColorEnum color) {

@@ -110,7 +110,7 @@ void FinishFrame(MessageIconEnum icon, std::string_view title) {
 void DrawSingFrame() {
     DrawExerciseScore(CaptureClockMs, MelodyCursor, ChordCursor);
     const int count = CurrentPartLast - CurrentPartFirst + 1;
-    if (ExerciseType == ExerciseTypeEnum::Rhythm) {
+    if (Song.ExerciseType == ExerciseTypeEnum::Rhythm) {
         FinishFrame(iconClap, "Clap " + std::to_string(count) + " notes");
     } else {
         FinishFrame(iconSing, "Sing " + NoteCountText(count));

@@ -16,8 +16,9 @@ constexpr int pointsPerNoteOk = 10;
 constexpr int passingGrade = 2;
 
 int ExerciseScore() {
+    const ExerciseTypeEnum type = Song.ExerciseType;
     using enum ExerciseTypeEnum;
-    switch (ExerciseType) {
+    switch (type) {
         case Pitch:
         case Song:
         case IntervalFirst:
@@ -41,9 +42,10 @@ bool RanWithStandardOptions() {
 }
 
 bool CountsWithAnyOptions() {
+    const ExerciseTypeEnum type = Song.ExerciseType;
     using enum ExerciseTypeEnum;
-    return IsFavoriteLesson(CurrentLesson) || ExerciseType == LearningBox || ExerciseType == SingleNoteRecognition ||
-           ExerciseType == IntervalRecognition;
+    return IsFavoriteLesson(CurrentLesson) || type == LearningBox || type == SingleNoteRecognition ||
+           type == IntervalRecognition;
 }
 
 ScoreOutcomeEnum OfferScore(int score, int previousBest) {

@@ -104,8 +104,9 @@ void AddDurationStatistics(UserRec& user) {
 }  // namespace
 
 void AddRunToStatistics(UserRec& user) {
+    const ExerciseTypeEnum type = Song.ExerciseType;
     using enum ExerciseTypeEnum;
-    switch (ExerciseType) {
+    switch (type) {
         case Pitch:
         case NoteOk:
         case Song:

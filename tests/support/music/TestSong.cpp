@@ -64,9 +64,7 @@ void SetParts(int partLength) {
 
 void SetTestSong(const std::vector<TestNoteRec>& notes, int tempo, int partLength) {
     PutOptionsInForce({.Tempo = tempo});
-    SongKey = keyC;
-    ApplyKey();
-    ApplyTempo();
+    PutSongHeaderInForce({.SongKey = keyC});
 
     NoteCount = static_cast<int>(notes.size());
     CountEventCount = 0;

@@ -40,14 +40,14 @@ void SingBlock(const Intonation& centsOff) {
 
 void ShowSong(std::string_view melody, std::string_view chords, TessituraEnum tessitura, double speedFactor) {
     const AbcSongRec song = ReadAbcMelody(melody, tessitura);
-    SongTitle = song.Header.Title;
-    SongComposer = song.Header.Composer;
-    SongSource = song.Header.Source;
-    SongKey = song.Header.Key;
-    MeterNumerator = song.Header.MeterNumerator;
-    MeterDenominator = song.Header.MeterDenominator;
+    Song.SongTitle = song.Header.Title;
+    Song.SongComposer = song.Header.Composer;
+    Song.SongSource = song.Header.Source;
+    Song.SongKey = song.Header.Key;
+    Song.MeterNumerator = song.Header.MeterNumerator;
+    Song.MeterDenominator = song.Header.MeterDenominator;
     Tempo = song.Header.Tempo;
-    SpeedFactor = speedFactor;
+    Song.SpeedFactor = speedFactor;
     ApplyKey();
     ApplyTempo();
     BuildNoteTrack(song);
