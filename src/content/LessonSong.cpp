@@ -66,7 +66,7 @@ void PutHeaderInForce(const AbcSongRec& melody, const PartsFileRec& parts) {
 
 void SetExerciseParts(const std::vector<ExercisePartRec>& parts) {
     const int end = parts.back().Last + 1;
-    *std::ranges::copy(parts, ExerciseParts.begin()).out = {.First = end, .Last = end};
+    *std::ranges::copy(parts, Tables.ExerciseParts.begin()).out = {.First = end, .Last = end};
     LoadPart(0);
 }
 

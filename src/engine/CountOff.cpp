@@ -44,9 +44,9 @@ void BeginCountOff() {
 void PlayCountOffNote() {
     const auto play = [](int pitch) { PlayMelodyNote(AssistanceVoice, pitch, ' ', NoteSpelledFlat(0)); };
     switch (CountOff) {
-        case CountOffEnum::withFirstNote: return play(CountOffNote.Pitch);
-        case CountOffEnum::withRefNote: return play(ExerciseParts[0].ReferencePitch);
-        case CountOffEnum::withRandomNote: return play(ExerciseParts[0].RandomPitch);
+        case CountOffEnum::withFirstNote: return play(Tables.CountOffNote.Pitch);
+        case CountOffEnum::withRefNote: return play(Tables.ExerciseParts[0].ReferencePitch);
+        case CountOffEnum::withRandomNote: return play(Tables.ExerciseParts[0].RandomPitch);
         case CountOffEnum::NoCountOff:
         case CountOffEnum::CountOffOn: return;
     }

@@ -47,14 +47,14 @@ void ReleaseWait() {
 }
 
 void JudgeNoteEnd() {
-    NoteRec& note = Notes[CurrentNote];
+    NoteRec& note = Tables.Notes[CurrentNote];
     note.ShiftAtEndMs = TimeShiftMs;
     OnBeatScore += OnBeatPoints(note);
     // A part's last note ends when the next part is already current. `JudgePartEnd` has seen to that one.
     if (NoteIsOk()) {
         ++NoteOkCount;
     } else if (PartAtNoteStart == CurrentPart) {
-        ExerciseParts[CurrentPart].Current = false;
+        Tables.ExerciseParts[CurrentPart].Current = false;
     }
     ConsecutivePitchHits = 0;
     Waiting = false;
@@ -70,7 +70,8 @@ void StartTick() {
     if (++TickIndex > lastTakeTick + 1) FatalStop(TickIndex, stopTakeOverrun);
     NowSample = CapturedSampleCount;
     NowMs = Nearest(SamplesToMs(NowSample));
-    while (HasEnded(Chords, CurrentChord, ChordCount)) Chords[CurrentChord++].ShiftAtEndMs = TimeShiftMs;
+    while (HasEnded(Tables.Chords, CurrentChord, Tables.ChordCount))
+        Tables.Chords[CurrentChord++].ShiftAtEndMs = TimeShiftMs;
     UpdateAutoScroll();
 }
 
@@ -104,9 +105,9 @@ void WaitForPitch(NoteRec& note, bool hit) {
 void JudgeTickInto(TickArray<VerdictEnum>& pitchVerdicts, TickArray<VerdictEnum>& onsetVerdicts) {
     const int tick = TickIndex;
     pitchVerdicts[tick] = TickLoudnessVerdict[tick] = verdictNone;
-    if (CurrentNote >= NoteCount) return;
+    if (CurrentNote >= Tables.NoteCount) return;
 
-    NoteRec& note = Notes[CurrentNote];
+    NoteRec& note = Tables.Notes[CurrentNote];
     TickLoudnessVerdict[tick] = LoudnessVerdict(TickPeak[tick], note);
     const bool loudnessOk = TickLoudnessVerdict[tick] == verdictOk;
     if (loudnessOk) ++LoudnessCount;
@@ -139,13 +140,13 @@ void ResetJudge() {
 bool AdvanceTick() {
     if (TickIndex >= 0 && TickSkipped[TickIndex]) ReleaseWait();
     StartTick();
-    for (; HasEnded(Notes, CurrentNote, NoteCount); ++CurrentNote) JudgeNoteEnd();
+    for (; HasEnded(Tables.Notes, CurrentNote, Tables.NoteCount); ++CurrentNote) JudgeNoteEnd();
     return TickIndex < lastTakeTick;
 }
 
 void AdvanceUnjudgedTick() {
     StartTick();
-    while (HasEnded(Notes, CurrentNote, NoteCount)) ++CurrentNote;
+    while (HasEnded(Tables.Notes, CurrentNote, Tables.NoteCount)) ++CurrentNote;
 }
 
 void JudgeTick() { JudgeTickInto(TickPitchVerdict, OnsetPitchVerdict); }
@@ -155,9 +156,9 @@ void JudgeReplayTick() { JudgeTickInto(ReplayPitchVerdict, ReplayOnsetPitchVerdi
 bool WaitingForPitch() { return Waiting; }
 
 void TrackOnsetPeak(int nowSample, int peak, int peakPosition) {
-    if (CurrentNote >= NoteCount) return;
-    NoteRec& note = Notes[CurrentNote];
-    NoteRec& next = Notes[CurrentNote + 1];
+    if (CurrentNote >= Tables.NoteCount) return;
+    NoteRec& note = Tables.Notes[CurrentNote];
+    NoteRec& next = Tables.Notes[CurrentNote + 1];
     const int sample = std::max(0, nowSample + peakPosition);
     const double timeMs = SamplesToMs(sample) - TimeShiftMs;
     const double quarterMs = note.LengthMs / 4.0;
@@ -171,7 +172,7 @@ void TrackOnsetPeak(int nowSample, int peak, int peakPosition) {
 }
 
 bool JudgePartEnd(bool skipped) {
-    bool& passed = ExerciseParts[CurrentPart].Current;
+    bool& passed = Tables.ExerciseParts[CurrentPart].Current;
     if (!NoteIsOk()) passed = skipped;
     return passed;
 }

@@ -90,7 +90,7 @@ void SetLedgerLines(NoteRec& note) {
 }
 
 void SpellNoteOnStaff(int index, int rawStaffPos) {
-    NoteRec& note = Notes[index];
+    NoteRec& note = Tables.Notes[index];
     if (rawStaffPos % staffStep == 0) {
         note.StaffPos = rawStaffPos;
         note.Accidental = KeyAlteration(Song.SongKey, StaffLetter(rawStaffPos)) == 0 ? ' ' : '=';
@@ -102,7 +102,7 @@ void SpellNoteOnStaff(int index, int rawStaffPos) {
 }
 
 bool NoteSpelledFlat(int index) {
-    const char accidental = Notes[index].Accidental;
+    const char accidental = Tables.Notes[index].Accidental;
     return accidental == '_' || (accidental == ' ' && Song.UseFlats);
 }
 

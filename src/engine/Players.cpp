@@ -35,8 +35,8 @@ void PlayMelody(SoundEnum sound, char dynamic) { Play(sourceMelody, MelodySoundP
 
 int AccompanimentLagMs() {
     // A part becomes the current one a little before it starts.
-    const bool started = CaptureClockMs + tickMs >= Notes[CurrentPartFirst].StartMs + TimeShiftMs;
-    return TimeShiftMs + ExerciseParts[started ? CurrentPart : std::max(CurrentPart - 1, 0)].RepeatedMs;
+    const bool started = CaptureClockMs + tickMs >= Tables.Notes[CurrentPartFirst].StartMs + TimeShiftMs;
+    return TimeShiftMs + Tables.ExerciseParts[started ? CurrentPart : std::max(CurrentPart - 1, 0)].RepeatedMs;
 }
 
 void PauseAccompaniment() {

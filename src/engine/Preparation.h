@@ -28,7 +28,7 @@ void WidenPitchBandForGlide(int index);
 /// Takes `Song.PitchToleranceCents` from `PitchSensitivitySetting` and sets and widens every note's band.
 void ApplyPitchSensitivity();
 
-/// Sets `LastPitch` of every part and the pitch of `CountOffNote` from the notes; A4 where none sounds.
+/// Sets `LastPitch` of every part and the pitch of `Tables.CountOffNote` from the notes; A4 where none sounds.
 void SetCuePitches();
 
 /// Copies the notes, chords, counting positions, key and tempo into their `Loaded` twins.

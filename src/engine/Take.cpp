@@ -33,7 +33,7 @@ void StoreTick(int tick, const WindowRec& window) {
     TickTimeMs[tick] = Trunc(SamplesToMs(CapturedSampleCount));
     TickPeak[tick] = window.Peak;
     TickPeakPos[tick] = window.PeakPosition;
-    TickSpacingMs[tick] = Notes[CurrentNote].SpacingMs;
+    TickSpacingMs[tick] = Tables.Notes[CurrentNote].SpacingMs;
 }
 
 }  // namespace

@@ -20,28 +20,30 @@ void RewindTimeline() {
 }
 
 void ClearSongMarks() {
-    for (const auto track : {std::span(Notes).first(NoteCount + 1), std::span(Chords).first(ChordCount + 1)}) {
+    for (const auto track :
+         {std::span(Tables.Notes).first(Tables.NoteCount + 1), std::span(Tables.Chords).first(Tables.ChordCount + 1)}) {
         for (NoteRec& note : track) {
             note.PlayedAtMs = notPlayed;
             note.OnsetPeak = note.OnsetPeakSample = note.MiddlePeak = note.MiddlePeakSample = note.ShiftAtEndMs = 0;
         }
     }
-    for (CountEventRec& event : std::span(CountEvents).first(CountEventCount)) event.ClickPlayedMs = notPlayed;
+    for (CountEventRec& event : std::span(Tables.CountEvents).first(Tables.CountEventCount))
+        event.ClickPlayedMs = notPlayed;
 }
 
 void LoadPart(int part) {
     CurrentPart = part;
-    CurrentPartFirst = ExerciseParts[part].First;
-    CurrentPartLast = ExerciseParts[part].Last;
-    ExerciseParts[part].Current = true;
+    CurrentPartFirst = Tables.ExerciseParts[part].First;
+    CurrentPartLast = Tables.ExerciseParts[part].Last;
+    Tables.ExerciseParts[part].Current = true;
 }
 
-int PartEndMs() { return Notes[CurrentPartLast].StartMs + Notes[CurrentPartLast].LengthMs + TimeShiftMs; }
+int PartEndMs() { return Tables.Notes[CurrentPartLast].StartMs + Tables.Notes[CurrentPartLast].LengthMs + TimeShiftMs; }
 
 bool PartHasEnded() { return PartEndMs() - tickMs <= Nearest(SamplesToMs(CapturedSampleCount + blockSamples)); }
 
 bool AdvancePart() {
-    if (ExerciseParts[CurrentPart].State == partLast) return false;
+    if (Tables.ExerciseParts[CurrentPart].State == partLast) return false;
     LoadPart(CurrentPart + 1);
     return true;
 }
@@ -52,9 +54,9 @@ TimelineSnapshotRec SnapshotTimeline() {
 }
 
 void RestoreTimeline(const TimelineSnapshotRec& snapshot) {
-    while (ClickCursor > snapshot.ClickCursor) CountEvents[--ClickCursor].ClickPlayedMs = notPlayed;
-    while (MelodyCursor > snapshot.MelodyCursor) Notes[--MelodyCursor].PlayedAtMs = notPlayed;
-    while (ChordCursor > snapshot.ChordCursor) Chords[--ChordCursor].PlayedAtMs = notPlayed;
+    while (ClickCursor > snapshot.ClickCursor) Tables.CountEvents[--ClickCursor].ClickPlayedMs = notPlayed;
+    while (MelodyCursor > snapshot.MelodyCursor) Tables.Notes[--MelodyCursor].PlayedAtMs = notPlayed;
+    while (ChordCursor > snapshot.ChordCursor) Tables.Chords[--ChordCursor].PlayedAtMs = notPlayed;
     TickIndex = snapshot.TickIndex;
     CapturedSampleCount = snapshot.CapturedSampleCount;
     CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount));

@@ -20,18 +20,18 @@ constexpr float barLineAllowancePx = 50;
 
 /// At a fast tempo the bar lines are wide, and would push the music out of the window before it is time to scroll.
 int ExcessSpacingMs() {
-    const int spacingMs = Notes[CurrentNote].SpacingMs - (ViewOffsetMs - ViewStartMs);
+    const int spacingMs = Tables.Notes[CurrentNote].SpacingMs - (ViewOffsetMs - ViewStartMs);
     // Half as much again, for those that pass while the scroll announces itself.
     return std::max(0, spacingMs - Nearest(barLineAllowancePx / PxPerMs)) * 3 / 2;
 }
 
 void MoveViewTo(int startMs) {
     ViewStartMs = std::max(ViewStartMs, startMs);
-    while (ScrollFirstNote < NoteCount && Notes[ScrollFirstNote].PlayedAtMs != notPlayed &&
-           Notes[ScrollFirstNote].PlayedAtMs < ViewStartMs) {
+    while (ScrollFirstNote < Tables.NoteCount && Tables.Notes[ScrollFirstNote].PlayedAtMs != notPlayed &&
+           Tables.Notes[ScrollFirstNote].PlayedAtMs < ViewStartMs) {
         ++ScrollFirstNote;
     }
-    ViewOffsetMs = ViewStartMs + Notes[ScrollFirstNote].SpacingMs;
+    ViewOffsetMs = ViewStartMs + Tables.Notes[ScrollFirstNote].SpacingMs;
 }
 
 }  // namespace

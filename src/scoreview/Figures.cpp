@@ -53,8 +53,8 @@ void LoadArchive(int number, std::span<Texture> textures, int width = figureWidt
 
 /// Empty unless a kick is under way.
 std::optional<BatonEnum> KickingBaton() {
-    if (!RhythmKick || MelodyCursor >= NoteCount) return std::nullopt;
-    const NoteRec& note = Notes[MelodyCursor];
+    if (!RhythmKick || MelodyCursor >= Tables.NoteCount) return std::nullopt;
+    const NoteRec& note = Tables.Notes[MelodyCursor];
     if (note.IsRest() || note.ContinuesTie()) return std::nullopt;
     const int ticksToGo = static_cast<int>((note.StartMs + TimeShiftMs - CaptureClockMs) / tickMs);
     if (ticksToGo >= std::ssize(kick)) return std::nullopt;
@@ -105,6 +105,6 @@ void DrawCatFigure() { DrawWalkingCat(batonCarried, false); }
 
 void DrawCatFigureMirrored() { DrawWalkingCat(batonCarried, true); }
 
-void DrawClappingFigureCue() { DrawWalkingCat(Notes[MelodyCursor].IsRest() ? batonCarried : batonStruck, true); }
+void DrawClappingFigureCue() { DrawWalkingCat(Tables.Notes[MelodyCursor].IsRest() ? batonCarried : batonStruck, true); }
 
 }  // namespace sonavo

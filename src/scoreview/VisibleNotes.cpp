@@ -54,11 +54,11 @@ NoteStateEnum StateOf(int index, int current) {
 }
 
 std::vector<VisibleNoteRec> VisibleNotes(int current, InkEnum ink) {
-    return VisibleEntries(Notes, NoteCount, current, ink);
+    return VisibleEntries(Tables.Notes, Tables.NoteCount, current, ink);
 }
 
 std::vector<VisibleNoteRec> VisibleChords(int current) {
-    return VisibleEntries(Chords, ChordCount, current, InkEnum::live);
+    return VisibleEntries(Tables.Chords, Tables.ChordCount, current, InkEnum::live);
 }
 
 }  // namespace sonavo

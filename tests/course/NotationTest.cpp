@@ -42,7 +42,7 @@ TEST(NotationTest, EveryLessonLoadsForEveryVoiceAndLiesInItsRange) {
         for (const TessituraEnum tessitura : allTessituras) {
             SCOPED_TRACE(LessonTitles[lesson]);
             LoadBuiltLesson(lesson, tessitura);
-            EXPECT_EQ(LoadedParts().back().Last, NoteCount - 1);
+            EXPECT_EQ(LoadedParts().back().Last, Tables.NoteCount - 1);
             for (const NoteRec& note : LoadedMelody()) {
                 EXPECT_THAT(glyphDurations, testing::Contains(note.Duration));
                 if (note.IsRest()) continue;
@@ -63,10 +63,10 @@ TEST(NotationTest, BarsAddUpAndTheChordsKeepStep) {
             due += barLength;
         }
         // The last bar leaves room for the upbeat.
-        EXPECT_EQ(Notes[NoteCount].BeatPos, due - (Song.Anacrusis > 0 ? barLength - Song.Anacrusis : 0));
+        EXPECT_EQ(Tables.Notes[Tables.NoteCount].BeatPos, due - (Song.Anacrusis > 0 ? barLength - Song.Anacrusis : 0));
 
         std::map<double, int> roomByPosition;
-        for (const NoteRec& chord : std::span(Chords).first(ChordCount))
+        for (const NoteRec& chord : std::span(Tables.Chords).first(Tables.ChordCount))
             roomByPosition[chord.BeatPos] = chord.SpacingMs;
         EXPECT_THAT(roomByPosition, testing::IsSupersetOf(barLines));
     });
@@ -75,13 +75,13 @@ TEST(NotationTest, BarsAddUpAndTheChordsKeepStep) {
 TEST(NotationTest, EachSungNoteHasOneSyllableThatEndsBeforeTheNext) {
     ForEachExercise([](int lesson) {
         if (Song.ExerciseType == ExerciseTypeEnum::Rhythm) return;
-        for (int index = 0; index < NoteCount; ++index) {
-            const NoteRec& note = Notes[index];
+        for (int index = 0; index < Tables.NoteCount; ++index) {
+            const NoteRec& note = Tables.Notes[index];
             if (note.IsRest()) continue;
             const bool held = note.SlurMark == markInner || note.SlurMark == markLast;
             EXPECT_NE(note.Lyric, "") << "note " << index;
             EXPECT_EQ(note.Lyric == "_", held) << "note " << index;
-            const int roomMs = note.LengthMs + BarSpacing(Notes[index + 1].BarLine);
+            const int roomMs = note.LengthMs + BarSpacing(Tables.Notes[index + 1].BarLine);
             EXPECT_LT(note.Lyric.size() * characterWidth, roomMs * PxPerMs) << note.Lyric;
         }
 
@@ -92,7 +92,7 @@ TEST(NotationTest, EachSungNoteHasOneSyllableThatEndsBeforeTheNext) {
             const AbcLineRec line = ClassifyAbcLine(TakeLine(text));
             if (line.Field == 'w') syllables += SplitSyllables(line.Text.substr(0, line.Text.find('\n'))).size();
         }
-        EXPECT_EQ(syllables, NoteCount - std::ranges::count_if(LoadedMelody(), &NoteRec::IsRest));
+        EXPECT_EQ(syllables, Tables.NoteCount - std::ranges::count_if(LoadedMelody(), &NoteRec::IsRest));
     });
 }
 
@@ -103,9 +103,9 @@ TEST(NotationTest, RandomLessonsDifferFromRunToRunAndTheirChordsFollow) {
         LoadBuiltLesson(lesson);
         if (std::ranges::equal(before, LoadedMelody(), {}, &NoteRec::Pitch, &NoteRec::Pitch)) return;
         random.insert(lesson);
-        ASSERT_EQ(ChordCount, NoteCount);
-        for (int index = 0; index < NoteCount; ++index) {
-            EXPECT_EQ(Chords[index].ChordSound, TransposeChord(ChordC, Notes[index].Pitch - pitchC4));
+        ASSERT_EQ(Tables.ChordCount, Tables.NoteCount);
+        for (int index = 0; index < Tables.NoteCount; ++index) {
+            EXPECT_EQ(Tables.Chords[index].ChordSound, TransposeChord(ChordC, Tables.Notes[index].Pitch - pitchC4));
         }
     });
     std::set<int> expected{5, 9, 14, 15, 17, 19};
@@ -126,9 +126,9 @@ TEST(NotationTest, IntervalLessonsAskWhatTheirTitlesSay) {
         LoadBuiltLesson(lesson);
         std::set<int> steps;
         for (const ExercisePartRec& part : LoadedParts()) {
-            steps.insert(Notes[part.Last].Pitch - Notes[part.First].Pitch);
-            EXPECT_EQ(Notes[part.First].Hidden, says("(Last)"));
-            EXPECT_EQ(Notes[part.Last].Hidden, !says("("));
+            steps.insert(Tables.Notes[part.Last].Pitch - Tables.Notes[part.First].Pitch);
+            EXPECT_EQ(Tables.Notes[part.First].Hidden, says("(Last)"));
+            EXPECT_EQ(Tables.Notes[part.Last].Hidden, !says("("));
         }
         EXPECT_EQ(steps, expected);
     }

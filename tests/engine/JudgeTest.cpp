@@ -19,7 +19,7 @@ void Perform(const SoundFunction& sound, double limitMs = 10'000) {
     ClearSongMarks();
     RewindTimeline();
     ClearTake();
-    while (CurrentNote < NoteCount && NowMs < limitMs) {
+    while (CurrentNote < Tables.NoteCount && NowMs < limitMs) {
         AdvanceTick();
         for (int sample = 0; sample < blockSamples; ++sample) {
             RecordingBuffer[TakeWriteIndex++] = static_cast<int16_t>(sound(SamplesToMs(NowSample + sample)));
@@ -101,7 +101,7 @@ TEST(Judge, WaitTillHitHoldsTheTimeLineUntilTheNoteIsFound) {
     Perform(Steady(pitchA4));
     EXPECT_EQ(CurrentNote, 1);
     EXPECT_TRUE(WaitingForPitch());
-    EXPECT_EQ(Notes[0].ShiftAtEndMs, 0);
+    EXPECT_EQ(Tables.Notes[0].ShiftAtEndMs, 0);
 }
 
 TEST(Judge, ATakeEndsAtItsLastTickAndCannotBeDrivenPastIt) {
@@ -120,14 +120,14 @@ TEST(Scroll, KeepsTheMusicInViewAtAnyTempo) {
     for (const int tempo : {30, 60, 120, 200}) {
         SetTestSong(std::vector<TestNoteRec>(80, {pitchA4}), tempo);
         RewindTimeline();
-        while (CurrentNote < NoteCount) {
+        while (CurrentNote < Tables.NoteCount) {
             CapturedSampleCount += blockSamples;
             CaptureClockMs = Nearest(SamplesToMs(CapturedSampleCount));
             PassOverSounds();
             AdvanceUnjudgedTick();
             StartAutoScroll();
             const double x =
-                (CaptureClockMs + Notes[MelodyCursor - 1].SpacingMs - ViewOffsetMs) * PxPerMs + NotesStartX;
+                (CaptureClockMs + Tables.Notes[MelodyCursor - 1].SpacingMs - ViewOffsetMs) * PxPerMs + NotesStartX;
             ASSERT_GE(x, NotesStartX) << tempo << " at " << CaptureClockMs;
             ASSERT_LT(x, 1124) << tempo << " at " << CaptureClockMs;
         }

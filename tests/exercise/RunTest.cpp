@@ -204,7 +204,7 @@ TEST_F(RunTest, AnEarlyStopInheritsNothingFromTheLastRun) {
         EXPECT_EQ(TakeTickCount, -1);
         EXPECT_EQ(TakeBlocks(), 1u);
         EXPECT_EQ(MelodyCursor, 0);
-        EXPECT_EQ(Notes[0].Pitch, 27) << "the reference note has gone again";
+        EXPECT_EQ(Tables.Notes[0].Pitch, 27) << "the reference note has gone again";
     }
 }
 
@@ -240,7 +240,7 @@ TEST_F(RunTest, AMissedPartIsSungAgainWithItsOwnAccompaniment) {
         FinishRun();
 
         std::vector<int> sung;
-        for (int note = 0; note < NoteCount; ++note) sung.push_back(Notes[note].Pitch);
+        for (int note = 0; note < Tables.NoteCount; ++note) sung.push_back(Tables.Notes[note].Pitch);
         EXPECT_THAT(sung, ElementsAre(27, 29, 31, 32, 31, 32, 34, 36, 34, 36));
         EXPECT_EQ(NoteOkCount, 8);
     }
@@ -256,7 +256,7 @@ TEST_F(RunTest, SkipEndsTheRepetitionsEvenBeforeTheFirstTick) {
     ASSERT_EQ(TickIndex, -1);
     scripted::SendInput({InputKindEnum::release, {660, 25}});
     FinishRun();
-    EXPECT_EQ(NoteCount, 2);
+    EXPECT_EQ(Tables.NoteCount, 2);
 }
 
 TEST_F(RunTest, AfterFiveMinutesTheRunEndsAndTheWholeTakeIsKept) {

@@ -17,24 +17,24 @@ using testing::FieldsAre;
 
 std::string CountedBeats() {
     std::string beats;
-    for (int index = 0; index < CountEventCount; index += 4) beats += CountEvents[index].Syllable;
+    for (int index = 0; index < Tables.CountEventCount; index += 4) beats += Tables.CountEvents[index].Syllable;
     return beats;
 }
 
 TEST(Piece, InheritsNothingFromTheSongBefore) {
-    for (NoteRec& note : Notes) note = {.PlayedAtMs = 5, .Hidden = true, .Lyric = "la", .ShiftAtEndMs = 900};
-    ExerciseParts[1] = {.First = 700, .Last = 800, .RepeatedMs = 3000};
+    for (NoteRec& note : Tables.Notes) note = {.PlayedAtMs = 5, .Hidden = true, .Lyric = "la", .ShiftAtEndMs = 900};
+    Tables.ExerciseParts[1] = {.First = 700, .Last = 800, .RepeatedMs = 3000};
     BlindExercise = true;
-    Song.Anacrusis = TimeShiftMs = ChordCount = 16;
+    Song.Anacrusis = TimeShiftMs = Tables.ChordCount = 16;
 
     LoadPiece({.Lengths = EqualNotes(4, 16), .Parts = {{0, 1}, {2, 3}}});
 
-    for (const NoteRec& note : std::span(Notes).first(NoteCount + 1)) {
+    for (const NoteRec& note : std::span(Tables.Notes).first(Tables.NoteCount + 1)) {
         EXPECT_FALSE(note.Hidden || note.IsRest() || !note.Lyric.empty() || note.ShiftAtEndMs != 0);
         EXPECT_EQ(note.PlayedAtMs, notPlayed);
         EXPECT_EQ(note.Pitch, pitchA4);
     }
-    EXPECT_FALSE(BlindExercise || Song.Anacrusis != 0 || TimeShiftMs != 0 || ChordCount != 0);
+    EXPECT_FALSE(BlindExercise || Song.Anacrusis != 0 || TimeShiftMs != 0 || Tables.ChordCount != 0);
     EXPECT_TRUE(AdvancePart());
     EXPECT_EQ(PartEndMs(), 4000);
     EXPECT_FALSE(AdvancePart());
@@ -50,13 +50,13 @@ TEST(Piece, IsTimedAndCountedInItsMeter) {
                .Flats = {1}});
 
     EXPECT_EQ(CountedBeats(), "123123");
-    EXPECT_EQ(Notes[2].StartMs, 1667);
-    EXPECT_EQ(Notes[2].CountSyllable, '+');
-    EXPECT_FALSE(CountEvents[4].Onset);
-    EXPECT_EQ(Notes[1].Pitch, pitchA4 + 1);
-    EXPECT_EQ(Notes[0].LedgerCount, 1);
-    EXPECT_EQ(Notes[2].SpacingMs, 0);
-    EXPECT_EQ(CountEvents[12].SpacingMs, BarSpacing(barSingle));
+    EXPECT_EQ(Tables.Notes[2].StartMs, 1667);
+    EXPECT_EQ(Tables.Notes[2].CountSyllable, '+');
+    EXPECT_FALSE(Tables.CountEvents[4].Onset);
+    EXPECT_EQ(Tables.Notes[1].Pitch, pitchA4 + 1);
+    EXPECT_EQ(Tables.Notes[0].LedgerCount, 1);
+    EXPECT_EQ(Tables.Notes[2].SpacingMs, 0);
+    EXPECT_EQ(Tables.CountEvents[12].SpacingMs, BarSpacing(barSingle));
 }
 
 TEST(LipSync, RestsInPausesButNotBetweenWords) {

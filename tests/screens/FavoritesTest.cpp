@@ -176,10 +176,10 @@ TEST_F(FavoritesTest, RealSongsAreSungToTheirScorePageInStepWithTheirAccompanime
         ClickText("Start");
         WaitForScreen(screenExercise);
         PlayAccompaniment = true;
-        ASSERT_TRUE(RunUntil([] { return CurrentNote > NoteCount * 9 / 10; }, 400'000));
+        ASSERT_TRUE(RunUntil([] { return CurrentNote > Tables.NoteCount * 9 / 10; }, 400'000));
         EXPECT_NEAR(SamplesToMs(scripted::SourcePosition(SoundSources[sourceAccompaniment])), NowMs, 3 * tickMs);
         WaitForScreen(screenScoreOverview, 400'000);
-        EXPECT_GT(PitchHitCount * tickMs, 0.75 * Notes[NoteCount].StartMs);
+        EXPECT_GT(PitchHitCount * tickMs, 0.75 * Tables.Notes[Tables.NoteCount].StartMs);
         CurrentScreen = screenLessonSelection;
         WaitForScreen(screenLessonSelection);
     }

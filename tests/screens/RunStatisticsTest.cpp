@@ -21,20 +21,21 @@ constexpr int half = 7;
 class RunStatisticsTest : public testing::Test {
 protected:
     RunStatisticsTest() {
-        NoteCount = MelodyCursor = 0;
-        Notes[0] = {};
+        Tables.NoteCount = MelodyCursor = 0;
+        Tables.Notes[0] = {};
         WaitTillHit = false;
     }
 
     NoteRec& Append(int pitch, double length, bool played = true) {
-        NoteRec& note = Notes[NoteCount++];
+        NoteRec& note = Tables.Notes[Tables.NoteCount++];
         note.Letter = pitch == rest ? restLetter : 'A';
         note.RawStaffPos = pitch == rest ? 0 : PitchToStaffPosition(pitch);
         note.PlayedAtMs = played ? note.StartMs : notPlayed;
-        if (played) MelodyCursor = NoteCount;
-        Notes[NoteCount] = {};
-        Notes[NoteCount].BeatPos = note.BeatPos + length;
-        Notes[NoteCount].StartMs = static_cast<int>(Notes[NoteCount].BeatPos * 1000 / quarterNoteLength);
+        if (played) MelodyCursor = Tables.NoteCount;
+        Tables.Notes[Tables.NoteCount] = {};
+        Tables.Notes[Tables.NoteCount].BeatPos = note.BeatPos + length;
+        Tables.Notes[Tables.NoteCount].StartMs =
+            static_cast<int>(Tables.Notes[Tables.NoteCount].BeatPos * 1000 / quarterNoteLength);
         return note;
     }
 

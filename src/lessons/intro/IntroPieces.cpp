@@ -63,11 +63,11 @@ constexpr int demoTickMs = 58;
 
 /// Fills the take, up to the end of the song, with a loudness that was right throughout.
 void InventTake(int (*peakAt)(int timeMs)) {
-    NowMs = Notes[NoteCount].StartMs - 1;
+    NowMs = Tables.Notes[Tables.NoteCount].StartMs - 1;
     TickIndex = NowMs / demoTickMs;
     for (int tick = 0; tick <= TickIndex; ++tick) {
         TickTimeMs[tick] = tick * demoTickMs;
-        TickSpacingMs[tick] = Notes[NoteAt(TickTimeMs[tick])].SpacingMs;
+        TickSpacingMs[tick] = Tables.Notes[NoteAt(TickTimeMs[tick])].SpacingMs;
         TickPeak[tick] = peakAt(TickTimeMs[tick]);
         TickLoudnessVerdict[tick] = verdictOk;
     }
@@ -79,7 +79,7 @@ int KingsPeakAt(int timeMs) {
     if (timeMs / demoTickMs < std::ssize(kingsOpening)) return kingsOpening[timeMs / demoTickMs];
     const int index = NoteAt(timeMs);
     const double fading =
-        std::max(0.0, timeMs - Notes[index].StartMs - holdMs + 0.0) / (Notes[index].LengthMs - holdMs);
+        std::max(0.0, timeMs - Tables.Notes[index].StartMs - holdMs + 0.0) / (Tables.Notes[index].LengthMs - holdMs);
     return std::max(kingsOpening[0], Nearest(kingsPeaks[index] * (1 - fading * 2 / 3)));
 }
 
@@ -96,7 +96,7 @@ void LoadSilentPiece(const PieceRec& piece) {
 
 int NoteAt(int timeMs) {
     int index = 0;
-    while (index < NoteCount - 1 && Notes[index + 1].StartMs <= timeMs) ++index;
+    while (index < Tables.NoteCount - 1 && Tables.Notes[index + 1].StartMs <= timeMs) ++index;
     return index;
 }
 
@@ -113,12 +113,12 @@ void LoadBeatDemoScore() {
     constexpr int clapPeak = 18000;
     LoadBeatScore();
     InventTake([](int) { return 6500; });
-    for (NoteRec& note : std::span(Notes).first(NoteCount)) {
+    for (NoteRec& note : std::span(Tables.Notes).first(Tables.NoteCount)) {
         note.PlayedAtMs = note.StartMs;
         note.OnsetPeak = clapPeak;
         note.OnsetPeakSample = Nearest(MsToSamples(note.StartMs));
     }
-    CurrentNote = NoteCount - 1;
+    CurrentNote = Tables.NoteCount - 1;
 }
 
 void LoadRhythmDemoScore() {
@@ -133,7 +133,7 @@ void LoadWaltzScore() { LoadSilentPiece(waltz); }
 
 void LoadWaltzDemoScore() {
     LoadWaltzScore();
-    InventTake([](int timeMs) { return Notes[NoteAt(timeMs)].Dynamic == loudDynamic ? 26500 : 18500; });
+    InventTake([](int timeMs) { return Tables.Notes[NoteAt(timeMs)].Dynamic == loudDynamic ? 26500 : 18500; });
 }
 
 void LoadQuizScore() {

@@ -52,11 +52,11 @@ NoteRec WrittenNote(const PieceRec& piece, int index) {
 }
 
 void SetNotes(const PieceRec& piece) {
-    NoteCount = static_cast<int>(piece.Lengths.size());
+    Tables.NoteCount = static_cast<int>(piece.Lengths.size());
     int position = 0;
     int spacingMs = 0;
-    for (int index = 0; index <= NoteCount; ++index) {
-        NoteRec& note = Notes[index] = WrittenNote(piece, index);
+    for (int index = 0; index <= Tables.NoteCount; ++index) {
+        NoteRec& note = Tables.Notes[index] = WrittenNote(piece, index);
         if (piece.BarsTakeRoom) spacingMs += BarSpacing(note.BarLine);
         note.SpacingMs = spacingMs;
         note.BeatPos = position;
@@ -64,12 +64,12 @@ void SetNotes(const PieceRec& piece) {
         note.LengthMs = PositionToMs(note.Duration);
         position += note.Duration;
     }
-    ChordCount = 0;
-    Chords[0] = {.StartMs = Notes[NoteCount].StartMs};
+    Tables.ChordCount = 0;
+    Tables.Chords[0] = {.StartMs = Tables.Notes[Tables.NoteCount].StartMs};
 }
 
 BeamStateEnum BeamStateOf(NoteSpanRec beam, int index) {
-    const auto isShort = [](int note) { return Notes[note].Duration <= sixteenthNoteLength; };
+    const auto isShort = [](int note) { return Tables.Notes[note].Duration <= sixteenthNoteLength; };
     if (index == beam.First) return isShort(index) ? beamShortFirst : beamFirst;
     if (index == beam.Last) return isShort(index) ? beamShortLast : beamLast;
     if (!isShort(index)) return beamInner;
@@ -78,24 +78,24 @@ BeamStateEnum BeamStateOf(NoteSpanRec beam, int index) {
 }
 
 void SetBeam(NoteSpanRec beam) {
-    const auto first = Notes.begin() + beam.First;
-    const auto highest = std::ranges::max_element(first, Notes.begin() + beam.Last + 1, {}, &NoteRec::StaffPos);
+    const auto first = Tables.Notes.begin() + beam.First;
+    const auto highest = std::ranges::max_element(first, Tables.Notes.begin() + beam.Last + 1, {}, &NoteRec::StaffPos);
     for (int index = beam.First; index <= beam.Last; ++index) {
-        NoteRec& note = Notes[index];
+        NoteRec& note = Tables.Notes[index];
         note.BeamState = BeamStateOf(beam, index);
         note.BeamFirst = beam.First;
         note.BeamLast = beam.Last;
-        note.BeamStemNote = static_cast<int>(highest - Notes.begin());
+        note.BeamStemNote = static_cast<int>(highest - Tables.Notes.begin());
     }
 }
 
 void SetSlur(NoteSpanRec slur) {
     for (int index = slur.First; index <= slur.Last; ++index) {
-        Notes[index].SlurMark = markInner;
-        Notes[index].SlurSpans[0] = {slur.First, slur.Last};
+        Tables.Notes[index].SlurMark = markInner;
+        Tables.Notes[index].SlurSpans[0] = {slur.First, slur.Last};
     }
-    Notes[slur.First].SlurMark = markFirst;
-    Notes[slur.Last].SlurMark = markLast;
+    Tables.Notes[slur.First].SlurMark = markFirst;
+    Tables.Notes[slur.Last].SlurMark = markLast;
 }
 
 CountEventRec CountEventAt(int index) {
@@ -112,31 +112,32 @@ CountEventRec CountEventAt(int index) {
 
 /// One position for each sixteenth. A note that starts between two is counted at the later one.
 void SetCountEvents() {
-    CountEventCount = 0;
-    for (int index = 0; index < NoteCount; ++index) {
-        NoteRec& note = Notes[index];
-        note.CountIndex = CountEventCount;
-        for (; CountEventCount * sixteenthNoteLength < Notes[index + 1].BeatPos; ++CountEventCount) {
-            CountEventRec& event = CountEvents[CountEventCount] = CountEventAt(CountEventCount);
+    Tables.CountEventCount = 0;
+    for (int index = 0; index < Tables.NoteCount; ++index) {
+        NoteRec& note = Tables.Notes[index];
+        note.CountIndex = Tables.CountEventCount;
+        for (; Tables.CountEventCount * sixteenthNoteLength < Tables.Notes[index + 1].BeatPos;
+             ++Tables.CountEventCount) {
+            CountEventRec& event = Tables.CountEvents[Tables.CountEventCount] = CountEventAt(Tables.CountEventCount);
             event.NoteIndex = index;
             event.SpacingMs = note.SpacingMs;
             if (event.Position != note.BeatPos) continue;
             note.CountSyllable = event.Syllable;
             event.Onset = true;
             event.BarFlag = note.BarLine != barNone;
-            event.BarSpacingMs = note.SpacingMs - (index > 0 ? Notes[index - 1].SpacingMs : 0);
+            event.BarSpacingMs = note.SpacingMs - (index > 0 ? Tables.Notes[index - 1].SpacingMs : 0);
         }
     }
-    Notes[NoteCount].CountIndex = CountEventCount;
+    Tables.Notes[Tables.NoteCount].CountIndex = Tables.CountEventCount;
 }
 
 void SetParts(std::span<const NoteSpanRec> parts) {
-    const NoteSpanRec whole[] = {{0, NoteCount - 1}};
+    const NoteSpanRec whole[] = {{0, Tables.NoteCount - 1}};
     if (parts.empty()) parts = whole;
     for (size_t part = 0; part < parts.size(); ++part) {
-        ExerciseParts[part] = {.First = parts[part].First, .Last = parts[part].Last};
+        Tables.ExerciseParts[part] = {.First = parts[part].First, .Last = parts[part].Last};
     }
-    ExerciseParts[parts.size() - 1].State = partLast;
+    Tables.ExerciseParts[parts.size() - 1].State = partLast;
 }
 
 }  // namespace

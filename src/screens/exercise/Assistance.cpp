@@ -19,7 +19,7 @@ TimelineSnapshotRec RunSnapshot;
 NoteRec AssistNoteBackup;
 
 std::optional<int> SubstitutePitch() {
-    const ExercisePartRec& part = ExerciseParts[CurrentPart];
+    const ExercisePartRec& part = Tables.ExerciseParts[CurrentPart];
     switch (NoteAssistance) {
         case NoteAssistEnum::referenceNote: return part.ReferencePitch;
         case NoteAssistEnum::randomRefNote: return part.RandomPitch;
@@ -29,7 +29,7 @@ std::optional<int> SubstitutePitch() {
 }
 
 void Substitute(int index, int pitch) {
-    NoteRec& note = Notes[index];
+    NoteRec& note = Tables.Notes[index];
     note.Hidden = false;
     note.Pitch = pitch;
     note.RawStaffPos = PitchToStaffPosition(pitch);
@@ -39,14 +39,14 @@ void Substitute(int index, int pitch) {
 
 int NotesHeard() { return NoteAssistance == NoteAssistEnum::WholePart ? CurrentPartLast - CurrentPartFirst + 1 : 1; }
 
-int AssistanceEndMs() { return Notes[CurrentPartFirst + NotesHeard()].StartMs + TimeShiftMs; }
+int AssistanceEndMs() { return Tables.Notes[CurrentPartFirst + NotesHeard()].StartMs + TimeShiftMs; }
 
 }  // namespace
 
 void BeginAssistance() {
     SilenceSources();
     RunSnapshot = SnapshotTimeline();
-    AssistNoteBackup = Notes[CurrentPartFirst];
+    AssistNoteBackup = Tables.Notes[CurrentPartFirst];
     if (const auto pitch = SubstitutePitch()) Substitute(CurrentPartFirst, *pitch);
     StartAccompaniment();
     ScheduleAssistance();
@@ -66,10 +66,11 @@ bool AssistanceIsOver() { return CaptureClockMs >= AssistanceEndMs() - tickMs; }
 void EndAssistance() {
     SilenceSources();
     // The time line goes back to the last block before the part, not to the part's very start.
-    const double leadMs = Notes[CurrentPartFirst].StartMs + TimeShiftMs - SamplesToMs(RunSnapshot.CapturedSampleCount);
+    const double leadMs =
+        Tables.Notes[CurrentPartFirst].StartMs + TimeShiftMs - SamplesToMs(RunSnapshot.CapturedSampleCount);
     HandOverAt(AssistanceEndMs() - Nearest(leadMs));
     RestoreTimeline(RunSnapshot);
-    Notes[CurrentPartFirst] = AssistNoteBackup;
+    Tables.Notes[CurrentPartFirst] = AssistNoteBackup;
 }
 
 std::string AssistanceTitle() {

@@ -135,7 +135,7 @@ void BeginSinging() {
 
 void BeginRelaxing() {
     StopExercise();
-    CurrentNote = std::min(CurrentNote + 1, NoteCount);
+    CurrentNote = std::min(CurrentNote + 1, Tables.NoteCount);
     GoTo(RunStateEnum::relax);
 }
 
@@ -203,7 +203,7 @@ void ResumeSinging() {
 void EndPart() {
     const bool passed = JudgePartEnd(std::exchange(NoteSkipped, false));
     const bool tablesFull = RepeatPartOnMiss && !passed && !RepeatExercisePart(CurrentPart);
-    if (tablesFull || ExerciseParts[CurrentPart].State == partLast) return GoTo(RunStateEnum::closeRun);
+    if (tablesFull || Tables.ExerciseParts[CurrentPart].State == partLast) return GoTo(RunStateEnum::closeRun);
     if (Assisted()) return GoTo(RunStateEnum::closePart);
     AdvancePart();
     ScheduleSinging();

@@ -28,7 +28,7 @@ constexpr double voiceAmplitude = 20000;
 double Phase = 0;
 
 void SingBlock(const Intonation& centsOff) {
-    const NoteRec& note = Notes[CurrentNote];
+    const NoteRec& note = Tables.Notes[CurrentNote];
     const double frequency = PitchFrequency(note.Pitch + centsOff(NowMs) / 100);
     for (int sample = 0; sample < blockSamples; ++sample) {
         Phase += 2 * std::numbers::pi * frequency / sampleRate;
@@ -52,7 +52,7 @@ void ShowSong(std::string_view melody, std::string_view chords, TessituraEnum te
     ApplyTempo();
     BuildNoteTrack(song);
     BuildChordTrack(ReadAbcChords(chords));
-    ExerciseParts[0] = {.Last = NoteCount - 1, .State = partLast};
+    Tables.ExerciseParts[0] = {.Last = Tables.NoteCount - 1, .State = partLast};
     RewindTimeline();
     ClearTake();
 }
