@@ -8,6 +8,7 @@
 #include "base/DebugLog.h"
 #include "base/FatalStop.h"
 #include "base/Paths.h"
+#include "engine/Song.h"
 #include "frame/Capture.h"
 #include "frame/FrameClock.h"
 #include "frame/ScreenDriver.h"
@@ -19,6 +20,12 @@ namespace {
 constexpr int exitOutsideBundle = 2;
 constexpr int exitNoLogFolder = 7;
 constexpr int exitCannotCreateLog = 8;
+
+/// A second start in the same process inherits nothing from the first.
+void SetStaticDefaults() {
+    Song = {};
+    Tables = {};
+}
 
 void FindResources(const Path& executable) {
     if (executable.parent_path().filename() != "bin") {
@@ -56,6 +63,7 @@ void OpenSoundDevices() {
 }  // namespace
 
 void StartSonavo(const Path& executable) {
+    SetStaticDefaults();
     FindResources(executable);
     StartDebugLog();
     SetScreenTable(ScreenTable());

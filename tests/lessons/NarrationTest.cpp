@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "content/notation/AbcReader.h"
 #include "engine/Pitch.h"
 #include "engine/Song.h"
 #include "engine/Timeline.h"
@@ -57,6 +58,34 @@ TEST(Piece, IsTimedAndCountedInItsMeter) {
     EXPECT_EQ(Tables.Notes[0].LedgerCount, 1);
     EXPECT_EQ(Tables.Notes[2].SpacingMs, 0);
     EXPECT_EQ(Tables.CountEvents[12].SpacingMs, BarSpacing(barSingle));
+}
+
+/// A piece is beamed as the notation reader beams the same notes written without blanks.
+TEST(Piece, IsBeamedAsTheNotationReaderBeams) {
+    struct CaseRec {
+        std::string_view Written;
+        std::vector<int> Lengths;
+        std::vector<int> StaffPositions;
+        NoteSpanRec Beam;
+    };
+    const CaseRec cases[] = {
+        // Of two equally high notes the later carries the beam when the group ends below them.
+        {"L:1/8\nAccEE2", {8, 8, 8, 8, 16}, {230, 250, 250, 200, 200}, {0, 3}},
+        {"L:1/8\nEcceE2", {8, 8, 8, 8, 16}, {200, 250, 250, 270, 200}, {0, 3}},
+        {"L:1/16\nA2BcdB2A4", {8, 4, 4, 4, 8, 16}, {230, 240, 250, 260, 240, 230}, {0, 4}},
+    };
+    for (const CaseRec& written : cases) {
+        const AbcSongRec read = ReadAbcMelody(written.Written, TessituraEnum::none);
+        LoadPiece({.Lengths = written.Lengths, .StaffPositions = written.StaffPositions, .Beams = {written.Beam}});
+        for (int index = 0; index < read.ElementCount(); ++index) {
+            const NoteRec& expected = read.Elements[index];
+            const NoteRec& note = Tables.Notes[index];
+            EXPECT_EQ(std::tie(note.BeamState, note.BeamFirst, note.BeamLast, note.BeamStemNote, note.Pitch),
+                      std::tie(expected.BeamState, expected.BeamFirst, expected.BeamLast, expected.BeamStemNote,
+                               expected.Pitch))
+                << written.Written << " note " << index;
+        }
+    }
 }
 
 TEST(LipSync, RestsInPausesButNotBetweenWords) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "content/notation/AbcGroups.h"
 #include "engine/CountCurve.h"
 #include "engine/Pitch.h"
 #include "engine/Preparation.h"
@@ -12,8 +13,6 @@
 
 namespace sonavo {
 namespace {
-
-constexpr int halfStepOnStaff = 5;
 
 void SetOptionsAndHeader(const PieceRec& piece) {
     PutOptionsInForce({.AssistanceClick = ClickEnum::RhythmClick,
@@ -36,15 +35,10 @@ NoteRec WrittenNote(const PieceRec& piece, int index) {
     const auto entryOf = [&](const std::vector<int>& column) { return column[index < std::ssize(column) ? index : 0]; };
     NoteRec note;
     note.Duration = entryOf(piece.Lengths);
-    note.RawStaffPos = note.StaffPos = entryOf(piece.StaffPositions);
+    note.StaffPos = entryOf(piece.StaffPositions);
     if (!Lists(piece.Rests, index)) note.Letter = StaffLetter(note.StaffPos);
-    note.RawStaffPos += KeyAlteration(piece.Key, StaffLetter(note.StaffPos)) * halfStepOnStaff;
-    if (Lists(piece.Flats, index)) {
-        note.Accidental = '_';
-        note.RawStaffPos -= halfStepOnStaff;
-    }
-    note.Pitch = StaffPositionToPitch(note.RawStaffPos);
-    SetLedgerLines(note);
+    if (Lists(piece.Flats, index)) note.Accidental = '_';
+    PlaceHead(note, WrittenAlteration(note, piece.Key));
     if (Lists(piece.BarLines, index)) note.BarLine = barSingle;
     if (Lists(piece.Accents, index)) note.Dynamic = loudDynamic;
     if (index < std::ssize(piece.Lyrics)) note.Lyric = piece.Lyrics[index];
@@ -68,34 +62,19 @@ void SetNotes(const PieceRec& piece) {
     Tables.Chords[0] = {.StartMs = Tables.Notes[Tables.NoteCount].StartMs};
 }
 
-BeamStateEnum BeamStateOf(NoteSpanRec beam, int index) {
-    const auto isShort = [](int note) { return Tables.Notes[note].Duration <= sixteenthNoteLength; };
-    if (index == beam.First) return isShort(index) ? beamShortFirst : beamFirst;
-    if (index == beam.Last) return isShort(index) ? beamShortLast : beamLast;
-    if (!isShort(index)) return beamInner;
-    if (!isShort(index - 1)) return beamShortAfterLong;
-    return isShort(index + 1) ? beamShortBetweenShort : beamShortAfterShort;
-}
-
-void SetBeam(NoteSpanRec beam) {
-    const auto first = Tables.Notes.begin() + beam.First;
-    const auto highest = std::ranges::max_element(first, Tables.Notes.begin() + beam.Last + 1, {}, &NoteRec::StaffPos);
-    for (int index = beam.First; index <= beam.Last; ++index) {
-        NoteRec& note = Tables.Notes[index];
-        note.BeamState = BeamStateOf(beam, index);
-        note.BeamFirst = beam.First;
-        note.BeamLast = beam.Last;
-        note.BeamStemNote = static_cast<int>(highest - Tables.Notes.begin());
+/// As the notation reader joins notes that are written without a blank between them.
+void SetBeams(const std::vector<NoteSpanRec>& beams) {
+    const auto notes = std::span(Tables.Notes);
+    for (const NoteSpanRec beam : beams) {
+        for (int index = beam.First; index <= beam.Last; ++index) JoinBeamGroup(notes.first(index + 1));
+        CloseBeamGroup(notes.first(beam.Last + 1));
     }
+    MarkShortBeams(notes.first(Tables.NoteCount + 1));
 }
 
 void SetSlur(NoteSpanRec slur) {
-    for (int index = slur.First; index <= slur.Last; ++index) {
-        Tables.Notes[index].SlurMark = markInner;
-        Tables.Notes[index].SlurSpans[0] = {slur.First, slur.Last};
-    }
-    Tables.Notes[slur.First].SlurMark = markFirst;
-    Tables.Notes[slur.Last].SlurMark = markLast;
+    OpenSlur(Tables.Notes[slur.First]);
+    CloseSlur(std::span(Tables.Notes).first(slur.Last + 1));
 }
 
 CountEventRec CountEventAt(int index) {
@@ -153,7 +132,7 @@ std::vector<NoteSpanRec> BeamedPairs(int first, int last) {
 void LoadPiece(const PieceRec& piece) {
     SetOptionsAndHeader(piece);
     SetNotes(piece);
-    for (const NoteSpanRec beam : piece.Beams) SetBeam(beam);
+    SetBeams(piece.Beams);
     for (const NoteSpanRec slur : piece.Slurs) SetSlur(slur);
     SetCountEvents();
     SetParts(piece.Parts);
