@@ -8,6 +8,7 @@
 #include "base/DebugLog.h"
 #include "base/FatalStop.h"
 #include "base/Paths.h"
+#include "engine/Song.h"
 #include "engine/Take.h"
 #include "engine/Timeline.h"
 #include "frame/Capture.h"
@@ -68,6 +69,8 @@ void SetStaticDefaults() {
     Timeline = {};
     View = {};
     ResetTake();
+    Song = {};
+    Tables = {};
 }
 
 }  // namespace

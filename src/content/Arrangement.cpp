@@ -21,7 +21,8 @@ bool IsJoined(const NoteRec& element) {
 /// Notes that are joined to their neighbours cannot be moved, nor those under chords that are.
 bool CanRearrange(const ExercisePartRec& part) {
     for (int index = part.First; index <= part.Last; ++index) {
-        if (IsJoined(Notes[index]) || (index <= ChordCount && IsJoined(Chords[index]))) return false;
+        if (IsJoined(Tables.Notes[index]) || (index <= Tables.ChordCount && IsJoined(Tables.Chords[index])))
+            return false;
     }
     return true;
 }
@@ -41,15 +42,15 @@ struct PlaceRec {
 
 /// The count itself runs on as before; only which note owns which position changes.
 void PutNote(int index, const LooseNoteRec& loose, const PlaceRec& place, double beatPos, int countIndex) {
-    NoteRec& note = Notes[index] = loose.Note;
+    NoteRec& note = Tables.Notes[index] = loose.Note;
     note.BarLine = place.BarLine;
     note.SpacingMs = place.SpacingMs;
     note.BeatPos = beatPos;
     note.StartMs = PositionToMs(beatPos);
     note.CountIndex = countIndex;
-    note.CountSyllable = CountEvents[countIndex].Syllable;
+    note.CountSyllable = Tables.CountEvents[countIndex].Syllable;
     for (int offset = 0; offset < loose.CountEvents; ++offset) {
-        CountEventRec& event = CountEvents[countIndex + offset];
+        CountEventRec& event = Tables.CountEvents[countIndex + offset];
         event.NoteIndex = index;
         event.SpacingMs = place.SpacingMs;
         event.Onset = offset == 0;
@@ -62,12 +63,12 @@ void ShuffleNotes(const ExercisePartRec& part) {
     std::vector<LooseNoteRec> looseNotes;
     std::vector<PlaceRec> places;
     for (int index = part.First; index <= part.Last; ++index) {
-        const NoteRec& note = Notes[index];
-        looseNotes.push_back({note, Notes[index + 1].CountIndex - note.CountIndex});
-        places.push_back({note.BarLine, note.SpacingMs, CountEvents[note.CountIndex].BarSpacingMs});
+        const NoteRec& note = Tables.Notes[index];
+        looseNotes.push_back({note, Tables.Notes[index + 1].CountIndex - note.CountIndex});
+        places.push_back({note.BarLine, note.SpacingMs, Tables.CountEvents[note.CountIndex].BarSpacingMs});
     }
-    double beatPos = Notes[part.First].BeatPos;
-    int countIndex = Notes[part.First].CountIndex;
+    double beatPos = Tables.Notes[part.First].BeatPos;
+    int countIndex = Tables.Notes[part.First].CountIndex;
     for (int index = part.First; index <= part.Last; ++index) {
         std::swap(looseNotes[RandomInt(static_cast<int>(looseNotes.size()))], looseNotes.back());
         const LooseNoteRec& drawn = looseNotes.back();
@@ -79,13 +80,13 @@ void ShuffleNotes(const ExercisePartRec& part) {
 }
 
 bool SingsSolfege() {
+    const ExerciseTypeEnum type = Song.ExerciseType;
     using enum ExerciseTypeEnum;
-    return ExerciseType == Pitch || ExerciseType == NoteOk || ExerciseType == IntervalFirst ||
-           ExerciseType == IntervalLast;
+    return type == Pitch || type == NoteOk || type == IntervalFirst || type == IntervalLast;
 }
 
 void SetPitch(int index, int pitch) {
-    NoteRec& note = Notes[index];
+    NoteRec& note = Tables.Notes[index];
     note.Pitch = std::clamp<int>(pitch, 0, PitchFrequencyTable.size() - 1);
     note.RawStaffPos = PitchToStaffPosition(note.Pitch);
     SpellNoteOnStaff(index, note.RawStaffPos);
@@ -97,10 +98,10 @@ void SetPitch(int index, int pitch) {
 
 /// A chord line with one entry to a note follows the melody with the major chord on each note.
 void NameChordsAfterNotes(const ExercisePartRec& part) {
-    if (NoteCount != ChordCount) return;
+    if (Tables.NoteCount != Tables.ChordCount) return;
     for (int index = part.First; index <= part.Last; ++index) {
-        Chords[index].ChordText = PitchClassName(IsSpelledFlat(Notes[index]), Notes[index].Pitch);
-        Chords[index].ChordSound = ChordNameToSound(Chords[index].ChordText);
+        Tables.Chords[index].ChordText = PitchClassName(IsSpelledFlat(Tables.Notes[index]), Tables.Notes[index].Pitch);
+        Tables.Chords[index].ChordSound = ChordNameToSound(Tables.Chords[index].ChordText);
     }
 }
 
@@ -115,7 +116,7 @@ void DrawPitches(const ExercisePartRec& part, int octavesDown) {
     constexpr int redraws = 2;
     for (int index = part.First; index <= part.Last; ++index) {
         int pitch = DrawPitch(part, octavesDown);
-        for (int redraw = 0; redraw < redraws && index > 0 && pitch == Notes[index - 1].Pitch; ++redraw) {
+        for (int redraw = 0; redraw < redraws && index > 0 && pitch == Tables.Notes[index - 1].Pitch; ++redraw) {
             pitch = DrawPitch(part, octavesDown);
         }
         SetPitch(index, pitch);
@@ -133,9 +134,9 @@ void Rearrange(const ExercisePartRec& part, int octavesDown) {
 
 /// A note that is reached downwards shows underscores in place of its syllable.
 void TransposeLessonNote(int index, int halfStepsFromPrevious) {
-    if (Notes[index].IsRest()) return;
-    SetPitch(index, Notes[index - 1].Pitch + halfStepsFromPrevious);
-    Notes[index].Melisma = halfStepsFromPrevious < 0;
+    if (Tables.Notes[index].IsRest()) return;
+    SetPitch(index, Tables.Notes[index - 1].Pitch + halfStepsFromPrevious);
+    Tables.Notes[index].Melisma = halfStepsFromPrevious < 0;
 }
 
 /// Every second note is set at the part's interval from the note before it.
@@ -148,7 +149,7 @@ void ShiftIntervals(const ExercisePartRec& part) {
 }
 
 void HideAllBut(const ExercisePartRec& part, int shown) {
-    for (int index = part.First; index <= part.Last; ++index) Notes[index].Hidden |= index != shown;
+    for (int index = part.First; index <= part.Last; ++index) Tables.Notes[index].Hidden |= index != shown;
 }
 
 }  // namespace
@@ -157,8 +158,8 @@ void ArrangeParts(std::span<const ExercisePartRec> parts, int octavesDown) {
     for (const ExercisePartRec& part : parts) Rearrange(part, octavesDown);
     for (const ExercisePartRec& part : parts) ShiftIntervals(part);
     for (const ExercisePartRec& part : parts) {
-        if (ExerciseType == ExerciseTypeEnum::IntervalFirst) HideAllBut(part, part.First);
-        if (ExerciseType == ExerciseTypeEnum::IntervalLast) HideAllBut(part, part.Last);
+        if (Song.ExerciseType == ExerciseTypeEnum::IntervalFirst) HideAllBut(part, part.First);
+        if (Song.ExerciseType == ExerciseTypeEnum::IntervalLast) HideAllBut(part, part.Last);
     }
 }
 

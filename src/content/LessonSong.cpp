@@ -51,24 +51,22 @@ void CheckHeader(int lesson, const AbcHeaderRec& header) {
 
 void PutHeaderInForce(const AbcSongRec& melody, const PartsFileRec& parts) {
     const AbcHeaderRec& header = melody.Header;
-    SongTitle = header.Title;
-    SongComposer = header.Composer;
-    SongSource = header.Source;
-    SongKey = header.Key;
-    SongMinor = header.Minor;
-    MeterNumerator = header.MeterNumerator;
-    MeterDenominator = header.MeterDenominator;
     Tempo = header.Tempo;
-    Anacrusis = melody.Anacrusis;
-    ExerciseType = parts.Type;
-    SpeedFactor = parts.SpeedFactor;
-    ApplyKey();
-    ApplyTempo();
+    PutSongHeaderInForce({.SongTitle = header.Title,
+                          .SongComposer = header.Composer,
+                          .SongSource = header.Source,
+                          .SongKey = header.Key,
+                          .SongMinor = header.Minor,
+                          .MeterNumerator = header.MeterNumerator,
+                          .MeterDenominator = header.MeterDenominator,
+                          .Anacrusis = melody.Anacrusis,
+                          .SpeedFactor = parts.SpeedFactor,
+                          .ExerciseType = parts.Type});
 }
 
 void SetExerciseParts(const std::vector<ExercisePartRec>& parts) {
     const int end = parts.back().Last + 1;
-    *std::ranges::copy(parts, ExerciseParts.begin()).out = {.First = end, .Last = end};
+    *std::ranges::copy(parts, Tables.ExerciseParts.begin()).out = {.First = end, .Last = end};
     LoadPart(0);
 }
 

@@ -27,20 +27,22 @@ void SetLengths(std::span<NoteRec> track) {
 }
 
 void BuildCountEvents(const std::vector<CountEventRec>& events) {
-    CountEventCount = static_cast<int>(events.size());
-    std::fill(std::ranges::copy(events, CountEvents.begin()).out, CountEvents.end(), CountEventRec());
-    for (int index = 0; index < CountEventCount; ++index) {
-        CountEvents[index].TimeMs = PositionToMs(CountEvents[index].Position);
-        if (index > 0) CountEvents[index - 1].DurationMs = CountEvents[index].TimeMs - CountEvents[index - 1].TimeMs;
+    Tables.CountEventCount = static_cast<int>(events.size());
+    std::fill(std::ranges::copy(events, Tables.CountEvents.begin()).out, Tables.CountEvents.end(), CountEventRec());
+    for (int index = 0; index < Tables.CountEventCount; ++index) {
+        Tables.CountEvents[index].TimeMs = PositionToMs(Tables.CountEvents[index].Position);
+        if (index > 0)
+            Tables.CountEvents[index - 1].DurationMs =
+                Tables.CountEvents[index].TimeMs - Tables.CountEvents[index - 1].TimeMs;
     }
 }
 
 /// The scale's last "c" is the upper one.
 void ShowQuarterNotes(std::string_view letters, int octavesDown) {
     constexpr std::string_view scale = "cdefgab";
-    NoteCount = static_cast<int>(letters.size());
-    for (int index = 0; index < NoteCount; ++index) {
-        NoteRec& note = Notes[index];
+    Tables.NoteCount = static_cast<int>(letters.size());
+    for (int index = 0; index < Tables.NoteCount; ++index) {
+        NoteRec& note = Tables.Notes[index];
         note.Letter = letters[index];
         const int octave = (note.Letter == 'c' && index > 0 ? 1 : 0) - octavesDown;
         const int step = static_cast<int>(scale.find(note.Letter));
@@ -50,18 +52,18 @@ void ShowQuarterNotes(std::string_view letters, int octavesDown) {
         note.Hidden = false;
         note.BeamState = beamNone;
         note.BeamFirst = note.BeamLast = note.BeamStemNote = 0;
-        note.StartMs = index == 0 ? 0 : Nearest(Notes[index - 1].StartMs + MsPerBeat);
+        note.StartMs = index == 0 ? 0 : Nearest(Tables.Notes[index - 1].StartMs + Song.MsPerBeat);
     }
 }
 
 }  // namespace
 
 void BuildNoteTrack(const AbcSongRec& melody) {
-    NoteCount = melody.ElementCount();
-    std::ranges::copy(melody.Elements, Notes.begin());
-    SetLengths(std::span(Notes).first(NoteCount + 1));
-    for (int index = 0; index <= NoteCount; ++index) {
-        NoteRec& note = Notes[index];
+    Tables.NoteCount = melody.ElementCount();
+    std::ranges::copy(melody.Elements, Tables.Notes.begin());
+    SetLengths(std::span(Tables.Notes).first(Tables.NoteCount + 1));
+    for (int index = 0; index <= Tables.NoteCount; ++index) {
+        NoteRec& note = Tables.Notes[index];
         note.StartMs = PositionToMs(note.BeatPos);
         note.Label = NoteLabelText(note.StaffPos > note.RawStaffPos, note.Pitch, index);
     }
@@ -70,13 +72,14 @@ void BuildNoteTrack(const AbcSongRec& melody) {
 }
 
 void BuildChordTrack(const AbcSongRec& chords) {
-    ChordCount = chords.ElementCount();
-    std::ranges::copy(chords.Elements, Chords.begin());
-    SetLengths(std::span(Chords).first(ChordCount + 1));
-    for (NoteRec& chord : std::span(Chords).first(ChordCount)) chord.StartMs = PositionToMs(chord.BeatPos);
-    Chords[ChordCount - 1].LengthMs = lastChordLengthMs;
-    Chords[ChordCount].BeatPos = Notes[NoteCount].BeatPos;
-    Chords[ChordCount].StartMs = Notes[NoteCount].StartMs;
+    Tables.ChordCount = chords.ElementCount();
+    std::ranges::copy(chords.Elements, Tables.Chords.begin());
+    SetLengths(std::span(Tables.Chords).first(Tables.ChordCount + 1));
+    for (NoteRec& chord : std::span(Tables.Chords).first(Tables.ChordCount))
+        chord.StartMs = PositionToMs(chord.BeatPos);
+    Tables.Chords[Tables.ChordCount - 1].LengthMs = lastChordLengthMs;
+    Tables.Chords[Tables.ChordCount].BeatPos = Tables.Notes[Tables.NoteCount].BeatPos;
+    Tables.Chords[Tables.ChordCount].StartMs = Tables.Notes[Tables.NoteCount].StartMs;
 }
 
 void SetBuiltInLessonNotes(int lesson, int octavesDown) {

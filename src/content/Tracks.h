@@ -5,7 +5,7 @@
 
 namespace sonavo {
 
-/// The song's header, `MsPerBeat` and the key's spelling must be in force.
+/// The song's header, `Song.MsPerBeat` and the key's spelling must be in force.
 void BuildNoteTrack(const AbcSongRec& melody);
 
 /// Follows BuildNoteTrack, since the last chord lasts to the melody's end.

@@ -22,8 +22,8 @@ int HeightOf(CountKindEnum kind) {
 void ComputeCountCurve() {
     CountCurve.reserve(maxCountEvents);
     CountCurve.clear();
-    for (int index = 0; index < CountEventCount; ++index) {
-        const CountEventRec& event = CountEvents[index];
+    for (int index = 0; index < Tables.CountEventCount; ++index) {
+        const CountEventRec& event = Tables.CountEvents[index];
         const bool played = event.ClickPlayedMs != notPlayed;
         const int timeMs = played ? event.ClickPlayedMs : event.TimeMs + Timeline.TimeShiftMs;
         CountCurve.push_back(

@@ -14,11 +14,12 @@ namespace {
 
 constexpr int clicksPerBeat = 4;
 
-/// The meter's beat, where `MsPerBeat` is always a quarter.
-double MeterBeatMs() { return MsPerBeat * 4 / MeterDenominator; }
+/// The meter's beat, where `Song.MsPerBeat` is always a quarter.
+double MeterBeatMs() { return Song.MsPerBeat * 4 / Song.MeterDenominator; }
 
 double CountOffMs() {
-    return Anacrusis != 0 ? Anacrusis * MsPerBeat / quarterNoteLength : MeterNumerator * MeterBeatMs();
+    return Song.Anacrusis != 0 ? Song.Anacrusis * Song.MsPerBeat / quarterNoteLength
+                               : Song.MeterNumerator * MeterBeatMs();
 }
 
 SoundEnum CountOffClick(int place) {
@@ -43,9 +44,9 @@ void BeginCountOff() {
 void PlayCountOffNote() {
     const auto play = [](int pitch) { PlayMelodyNote(AssistanceVoice, pitch, ' ', NoteSpelledFlat(0)); };
     switch (CountOff) {
-        case CountOffEnum::withFirstNote: return play(CountOffNote.Pitch);
-        case CountOffEnum::withRefNote: return play(ExerciseParts[0].ReferencePitch);
-        case CountOffEnum::withRandomNote: return play(ExerciseParts[0].RandomPitch);
+        case CountOffEnum::withFirstNote: return play(Tables.CountOffNote.Pitch);
+        case CountOffEnum::withRefNote: return play(Tables.ExerciseParts[0].ReferencePitch);
+        case CountOffEnum::withRandomNote: return play(Tables.ExerciseParts[0].RandomPitch);
         case CountOffEnum::NoCountOff:
         case CountOffEnum::CountOffOn: return;
     }
@@ -54,7 +55,7 @@ void PlayCountOffNote() {
 void ScheduleBeatClick(int nowMs, int& cursor) {
     if (nowMs < FrameClock.NextClickEventMs) return;
     const int place = cursor++ % clicksPerBeat;
-    if (place == 0) BeatInBar = BeatInBar % MeterNumerator + 1;
+    if (place == 0) BeatInBar = BeatInBar % Song.MeterNumerator + 1;
     if (const SoundEnum click = CountOffClick(place); click != NoSound) PlayEffect(click);
 
     // The beat after the count-off belongs to the song.
@@ -67,7 +68,7 @@ bool StepCountOff() {
     return FrameClock.CapturedSampleCount / blockSamples >= Nearest(CountOffMs() / tickMs) - 1;
 }
 
-int MetronomeStep() { return Trunc(std::fmod(FrameClock.CaptureClockMs / MsPerBeat, 1) * metronomeSteps); }
+int MetronomeStep() { return Trunc(std::fmod(FrameClock.CaptureClockMs / Song.MsPerBeat, 1) * metronomeSteps); }
 
 void EndCountOff() {
     StopEffect();

@@ -9,7 +9,7 @@ namespace sonavo {
 
 constexpr int metronomeSteps = 24;
 
-/// 1 to `MeterNumerator`; 0 before the first click.
+/// 1 to `Song.MeterNumerator`; 0 before the first click.
 inline int BeatInBar = 0;
 
 /// Rewinds the time line, starts the capture and sounds the first click.

@@ -52,14 +52,14 @@ void ReleaseWait() {
 }
 
 void JudgeNoteEnd() {
-    NoteRec& note = Notes[Timeline.CurrentNote];
+    NoteRec& note = Tables.Notes[Timeline.CurrentNote];
     note.ShiftAtEndMs = Timeline.TimeShiftMs;
     Totals.OnBeatScore += OnBeatPoints(note);
     // A part's last note ends when the next part is already current. `JudgePartEnd` has seen to that one.
     if (NoteIsOk()) {
         ++Totals.NoteOkCount;
     } else if (Judge.PartAtNoteStart == Timeline.CurrentPart) {
-        ExerciseParts[Timeline.CurrentPart].Current = false;
+        Tables.ExerciseParts[Timeline.CurrentPart].Current = false;
     }
     Judge.ConsecutivePitchHits = 0;
     Judge.Waiting = false;
@@ -75,8 +75,8 @@ void StartTick() {
     if (++Timeline.TickIndex > lastTakeTick + 1) FatalStop(Timeline.TickIndex, stopTakeOverrun);
     Timeline.NowSample = FrameClock.CapturedSampleCount;
     Timeline.NowMs = Nearest(SamplesToMs(Timeline.NowSample));
-    while (HasEnded(Chords, Timeline.CurrentChord, ChordCount))
-        Chords[Timeline.CurrentChord++].ShiftAtEndMs = Timeline.TimeShiftMs;
+    while (HasEnded(Tables.Chords, Timeline.CurrentChord, Tables.ChordCount))
+        Tables.Chords[Timeline.CurrentChord++].ShiftAtEndMs = Timeline.TimeShiftMs;
     UpdateAutoScroll();
 }
 
@@ -110,9 +110,9 @@ void WaitForPitch(NoteRec& note, bool hit) {
 void JudgeTickInto(TickArray<VerdictEnum>& pitchVerdicts, TickArray<VerdictEnum>& onsetVerdicts) {
     const int tick = Timeline.TickIndex;
     pitchVerdicts[tick] = Analysis.TickLoudnessVerdict[tick] = verdictNone;
-    if (Timeline.CurrentNote >= NoteCount) return;
+    if (Timeline.CurrentNote >= Tables.NoteCount) return;
 
-    NoteRec& note = Notes[Timeline.CurrentNote];
+    NoteRec& note = Tables.Notes[Timeline.CurrentNote];
     Analysis.TickLoudnessVerdict[tick] = LoudnessVerdict(Analysis.TickPeak[tick], note);
     const bool loudnessOk = Analysis.TickLoudnessVerdict[tick] == verdictOk;
     if (loudnessOk) ++Totals.LoudnessCount;
@@ -144,13 +144,13 @@ void ResetJudge() {
 bool AdvanceTick() {
     if (Timeline.TickIndex >= 0 && Analysis.TickSkipped[Timeline.TickIndex]) ReleaseWait();
     StartTick();
-    for (; HasEnded(Notes, Timeline.CurrentNote, NoteCount); ++Timeline.CurrentNote) JudgeNoteEnd();
+    for (; HasEnded(Tables.Notes, Timeline.CurrentNote, Tables.NoteCount); ++Timeline.CurrentNote) JudgeNoteEnd();
     return Timeline.TickIndex < lastTakeTick;
 }
 
 void AdvanceUnjudgedTick() {
     StartTick();
-    while (HasEnded(Notes, Timeline.CurrentNote, NoteCount)) ++Timeline.CurrentNote;
+    while (HasEnded(Tables.Notes, Timeline.CurrentNote, Tables.NoteCount)) ++Timeline.CurrentNote;
 }
 
 void JudgeTick() { JudgeTickInto(Analysis.TickPitchVerdict, Analysis.OnsetPitchVerdict); }
@@ -160,9 +160,9 @@ void JudgeReplayTick() { JudgeTickInto(Analysis.ReplayPitchVerdict, Analysis.Rep
 bool WaitingForPitch() { return Judge.Waiting; }
 
 void TrackOnsetPeak(int nowSample, int peak, int peakPosition) {
-    if (Timeline.CurrentNote >= NoteCount) return;
-    NoteRec& note = Notes[Timeline.CurrentNote];
-    NoteRec& next = Notes[Timeline.CurrentNote + 1];
+    if (Timeline.CurrentNote >= Tables.NoteCount) return;
+    NoteRec& note = Tables.Notes[Timeline.CurrentNote];
+    NoteRec& next = Tables.Notes[Timeline.CurrentNote + 1];
     const int sample = std::max(0, nowSample + peakPosition);
     const double timeMs = SamplesToMs(sample) - Timeline.TimeShiftMs;
     const double quarterMs = note.LengthMs / 4.0;
@@ -176,7 +176,7 @@ void TrackOnsetPeak(int nowSample, int peak, int peakPosition) {
 }
 
 bool JudgePartEnd(bool skipped) {
-    bool& passed = ExerciseParts[Timeline.CurrentPart].Current;
+    bool& passed = Tables.ExerciseParts[Timeline.CurrentPart].Current;
     if (!NoteIsOk()) passed = skipped;
     return passed;
 }

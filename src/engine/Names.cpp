@@ -25,11 +25,11 @@ struct TonicRec {
     int Letter;
 };
 
-TonicRec MajorTonic() { return {KeyTonicClass(SongKey), KeyTonicLetter(SongKey)}; }
+TonicRec MajorTonic() { return {KeyTonicClass(Song.SongKey), KeyTonicLetter(Song.SongKey)}; }
 
 TonicRec SongTonic() {
     const TonicRec major = MajorTonic();
-    return SongMinor ? TonicRec{major.Class + 9, major.Letter + 5} : major;
+    return Song.SongMinor ? TonicRec{major.Class + 9, major.Letter + 5} : major;
 }
 
 /// Names the pitch by its distance from the tonic. Its letter decides whether it is a step of the major scale raised
@@ -48,8 +48,8 @@ std::string OctaveNumber(int pitch) {
 /// The step from the last sounding note before `index`; empty for the song's first.
 std::string HalfStepChange(int pitch, int index) {
     for (int before = index - 1; before >= 0; --before) {
-        if (Notes[before].IsRest()) continue;
-        const int change = pitch - Notes[before].Pitch;
+        if (Tables.Notes[before].IsRest()) continue;
+        const int change = pitch - Tables.Notes[before].Pitch;
         return std::string(change > 0 ? "+" : "").append(std::to_string(change));
     }
     return {};
@@ -80,7 +80,7 @@ std::string FixedSolfegeName(bool flat, int pitch) {
 }
 
 std::string NoteLabelText(bool flat, int pitch, int index) {
-    if (Notes[index].IsRest()) return {};
+    if (Tables.Notes[index].IsRest()) return {};
     switch (LabelMode) {
         case LabelModeEnum::Lyrics: break;
         case LabelModeEnum::PitchNotation: return PitchClassName(flat, pitch) + OctaveNumber(pitch);
@@ -95,8 +95,8 @@ std::string NoteLabelText(bool flat, int pitch, int index) {
 }
 
 void RefreshNoteLabels() {
-    for (int index = 0; index < NoteCount; ++index) {
-        NoteRec& note = Notes[index];
+    for (int index = 0; index < Tables.NoteCount; ++index) {
+        NoteRec& note = Tables.Notes[index];
         note.Label = NoteLabelText(note.StaffPos > note.RawStaffPos, note.Pitch, index);
     }
 }

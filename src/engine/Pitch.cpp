@@ -90,20 +90,20 @@ void SetLedgerLines(NoteRec& note) {
 }
 
 void SpellNoteOnStaff(int index, int rawStaffPos) {
-    NoteRec& note = Notes[index];
+    NoteRec& note = Tables.Notes[index];
     if (rawStaffPos % staffStep == 0) {
         note.StaffPos = rawStaffPos;
-        note.Accidental = KeyAlteration(SongKey, StaffLetter(rawStaffPos)) == 0 ? ' ' : '=';
+        note.Accidental = KeyAlteration(Song.SongKey, StaffLetter(rawStaffPos)) == 0 ? ' ' : '=';
     } else {
-        note.StaffPos = rawStaffPos + (UseFlats ? staffHalfStep : -staffHalfStep);
-        note.Accidental = UseFlats ? '_' : '^';
+        note.StaffPos = rawStaffPos + (Song.UseFlats ? staffHalfStep : -staffHalfStep);
+        note.Accidental = Song.UseFlats ? '_' : '^';
     }
     SetLedgerLines(note);
 }
 
 bool NoteSpelledFlat(int index) {
-    const char accidental = Notes[index].Accidental;
-    return accidental == '_' || (accidental == ' ' && UseFlats);
+    const char accidental = Tables.Notes[index].Accidental;
+    return accidental == '_' || (accidental == ' ' && Song.UseFlats);
 }
 
 }  // namespace sonavo

@@ -48,7 +48,7 @@ int KeyTonicLetter(KeyEnum key);
 /// Sets `LedgerCount` and `LedgerPos` from `StaffPos`.
 void SetLedgerLines(NoteRec& note);
 
-/// Places the head, the accidental and the ledger lines of a note, a black key as `UseFlats` says.
+/// Places the head, the accidental and the ledger lines of a note, a black key as `Song.UseFlats` says.
 void SpellNoteOnStaff(int index, int rawStaffPos);
 
 /// The note is written with a flat or, having no accidental of its own, stands in a flat key.

@@ -36,9 +36,9 @@ void PlayMelody(SoundEnum sound, char dynamic) { Play(sourceMelody, MelodySoundP
 int AccompanimentLagMs() {
     // A part becomes the current one a little before it starts.
     const bool started =
-        FrameClock.CaptureClockMs + tickMs >= Notes[Timeline.CurrentPartFirst].StartMs + Timeline.TimeShiftMs;
+        FrameClock.CaptureClockMs + tickMs >= Tables.Notes[Timeline.CurrentPartFirst].StartMs + Timeline.TimeShiftMs;
     return Timeline.TimeShiftMs +
-           ExerciseParts[started ? Timeline.CurrentPart : std::max(Timeline.CurrentPart - 1, 0)].RepeatedMs;
+           Tables.ExerciseParts[started ? Timeline.CurrentPart : std::max(Timeline.CurrentPart - 1, 0)].RepeatedMs;
 }
 
 void PauseAccompaniment() {

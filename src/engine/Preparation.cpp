@@ -18,14 +18,14 @@ bool Sounds(const NoteRec& note) { return !note.IsRest() && note.Pitch != 0; }
 
 int LastSoundingPitch(const ExercisePartRec& part) {
     for (int index = part.Last; index >= part.First; --index) {
-        if (Sounds(Notes[index])) return Notes[index].Pitch;
+        if (Sounds(Tables.Notes[index])) return Tables.Notes[index].Pitch;
     }
     return pitchA4;
 }
 
 void SetAllPitchBands() {
-    for (int index = 0; index <= NoteCount; ++index) SetNotePitchBand(index);
-    for (int index = 0; index <= NoteCount; ++index) WidenPitchBandForGlide(index);
+    for (int index = 0; index <= Tables.NoteCount; ++index) SetNotePitchBand(index);
+    for (int index = 0; index <= Tables.NoteCount; ++index) WidenPitchBandForGlide(index);
 }
 
 /// Each entry lasts until the next, so that rounding leaves no gaps.
@@ -38,37 +38,37 @@ void TimeTrack(std::span<const NoteRec> loaded, std::vector<NoteRec>& track) {
 
 /// The key with the fewest accidentals; between F sharp and G flat the loaded key's kind decides.
 KeyEnum TransposedKey() {
-    if (Transpose % halfStepsPerOctave == 0) return LoadedKey;
+    if (Transpose % halfStepsPerOctave == 0) return Tables.LoadedKey;
     constexpr KeyEnum byTonic[] = {keyC, keyDb, keyD, keyEb, keyE, keyF, keyFis, keyG, keyAb, keyA, keyBb, keyB};
-    const KeyEnum key = byTonic[FloorMod(KeyTonicClass(LoadedKey) + Transpose, halfStepsPerOctave)];
-    return key == keyFis && KeySharps(LoadedKey) < 0 ? keyGb : key;
+    const KeyEnum key = byTonic[FloorMod(KeyTonicClass(Tables.LoadedKey) + Transpose, halfStepsPerOctave)];
+    return key == keyFis && KeySharps(Tables.LoadedKey) < 0 ? keyGb : key;
 }
 
-/// By how many letters the heads move from the loaded key to `SongKey`.
+/// By how many letters the heads move from the loaded key to `Song.SongKey`.
 int TransposedLetters() {
-    const int withinOctave = KeyTonicLetter(SongKey) - KeyTonicLetter(LoadedKey);
+    const int withinOctave = KeyTonicLetter(Song.SongKey) - KeyTonicLetter(Tables.LoadedKey);
     const double octaves = 1.0 * Transpose / halfStepsPerOctave - 1.0 * withinOctave / lettersPerOctave;
     return withinOctave + Nearest(octaves) * lettersPerOctave;
 }
 
 void MoveHead(int index, int letters) {
-    NoteRec& note = Notes[index];
-    note.StaffPos = LoadedNotes[index].StaffPos + letters * staffStep;
+    NoteRec& note = Tables.Notes[index];
+    note.StaffPos = Tables.LoadedNotes[index].StaffPos + letters * staffStep;
     const int alteration = note.Pitch - StaffPositionToPitch(note.StaffPos);
     if (std::abs(alteration) > 1) return SpellNoteOnStaff(index, note.RawStaffPos);  // no double sharps or flats
 
-    if (SongKey == LoadedKey) {
-        note.Accidental = LoadedNotes[index].Accidental;
+    if (Song.SongKey == Tables.LoadedKey) {
+        note.Accidental = Tables.LoadedNotes[index].Accidental;
     } else {
         note.Accidental =
-            alteration == KeyAlteration(SongKey, StaffLetter(note.StaffPos)) ? ' ' : "_=^"[alteration + 1];
+            alteration == KeyAlteration(Song.SongKey, StaffLetter(note.StaffPos)) ? ' ' : "_=^"[alteration + 1];
     }
     SetLedgerLines(note);
 }
 
 /// Syllables name their pitch and move with it; words do not.
 bool LyricsAreSyllables() {
-    return std::ranges::all_of(LoadedNotes, [](const NoteRec& note) {
+    return std::ranges::all_of(Tables.LoadedNotes, [](const NoteRec& note) {
         return note.Lyric.size() < 2 || note.Lyric == FixedSolfegeName(false, note.Pitch) ||
                note.Lyric == FixedSolfegeName(true, note.Pitch);
     });
@@ -77,10 +77,10 @@ bool LyricsAreSyllables() {
 void TransposeNotes() {
     const int letters = TransposedLetters();
     const bool syllables = LyricsAreSyllables();
-    for (int index = 0; index < std::ssize(LoadedNotes); ++index) {
-        const NoteRec& loaded = LoadedNotes[index];
+    for (int index = 0; index < std::ssize(Tables.LoadedNotes); ++index) {
+        const NoteRec& loaded = Tables.LoadedNotes[index];
         if (loaded.IsRest()) continue;
-        NoteRec& note = Notes[index];
+        NoteRec& note = Tables.Notes[index];
         note.Pitch = loaded.Pitch + Transpose;
         note.RawStaffPos = PitchToStaffPosition(note.Pitch);
         MoveHead(index, letters);
@@ -91,85 +91,92 @@ void TransposeNotes() {
 }
 
 void TransposeChords() {
-    for (int index = 0; index < std::ssize(LoadedChords); ++index) {
-        const NoteRec& loaded = LoadedChords[index];
-        Chords[index].ChordSound = TransposeChord(loaded.ChordSound, Transpose);
-        Chords[index].ChordText =
-            SongKey == LoadedKey ? loaded.ChordText : TransposeChordName(loaded.ChordText, Transpose, UseFlats);
+    for (int index = 0; index < std::ssize(Tables.LoadedChords); ++index) {
+        const NoteRec& loaded = Tables.LoadedChords[index];
+        Tables.Chords[index].ChordSound = TransposeChord(loaded.ChordSound, Transpose);
+        Tables.Chords[index].ChordText = Song.SongKey == Tables.LoadedKey
+                                             ? loaded.ChordText
+                                             : TransposeChordName(loaded.ChordText, Transpose, Song.UseFlats);
     }
 }
 
 }  // namespace
 
+void PutSongHeaderInForce(const SongHeaderRec& header) {
+    Song = header;
+    ApplyKey();
+    ApplyTempo();
+}
+
 void ApplyTempo() {
-    MsPerBeat = 60.0 / Tempo * 1000;
-    SetViewScale(SpeedFactor);
+    Song.MsPerBeat = 60.0 / Tempo * 1000;
+    SetViewScale(Song.SpeedFactor);
 }
 
 void ApplyKey() {
     constexpr int startXByAccidentals[] = {150, 164, 177, 191, 204, 218, 231, 245};
-    const int sharps = KeySharps(SongKey);
-    UseFlats = sharps < 0 || (sharps == 0 && SongMinor);
+    const int sharps = KeySharps(Song.SongKey);
+    Song.UseFlats = sharps < 0 || (sharps == 0 && Song.SongMinor);
     View.NotesStartX = startXByAccidentals[std::abs(sharps)];
     View.TimeSignatureX = View.NotesStartX - 60;
 }
 
-int PositionToMs(double sixtyFourths) { return Nearest(sixtyFourths * MsPerBeat / quarterNoteLength); }
+int PositionToMs(double sixtyFourths) { return Nearest(sixtyFourths * Song.MsPerBeat / quarterNoteLength); }
 
 void SetNotePitchBand(int index) {
-    NoteRec& note = Notes[index];
-    const double halfSteps = PitchToleranceCents / 100;
+    NoteRec& note = Tables.Notes[index];
+    const double halfSteps = Song.PitchToleranceCents / 100;
     note.BandLow = PitchFrequency(note.Pitch - halfSteps);
     note.BandHigh = PitchFrequency(note.Pitch + halfSteps);
 }
 
 void WidenPitchBandForGlide(int index) {
-    NoteRec& note = Notes[index];
-    if (index + 1 >= NoteCount || (note.SlurMark != markFirst && note.SlurMark != markInner)) return;
-    const NoteRec& next = Notes[index + 1];
+    NoteRec& note = Tables.Notes[index];
+    if (index + 1 >= Tables.NoteCount || (note.SlurMark != markFirst && note.SlurMark != markInner)) return;
+    const NoteRec& next = Tables.Notes[index + 1];
     if (next.IsRest()) return;
     note.BandLow = std::min(note.BandLow, next.BandLow);
     note.BandHigh = std::max(note.BandHigh, next.BandHigh);
 }
 
 void ApplyPitchSensitivity() {
-    PitchToleranceCents = PitchSensitivitySetting;
+    Song.PitchToleranceCents = PitchSensitivitySetting;
     SetAllPitchBands();
 }
 
 void SetCuePitches() {
-    for (ExercisePartRec& part : ExerciseParts) {
+    for (ExercisePartRec& part : Tables.ExerciseParts) {
         part.LastPitch = LastSoundingPitch(part);
         if (part.State == partLast) break;
     }
-    const auto song = std::span(Notes).first(NoteCount);
+    const auto song = std::span(Tables.Notes).first(Tables.NoteCount);
     const auto first = std::ranges::find_if(song, Sounds);
-    CountOffNote = first != song.end() ? *first : NoteRec{};
-    if (first == song.end()) CountOffNote.Pitch = pitchA4;
+    Tables.CountOffNote = first != song.end() ? *first : NoteRec{};
+    if (first == song.end()) Tables.CountOffNote.Pitch = pitchA4;
 }
 
 void KeepLoadedSong() {
-    LoadedNotes.assign(Notes.begin(), Notes.begin() + NoteCount + 1);
-    LoadedChords.assign(Chords.begin(), Chords.begin() + ChordCount + 1);
-    LoadedCountEvents.assign(CountEvents.begin(), CountEvents.begin() + CountEventCount);
-    LoadedKey = SongKey;
-    LoadedTempo = Tempo;
+    Tables.LoadedNotes.assign(Tables.Notes.begin(), Tables.Notes.begin() + Tables.NoteCount + 1);
+    Tables.LoadedChords.assign(Tables.Chords.begin(), Tables.Chords.begin() + Tables.ChordCount + 1);
+    Tables.LoadedCountEvents.assign(Tables.CountEvents.begin(), Tables.CountEvents.begin() + Tables.CountEventCount);
+    Tables.LoadedKey = Song.SongKey;
+    Tables.LoadedTempo = Tempo;
 }
 
 void ComputeNoteTimes() {
-    TimeTrack(LoadedNotes, Notes);
-    TimeTrack(LoadedChords, Chords);
-    if (ChordCount > 0) Chords[ChordCount - 1].LengthMs = lastChordLengthMs;
-    for (std::size_t index = 0; index < LoadedCountEvents.size(); ++index) {
-        CountEventRec& event = CountEvents[index];
-        event.TimeMs = PositionToMs(LoadedCountEvents[index].Position);
-        if (index > 0) CountEvents[index - 1].DurationMs = event.TimeMs - CountEvents[index - 1].TimeMs;
+    TimeTrack(Tables.LoadedNotes, Tables.Notes);
+    TimeTrack(Tables.LoadedChords, Tables.Chords);
+    if (Tables.ChordCount > 0) Tables.Chords[Tables.ChordCount - 1].LengthMs = lastChordLengthMs;
+    for (std::size_t index = 0; index < Tables.LoadedCountEvents.size(); ++index) {
+        CountEventRec& event = Tables.CountEvents[index];
+        event.TimeMs = PositionToMs(Tables.LoadedCountEvents[index].Position);
+        if (index > 0) Tables.CountEvents[index - 1].DurationMs = event.TimeMs - Tables.CountEvents[index - 1].TimeMs;
     }
     ComputeCountCurve();
 }
 
 void TransposeSong() {
-    SongKey = TransposedKey();
+    Song.SongKey = TransposedKey();
     ApplyKey();
     TransposeNotes();
     TransposeChords();

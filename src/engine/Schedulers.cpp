@@ -43,30 +43,30 @@ SoundEnum SpokenCount(const CountEventRec& event) {
 }
 
 void ScheduleClicks(int nowMs, int& cursor, ClickEnum clicks) {
-    FrameClock.NextClickEventMs = Schedule(CountEvents, CountEventCount, &CountEventRec::TimeMs,
+    FrameClock.NextClickEventMs = Schedule(Tables.CountEvents, Tables.CountEventCount, &CountEventRec::TimeMs,
                                            &CountEventRec::ClickPlayedMs, nowMs, cursor, [clicks](int index) {
                                                // The position where the song ends is not counted any more.
-                                               if (CountEvents[index].NoteIndex >= NoteCount) return;
-                                               const SoundEnum sound = ClickSound(CountEvents[index], clicks);
+                                               if (Tables.CountEvents[index].NoteIndex >= Tables.NoteCount) return;
+                                               const SoundEnum sound = ClickSound(Tables.CountEvents[index], clicks);
                                                if (sound != NoSound) PlayEffect(sound);
                                            });
 }
 
 void ScheduleNotes(int nowMs, int& cursor, auto play) {
     FrameClock.NextMelodyEventMs =
-        Schedule(Notes, NoteCount, &NoteRec::StartMs, &NoteRec::PlayedAtMs, nowMs, cursor, play);
+        Schedule(Tables.Notes, Tables.NoteCount, &NoteRec::StartMs, &NoteRec::PlayedAtMs, nowMs, cursor, play);
 }
 
 void ScheduleChords(int nowMs, int& cursor, bool heard) {
-    FrameClock.NextChordEventMs =
-        Schedule(Chords, ChordCount, &NoteRec::StartMs, &NoteRec::PlayedAtMs, nowMs, cursor, [heard](int index) {
-            if (heard && Chords[index].ChordSound != NoSound)
-                PlayChord(Chords[index].ChordSound, Chords[index].Dynamic);
+    FrameClock.NextChordEventMs = Schedule(
+        Tables.Chords, Tables.ChordCount, &NoteRec::StartMs, &NoteRec::PlayedAtMs, nowMs, cursor, [heard](int index) {
+            if (heard && Tables.Chords[index].ChordSound != NoSound)
+                PlayChord(Tables.Chords[index].ChordSound, Tables.Chords[index].Dynamic);
         });
 }
 
 void SoundNote(int index, VoiceEnum voice) {
-    const NoteRec& note = Notes[index];
+    const NoteRec& note = Tables.Notes[index];
     if (note.ContinuesTie() && MelodySoundPlaying != NoSound) return;
     StopMelody();
     if (!note.IsRest()) PlayMelodyNote(voice, note.Pitch, note.Dynamic, NoteSpelledFlat(index));
@@ -100,7 +100,7 @@ void ScheduleRhythmClickExercise(int nowMs, int& cursor) { ScheduleClicks(nowMs,
 void ScheduleMelodyNote(int nowMs, int& cursor) {
     ScheduleNotes(nowMs, cursor, [](int index) {
         SoundNote(index, SongPartVoice);
-        NoteOnset(Notes[index]);
+        NoteOnset(Tables.Notes[index]);
     });
 }
 

@@ -189,37 +189,50 @@ constexpr int maxNotes = 5010;
 constexpr int maxCountEvents = 20044;
 constexpr int maxExerciseParts = 1024;
 
-// The tables never change their size. The entry after the last note or chord starts where the song ends.
-inline std::vector<NoteRec> Notes(maxNotes + 1);
-inline std::vector<NoteRec> Chords(maxNotes + 1);
-inline std::vector<CountEventRec> CountEvents(maxCountEvents);
-inline std::vector<ExercisePartRec> ExerciseParts(maxExerciseParts + 1);
-inline int NoteCount = 0;
-inline int ChordCount = 0;
-inline int CountEventCount = 0;
+/// The song's header and what follows from it. `LessonSong`, the narrated pieces and the tests put one in force with
+/// a single assignment.
+struct SongHeaderRec {
+    std::string SongTitle;
+    std::string SongComposer;
+    std::string SongSource;
+    KeyEnum SongKey = keyC;
+    bool SongMinor = false;
+    bool UseFlats = false;  ///< Black keys are spelled as flats.
+    int MeterNumerator = 4;
+    int MeterDenominator = 4;
+    int Anacrusis = 0;  ///< What an incomplete first bar lacks.
+    double MsPerBeat = 2000;
+    double SpeedFactor = 1;  ///< Stretches the score view.
+    double PitchToleranceCents = 50;
+    ExerciseTypeEnum ExerciseType = ExerciseTypeEnum::Pitch;
 
-// The song as it was loaded, from which a change of tempo or transposition starts. See `KeepLoadedSong`.
-inline std::vector<NoteRec> LoadedNotes;
-inline std::vector<NoteRec> LoadedChords;
-inline std::vector<CountEventRec> LoadedCountEvents;
-inline KeyEnum LoadedKey = keyC;
-inline int LoadedTempo = 0;
+    bool operator==(const SongHeaderRec&) const = default;
+};
 
-inline std::string SongTitle;
-inline std::string SongComposer;
-inline std::string SongSource;
-inline KeyEnum SongKey = keyC;
-inline bool SongMinor = false;
-inline bool UseFlats = false;  ///< Black keys are spelled as flats.
-inline int MeterNumerator = 4;
-inline int MeterDenominator = 4;
-inline int Anacrusis = 0;  ///< What an incomplete first bar lacks.
-inline double MsPerBeat = 2000;
-inline double SpeedFactor = 1;  ///< Stretches the score view.
-inline double PitchToleranceCents = 50;
-inline ExerciseTypeEnum ExerciseType = ExerciseTypeEnum::Pitch;
+inline SongHeaderRec Song;
 
-/// Its pitch is the one that a count-off `withFirstNote` sounds.
-inline NoteRec CountOffNote;
+/// The song's tables, in force once as `Tables`. The tables never change their size, so `Tables = {}` puts fresh ones
+/// on the heap. The entry after the last note or chord starts where the song ends.
+struct SongTablesRec {
+    std::vector<NoteRec> Notes = std::vector<NoteRec>(maxNotes + 1);
+    std::vector<NoteRec> Chords = std::vector<NoteRec>(maxNotes + 1);
+    std::vector<CountEventRec> CountEvents = std::vector<CountEventRec>(maxCountEvents);
+    std::vector<ExercisePartRec> ExerciseParts = std::vector<ExercisePartRec>(maxExerciseParts + 1);
+    int NoteCount = 0;
+    int ChordCount = 0;
+    int CountEventCount = 0;
+
+    // The song as it was loaded, from which a change of tempo or transposition starts. See `KeepLoadedSong`.
+    std::vector<NoteRec> LoadedNotes;
+    std::vector<NoteRec> LoadedChords;
+    std::vector<CountEventRec> LoadedCountEvents;
+    KeyEnum LoadedKey = keyC;
+    int LoadedTempo = 0;
+
+    /// Its pitch is the one that a count-off `withFirstNote` sounds.
+    NoteRec CountOffNote;
+};
+
+inline SongTablesRec Tables;
 
 }  // namespace sonavo

@@ -45,7 +45,7 @@ void StoreTick(int tick, const WindowRec& window) {
     Analysis.TickTimeMs[tick] = Trunc(SamplesToMs(FrameClock.CapturedSampleCount));
     Analysis.TickPeak[tick] = window.Peak;
     Analysis.TickPeakPos[tick] = window.PeakPosition;
-    Analysis.TickSpacingMs[tick] = Notes[Timeline.CurrentNote].SpacingMs;
+    Analysis.TickSpacingMs[tick] = Tables.Notes[Timeline.CurrentNote].SpacingMs;
 }
 
 }  // namespace

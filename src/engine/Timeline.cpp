@@ -17,24 +17,27 @@ void RewindTimeline() {
 }
 
 void ClearSongMarks() {
-    for (const auto track : {std::span(Notes).first(NoteCount + 1), std::span(Chords).first(ChordCount + 1)}) {
+    for (const auto track :
+         {std::span(Tables.Notes).first(Tables.NoteCount + 1), std::span(Tables.Chords).first(Tables.ChordCount + 1)}) {
         for (NoteRec& note : track) {
             note.PlayedAtMs = notPlayed;
             note.OnsetPeak = note.OnsetPeakSample = note.MiddlePeak = note.MiddlePeakSample = note.ShiftAtEndMs = 0;
         }
     }
-    for (CountEventRec& event : std::span(CountEvents).first(CountEventCount)) event.ClickPlayedMs = notPlayed;
+    for (CountEventRec& event : std::span(Tables.CountEvents).first(Tables.CountEventCount))
+        event.ClickPlayedMs = notPlayed;
 }
 
 void LoadPart(int part) {
     Timeline.CurrentPart = part;
-    Timeline.CurrentPartFirst = ExerciseParts[part].First;
-    Timeline.CurrentPartLast = ExerciseParts[part].Last;
-    ExerciseParts[part].Current = true;
+    Timeline.CurrentPartFirst = Tables.ExerciseParts[part].First;
+    Timeline.CurrentPartLast = Tables.ExerciseParts[part].Last;
+    Tables.ExerciseParts[part].Current = true;
 }
 
 int PartEndMs() {
-    return Notes[Timeline.CurrentPartLast].StartMs + Notes[Timeline.CurrentPartLast].LengthMs + Timeline.TimeShiftMs;
+    return Tables.Notes[Timeline.CurrentPartLast].StartMs + Tables.Notes[Timeline.CurrentPartLast].LengthMs +
+           Timeline.TimeShiftMs;
 }
 
 bool PartHasEnded() {
@@ -42,7 +45,7 @@ bool PartHasEnded() {
 }
 
 bool AdvancePart() {
-    if (ExerciseParts[Timeline.CurrentPart].State == partLast) return false;
+    if (Tables.ExerciseParts[Timeline.CurrentPart].State == partLast) return false;
     LoadPart(Timeline.CurrentPart + 1);
     return true;
 }
@@ -51,9 +54,11 @@ TimelineSnapshotRec SnapshotTimeline() { return {Timeline, View.Scroll, FrameClo
 
 void RestoreTimeline(const TimelineSnapshotRec& snapshot) {
     while (Timeline.ClickCursor > snapshot.Line.ClickCursor)
-        CountEvents[--Timeline.ClickCursor].ClickPlayedMs = notPlayed;
-    while (Timeline.MelodyCursor > snapshot.Line.MelodyCursor) Notes[--Timeline.MelodyCursor].PlayedAtMs = notPlayed;
-    while (Timeline.ChordCursor > snapshot.Line.ChordCursor) Chords[--Timeline.ChordCursor].PlayedAtMs = notPlayed;
+        Tables.CountEvents[--Timeline.ClickCursor].ClickPlayedMs = notPlayed;
+    while (Timeline.MelodyCursor > snapshot.Line.MelodyCursor)
+        Tables.Notes[--Timeline.MelodyCursor].PlayedAtMs = notPlayed;
+    while (Timeline.ChordCursor > snapshot.Line.ChordCursor)
+        Tables.Chords[--Timeline.ChordCursor].PlayedAtMs = notPlayed;
     Timeline = snapshot.Line;
     View.Scroll = snapshot.Scroll;
     FrameClock.CapturedSampleCount = snapshot.CapturedSampleCount;

@@ -20,24 +20,26 @@ constexpr float barLineAllowancePx = 50;
 
 /// At a fast tempo the bar lines are wide, and would push the music out of the window before it is time to scroll.
 int ExcessSpacingMs() {
-    const int spacingMs = Notes[Timeline.CurrentNote].SpacingMs - (View.Scroll.ViewOffsetMs - View.Scroll.ViewStartMs);
+    const int spacingMs =
+        Tables.Notes[Timeline.CurrentNote].SpacingMs - (View.Scroll.ViewOffsetMs - View.Scroll.ViewStartMs);
     // Half as much again, for those that pass while the scroll announces itself.
     return std::max(0, spacingMs - Nearest(barLineAllowancePx / View.PxPerMs)) * 3 / 2;
 }
 
 void MoveViewTo(int startMs) {
     View.Scroll.ViewStartMs = std::max(View.Scroll.ViewStartMs, startMs);
-    while (View.Scroll.ScrollFirstNote < NoteCount && Notes[View.Scroll.ScrollFirstNote].PlayedAtMs != notPlayed &&
-           Notes[View.Scroll.ScrollFirstNote].PlayedAtMs < View.Scroll.ViewStartMs) {
+    while (View.Scroll.ScrollFirstNote < Tables.NoteCount &&
+           Tables.Notes[View.Scroll.ScrollFirstNote].PlayedAtMs != notPlayed &&
+           Tables.Notes[View.Scroll.ScrollFirstNote].PlayedAtMs < View.Scroll.ViewStartMs) {
         ++View.Scroll.ScrollFirstNote;
     }
-    View.Scroll.ViewOffsetMs = View.Scroll.ViewStartMs + Notes[View.Scroll.ScrollFirstNote].SpacingMs;
+    View.Scroll.ViewOffsetMs = View.Scroll.ViewStartMs + Tables.Notes[View.Scroll.ScrollFirstNote].SpacingMs;
 }
 
 }  // namespace
 
 void SetViewScale(double speedFactor) {
-    View.PxPerMs = static_cast<float>(2100 / MsPerBeat * 0.034 * speedFactor);
+    View.PxPerMs = static_cast<float>(2100 / Song.MsPerBeat * 0.034 * speedFactor);
     View.ViewSpanMs = Nearest(viewWidthPx / View.PxPerMs);
 }
 

@@ -37,7 +37,7 @@ struct ViewRec {
 
 inline ViewRec View;
 
-/// Sets `View.PxPerMs` and `View.ViewSpanMs` from `MsPerBeat`: a beat is 71.4 pixels wide at a speed factor of 1.
+/// Sets `View.PxPerMs` and `View.ViewSpanMs` from `Song.MsPerBeat`: a beat is 71.4 pixels wide at a speed factor of 1.
 void SetViewScale(double speedFactor = 1);
 
 /// Back to the start of the song, with a scroll due whenever the music is that far into the view.

@@ -50,34 +50,35 @@ struct StemmedRec {
 
 std::optional<StemmedRec> StemmedNotes(const NoteRec& member) {
     StemmedRec notes{member.BeamFirst, member.BeamLast};
-    while (notes.First < notes.Last && Notes[notes.First].IsRest()) ++notes.First;
-    while (notes.Last > notes.First && Notes[notes.Last].IsRest()) --notes.Last;
+    while (notes.First < notes.Last && Tables.Notes[notes.First].IsRest()) ++notes.First;
+    while (notes.Last > notes.First && Tables.Notes[notes.Last].IsRest()) --notes.Last;
     if (notes.First == notes.Last) return std::nullopt;
     return notes;
 }
 
 /// The beam rests on the group's highest note and leans from the first note to the last.
 BeamLineRec BeamLineOf(StemmedRec notes) {
-    const NoteRec& first = Notes[notes.First];
-    const NoteRec& last = Notes[notes.Last];
+    const NoteRec& first = Tables.Notes[notes.First];
+    const NoteRec& last = Tables.Notes[notes.Last];
     int highest = notes.First;
     for (int index = notes.First; index <= notes.Last; ++index) {
-        if (!Notes[index].IsRest() && Notes[index].StaffPos > Notes[highest].StaffPos) highest = index;
+        if (!Tables.Notes[index].IsRest() && Tables.Notes[index].StaffPos > Tables.Notes[highest].StaffPos)
+            highest = index;
     }
     const double slope = 1.0 * (last.StaffPos - first.StaffPos) / std::max(NoteX(last) - NoteX(first), 1);
-    BeamLineRec line{1.0 * NoteX(Notes[highest]), 1.0 * StaffY(Notes[highest].StaffPos),
+    BeamLineRec line{1.0 * NoteX(Tables.Notes[highest]), 1.0 * StaffY(Tables.Notes[highest].StaffPos),
                      std::clamp(slope, -maxBeamSlope, maxBeamSlope)};
 
     // Leaning, it may pass below the top of another note's stem, or through a rest under it. Held as high as that
     // rest's anchor, it clears the rest's upper hook.
     for (int index = notes.First; index <= notes.Last; ++index) {
-        line.Y += std::max(StaffY(Notes[index].StaffPos) - line.StemHeightAt(NoteX(Notes[index])), 0.0);
+        line.Y += std::max(StaffY(Tables.Notes[index].StaffPos) - line.StemHeightAt(NoteX(Tables.Notes[index])), 0.0);
     }
     return line;
 }
 
 PiecesRec PiecesOf(const VisibleNoteRec& shown, BeamStateEnum state) {
-    const NoteRec& next = Notes[shown.Index + 1];
+    const NoteRec& next = Tables.Notes[shown.Index + 1];
     const int x = shown.X;
     const int end = NoteX(next) - (next.Duration <= sixteenthNoteLength ? sixteenthLeadIn : eighthLeadIn);
     const PieceRec lead{x - sixteenthLeadIn, x + stemWidth};
@@ -133,7 +134,7 @@ void AddPiece(OpenRuns& runs, int level, const BeamRunRec& piece) {
 }  // namespace
 
 BeamStateEnum DrawnBeamState(int index) {
-    const NoteRec& note = Notes[index];
+    const NoteRec& note = Tables.Notes[index];
     if (note.BeamState == beamNone) return beamNone;
     const auto notes = StemmedNotes(note);
     if (!notes || index < notes->First || index > notes->Last) return beamNone;

@@ -53,8 +53,8 @@ void LoadArchive(int number, std::span<Texture> textures, int width = figureWidt
 
 /// Empty unless a kick is under way.
 std::optional<BatonEnum> KickingBaton() {
-    if (!RhythmKick || Timeline.MelodyCursor >= NoteCount) return std::nullopt;
-    const NoteRec& note = Notes[Timeline.MelodyCursor];
+    if (!RhythmKick || Timeline.MelodyCursor >= Tables.NoteCount) return std::nullopt;
+    const NoteRec& note = Tables.Notes[Timeline.MelodyCursor];
     if (note.IsRest() || note.ContinuesTie()) return std::nullopt;
     const int ticksToGo = static_cast<int>((note.StartMs + Timeline.TimeShiftMs - FrameClock.CaptureClockMs) / tickMs);
     if (ticksToGo >= std::ssize(kick)) return std::nullopt;
@@ -108,7 +108,7 @@ void DrawCatFigureOnGuideLine() { DrawWalkingCat(batonCarried, false, guideLineY
 void DrawCatFigureMirrored() { DrawWalkingCat(batonCarried, true); }
 
 void DrawClappingFigureCue() {
-    DrawWalkingCat(Notes[Timeline.MelodyCursor].IsRest() ? batonCarried : batonStruck, true);
+    DrawWalkingCat(Tables.Notes[Timeline.MelodyCursor].IsRest() ? batonCarried : batonStruck, true);
 }
 
 }  // namespace sonavo

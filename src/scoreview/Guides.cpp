@@ -29,7 +29,7 @@ constexpr Color scrollMarkerColor{1, 1, 0, 0.4};
 }  // namespace
 
 double PlayHeadX(int timeMs, int note) {
-    return TimeToX(timeMs, Notes[std::min(StruckLast(note), NoteCount)].SpacingMs);
+    return TimeToX(timeMs, Tables.Notes[std::min(StruckLast(note), Tables.NoteCount)].SpacingMs);
 }
 
 void DrawPlayHead(int timeMs, int note, int bottom, int depth) {
@@ -58,10 +58,10 @@ void DrawCountCurve() {
 }
 
 void DrawSelectionBand() {
-    const int lastNote = std::min(Timeline.CurrentPartLast, NoteCount - 1);
+    const int lastNote = std::min(Timeline.CurrentPartLast, Tables.NoteCount - 1);
     if (lastNote < Timeline.CurrentPartFirst) return;
-    const NoteRec& last = Notes[lastNote];
-    const int left = std::max(NoteX(Notes[Timeline.CurrentPartFirst]), View.NotesStartX);
+    const NoteRec& last = Tables.Notes[lastNote];
+    const int left = std::max(NoteX(Tables.Notes[Timeline.CurrentPartFirst]), View.NotesStartX);
     const float right = TimeToX(NoteTimeMs(last) + last.LengthMs, last.SpacingMs);
     if (right <= left) return;
     SetColor(selectionBandColor);

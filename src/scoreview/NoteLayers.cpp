@@ -57,8 +57,8 @@ void DrawSlurs(int note, InkEnum ink) {
     for (const VisibleNoteRec& shown : VisibleNotes(Timeline.CurrentNote, ink)) {
         const SlurSpanRec span = shown.Note.SlurSpans[0];
         if (shown.Note.SlurMark != markFirst || span.Last <= span.First) continue;
-        const NoteRec& first = Notes[span.First];
-        const NoteRec& last = Notes[span.Last];
+        const NoteRec& first = Tables.Notes[span.First];
+        const NoteRec& last = Tables.Notes[span.Last];
         DrawSlur(NoteX(first), StaffY(first.StaffPos), NoteX(last), StaffY(last.StaffPos),
                  ink == InkEnum::plain ? NoteStateEnum::future : SlurState(span, note));
     }
@@ -67,8 +67,8 @@ void DrawSlurs(int note, InkEnum ink) {
 void DrawBarLines(int note) {
     const int current = StruckLast(note);
     // A bar line goes with the note after it. The end entry carries the final bar line.
-    for (int index = 0; index <= NoteCount; ++index) {
-        const NoteRec& after = Notes[index];
+    for (int index = 0; index <= Tables.NoteCount; ++index) {
+        const NoteRec& after = Tables.Notes[index];
         if (index > current && IsBeyondView(NoteTimeMs(after), after.SpacingMs)) break;
         if (after.BarLine == barNone || IsBeforeNotes(NoteX(after))) continue;
         SetColor(ForState(barLineColors, StateOf(index, current)));

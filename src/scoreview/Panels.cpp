@@ -58,9 +58,9 @@ void DrawScoreLine(const ScoreLineRec& line) {
 
 void DrawSongHeader() {
     SetColor(black);
-    DrawText("Title:   " + SongTitle, View.NotesStartX + 50, 750);
-    DrawText("Music: " + SongComposer, View.NotesStartX + 450, 750);
-    DrawText("Text : " + SongSource, View.NotesStartX + 450, 730);
+    DrawText("Title:   " + Song.SongTitle, View.NotesStartX + 50, 750);
+    DrawText("Music: " + Song.SongComposer, View.NotesStartX + 450, 750);
+    DrawText("Text : " + Song.SongSource, View.NotesStartX + 450, 730);
     DrawRule(std::max(View.NotesStartX - 5, ScoresBoxRight() + scoreBoxGap), 980, 725);
 }
 

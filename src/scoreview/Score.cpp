@@ -91,8 +91,8 @@ void Compose(ViewEnum view, int timeMs, int note, int chord) {
 
 /// The view's scale, or a smaller one at which the last note ends before `right`.
 float ScaleToFit(int right) {
-    if (NoteCount == 0) return View.PxPerMs;
-    const NoteRec& last = Notes[NoteCount - 1];
+    if (Tables.NoteCount == 0) return View.PxPerMs;
+    const NoteRec& last = Tables.Notes[Tables.NoteCount - 1];
     const int spanMs = std::max(last.StartMs + last.LengthMs + last.SpacingMs, 1);
     return std::min(View.PxPerMs,
                     static_cast<float>(right - exampleEndGap - View.NotesStartX) / static_cast<float>(spanMs));

@@ -52,13 +52,13 @@ void DrawClefs(int left) {
 }
 
 void DrawKeySignature(int left) {
-    const Texture picture = KeySignatureTextures[KeySharps(SongKey) + maxKeyAccidentals];
+    const Texture picture = KeySignatureTextures[KeySharps(Song.SongKey) + maxKeyAccidentals];
     DrawPicture(picture, Rect::At(left + keySignatureX, 335, 100, 260), signatureDepth);
 }
 
 void DrawTimeSignature(int left) {
-    const std::string beats = std::to_string(static_cast<unsigned>(MeterNumerator));
-    const std::string unit = std::to_string(static_cast<unsigned>(MeterDenominator));
+    const std::string beats = std::to_string(static_cast<unsigned>(Song.MeterNumerator));
+    const std::string unit = std::to_string(static_cast<unsigned>(Song.MeterDenominator));
     // In the middle of the room for two digits.
     const int centerX = left + View.TimeSignatureX + meterDigitAdvance;
     for (const int bottom : {trebleStaffY, bassStaffY}) {

@@ -38,7 +38,8 @@ void DrawLabel(std::string_view label, int x) {
 
 /// Dark where a note starts, pale on rests and on the beats within a note.
 Color SyllableColor(const CountEventRec& event, bool played) {
-    if (event.Onset && !Notes[event.NoteIndex].IsRest()) return played ? Color{0.1, 0.1, 1} : Color{0.1, 0.1, 0.1};
+    if (event.Onset && !Tables.Notes[event.NoteIndex].IsRest())
+        return played ? Color{0.1, 0.1, 1} : Color{0.1, 0.1, 0.1};
     return played ? Color{0.8, 0.8, 1} : Color{0.8, 0.8, 0.4};
 }
 
@@ -72,8 +73,8 @@ void DrawLyrics(int note, InkEnum ink) {
 
 void DrawCountingSyllables() {
     if (!ShowCountingHints) return;
-    for (int index = 0; index < Notes[NoteCount].CountIndex; ++index) {
-        const CountEventRec& event = CountEvents[index];
+    for (int index = 0; index < Tables.Notes[Tables.NoteCount].CountIndex; ++index) {
+        const CountEventRec& event = Tables.CountEvents[index];
         const bool played = event.ClickPlayedMs != notPlayed && event.ClickPlayedMs < FrameClock.CaptureClockMs;
         // Counted where its note stands, and gone with it.
         const int timeMs = WithNoteMs(event.NoteIndex, event.TimeMs);

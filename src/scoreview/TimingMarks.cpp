@@ -33,17 +33,17 @@ void DrawMark(Color color, double timeMs, int spacingMs, int bottom, int top) {
 int ToleranceMs() { return 10 * BeatAccuracy; }
 
 int DueMs(int index) {
-    if (index == Timeline.CurrentNote) return Notes[index].StartMs + Timeline.TimeShiftMs;
-    return index == 0 ? Notes[0].StartMs : Notes[index].StartMs + Notes[index].ShiftAtEndMs;
+    if (index == Timeline.CurrentNote) return Tables.Notes[index].StartMs + Timeline.TimeShiftMs;
+    return index == 0 ? Tables.Notes[0].StartMs : Tables.Notes[index].StartMs + Tables.Notes[index].ShiftAtEndMs;
 }
 
 /// A mark before its note also stands before the note's bar line.
 int SpacingAt(int index, double timeMs) {
-    return Notes[index > 0 && timeMs < DueMs(index) ? index - 1 : index].SpacingMs;
+    return Tables.Notes[index > 0 && timeMs < DueMs(index) ? index - 1 : index].SpacingMs;
 }
 
 void DrawMarksInWindow(int index, double onsetMs) {
-    const NoteRec& note = Notes[index];
+    const NoteRec& note = Tables.Notes[index];
     const bool quietMiddle = note.MiddlePeak < audiblePeak;
     const bool loudMiddle = note.MiddlePeak > audiblePeak;
     const int top = PeakY(note.OnsetPeak);
@@ -73,7 +73,7 @@ void DrawMarksInWindow(int index, double onsetMs) {
 }
 
 void DrawMarksOf(int index) {
-    const NoteRec& note = Notes[index];
+    const NoteRec& note = Tables.Notes[index];
     const double onsetMs = SamplesToMs(note.OnsetPeakSample);
     const bool early = onsetMs < DueMs(index) - ToleranceMs();
     const bool late = onsetMs > DueMs(index) + ToleranceMs();
@@ -87,8 +87,8 @@ void DrawMarksOf(int index) {
 void DrawTimingWindows() {
     if (!ShowOnBeatHints) return;
     Marks.clear();
-    for (int index = 0; index <= Timeline.CurrentNote && index <= NoteCount; ++index) {
-        if (Notes[index].PlayedAtMs >= View.Scroll.ViewStartMs) DrawMarksOf(index);
+    for (int index = 0; index <= Timeline.CurrentNote && index <= Tables.NoteCount; ++index) {
+        if (Tables.Notes[index].PlayedAtMs >= View.Scroll.ViewStartMs) DrawMarksOf(index);
     }
     for (const auto& [color, ends] : Marks) {
         SetColor(color);

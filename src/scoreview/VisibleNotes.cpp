@@ -49,20 +49,24 @@ int StruckLast(int cursor) { return std::max(cursor - 1, 0); }
 
 bool IsBeforeNotes(double x) { return x < View.NotesStartX - firstNoteRounding; }
 
-bool IsConcealed(int note) { return note < NoteCount && Notes[note].Hidden && note >= Timeline.CurrentNote; }
+bool IsConcealed(int note) {
+    return note < Tables.NoteCount && Tables.Notes[note].Hidden && note >= Timeline.CurrentNote;
+}
 
 bool IsNoteInView(int note) {
-    const NoteRec& entry = Notes[note];
+    const NoteRec& entry = Tables.Notes[note];
     const int timeMs = NoteTimeMs(entry);
     if (note < Timeline.CurrentNote && timeMs < View.Scroll.ViewStartMs) return false;
     if (note > Timeline.CurrentNote && IsBeyondView(timeMs, entry.SpacingMs)) return false;
     return !IsBeforeNotes(NoteX(entry));
 }
 
-int WithNoteMs(int note, int plannedMs) { return NoteTimeMs(Notes[note]) + plannedMs - Notes[note].StartMs; }
+int WithNoteMs(int note, int plannedMs) {
+    return NoteTimeMs(Tables.Notes[note]) + plannedMs - Tables.Notes[note].StartMs;
+}
 
 int NoteUnderChord(const NoteRec& chord) {
-    const auto notes = std::span(Notes).first(NoteCount);
+    const auto notes = std::span(Tables.Notes).first(Tables.NoteCount);
     const auto after = std::ranges::upper_bound(notes, chord.BeatPos + sameBeatPos, {}, &NoteRec::BeatPos);
     return static_cast<int>(after - notes.begin()) - 1;
 }
@@ -74,8 +78,8 @@ NoteStateEnum StateOf(int index, int current) {
 
 std::vector<VisibleNoteRec> VisibleNotes(int current, InkEnum ink) {
     std::vector<VisibleNoteRec> visible;
-    for (int index = 0; index < NoteCount; ++index) {
-        const NoteRec& entry = Notes[index];
+    for (int index = 0; index < Tables.NoteCount; ++index) {
+        const NoteRec& entry = Tables.Notes[index];
         if (index < current && NoteTimeMs(entry) < View.Scroll.ViewStartMs) continue;
         if (index > current && IsBeyondView(NoteTimeMs(entry), entry.SpacingMs)) break;
         if (IsBeforeNotes(NoteX(entry))) continue;
@@ -87,8 +91,8 @@ std::vector<VisibleNoteRec> VisibleNotes(int current, InkEnum ink) {
 
 std::vector<VisibleNoteRec> VisibleChords(int current) {
     std::vector<VisibleNoteRec> visible;
-    for (int index = 0; index < ChordCount; ++index) {
-        const NoteRec& chord = Chords[index];
+    for (int index = 0; index < Tables.ChordCount; ++index) {
+        const NoteRec& chord = Tables.Chords[index];
         const int note = NoteUnderChord(chord);
         const int timeMs = note < 0 ? NoteTimeMs(chord) : WithNoteMs(note, chord.StartMs);
         if (index > current && IsBeyondView(timeMs, chord.SpacingMs)) break;

@@ -30,7 +30,7 @@ std::string Row(const auto& items, auto value) {
     return row.str();
 }
 
-inline std::span<const NoteRec> SongNotes() { return std::span(Notes).first(NoteCount); }
+inline std::span<const NoteRec> SongNotes() { return std::span(Tables.Notes).first(Tables.NoteCount); }
 
 /// The stop number with which a text is refused, or 0.
 inline int RefusalOf(const std::function<void()>& read) {

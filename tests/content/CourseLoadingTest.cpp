@@ -76,9 +76,9 @@ TEST_F(CourseLoadingTest, AnIntervalLessonIsNewEachTime) {
     const std::string firstPitches = Row(SongNotes(), &NoteRec::Pitch);
     Choose(44);
     EXPECT_NE(Row(SongNotes(), &NoteRec::Pitch), firstPitches);
-    for (int index = 0; index < NoteCount; index += 2) {
-        EXPECT_EQ(Notes[index + 1].Pitch, Notes[index].Pitch + 2);
-        EXPECT_TRUE(!Notes[index].Hidden && Notes[index + 1].Hidden);
+    for (int index = 0; index < Tables.NoteCount; index += 2) {
+        EXPECT_EQ(Tables.Notes[index + 1].Pitch, Tables.Notes[index].Pitch + 2);
+        EXPECT_TRUE(!Tables.Notes[index].Hidden && Tables.Notes[index + 1].Hidden);
     }
 }
 

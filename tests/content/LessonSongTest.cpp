@@ -18,7 +18,9 @@ protected:
         Load(lesson);
     }
 
-    static std::span<const CountEventRec> Counts() { return std::span(CountEvents).first(CountEventCount); }
+    static std::span<const CountEventRec> Counts() {
+        return std::span(Tables.CountEvents).first(Tables.CountEventCount);
+    }
 };
 
 TEST_F(LessonSongTest, NotesChordsAndCountsAreTimedAlikeForEveryVoice) {
@@ -28,17 +30,18 @@ TEST_F(LessonSongTest, NotesChordsAndCountsAreTimedAlikeForEveryVoice) {
         LoadSong("K:Bb\n\"F\"z B3/4 z/4 \"C7\"(3c/d/e/ |f", "Song\n1\n0;2;f;27;39;a;36;n.\n3;6;f;27;39;a;36;n.");
         EXPECT_EQ(Row(SongNotes(), &NoteRec::StartMs), "0 1000 1750 2000 2333 2667 3000");
         EXPECT_EQ(Row(SongNotes(), &NoteRec::LengthMs), "1000 750 250 333 333 334 1000");
-        EXPECT_EQ(Notes[NoteCount].StartMs, 4000);
-        EXPECT_EQ(std::tuple(Chords[3].ChordText, Chords[3].StartMs), std::tuple("C7", 2000));
-        EXPECT_EQ(Chords[ChordCount - 1].LengthMs, 999999);
+        EXPECT_EQ(Tables.Notes[Tables.NoteCount].StartMs, 4000);
+        EXPECT_EQ(std::tuple(Tables.Chords[3].ChordText, Tables.Chords[3].StartMs), std::tuple("C7", 2000));
+        EXPECT_EQ(Tables.Chords[Tables.ChordCount - 1].LengthMs, 999999);
         EXPECT_EQ(Row(Counts().subspan(7, 4), &CountEventRec::TimeMs), "1750 2000 2250 2333");
-        EXPECT_EQ(CountEvents[9].DurationMs, 83);
-        EXPECT_EQ(std::tuple(View.NotesStartX, UseFlats, View.ViewSpanMs), std::tuple(177, true, 17927));
+        EXPECT_EQ(Tables.CountEvents[9].DurationMs, 83);
+        EXPECT_EQ(std::tuple(View.NotesStartX, Song.UseFlats, View.ViewSpanMs), std::tuple(177, true, 17927));
         const int sungB = 37 - halfStepsPerOctave * OctavesBelowWritten(voice);
-        EXPECT_EQ(std::tuple(CountOffNote.Pitch, ExerciseParts[0].LastPitch, ExerciseParts[2].First),
-                  std::tuple(sungB, sungB, 7));
+        EXPECT_EQ(
+            std::tuple(Tables.CountOffNote.Pitch, Tables.ExerciseParts[0].LastPitch, Tables.ExerciseParts[2].First),
+            std::tuple(sungB, sungB, 7));
     }
-    EXPECT_NEAR(Notes[1].BandLow, 452.9 / 4, 0.1);
+    EXPECT_NEAR(Tables.Notes[1].BandLow, 452.9 / 4, 0.1);
 }
 
 TEST_F(LessonSongTest, LabelsFollowTheSpelling) {
@@ -51,8 +54,8 @@ TEST_F(LessonSongTest, RandomNotesAreSpelledInTheirOwnKey) {
     const std::string parts = "Pitch\n1\n0;0;r;28;28;a;36;n.";
     for (const auto& [key, spelling] : {std::pair("F", "_RaDb"), std::pair("C", "^DiC#"), std::pair("Am", "_RaDb")}) {
         LoadSong("K:" + std::string(key) + "\nC", parts);
-        EXPECT_EQ(Notes[0].Accidental + Notes[0].Lyric + Chords[0].ChordText, spelling) << key;
-        EXPECT_EQ(Chords[0].ChordSound, ChordNameToSound("C#"));
+        EXPECT_EQ(Tables.Notes[0].Accidental + Tables.Notes[0].Lyric + Tables.Chords[0].ChordText, spelling) << key;
+        EXPECT_EQ(Tables.Chords[0].ChordSound, ChordNameToSound("C#"));
     }
 }
 
@@ -65,12 +68,12 @@ TEST_F(LessonSongTest, ShuffledNotesKeepTheirWordsWhileBarsAndCountStay) {
         EXPECT_EQ(Row(part, &NoteRec::Pitch), Row(part, &NoteRec::Lyric));
         EXPECT_EQ(Row(part, &NoteRec::BarLine), "1 0 1 0");
         EXPECT_EQ(Row(Counts().subspan(8, 8), &CountEventRec::Syllable), "1 e + a 2 e + a");
-        for (int index = 1; index < NoteCount; ++index) {
-            const NoteRec& note = Notes[index];
-            const CountEventRec& count = CountEvents[note.CountIndex];
-            EXPECT_EQ(note.StartMs + note.LengthMs, Notes[index + 1].StartMs);
+        for (int index = 1; index < Tables.NoteCount; ++index) {
+            const NoteRec& note = Tables.Notes[index];
+            const CountEventRec& count = Tables.CountEvents[note.CountIndex];
+            EXPECT_EQ(note.StartMs + note.LengthMs, Tables.Notes[index + 1].StartMs);
             EXPECT_EQ(std::tuple(count.NoteIndex, count.TimeMs, count.Onset), std::tuple(index, note.StartMs, true));
-            EXPECT_FALSE(CountEvents[note.CountIndex + 1].Onset);
+            EXPECT_FALSE(Tables.CountEvents[note.CountIndex + 1].Onset);
         }
     }
     EXPECT_GT(orders.size(), 8u);
@@ -105,16 +108,16 @@ TEST_F(LessonSongTest, IntervalsStartFromTheNoteBefore) {
     EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "27 29 29 31 31 28");
     EXPECT_EQ(Row(SongNotes(), &NoteRec::Melisma), "0 0 0 0 0 1");
     EXPECT_EQ(Row(SongNotes(), &NoteRec::Hidden), "1 1 1 0 1 0");
-    EXPECT_EQ(Row(std::span(Chords).first(ChordCount), &NoteRec::ChordText), "C D D E E C#");
-    EXPECT_EQ(ExerciseParts[1].LastPitch, 28);
-    EXPECT_EQ(LoadedNotes[5].Pitch, 28);
+    EXPECT_EQ(Row(std::span(Tables.Chords).first(Tables.ChordCount), &NoteRec::ChordText), "C D D E E C#");
+    EXPECT_EQ(Tables.ExerciseParts[1].LastPitch, 28);
+    EXPECT_EQ(Tables.LoadedNotes[5].Pitch, 28);
 }
 
 TEST_F(LessonSongTest, NothingOfALongerLessonStaysInTheClosingPart) {
     LoadSong("C D E", "Pitch\n1\n0;0;f;0;0;a;0;n.\n1;2;r;40;40;a;0;u 1.");
     LoadSong("C D E", "Pitch\n1\n0;0;f;0;0;a;0;n.");
     EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "27 29 31");
-    EXPECT_EQ(ExerciseParts[1].Order, PartOrderEnum::fixed);
+    EXPECT_EQ(Tables.ExerciseParts[1].Order, PartOrderEnum::fixed);
 }
 
 TEST_F(LessonSongTest, TheLargestPartTableStillHasItsClosingPart) {
@@ -124,11 +127,11 @@ TEST_F(LessonSongTest, TheLargestPartTableStillHasItsClosingPart) {
         parts += std::to_string(part) + ";" + std::to_string(part) + ";f;27;39;a;36;n.\n";
     }
     LoadSong(notes, parts);
-    const ExercisePartRec& last = ExerciseParts[maxExerciseParts - 1];
-    const ExercisePartRec& closing = ExerciseParts[maxExerciseParts];
+    const ExercisePartRec& last = Tables.ExerciseParts[maxExerciseParts - 1];
+    const ExercisePartRec& closing = Tables.ExerciseParts[maxExerciseParts];
     EXPECT_EQ(std::tuple(last.First, last.State), std::tuple(maxExerciseParts - 1, partLast));
     EXPECT_EQ(std::tuple(closing.First, closing.Last, closing.Order),
-              std::tuple(NoteCount, NoteCount, PartOrderEnum::fixed));
+              std::tuple(Tables.NoteCount, Tables.NoteCount, PartOrderEnum::fixed));
 }
 
 TEST_F(LessonSongTest, TheFirstLessonsShowAScaleWhateverIsSung) {
@@ -137,7 +140,7 @@ TEST_F(LessonSongTest, TheFirstLessonsShowAScaleWhateverIsSung) {
     Load(2);
     EXPECT_EQ(Row(SongNotes(), &NoteRec::StaffPos), "110 120 130 140 150 160 170 180");
     EXPECT_EQ(Row(SongNotes(), &NoteRec::LedgerCount), "0 0 0 0 0 0 0 1");
-    EXPECT_EQ(std::tuple(Notes[7].Pitch, Notes[7].StartMs), std::tuple(24, 11998));
+    EXPECT_EQ(std::tuple(Tables.Notes[7].Pitch, Tables.Notes[7].StartMs), std::tuple(24, 11998));
 }
 
 TEST_F(LessonSongTest, AFavoriteHasItsOwnTempoAndIsBroughtWithinHearing) {
@@ -145,7 +148,7 @@ TEST_F(LessonSongTest, AFavoriteHasItsOwnTempoAndIsBroughtWithinHearing) {
     const std::string parts = "Song\n1\n0;2;f;27;39;a;36;n.";
     PutLesson(117, "Q:1/4=95\nC E c", parts);
     Load(117);
-    EXPECT_EQ(std::tuple(Tempo, LoadedTempo), std::tuple(95, 95));
+    EXPECT_EQ(std::tuple(Tempo, Tables.LoadedTempo), std::tuple(95, 95));
     EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "3 7 15");
     PutLesson(117, "Q:1/4=95\nC,, G,, C,", parts);
     Load(117);

@@ -33,12 +33,12 @@ inline void LoadBuiltLesson(int lesson, TessituraEnum tessitura = TessituraEnum:
     LoadLessonSong(lesson);
 }
 
-inline std::span<const NoteRec> LoadedMelody() { return std::span(Notes).first(NoteCount); }
+inline std::span<const NoteRec> LoadedMelody() { return std::span(Tables.Notes).first(Tables.NoteCount); }
 
 inline std::span<const ExercisePartRec> LoadedParts() {
     std::size_t last = 0;
-    while (ExerciseParts[last].State != partLast) ++last;
-    return std::span(ExerciseParts).first(last + 1);
+    while (Tables.ExerciseParts[last].State != partLast) ++last;
+    return std::span(Tables.ExerciseParts).first(last + 1);
 }
 
 inline bool LoadedLessonIsRandom() { return LoadedParts().back().Order != PartOrderEnum::fixed; }

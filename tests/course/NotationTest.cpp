@@ -43,7 +43,7 @@ TEST(NotationTest, EveryLessonLoadsForEveryVoiceAndLiesInItsRange) {
         for (const TessituraEnum tessitura : allTessituras) {
             SCOPED_TRACE(LessonTitles[lesson]);
             LoadBuiltLesson(lesson, tessitura);
-            EXPECT_EQ(LoadedParts().back().Last, NoteCount - 1);
+            EXPECT_EQ(LoadedParts().back().Last, Tables.NoteCount - 1);
             for (const NoteRec& note : LoadedMelody()) {
                 EXPECT_THAT(glyphDurations, testing::Contains(note.Duration));
                 if (note.IsRest()) continue;
@@ -56,25 +56,25 @@ TEST(NotationTest, EveryLessonLoadsForEveryVoiceAndLiesInItsRange) {
 
 TEST(NotationTest, BarsAddUpAndTheChordsKeepStep) {
     ForEachExercise([](int) {
-        const int barLength = MeterNumerator * wholeNoteLength / MeterDenominator;
+        const int barLength = Song.MeterNumerator * wholeNoteLength / Song.MeterDenominator;
         const std::map<double, int> barLines = BarLines(LoadedMelody());
-        int due = barLength - Anacrusis;
+        int due = barLength - Song.Anacrusis;
         for (const auto& [position, room] : barLines) {
             EXPECT_EQ(position, due);
             due += barLength;
         }
         // The last bar leaves room for the upbeat.
-        EXPECT_EQ(Notes[NoteCount].BeatPos, due - (Anacrusis > 0 ? barLength - Anacrusis : 0));
+        EXPECT_EQ(Tables.Notes[Tables.NoteCount].BeatPos, due - (Song.Anacrusis > 0 ? barLength - Song.Anacrusis : 0));
 
         std::map<double, int> roomByPosition;
-        for (const NoteRec& chord : std::span(Chords).first(ChordCount))
+        for (const NoteRec& chord : std::span(Tables.Chords).first(Tables.ChordCount))
             roomByPosition[chord.BeatPos] = chord.SpacingMs;
         EXPECT_THAT(roomByPosition, testing::IsSupersetOf(barLines));
     });
 }
 
 TEST(NotationTest, EverySongEndsWithItsBarLine) {
-    ForEachExercise([](int) { EXPECT_NE(Notes[NoteCount].BarLine, barNone); });
+    ForEachExercise([](int) { EXPECT_NE(Tables.Notes[Tables.NoteCount].BarLine, barNone); });
 }
 
 /// The lesson that introduces flags keeps them; beams come later in the course.
@@ -83,11 +83,11 @@ constexpr int flagsLesson = 12;
 TEST(NotationTest, EighthsThatShareABeatAreBeamed) {
     constexpr int eighth = quarterNoteLength / 2;
     ForEachExercise([](int lesson) {
-        if (lesson == flagsLesson || MeterDenominator != 4) return;
-        for (int index = 0; index + 1 < NoteCount; ++index) {
-            const NoteRec& note = Notes[index];
-            const NoteRec& next = Notes[index + 1];
-            const bool onBeat = static_cast<int>(note.BeatPos + Anacrusis) % quarterNoteLength == 0;
+        if (lesson == flagsLesson || Song.MeterDenominator != 4) return;
+        for (int index = 0; index + 1 < Tables.NoteCount; ++index) {
+            const NoteRec& note = Tables.Notes[index];
+            const NoteRec& next = Tables.Notes[index + 1];
+            const bool onBeat = static_cast<int>(note.BeatPos + Song.Anacrusis) % quarterNoteLength == 0;
             const bool pair = note.Duration == eighth && next.Duration == eighth;
             if (!onBeat || !pair || note.IsRest() || next.IsRest() || next.BarLine != barNone) continue;
             EXPECT_NE(note.BeamState, beamNone) << "note " << index;
@@ -101,7 +101,7 @@ TEST(NotationTest, AChordIsNamedWhereTheHarmonyChangesAndStruckAtEveryStrum) {
         if (LoadedLessonIsRandom()) return;
         std::string named;
         int names = 0;
-        for (const NoteRec& chord : std::span(Chords).first(ChordCount)) {
+        for (const NoteRec& chord : std::span(Tables.Chords).first(Tables.ChordCount)) {
             if (!chord.ChordText.empty()) {
                 EXPECT_NE(chord.ChordText, named) << "at " << chord.BeatPos;
                 named = chord.ChordText;
@@ -116,7 +116,7 @@ TEST(NotationTest, AChordIsNamedWhereTheHarmonyChangesAndStruckAtEveryStrum) {
     LoadBuiltLesson(saintsLesson);
     std::string names;
     int strums = 0;
-    for (const NoteRec& chord : std::span(Chords).first(ChordCount)) {
+    for (const NoteRec& chord : std::span(Tables.Chords).first(Tables.ChordCount)) {
         names += chord.ChordText.empty() ? "" : chord.ChordText + " ";
         strums += chord.ChordSound != NoSound;
     }
@@ -139,14 +139,14 @@ TEST(NotationTest, ADynamicIsMarkedOnlyWhereItChanges) {
 
 TEST(NotationTest, EachSungNoteHasOneSyllableThatEndsBeforeTheNext) {
     ForEachExercise([](int lesson) {
-        if (ExerciseType == ExerciseTypeEnum::Rhythm) return;
-        for (int index = 0; index < NoteCount; ++index) {
-            const NoteRec& note = Notes[index];
+        if (Song.ExerciseType == ExerciseTypeEnum::Rhythm) return;
+        for (int index = 0; index < Tables.NoteCount; ++index) {
+            const NoteRec& note = Tables.Notes[index];
             if (note.IsRest()) continue;
             const bool held = note.SlurMark == markInner || note.SlurMark == markLast;
             EXPECT_NE(note.Lyric, "") << "note " << index;
             EXPECT_EQ(note.Lyric == "_", held) << "note " << index;
-            const int roomMs = note.LengthMs + BarSpacing(Notes[index + 1].BarLine);
+            const int roomMs = note.LengthMs + BarSpacing(Tables.Notes[index + 1].BarLine);
             EXPECT_LT(note.Lyric.size() * characterWidth, roomMs * View.PxPerMs) << note.Lyric;
         }
 
@@ -157,7 +157,7 @@ TEST(NotationTest, EachSungNoteHasOneSyllableThatEndsBeforeTheNext) {
             const AbcLineRec line = ClassifyAbcLine(TakeLine(text));
             if (line.Field == 'w') syllables += SplitSyllables(line.Text.substr(0, line.Text.find('\n'))).size();
         }
-        EXPECT_EQ(syllables, NoteCount - std::ranges::count_if(LoadedMelody(), &NoteRec::IsRest));
+        EXPECT_EQ(syllables, Tables.NoteCount - std::ranges::count_if(LoadedMelody(), &NoteRec::IsRest));
     });
 }
 
@@ -168,9 +168,9 @@ TEST(NotationTest, RandomLessonsDifferFromRunToRunAndTheirChordsFollow) {
         LoadBuiltLesson(lesson);
         if (std::ranges::equal(before, LoadedMelody(), {}, &NoteRec::Pitch, &NoteRec::Pitch)) return;
         random.insert(lesson);
-        ASSERT_EQ(ChordCount, NoteCount);
-        for (int index = 0; index < NoteCount; ++index) {
-            EXPECT_EQ(Chords[index].ChordSound, TransposeChord(ChordC, Notes[index].Pitch - pitchC4));
+        ASSERT_EQ(Tables.ChordCount, Tables.NoteCount);
+        for (int index = 0; index < Tables.NoteCount; ++index) {
+            EXPECT_EQ(Tables.Chords[index].ChordSound, TransposeChord(ChordC, Tables.Notes[index].Pitch - pitchC4));
         }
     });
     std::set<int> expected{5, 9, 14, 15, 17, 19};
@@ -191,9 +191,9 @@ TEST(NotationTest, IntervalLessonsAskWhatTheirTitlesSay) {
         LoadBuiltLesson(lesson);
         std::set<int> steps;
         for (const ExercisePartRec& part : LoadedParts()) {
-            steps.insert(Notes[part.Last].Pitch - Notes[part.First].Pitch);
-            EXPECT_EQ(Notes[part.First].Hidden, says("(Last)"));
-            EXPECT_EQ(Notes[part.Last].Hidden, !says("("));
+            steps.insert(Tables.Notes[part.Last].Pitch - Tables.Notes[part.First].Pitch);
+            EXPECT_EQ(Tables.Notes[part.First].Hidden, says("(Last)"));
+            EXPECT_EQ(Tables.Notes[part.Last].Hidden, !says("("));
         }
         EXPECT_EQ(steps, expected);
     }

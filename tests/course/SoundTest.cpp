@@ -44,7 +44,7 @@ AccompanimentRec ReadAccompaniment(int lesson) {
 
 bool FitsTheGuitar(const StruckKeyRec& key) {
     SoundEnum chord = NoSound;
-    for (const NoteRec& strum : std::span(Chords).first(ChordCount)) {
+    for (const NoteRec& strum : std::span(Tables.Chords).first(Tables.ChordCount)) {
         if (strum.BeatPos <= key.Position) chord = strum.ChordSound;
     }
     const ChordQualityRec* quality = ChordQualityOf(chord);
@@ -59,7 +59,7 @@ TEST(SoundTest, TheBandBeginsAndEndsWithTheSongAndPlaysItsChords) {
         const auto [keys, end, opensWithTempo] = ReadAccompaniment(lesson);
         EXPECT_TRUE(opensWithTempo);
         EXPECT_EQ(keys.at(0).Position, 0);
-        EXPECT_EQ(end, Notes[NoteCount].BeatPos);
+        EXPECT_EQ(end, Tables.Notes[Tables.NoteCount].BeatPos);
         EXPECT_EQ(std::ranges::all_of(keys, &StruckKeyRec::Drum), LoadedLessonIsRandom());
         for (const StruckKeyRec& key : keys) EXPECT_TRUE(key.Drum || FitsTheGuitar(key)) << key.Position;
     }
@@ -97,13 +97,14 @@ TEST(SoundTest, SamplesAreWhatTheSampleScreenAnnounces) {
         if (!file) continue;
 
         const std::string caption = announced.Lines.at(0) + announced.Lines.at(1) + ";";
-        EXPECT_THAT(caption, HasSubstr("Tempo: " + std::to_string(Tempo) + ";  Key: " + keyNames.at(SongKey) + " "));
+        EXPECT_THAT(caption,
+                    HasSubstr("Tempo: " + std::to_string(Tempo) + ";  Key: " + keyNames.at(Song.SongKey) + " "));
         for (const std::string& setting : CastOf(lesson)) EXPECT_THAT(caption, HasSubstr(setting));
 
         const PcmRec sample = DecodeOgg(*file).value();
         const double lengthMs = 1000.0 * sample.Samples.size() / sample.Rate;
         EXPECT_EQ(sample.Channels, 1);
-        EXPECT_NEAR(lengthMs, Notes[NoteCount].StartMs, 2000);
+        EXPECT_NEAR(lengthMs, Tables.Notes[Tables.NoteCount].StartMs, 2000);
         EXPECT_LT(lengthMs, announced.LengthMs + pauseBeforeRestartMs);
     }
 }

@@ -321,12 +321,12 @@ TEST_F(ExerciseTest, ARhythmClappedInTimeIsGradedGood) {
     ApplyStandardOptions(lesson);
     LoadLessonSong(lesson);
     const auto claps = [](double timeMs) {
-        const auto song = std::span(Notes).first(NoteCount);
+        const auto song = std::span(Tables.Notes).first(Tables.NoteCount);
         const NoteRec& note = *(std::ranges::upper_bound(song, Trunc(timeMs), {}, &NoteRec::StartMs) - 1);
         return note.IsRest() || note.ContinuesTie() ? 0 : 25000 * ClapSample(timeMs - note.StartMs);
     };
     PutFile(LessonFolder(lesson) / AccompanimentCacheName(Tempo, 0),
-            EncodeWave(Record(claps, Notes[NoteCount].StartMs)));
+            EncodeWave(Record(claps, Tables.Notes[Tables.NoteCount].StartMs)));
 
     desktop.PutMicrophoneAtSpeakers();
     StartAtLessonList();

@@ -19,7 +19,7 @@ void Perform(const SoundFunction& sound, double limitMs = 10'000) {
     ClearSongMarks();
     RewindTimeline();
     ClearTake();
-    while (Timeline.CurrentNote < NoteCount && Timeline.NowMs < limitMs) {
+    while (Timeline.CurrentNote < Tables.NoteCount && Timeline.NowMs < limitMs) {
         AdvanceTick();
         for (int sample = 0; sample < blockSamples; ++sample) {
             Take.RecordingBuffer[Take.TakeWriteIndex++] =
@@ -102,7 +102,7 @@ TEST(Judge, WaitTillHitHoldsTheTimeLineUntilTheNoteIsFound) {
     Perform(Steady(pitchA4));
     EXPECT_EQ(Timeline.CurrentNote, 1);
     EXPECT_TRUE(WaitingForPitch());
-    EXPECT_EQ(Notes[0].ShiftAtEndMs, 0);
+    EXPECT_EQ(Tables.Notes[0].ShiftAtEndMs, 0);
 }
 
 TEST(Judge, ATakeEndsAtItsLastTickAndCannotBeDrivenPastIt) {
@@ -121,16 +121,16 @@ TEST(Scroll, KeepsTheMusicInViewAtAnyTempo) {
     for (const int tempo : {30, 60, 120, 200}) {
         SetTestSong(std::vector<TestNoteRec>(80, {pitchA4}), tempo);
         RewindTimeline();
-        while (Timeline.CurrentNote < NoteCount) {
+        while (Timeline.CurrentNote < Tables.NoteCount) {
             FrameClock.CapturedSampleCount += blockSamples;
             FrameClock.CaptureClockMs = Nearest(SamplesToMs(FrameClock.CapturedSampleCount));
             PassOverSounds();
             AdvanceUnjudgedTick();
             StartAutoScroll();
-            const double x =
-                (FrameClock.CaptureClockMs + Notes[Timeline.MelodyCursor - 1].SpacingMs - View.Scroll.ViewOffsetMs) *
-                    View.PxPerMs +
-                View.NotesStartX;
+            const double x = (FrameClock.CaptureClockMs + Tables.Notes[Timeline.MelodyCursor - 1].SpacingMs -
+                              View.Scroll.ViewOffsetMs) *
+                                 View.PxPerMs +
+                             View.NotesStartX;
             ASSERT_GE(x, View.NotesStartX) << tempo << " at " << FrameClock.CaptureClockMs;
             ASSERT_LT(x, 1124) << tempo << " at " << FrameClock.CaptureClockMs;
         }

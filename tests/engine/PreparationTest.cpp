@@ -16,7 +16,7 @@ using testing::ElementsAre;
 template <typename Field>
 std::vector<Field> Column(Field NoteRec::*field) {
     std::vector<Field> column;
-    for (int index = 0; index < NoteCount; ++index) column.push_back(Notes[index].*field);
+    for (int index = 0; index < Tables.NoteCount; ++index) column.push_back(Tables.Notes[index].*field);
     return column;
 }
 
@@ -44,7 +44,7 @@ TEST(StaffPositions, GoThereAndBackAndTheSungScaleLiesTwoLettersLower) {
 
 TEST(Labels, EveryModeNamesTheSameTune) {
     SetTestSong({{34}, {restPitch}, {33}, {32}, {35}, {39}});  // G, rest, F#, F, G#, C
-    SongKey = keyG;
+    Song.SongKey = keyG;
     const std::pair<LabelModeEnum, const char*> cases[] = {
         {LabelModeEnum::Lyrics, "||||||"},
         {LabelModeEnum::PitchNotation, "G4||F#4|F4|G#4|C5|"},
@@ -59,33 +59,34 @@ TEST(Labels, EveryModeNamesTheSameTune) {
         EXPECT_EQ(Row(&NoteRec::Label), row);
     }
 
-    SongMinor = true;
+    Song.SongMinor = true;
     LabelMode = LabelModeEnum::Degrees;
     RefreshNoteLabels();
-    EXPECT_EQ(Notes[0].Label, "^b3") << "G in E minor";
+    EXPECT_EQ(Tables.Notes[0].Label, "^b3") << "G in E minor";
 }
 
 TEST(Transposition, MovesKeyHeadsSyllablesChordsBandsAndCues) {
     SetTestSong({{27}, {32}, {33}, {restPitch}});  // C, F, F#
-    for (int index = 0; index < 3; ++index) Notes[index].Lyric = FixedSolfegeName(false, Notes[index].Pitch);
-    Chords[0].ChordText = "C7/E";
+    for (int index = 0; index < 3; ++index)
+        Tables.Notes[index].Lyric = FixedSolfegeName(false, Tables.Notes[index].Pitch);
+    Tables.Chords[0].ChordText = "C7/E";
     KeepLoadedSong();
 
     TransposeBy(5);
-    EXPECT_EQ(SongKey, keyF);
+    EXPECT_EQ(Song.SongKey, keyF);
     EXPECT_EQ(View.NotesStartX, 164);
     EXPECT_THAT(Column(&NoteRec::Pitch), ElementsAre(32, 37, 38, 0));
     EXPECT_THAT(Column(&NoteRec::StaffPos), ElementsAre(210, 240, 240, 0));
     EXPECT_THAT(Column(&NoteRec::Accidental), ElementsAre(' ', ' ', '=', ' '));
     EXPECT_EQ(Row(&NoteRec::Lyric), "Fa|Te|Ti||");
-    EXPECT_EQ(Chords[0].ChordText, "F7/A");
-    EXPECT_EQ(Chords[0].ChordSound, ChordNameToSound("F"));
-    EXPECT_NEAR(Notes[0].BandLow, 339.29, 0.01);
-    EXPECT_EQ(CountOffNote.Pitch, 32);
-    EXPECT_EQ(ExerciseParts[0].LastPitch, 38);
+    EXPECT_EQ(Tables.Chords[0].ChordText, "F7/A");
+    EXPECT_EQ(Tables.Chords[0].ChordSound, ChordNameToSound("F"));
+    EXPECT_NEAR(Tables.Notes[0].BandLow, 339.29, 0.01);
+    EXPECT_EQ(Tables.CountOffNote.Pitch, 32);
+    EXPECT_EQ(Tables.ExerciseParts[0].LastPitch, 38);
 
     TransposeBy(0);
-    EXPECT_EQ(SongKey, keyC);
+    EXPECT_EQ(Song.SongKey, keyC);
     EXPECT_THAT(Column(&NoteRec::Accidental), ElementsAre(' ', ' ', '^', ' '));
     EXPECT_EQ(Row(&NoteRec::Lyric), "Do|Fa|Fi||");
 }
@@ -94,15 +95,15 @@ TEST(Transposition, WhatIsWrittenAlwaysReadsAsWhatSounds) {
     std::vector<TestNoteRec> chromatic;
     for (int pitch = 3; pitch < 15; ++pitch) chromatic.push_back({pitch});
     SetTestSong(chromatic);
-    Notes[0].Lyric = "Do";
-    Notes[1].Lyric = "you";
+    Tables.Notes[0].Lyric = "Do";
+    Tables.Notes[1].Lyric = "you";
     KeepLoadedSong();
     for (int halfSteps = -12; halfSteps <= 12; ++halfSteps) {
         TransposeBy(halfSteps);
-        EXPECT_EQ(Notes[0].Lyric, "Do") << "words stay";
-        for (int index = 0; index < NoteCount; ++index) {
-            const NoteRec& note = Notes[index];
-            const int alteration = note.Accidental == ' ' ? KeyAlteration(SongKey, StaffLetter(note.StaffPos))
+        EXPECT_EQ(Tables.Notes[0].Lyric, "Do") << "words stay";
+        for (int index = 0; index < Tables.NoteCount; ++index) {
+            const NoteRec& note = Tables.Notes[index];
+            const int alteration = note.Accidental == ' ' ? KeyAlteration(Song.SongKey, StaffLetter(note.StaffPos))
                                                           : (note.Accidental == '^') - (note.Accidental == '_');
             EXPECT_EQ(StaffPositionToPitch(note.StaffPos) + alteration, 3 + index + halfSteps) << halfSteps;
         }
@@ -116,20 +117,20 @@ TEST(Timing, FollowsANewTempoWithoutGaps) {
     ComputeNoteTimes();
     EXPECT_THAT(Column(&NoteRec::StartMs), ElementsAre(0, 1714, 3000, 6857));
     EXPECT_THAT(Column(&NoteRec::LengthMs), ElementsAre(1714, 1286, 3857, 1714));
-    EXPECT_EQ(Chords[1].StartMs, 6857);
-    EXPECT_EQ(CountEvents[Notes[2].CountIndex].TimeMs, 3000);
+    EXPECT_EQ(Tables.Chords[1].StartMs, 6857);
+    EXPECT_EQ(Tables.CountEvents[Tables.Notes[2].CountIndex].TimeMs, 3000);
     EXPECT_EQ(View.ViewSpanMs, 30732);
 }
 
 TEST(Bands, ASlurredNoteMayGlideToTheNextButNoFurther) {
     SetTestSong({{36}, {38}, {48}});
-    Notes[0].SlurMark = markFirst;
-    Notes[1].SlurMark = markLast;
+    Tables.Notes[0].SlurMark = markFirst;
+    Tables.Notes[1].SlurMark = markLast;
     PitchSensitivitySetting = 100;
     ApplyPitchSensitivity();
-    EXPECT_DOUBLE_EQ(Notes[0].BandLow, PitchFrequency(35));
-    EXPECT_DOUBLE_EQ(Notes[0].BandHigh, PitchFrequency(39));
-    EXPECT_DOUBLE_EQ(Notes[1].BandHigh, PitchFrequency(39));
+    EXPECT_DOUBLE_EQ(Tables.Notes[0].BandLow, PitchFrequency(35));
+    EXPECT_DOUBLE_EQ(Tables.Notes[0].BandHigh, PitchFrequency(39));
+    EXPECT_DOUBLE_EQ(Tables.Notes[1].BandHigh, PitchFrequency(39));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(JourneyTest, ASongInAnotherKeyIsCuedAccompaniedJudgedAndReplayedInThatKey
     ShowOptions();
     StartLesson(lesson);
     WaitForScreen(screenExerciseOptions);
-    const int firstPitch = CountOffNote.Pitch;
+    const int firstPitch = Tables.CountOffNote.Pitch;
     Click(366, 496);
     Press(Key::backspace);
     Type("-5\n");

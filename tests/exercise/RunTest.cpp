@@ -41,7 +41,7 @@ TEST_F(RunTest, ASungScaleScoresEveryNoteDrawsEveryTickAndKeepsEveryBlock) {
 
 TEST_F(RunTest, ClapsScoreByTheirTiming) {
     SetTestSong(scale);
-    ExerciseType = ExerciseTypeEnum::Rhythm;
+    Song.ExerciseType = ExerciseTypeEnum::Rhythm;
     scripted::RoomSound = Clapper({.LateMs = 2});
     StartRun();
     WaitForText("Clap 8 notes");
@@ -64,7 +64,7 @@ TEST_F(RunTest, TheSongTakesOverTheBeatOfTheCountOffAndItsSoundsStayTogether) {
     ASSERT_EQ(notes.size(), 9u);
     ASSERT_EQ(chords.size(), 2u);
     const auto expectOnBeat = [&](const HeardRec& heard, int beat) {
-        EXPECT_NEAR(heard.TimeMs - clicks[0].TimeMs, beat * MsPerBeat, 4) << "sound " << heard.Sound;
+        EXPECT_NEAR(heard.TimeMs - clicks[0].TimeMs, beat * Song.MsPerBeat, 4) << "sound " << heard.Sound;
     };
     for (int beat = 0; beat < 12; ++beat) expectOnBeat(clicks[beat], beat);
     for (int note = 0; note < 8; ++note) expectOnBeat(notes[note + 1], 4 + note);
@@ -92,7 +92,7 @@ TEST_F(RunTest, EachKindOfCountOffSoundsItsNoteAndEvenTheShortestEnds) {
         EXPECT_EQ(SoundsHeard(sourceEffects).size(), kind == CountOffEnum::NoCountOff ? 0u : 4u);
     }
     for (const auto& [anacrusis, clicks] : {std::pair{48, 3u}, {1, 1u}}) {
-        Anacrusis = anacrusis;
+        Song.Anacrusis = anacrusis;
         Run({});
         EXPECT_EQ(SoundsHeard(sourceEffects).size(), clicks);
     }
@@ -155,7 +155,7 @@ TEST_F(RunTest, ListeningAndSingingKeepOneBeat) {
     const auto clicks = Heard(sourceEffects);
     ASSERT_EQ(clicks.size(), 20u);
     for (int beat = 1; beat < 20; ++beat) {
-        EXPECT_NEAR(clicks[beat].TimeMs - clicks[beat - 1].TimeMs, MsPerBeat, tickMs) << beat;
+        EXPECT_NEAR(clicks[beat].TimeMs - clicks[beat - 1].TimeMs, Song.MsPerBeat, tickMs) << beat;
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(RunTest, AnEarlyStopInheritsNothingFromTheLastRun) {
         EXPECT_EQ(Take.TakeTickCount, -1);
         EXPECT_EQ(TakeBlocks(), 1u);
         EXPECT_EQ(Timeline.MelodyCursor, 0);
-        EXPECT_EQ(Notes[0].Pitch, 27) << "the reference note has gone again";
+        EXPECT_EQ(Tables.Notes[0].Pitch, 27) << "the reference note has gone again";
     }
 }
 
@@ -240,7 +240,7 @@ TEST_F(RunTest, AMissedPartIsSungAgainWithItsOwnAccompaniment) {
         FinishRun();
 
         std::vector<int> sung;
-        for (int note = 0; note < NoteCount; ++note) sung.push_back(Notes[note].Pitch);
+        for (int note = 0; note < Tables.NoteCount; ++note) sung.push_back(Tables.Notes[note].Pitch);
         EXPECT_THAT(sung, ElementsAre(27, 29, 31, 32, 31, 32, 34, 36, 34, 36));
         EXPECT_EQ(Totals.NoteOkCount, 8);
     }
@@ -256,7 +256,7 @@ TEST_F(RunTest, SkipEndsTheRepetitionsEvenBeforeTheFirstTick) {
     ASSERT_EQ(Timeline.TickIndex, -1);
     scripted::SendInput({InputKindEnum::release, {660, 25}});
     FinishRun();
-    EXPECT_EQ(NoteCount, 2);
+    EXPECT_EQ(Tables.NoteCount, 2);
 }
 
 TEST_F(RunTest, AfterFiveMinutesTheRunEndsAndTheWholeTakeIsKept) {

@@ -217,8 +217,8 @@ TEST_F(IntroLessonTest, PagingBackFromTheWaltzShowsTheBeatAgain) {
     NextPage();
     PreviousPage();
     WaitForText("Let us look at a beat sample", 1000);
-    EXPECT_EQ(NoteCount, 9);
-    EXPECT_EQ(MeterNumerator, 4);
+    EXPECT_EQ(Tables.NoteCount, 9);
+    EXPECT_EQ(Song.MeterNumerator, 4);
     EXPECT_TRUE(ShowsLoudnessCurve());
 }
 
@@ -238,9 +238,9 @@ TEST_F(IntroLessonTest, AWrongInstrumentIsAskedForAgainAndNoAnswerPasses) {
 TEST_F(IntroLessonTest, TheScoresInheritNothingFromAnEarlierSong) {
     for (const int topic : {beatRun, waltzRun, quiz}) {
         topic == beatRun ? Open(topic - 1) : PageTo(topic - 1);
-        for (NoteRec& note : std::span(Notes).first(20)) note = {.Hidden = true, .SpacingMs = 900};
+        for (NoteRec& note : std::span(Tables.Notes).first(20)) note = {.Hidden = true, .SpacingMs = 900};
         NextPage();
-        for (const NoteRec& note : std::span(Notes).first(NoteCount)) {
+        for (const NoteRec& note : std::span(Tables.Notes).first(Tables.NoteCount)) {
             EXPECT_FALSE(note.Hidden || note.SpacingMs != 0) << "topic " << topic;
         }
     }

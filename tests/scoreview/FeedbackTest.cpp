@@ -155,7 +155,7 @@ TEST_F(FeedbackTest, TimingMarksTellEarlyFromLate) {
         SCOPED_TRACE(clap.Element + std::to_string(clap.LateMs));
         Show(std::string("A4|") + clap.Element);
         Timeline.CurrentNote = 1;
-        NoteRec& note = Notes[1];
+        NoteRec& note = Tables.Notes[1];
         note.PlayedAtMs = note.StartMs;
         note.OnsetPeak = clap.OnsetPeak;
         note.OnsetPeakSample = (note.StartMs + clap.LateMs) * 441 / 10;
@@ -177,7 +177,7 @@ TEST_F(FeedbackTest, TheFirstNoteOnceLeftBehindTakesTheThresholdAsLoud) {
         SCOPED_TRACE(currentNote);
         Show("A4|A");
         Timeline.CurrentNote = currentNote;
-        NoteRec& first = Notes[0];
+        NoteRec& first = Tables.Notes[0];
         first.PlayedAtMs = 0;
         first.OnsetPeak = audiblePeak;
         first.OnsetPeakSample = 441;

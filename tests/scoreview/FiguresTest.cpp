@@ -20,11 +20,11 @@ protected:
     FiguresTest() {
         ResourceDir = BuiltResources();
         for (int step = 0; step < figureSteps; ++step) LoadFigureStep(step);
-        NoteCount = 2;
+        Tables.NoteCount = 2;
         Timeline.MelodyCursor = 1;
-        Notes[1] = {};
-        Notes[1].Letter = 'a';
-        Notes[1].StartMs = 1000;
+        Tables.Notes[1] = {};
+        Tables.Notes[1].Letter = 'a';
+        Tables.Notes[1].StartMs = 1000;
         ShowCatFigure = RhythmKick = true;
     }
 
@@ -68,10 +68,10 @@ TEST_F(FiguresTest, TheBatonRisesAndComesDownAsTheNoteBegins) {
 
 TEST_F(FiguresTest, NothingIsStruckWhereNoNoteBegins) {
     const Texture carried = CatAt(0);
-    Notes[1].TieMark = markLast;
+    Tables.Notes[1].TieMark = markLast;
     EXPECT_EQ(CatAt(885), carried);
-    Notes[1].TieMark = markNone;
-    Notes[1].Letter = restLetter;
+    Tables.Notes[1].TieMark = markNone;
+    Tables.Notes[1].Letter = restLetter;
     EXPECT_EQ(CatAt(885), carried);
 }
 

@@ -65,9 +65,9 @@ TEST_F(NotationTest, EveryLengthHasItsPictureInEveryState) {
             const std::string element = letter + std::to_string(duration) + "/16 ";
             SCOPED_TRACE(element);
             Show(element + element + element);
-            SingUntil(Notes[1].StartMs + 120);
+            SingUntil(Tables.Notes[1].StartMs + 120);
             Draw();
-            const auto& table = Notes[0].IsRest() ? RestTextures : NoteGlyphTextures;
+            const auto& table = Tables.Notes[0].IsRest() ? RestTextures : NoteGlyphTextures;
             for (const auto state : {future, current, past}) {
                 EXPECT_THAT(Places(Glyph(duration, state, table)), SizeIs(1));
             }
@@ -86,9 +86,9 @@ TEST_F(NotationTest, EveryStemEndsInItsBeam) {
         SCOPED_TRACE(group);
         Show(group);
         Draw(DrawScorePreview);
-        for (int index = 0; index < NoteCount; ++index) {
-            const int x = NoteX(Notes[index]);
-            double stemTop = StaffY(Notes[index].StaffPos) + 29;
+        for (int index = 0; index < Tables.NoteCount; ++index) {
+            const int x = NoteX(Tables.Notes[index]);
+            double stemTop = StaffY(Tables.Notes[index].StaffPos) + 29;
             for (const Rect& stem : Places(ForState(StemTextures, future))) {
                 if (stem.X1 == x - 2 && stem.Y1 == stemTop) stemTop = stem.Y2;
             }
@@ -126,12 +126,12 @@ TEST_F(NotationTest, ABeamJoinsNotesAndPassesOverRestsBetweenThem) {
             continue;
         }
         const auto [left, right] = std::ranges::minmax(beamCorners, {}, &Point::X);
-        EXPECT_EQ(left.X, NoteX(Notes[group.FirstNote]) + 25);
-        EXPECT_EQ(right.X, NoteX(Notes[group.LastNote]) + 27);
+        EXPECT_EQ(left.X, NoteX(Tables.Notes[group.FirstNote]) + 25);
+        EXPECT_EQ(right.X, NoteX(Tables.Notes[group.LastNote]) + 27);
         const auto [low, high] = std::ranges::minmax(beamCorners, {}, &Point::Y);
         for (int index = group.FirstNote; index <= group.LastNote; ++index) {
-            const bool rest = Notes[index].IsRest();
-            EXPECT_TRUE(!rest || low.Y > StaffY(Notes[index].StaffPos) + 10) << "the beam clears the rest";
+            const bool rest = Tables.Notes[index].IsRest();
+            EXPECT_TRUE(!rest || low.Y > StaffY(Tables.Notes[index].StaffPos) + 10) << "the beam clears the rest";
         }
         if (group.Height != 0) {
             EXPECT_EQ(high.Y - low.Y, group.Height);
@@ -142,8 +142,8 @@ TEST_F(NotationTest, ABeamJoinsNotesAndPassesOverRestsBetweenThem) {
 TEST_F(NotationTest, AHiddenNoteGivesNothingAwayUntilItIsPast) {
     Show("AL^C2 A4\nw:la di la\n", "\"A\"z \"C#\"Lz2 \"A\"z4");
     LabelMode = LabelModeEnum::Degrees;
-    Notes[1].Hidden = true;
-    Notes[1].Label = "^#1";
+    Tables.Notes[1].Hidden = true;
+    Tables.Notes[1].Label = "^#1";
     const auto signs = [](NoteStateEnum state) {
         return Places(Glyph(32, state)).size() + Places(ForState(AccidentalTextures[0], state)).size() +
                Places(ForState(DecorationTextures[0], state)).size();
@@ -194,7 +194,7 @@ TEST_F(NotationTest, NothingOfTheMusicStaysBeforeTheNotesWhenTheScoreScrolls) {
     Show("C4|C4|^C4|C4|C4|\nw:one two three four five\n");
     SingUntil(14500);
     Draw();
-    ASSERT_GT(View.Scroll.ViewStartMs, Notes[2].StartMs);
+    ASSERT_GT(View.Scroll.ViewStartMs, Tables.Notes[2].StartMs);
     EXPECT_FALSE(Text("three"));
     EXPECT_THAT(Places(ForState(AccidentalTextures[0], past)), IsEmpty());
 
@@ -239,7 +239,7 @@ TEST_F(NotationTest, EachKeyHasASignatureOfItsOwn) {
 TEST_F(NotationTest, TextRowsFollowTheMelody) {
     Show("A A2 A\nw:was is comes\n", "\"C\"z \"F\"Lz3");
     LabelMode = LabelModeEnum::Degrees;
-    Notes[0].Label = "^b3";
+    Tables.Notes[0].Label = "^b3";
     SingUntil(1500);
     Draw();
 

@@ -68,7 +68,7 @@ TEST_F(ExerciseOptionsTest, MenusSetTheirOptionsAndRelabelTheNotes) {
     EXPECT_EQ(CountOff, CountOffEnum::withRandomNote);
     EXPECT_EQ(SongPartVoice, VoiceEnum::male);
     EXPECT_EQ(BeatClicks, ClickEnum::RhythmClickVoice);
-    EXPECT_EQ(Notes[2].Label, "Mi");
+    EXPECT_EQ(Tables.Notes[2].Label, "Mi");
 }
 
 TEST_F(ExerciseOptionsTest, EntriesAreCheckedAgainstTheirRanges) {
@@ -117,16 +117,16 @@ TEST_F(ExerciseOptionsTest, BeatAccuracyStartsEmptyAndEscapeKeepsTheOldValue) {
 }
 
 TEST_F(ExerciseOptionsTest, ChangesReachTheSongAndTheAccompanimentAndInfoUndoesThemAll) {
-    const NoteRec standardNote = Notes[3];
+    const NoteRec standardNote = Tables.Notes[3];
     const auto standardAccompaniment = AccompanimentSamples();
 
     EnterNumber(transposeY, "-5\n");
     EXPECT_TRUE(FileSize(Resource("Lesson7/A060_0-5_Accompaniment.wav")));
     EnterNumber(tempoY, "120\n");
     EnterNumber(sensitivityY, "200\n");
-    EXPECT_EQ(Notes[3].Pitch, standardNote.Pitch - 5);
-    EXPECT_EQ(Notes[3].StartMs, 1500);
-    EXPECT_NEAR(Notes[3].BandHigh, PitchFrequency(Notes[3].Pitch + 2), 0.01);
+    EXPECT_EQ(Tables.Notes[3].Pitch, standardNote.Pitch - 5);
+    EXPECT_EQ(Tables.Notes[3].StartMs, 1500);
+    EXPECT_NEAR(Tables.Notes[3].BandHigh, PitchFrequency(Tables.Notes[3].Pitch + 2), 0.01);
     EXPECT_LT(AccompanimentSamples().size(), standardAccompaniment.size());
 
     ClickText("Info");
@@ -134,9 +134,9 @@ TEST_F(ExerciseOptionsTest, ChangesReachTheSongAndTheAccompanimentAndInfoUndoesT
     ClickText("Close");
     WaitForScreen(screenExerciseOptions);
     EXPECT_TRUE(OptionsInForce() == LessonOptionTable[songLesson]);
-    EXPECT_EQ(Notes[3].Pitch, standardNote.Pitch);
-    EXPECT_EQ(Notes[3].StartMs, standardNote.StartMs);
-    EXPECT_EQ(Notes[3].BandHigh, standardNote.BandHigh);
+    EXPECT_EQ(Tables.Notes[3].Pitch, standardNote.Pitch);
+    EXPECT_EQ(Tables.Notes[3].StartMs, standardNote.StartMs);
+    EXPECT_EQ(Tables.Notes[3].BandHigh, standardNote.BandHigh);
     EXPECT_TRUE(AccompanimentSamples() == standardAccompaniment);
 }
 

@@ -215,15 +215,16 @@ TEST_F(FavoritesTest, RealSongsAreSungToTheirScorePageInStepWithTheirAccompanime
         WaitForScreen(screenLessonOverview);
         // A rendering rings on for two seconds and a little.
         const double renderedMs = SamplesToMs(scripted::BufferContent(SoundBuffers[accompaniment]).Samples.size());
-        EXPECT_THAT(renderedMs - QuartersOf(song) * MsPerBeat, testing::AllOf(testing::Ge(1900), testing::Le(3000)));
+        EXPECT_THAT(renderedMs - QuartersOf(song) * Song.MsPerBeat,
+                    testing::AllOf(testing::Ge(1900), testing::Le(3000)));
         ClickText("Start");
         WaitForScreen(screenExercise);
         PlayAccompaniment = true;
-        ASSERT_TRUE(RunUntil([] { return Timeline.CurrentNote > NoteCount * 9 / 10; }, 400'000));
+        ASSERT_TRUE(RunUntil([] { return Timeline.CurrentNote > Tables.NoteCount * 9 / 10; }, 400'000));
         EXPECT_NEAR(SamplesToMs(scripted::SourcePosition(SoundSources[sourceAccompaniment])), Timeline.NowMs,
                     3 * tickMs);
         WaitForScreen(screenScoreOverview, 400'000);
-        EXPECT_GT(Totals.PitchHitCount * tickMs, 0.75 * Notes[NoteCount].StartMs);
+        EXPECT_GT(Totals.PitchHitCount * tickMs, 0.75 * Tables.Notes[Tables.NoteCount].StartMs);
         CurrentScreen = screenLessonSelection;
         WaitForScreen(screenLessonSelection);
     }

@@ -47,7 +47,7 @@ TEST_F(ReplayOptionsTest, StartsFromTheStandardBandsButKeepsWhatShapedTheTake) {
     EXPECT_FALSE(PlayAccompaniment);
     EXPECT_EQ(CountOff, CountOffEnum::NoCountOff);
     EXPECT_EQ(PitchSensitivitySetting, 50);
-    EXPECT_NEAR(Notes[0].BandHigh, PitchFrequency(pitchC4 + 0.5), 0.01);
+    EXPECT_NEAR(Tables.Notes[0].BandHigh, PitchFrequency(pitchC4 + 0.5), 0.01);
 }
 
 TEST_F(ReplayOptionsTest, AWiderSensitivityChangesTheReplaysTotalsAndNeverTheScoreFile) {

@@ -21,20 +21,21 @@ constexpr int half = 7;
 class RunStatisticsTest : public testing::Test {
 protected:
     RunStatisticsTest() {
-        NoteCount = Timeline.MelodyCursor = 0;
-        Notes[0] = {};
+        Tables.NoteCount = Timeline.MelodyCursor = 0;
+        Tables.Notes[0] = {};
         WaitTillHit = false;
     }
 
     NoteRec& Append(int pitch, double length, bool played = true) {
-        NoteRec& note = Notes[NoteCount++];
+        NoteRec& note = Tables.Notes[Tables.NoteCount++];
         note.Letter = pitch == rest ? restLetter : 'A';
         note.RawStaffPos = pitch == rest ? 0 : PitchToStaffPosition(pitch);
         note.PlayedAtMs = played ? note.StartMs : notPlayed;
-        if (played) Timeline.MelodyCursor = NoteCount;
-        Notes[NoteCount] = {};
-        Notes[NoteCount].BeatPos = note.BeatPos + length;
-        Notes[NoteCount].StartMs = static_cast<int>(Notes[NoteCount].BeatPos * 1000 / quarterNoteLength);
+        if (played) Timeline.MelodyCursor = Tables.NoteCount;
+        Tables.Notes[Tables.NoteCount] = {};
+        Tables.Notes[Tables.NoteCount].BeatPos = note.BeatPos + length;
+        Tables.Notes[Tables.NoteCount].StartMs =
+            static_cast<int>(Tables.Notes[Tables.NoteCount].BeatPos * 1000 / quarterNoteLength);
         return note;
     }
 
@@ -48,7 +49,7 @@ protected:
 };
 
 TEST_F(RunStatisticsTest, CountsOnlyTheNotesThatWerePlayedBeforeStop) {
-    ExerciseType = ExerciseTypeEnum::Song;
+    Song.ExerciseType = ExerciseTypeEnum::Song;
     Append(rest, 16);
     Append(pitchA4, 16);
     Append(pitchC4, 16, false);
@@ -73,7 +74,7 @@ TEST_F(RunStatisticsTest, CountsOnlyTheNotesThatWerePlayedBeforeStop) {
 }
 
 TEST_F(RunStatisticsTest, ALengthIsJudgedByTheClapThatEndsIt) {
-    ExerciseType = ExerciseTypeEnum::Rhythm;
+    Song.ExerciseType = ExerciseTypeEnum::Rhythm;
     AppendClapped(16, 0);
     AppendClapped(16, 100);
     AppendClapped(16, -200);
@@ -95,7 +96,7 @@ TEST_F(RunStatisticsTest, ALengthIsJudgedByTheClapThatEndsIt) {
 }
 
 TEST_F(RunStatisticsTest, ABrokenRestIsNotTimedAndATripletIsNotCounted) {
-    ExerciseType = ExerciseTypeEnum::Rhythm;
+    Song.ExerciseType = ExerciseTypeEnum::Rhythm;
     Append(rest, 16).MiddlePeak = 9000;
     for (int i = 0; i < 3; ++i) AppendClapped(16.0 / 3, 0);
     AppendClapped(16, 0);

@@ -107,7 +107,7 @@ TEST_F(ScoreOverviewTest, EachTypeOfExerciseIsScoredByItsOwnTotal) {
     const std::pair<ExerciseTypeEnum, int> cases[] = {
         {IntervalLast, 11}, {Rhythm, 22}, {Loudness, 33}, {NoteOk, 40}, {Triad, 0}};
     for (const auto& [type, score] : cases) {
-        ExerciseType = type;
+        sonavo::Song.ExerciseType = type;
         EXPECT_EQ(RecordRun().Score, score);
     }
 }

@@ -55,7 +55,7 @@ double SecondsOf(int milliseconds) { return milliseconds / 1000.0; }
 
 std::vector<SungNoteRec> LoadedTune() {
     std::vector<SungNoteRec> tune;
-    for (const NoteRec& note : std::span(Notes).first(NoteCount)) {
+    for (const NoteRec& note : std::span(Tables.Notes).first(Tables.NoteCount)) {
         if (note.IsRest()) continue;
         if (note.ContinuesTie()) {
             tune.back().Length += SecondsOf(note.LengthMs);
@@ -70,7 +70,7 @@ std::vector<SungNoteRec> LoadedTune() {
 
 std::vector<SoundEventRec> LoadedStrums() {
     std::vector<SoundEventRec> strums;
-    for (const NoteRec& chord : std::span(Chords).first(ChordCount)) {
+    for (const NoteRec& chord : std::span(Tables.Chords).first(Tables.ChordCount)) {
         if (chord.ChordSound != NoSound) strums.push_back({chord.ChordSound, SecondsOf(chord.StartMs), guitarGain});
     }
     return strums;
@@ -79,9 +79,9 @@ std::vector<SoundEventRec> LoadedStrums() {
 /// What is only counted, and not clapped, is soft.
 std::vector<SoundEventRec> LoadedCounts(ClickEnum clicks) {
     std::vector<SoundEventRec> counts;
-    for (const CountEventRec& event : std::span(CountEvents).first(Notes[NoteCount].CountIndex)) {
+    for (const CountEventRec& event : std::span(Tables.CountEvents).first(Tables.Notes[Tables.NoteCount].CountIndex)) {
         const SoundEnum sound = ClickSound(event, clicks);
-        const bool clapped = event.Onset && !Notes[event.NoteIndex].IsRest();
+        const bool clapped = event.Onset && !Tables.Notes[event.NoteIndex].IsRest();
         if (sound != NoSound)
             counts.push_back({sound, SecondsOf(event.TimeMs), clapped ? clickGain : countWithoutNoteGain * clickGain});
     }
@@ -103,7 +103,7 @@ PerformanceRec Rehearse(int lesson, const CastRec& cast) {
     CurrentTessitura = cast.Voice == VoiceEnum::male ? TessituraEnum::medium : TessituraEnum::high;
     ApplyStandardOptions(lesson);
     LoadLessonSong(lesson);
-    const NoteRec& last = Notes[NoteCount - 1];
+    const NoteRec& last = Tables.Notes[Tables.NoteCount - 1];
     PerformanceRec performance{.Lesson = lesson,
                                .Voice = cast.Voice,
                                .Length = SecondsOf(last.StartMs + last.LengthMs),

@@ -2,8 +2,20 @@
 
 #include <utility>
 
+#include "content/TextScanner.h"
+#include "engine/Pitch.h"
+
 namespace sonavo {
 namespace {
+
+/// There is no black key above B and E, nor below C and F.
+int AlterStaffPos(int staffPos, char letter, int alteration) {
+    if (alteration > 0) return staffPos + (IsOneOf(letter, "BE") ? staffStep : staffHalfStep);
+    if (alteration < 0) return staffPos - (IsOneOf(letter, "CF") ? staffStep : staffHalfStep);
+    return staffPos;
+}
+
+bool IsShort(const NoteRec& element) { return element.Duration <= quarterNoteLength / 4; }
 
 int Newest(std::span<NoteRec> read) { return static_cast<int>(read.size()) - 1; }
 
@@ -40,6 +52,23 @@ SlurStartRec FindSlurStart(std::span<NoteRec> read) {
 
 }  // namespace
 
+/// An accidental holds for its own note only, not for the rest of the bar.
+int WrittenAlteration(const NoteRec& note, KeyEnum signature) {
+    if (note.IsRest()) return 0;
+    switch (note.Accidental) {
+        case '^': return 1;
+        case '_': return -1;
+        case '=': return 0;
+        default: return KeyAlteration(signature, StaffLetter(note.StaffPos));
+    }
+}
+
+void PlaceHead(NoteRec& note, int alteration) {
+    SetLedgerLines(note);
+    note.RawStaffPos = AlterStaffPos(note.StaffPos, StaffLetter(note.StaffPos), alteration);
+    note.Pitch = StaffPositionToPitch(note.RawStaffPos);
+}
+
 void JoinBeamGroup(std::span<NoteRec> read) {
     const int newest = Newest(read);
     const bool continues =
@@ -58,6 +87,18 @@ void CloseBeamGroup(std::span<NoteRec> read) {
     for (NoteRec& element : read.subspan(last.BeamFirst)) {
         element.BeamLast = Newest(read);
         element.BeamStemNote = stemNote;
+    }
+}
+
+void MarkShortBeams(std::span<NoteRec> elements) {
+    for (std::size_t index = 0; index + 1 < elements.size(); ++index) {
+        if (!IsShort(elements[index])) continue;
+        BeamStateEnum& state = elements[index].BeamState;
+        if (state == beamFirst) state = beamShortFirst;
+        if (state == beamLast) state = beamShortLast;
+        if (state != beamInner) continue;
+        state = IsShort(elements[index + 1]) ? beamShortBetweenShort : beamShortAfterShort;
+        if (!IsShort(elements[index - 1])) state = beamShortAfterLong;
     }
 }
 

@@ -39,13 +39,6 @@ int WrittenStaffPos(char letter, int octave) {
     return staffPosC4 + octave * staffOctave + step * staffStep;
 }
 
-/// There is no black key above B and E, nor below C and F.
-int AlterStaffPos(int staffPos, char letter, int alteration) {
-    if (alteration > 0) return staffPos + (IsOneOf(letter, "BE") ? staffStep : staffHalfStep);
-    if (alteration < 0) return staffPos - (IsOneOf(letter, "CF") ? staffStep : staffHalfStep);
-    return staffPos;
-}
-
 int Dotted(int length) { return length + length / 2; }
 
 class AbcParser {
@@ -160,20 +153,7 @@ private:
         if (note.IsRest() && tessitura_ != TessituraEnum::none) {
             note.StaffPos = note.StaffPos < staffPosC4 ? bassRestPos : trebleRestPos;
         }
-        SetLedgerLines(note);
-        note.RawStaffPos = AlterStaffPos(note.StaffPos, UpperCase(letter_), Alteration(note));
-        note.Pitch = StaffPositionToPitch(note.RawStaffPos);
-    }
-
-    /// An accidental holds for its own note only, not for the rest of the bar.
-    int Alteration(const NoteRec& note) const {
-        if (note.IsRest()) return 0;
-        switch (note.Accidental) {
-            case '^': return 1;
-            case '_': return -1;
-            case '=': return 0;
-            default: return KeyAlteration(fields_.Signature, UpperCase(note.Letter));
-        }
+        PlaceHead(note, WrittenAlteration(note, fields_.Signature));
     }
 
     int TakeDuration(const WrittenNoteRec& written) {

@@ -4,6 +4,7 @@
 
 #include "base/Rounding.h"
 #include "content/TextScanner.h"
+#include "content/notation/AbcGroups.h"
 
 namespace sonavo {
 namespace {
@@ -16,20 +17,6 @@ void MarkTies(std::span<NoteRec> elements) {
         if (element.Pitch != next.Pitch) continue;
         if (element.SlurMark == markFirst || element.SlurMark == markInner) element.TieMark = element.SlurMark;
         if (next.SlurMark == markLast) next.TieMark = markLast;
-    }
-}
-
-bool IsShort(const NoteRec& element) { return element.Duration <= quarterNoteLength / 4; }
-
-void MarkShortBeams(std::span<NoteRec> elements) {
-    for (std::size_t index = 0; index + 1 < elements.size(); ++index) {
-        if (!IsShort(elements[index])) continue;
-        BeamStateEnum& state = elements[index].BeamState;
-        if (state == beamFirst) state = beamShortFirst;
-        if (state == beamLast) state = beamShortLast;
-        if (state != beamInner) continue;
-        state = IsShort(elements[index + 1]) ? beamShortBetweenShort : beamShortAfterShort;
-        if (!IsShort(elements[index - 1])) state = beamShortAfterLong;
     }
 }
 

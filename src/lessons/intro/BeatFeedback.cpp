@@ -31,7 +31,7 @@ std::optional<BeatResultEnum> BeatResult;
 int ShownNote = 0;
 
 int TimeX(double msAfterNote, int note = ShownNote) {
-    return Nearest(TimeToX(Notes[note].StartMs + msAfterNote, Notes[note].SpacingMs)) + 1;
+    return Nearest(TimeToX(Tables.Notes[note].StartMs + msAfterNote, Tables.Notes[note].SpacingMs)) + 1;
 }
 
 void Mark(Color color, double msAfterNote, int bottom = timingMarkBottom, int top = markTop) {
@@ -41,7 +41,7 @@ void Mark(Color color, double msAfterNote, int bottom = timingMarkBottom, int to
 int JustOffTheBeatMs() { return 10 * BeatAccuracy + 8; }
 
 void PointOutFault() {
-    const NoteRec& note = Notes[ShownNote];
+    const NoteRec& note = Tables.Notes[ShownNote];
     const ClapFaultEnum fault = *FindClapFault(ShownNote);
     const int sample = fault == clapWithAfterbeat ? note.MiddlePeakSample : note.OnsetPeakSample;
     SetColor(white);
@@ -153,12 +153,12 @@ void Narrate() {
 
 int ChooseShownNote() {
     if (BeatResult == BeatResultEnum::offTheBeat) {
-        int note = NoteCount - 1;
+        int note = Tables.NoteCount - 1;
         while (note > 0 && !FindClapFault(note)) --note;
         return note;
     }
     int note = 1;
-    while (note < NoteCount - 1 && FindClapFault(note)) ++note;
+    while (note < Tables.NoteCount - 1 && FindClapFault(note)) ++note;
     return note;
 }
 

@@ -63,11 +63,11 @@ constexpr int demoTickMs = 58;
 
 /// Fills the take, up to the end of the song, with a loudness that was right throughout.
 void InventTake(int (*peakAt)(int timeMs)) {
-    Timeline.NowMs = Notes[NoteCount].StartMs - 1;
+    Timeline.NowMs = Tables.Notes[Tables.NoteCount].StartMs - 1;
     Timeline.TickIndex = Timeline.NowMs / demoTickMs;
     for (int tick = 0; tick <= Timeline.TickIndex; ++tick) {
         Analysis.TickTimeMs[tick] = tick * demoTickMs;
-        Analysis.TickSpacingMs[tick] = Notes[NoteAt(Analysis.TickTimeMs[tick])].SpacingMs;
+        Analysis.TickSpacingMs[tick] = Tables.Notes[NoteAt(Analysis.TickTimeMs[tick])].SpacingMs;
         Analysis.TickPeak[tick] = peakAt(Analysis.TickTimeMs[tick]);
         Analysis.TickLoudnessVerdict[tick] = verdictOk;
     }
@@ -79,7 +79,7 @@ int KingsPeakAt(int timeMs) {
     if (timeMs / demoTickMs < std::ssize(kingsOpening)) return kingsOpening[timeMs / demoTickMs];
     const int index = NoteAt(timeMs);
     const double fading =
-        std::max(0.0, timeMs - Notes[index].StartMs - holdMs + 0.0) / (Notes[index].LengthMs - holdMs);
+        std::max(0.0, timeMs - Tables.Notes[index].StartMs - holdMs + 0.0) / (Tables.Notes[index].LengthMs - holdMs);
     return std::max(kingsOpening[0], Nearest(kingsPeaks[index] * (1 - fading * 2 / 3)));
 }
 
@@ -89,14 +89,14 @@ void LoadSilentPiece(const PieceRec& piece) {
     ClearTake();
     AssistanceClick = BeatClicks = ClickEnum::noClicks;
     ShowOnBeatHints = false;
-    ExerciseType = ExerciseTypeEnum::Loudness;
+    Song.ExerciseType = ExerciseTypeEnum::Loudness;
 }
 
 }  // namespace
 
 int NoteAt(int timeMs) {
     int index = 0;
-    while (index < NoteCount - 1 && Notes[index + 1].StartMs <= timeMs) ++index;
+    while (index < Tables.NoteCount - 1 && Tables.Notes[index + 1].StartMs <= timeMs) ++index;
     return index;
 }
 
@@ -113,12 +113,12 @@ void LoadBeatDemoScore() {
     constexpr int clapPeak = 18000;
     LoadBeatScore();
     InventTake([](int) { return 6500; });
-    for (NoteRec& note : std::span(Notes).first(NoteCount)) {
+    for (NoteRec& note : std::span(Tables.Notes).first(Tables.NoteCount)) {
         note.PlayedAtMs = note.StartMs;
         note.OnsetPeak = clapPeak;
         note.OnsetPeakSample = Nearest(MsToSamples(note.StartMs));
     }
-    Timeline.CurrentNote = NoteCount - 1;
+    Timeline.CurrentNote = Tables.NoteCount - 1;
 }
 
 void LoadRhythmDemoScore() {
@@ -133,12 +133,12 @@ void LoadWaltzScore() { LoadSilentPiece(waltz); }
 
 void LoadWaltzDemoScore() {
     LoadWaltzScore();
-    InventTake([](int timeMs) { return Notes[NoteAt(timeMs)].Dynamic == loudDynamic ? 26500 : 18500; });
+    InventTake([](int timeMs) { return Tables.Notes[NoteAt(timeMs)].Dynamic == loudDynamic ? 26500 : 18500; });
 }
 
 void LoadQuizScore() {
     LoadSilentPiece(myBonnie);
-    SongTitle = "My Bonnie";
+    Song.SongTitle = "My Bonnie";
 }
 
 }  // namespace sonavo

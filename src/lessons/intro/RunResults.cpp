@@ -33,7 +33,7 @@ int PointsOfHit(const NoteRec& note) {
 
 int LoudestPeak() {
     int loudest = 0;
-    for (const NoteRec& note : std::span(Notes).first(NoteCount)) {
+    for (const NoteRec& note : std::span(Tables.Notes).first(Tables.NoteCount)) {
         loudest = std::max({loudest, note.OnsetPeak, note.MiddlePeak});
     }
     return loudest;
@@ -51,7 +51,7 @@ std::optional<int> FirstRightTick(int lowestPeak, int highestPeak) {
 }  // namespace
 
 std::optional<ClapFaultEnum> FindClapFault(int index) {
-    const NoteRec& note = Notes[index];
+    const NoteRec& note = Tables.Notes[index];
     if (LatenessMs(note) < -ToleranceMs()) return clapEarly;
     if (LatenessMs(note) > ToleranceMs()) return clapLate;
     if (note.MiddlePeak >= audiblePeak) return clapWithAfterbeat;
@@ -66,10 +66,10 @@ BeatResultEnum JudgeBeatRun(double meanLevel) {
 
     int hits = 0;
     Totals.OnBeatScore = 0;
-    for (int index = 0; index < NoteCount; ++index) {
+    for (int index = 0; index < Tables.NoteCount; ++index) {
         if (FindClapFault(index)) continue;
         ++hits;
-        Totals.OnBeatScore += PointsOfHit(Notes[index]);
+        Totals.OnBeatScore += PointsOfHit(Tables.Notes[index]);
     }
     if (hits < hitsToPass) return BeatResultEnum::offTheBeat;
     return hits >= hitsOfADrummer && Totals.OnBeatScore >= pointsOfADrummer ? BeatResultEnum::fantastic

@@ -43,7 +43,7 @@ void FillBand(int lowPeak, int highPeak) {
 }
 
 /// A tick's time is its end, which may lie in the next note.
-NoteRec& AccentedNote() { return Notes[NoteAt(Analysis.TickTimeMs[*FirstAccentTick()] - Nearest(tickMs))]; }
+NoteRec& AccentedNote() { return Tables.Notes[NoteAt(Analysis.TickTimeMs[*FirstAccentTick()] - Nearest(tickMs))]; }
 
 void WalkToTick(int fromX, int firstStep, int lastStep) {
     DrawNarrator(At(Glide(fromX, TickX(ShownTick()) - 40, firstStep, lastStep), 460));

@@ -16,7 +16,7 @@ namespace sonavo {
 namespace {
 
 std::optional<ClapFaultRec> FaultOf(int index) {
-    const NoteRec& note = Notes[index];
+    const NoteRec& note = Tables.Notes[index];
     const double onsetMs = SamplesToMs(note.OnsetPeakSample);
     const int dueMs = note.StartMs + note.ShiftAtEndMs;
     const int toleranceMs = 10 * BeatAccuracy;
@@ -31,13 +31,13 @@ std::optional<ClapFaultRec> FaultOf(int index) {
 
 /// An early clap comes before its note's bar line.
 int SpacingAt(const ClapFaultRec& fault) {
-    return Notes[fault.Kind == clapTooEarly ? std::max(fault.Note - 1, 0) : fault.Note].SpacingMs;
+    return Tables.Notes[fault.Kind == clapTooEarly ? std::max(fault.Note - 1, 0) : fault.Note].SpacingMs;
 }
 
 }  // namespace
 
 std::optional<ClapFaultRec> FindClapFault() {
-    for (int index = NoteCount - 1; index >= 0; --index) {
+    for (int index = Tables.NoteCount - 1; index >= 0; --index) {
         if (const auto fault = FaultOf(index)) return fault;
     }
     return std::nullopt;
@@ -45,7 +45,7 @@ std::optional<ClapFaultRec> FindClapFault() {
 
 int LoudestClap() {
     int loudest = 0;
-    for (const NoteRec& note : std::span(Notes).first(NoteCount)) {
+    for (const NoteRec& note : std::span(Tables.Notes).first(Tables.NoteCount)) {
         loudest = std::max({loudest, note.OnsetPeak, note.MiddlePeak});
     }
     return loudest;
@@ -54,7 +54,7 @@ int LoudestClap() {
 int ClapFaultX(const ClapFaultRec& fault) { return Nearest(TimeToX(fault.TimeMs, SpacingAt(fault))); }
 
 void DrawClapFaultMarker(const ClapFaultRec& fault) {
-    const int x = Nearest(TimeToX(Notes[fault.Note].StartMs, SpacingAt(fault))) + 3;
+    const int x = Nearest(TimeToX(Tables.Notes[fault.Note].StartMs, SpacingAt(fault))) + 3;
     SetColor(white);
     DrawLine({x, 680}, {x, 300}, backdropDepth, 3);
 }

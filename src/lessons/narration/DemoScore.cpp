@@ -31,7 +31,9 @@ void DrawNowBar() {
 void DrawTwoSecondScale(int elapsedMs, Point offset) {
     constexpr int lengthMs = 2000;
     const double y = 592 + offset.Y;
-    const auto x = [&](int ms) { return offset.X + View.NotesStartX + (Notes[0].SpacingMs + ms) * View.PxPerMs; };
+    const auto x = [&](int ms) {
+        return offset.X + View.NotesStartX + (Tables.Notes[0].SpacingMs + ms) * View.PxPerMs;
+    };
 
     SetColor(magenta);
     if (elapsedMs > 0) DrawLine({x(0), y}, {x(std::min(elapsedMs, lengthMs)), y}, backdropDepth, 3);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "content/notation/AbcGroups.h"
 #include "engine/CountCurve.h"
 #include "engine/Pitch.h"
 #include "engine/Preparation.h"
@@ -13,8 +14,6 @@
 namespace sonavo {
 namespace {
 
-constexpr int halfStepOnStaff = 5;
-
 void SetOptionsAndHeader(const PieceRec& piece) {
     PutOptionsInForce({.AssistanceClick = ClickEnum::RhythmClick,
                        .Tempo = piece.Tempo,
@@ -22,16 +21,11 @@ void SetOptionsAndHeader(const PieceRec& piece) {
                        .ShowPitchProgression = false,
                        .SongPartVoice = piece.Voice,
                        .BeatClicks = ClickEnum::RhythmClick});
-    SongTitle = SongComposer = SongSource = "";
-    SongKey = piece.Key;
-    SongMinor = false;
-    MeterNumerator = piece.BeatsPerBar;
-    MeterDenominator = 4;
-    SpeedFactor = piece.SpeedFactor;
-    Anacrusis = piece.Upbeat == 0 ? 0 : (piece.BeatsPerBar - piece.Upbeat) * quarterNoteLength;
-    ExerciseType = ExerciseTypeEnum::Rhythm;
-    ApplyKey();
-    ApplyTempo();
+    PutSongHeaderInForce({.SongKey = piece.Key,
+                          .MeterNumerator = piece.BeatsPerBar,
+                          .Anacrusis = piece.Upbeat == 0 ? 0 : (piece.BeatsPerBar - piece.Upbeat) * quarterNoteLength,
+                          .SpeedFactor = piece.SpeedFactor,
+                          .ExerciseType = ExerciseTypeEnum::Rhythm});
 }
 
 bool Lists(const std::vector<int>& notes, int index) { return std::ranges::count(notes, index) > 0; }
@@ -41,15 +35,10 @@ NoteRec WrittenNote(const PieceRec& piece, int index) {
     const auto entryOf = [&](const std::vector<int>& column) { return column[index < std::ssize(column) ? index : 0]; };
     NoteRec note;
     note.Duration = entryOf(piece.Lengths);
-    note.RawStaffPos = note.StaffPos = entryOf(piece.StaffPositions);
+    note.StaffPos = entryOf(piece.StaffPositions);
     if (!Lists(piece.Rests, index)) note.Letter = StaffLetter(note.StaffPos);
-    note.RawStaffPos += KeyAlteration(piece.Key, StaffLetter(note.StaffPos)) * halfStepOnStaff;
-    if (Lists(piece.Flats, index)) {
-        note.Accidental = '_';
-        note.RawStaffPos -= halfStepOnStaff;
-    }
-    note.Pitch = StaffPositionToPitch(note.RawStaffPos);
-    SetLedgerLines(note);
+    if (Lists(piece.Flats, index)) note.Accidental = '_';
+    PlaceHead(note, WrittenAlteration(note, piece.Key));
     if (Lists(piece.BarLines, index)) note.BarLine = barSingle;
     if (Lists(piece.Accents, index)) note.Dynamic = loudDynamic;
     if (index < std::ssize(piece.Lyrics)) note.Lyric = piece.Lyrics[index];
@@ -57,11 +46,11 @@ NoteRec WrittenNote(const PieceRec& piece, int index) {
 }
 
 void SetNotes(const PieceRec& piece) {
-    NoteCount = static_cast<int>(piece.Lengths.size());
+    Tables.NoteCount = static_cast<int>(piece.Lengths.size());
     int position = 0;
     int spacingMs = 0;
-    for (int index = 0; index <= NoteCount; ++index) {
-        NoteRec& note = Notes[index] = WrittenNote(piece, index);
+    for (int index = 0; index <= Tables.NoteCount; ++index) {
+        NoteRec& note = Tables.Notes[index] = WrittenNote(piece, index);
         if (piece.BarsTakeRoom) spacingMs += BarSpacing(note.BarLine);
         note.SpacingMs = spacingMs;
         note.BeatPos = position;
@@ -69,43 +58,28 @@ void SetNotes(const PieceRec& piece) {
         note.LengthMs = PositionToMs(note.Duration);
         position += note.Duration;
     }
-    ChordCount = 0;
-    Chords[0] = {.StartMs = Notes[NoteCount].StartMs};
+    Tables.ChordCount = 0;
+    Tables.Chords[0] = {.StartMs = Tables.Notes[Tables.NoteCount].StartMs};
 }
 
-BeamStateEnum BeamStateOf(NoteSpanRec beam, int index) {
-    const auto isShort = [](int note) { return Notes[note].Duration <= sixteenthNoteLength; };
-    if (index == beam.First) return isShort(index) ? beamShortFirst : beamFirst;
-    if (index == beam.Last) return isShort(index) ? beamShortLast : beamLast;
-    if (!isShort(index)) return beamInner;
-    if (!isShort(index - 1)) return beamShortAfterLong;
-    return isShort(index + 1) ? beamShortBetweenShort : beamShortAfterShort;
-}
-
-void SetBeam(NoteSpanRec beam) {
-    const auto first = Notes.begin() + beam.First;
-    const auto highest = std::ranges::max_element(first, Notes.begin() + beam.Last + 1, {}, &NoteRec::StaffPos);
-    for (int index = beam.First; index <= beam.Last; ++index) {
-        NoteRec& note = Notes[index];
-        note.BeamState = BeamStateOf(beam, index);
-        note.BeamFirst = beam.First;
-        note.BeamLast = beam.Last;
-        note.BeamStemNote = static_cast<int>(highest - Notes.begin());
+/// As the notation reader joins notes that are written without a blank between them.
+void SetBeams(const std::vector<NoteSpanRec>& beams) {
+    const auto notes = std::span(Tables.Notes);
+    for (const NoteSpanRec beam : beams) {
+        for (int index = beam.First; index <= beam.Last; ++index) JoinBeamGroup(notes.first(index + 1));
+        CloseBeamGroup(notes.first(beam.Last + 1));
     }
+    MarkShortBeams(notes.first(Tables.NoteCount + 1));
 }
 
 void SetSlur(NoteSpanRec slur) {
-    for (int index = slur.First; index <= slur.Last; ++index) {
-        Notes[index].SlurMark = markInner;
-        Notes[index].SlurSpans[0] = {slur.First, slur.Last};
-    }
-    Notes[slur.First].SlurMark = markFirst;
-    Notes[slur.Last].SlurMark = markLast;
+    OpenSlur(Tables.Notes[slur.First]);
+    CloseSlur(std::span(Tables.Notes).first(slur.Last + 1));
 }
 
 CountEventRec CountEventAt(int index) {
     constexpr CountKindEnum kinds[] = {countBeat, countE, countAnd, countA};
-    const int beat = (index / 4 + Anacrusis / quarterNoteLength) % MeterNumerator;
+    const int beat = (index / 4 + Song.Anacrusis / quarterNoteLength) % Song.MeterNumerator;
     const char syllables[] = {static_cast<char>('1' + beat), 'e', '+', 'a'};
     return {.Kind = kinds[index % 4],
             .Syllable = syllables[index % 4],
@@ -117,31 +91,32 @@ CountEventRec CountEventAt(int index) {
 
 /// One position for each sixteenth. A note that starts between two is counted at the later one.
 void SetCountEvents() {
-    CountEventCount = 0;
-    for (int index = 0; index < NoteCount; ++index) {
-        NoteRec& note = Notes[index];
-        note.CountIndex = CountEventCount;
-        for (; CountEventCount * sixteenthNoteLength < Notes[index + 1].BeatPos; ++CountEventCount) {
-            CountEventRec& event = CountEvents[CountEventCount] = CountEventAt(CountEventCount);
+    Tables.CountEventCount = 0;
+    for (int index = 0; index < Tables.NoteCount; ++index) {
+        NoteRec& note = Tables.Notes[index];
+        note.CountIndex = Tables.CountEventCount;
+        for (; Tables.CountEventCount * sixteenthNoteLength < Tables.Notes[index + 1].BeatPos;
+             ++Tables.CountEventCount) {
+            CountEventRec& event = Tables.CountEvents[Tables.CountEventCount] = CountEventAt(Tables.CountEventCount);
             event.NoteIndex = index;
             event.SpacingMs = note.SpacingMs;
             if (event.Position != note.BeatPos) continue;
             note.CountSyllable = event.Syllable;
             event.Onset = true;
             event.BarFlag = note.BarLine != barNone;
-            event.BarSpacingMs = note.SpacingMs - (index > 0 ? Notes[index - 1].SpacingMs : 0);
+            event.BarSpacingMs = note.SpacingMs - (index > 0 ? Tables.Notes[index - 1].SpacingMs : 0);
         }
     }
-    Notes[NoteCount].CountIndex = CountEventCount;
+    Tables.Notes[Tables.NoteCount].CountIndex = Tables.CountEventCount;
 }
 
 void SetParts(std::span<const NoteSpanRec> parts) {
-    const NoteSpanRec whole[] = {{0, NoteCount - 1}};
+    const NoteSpanRec whole[] = {{0, Tables.NoteCount - 1}};
     if (parts.empty()) parts = whole;
     for (size_t part = 0; part < parts.size(); ++part) {
-        ExerciseParts[part] = {.First = parts[part].First, .Last = parts[part].Last};
+        Tables.ExerciseParts[part] = {.First = parts[part].First, .Last = parts[part].Last};
     }
-    ExerciseParts[parts.size() - 1].State = partLast;
+    Tables.ExerciseParts[parts.size() - 1].State = partLast;
 }
 
 }  // namespace
@@ -157,7 +132,7 @@ std::vector<NoteSpanRec> BeamedPairs(int first, int last) {
 void LoadPiece(const PieceRec& piece) {
     SetOptionsAndHeader(piece);
     SetNotes(piece);
-    for (const NoteSpanRec beam : piece.Beams) SetBeam(beam);
+    SetBeams(piece.Beams);
     for (const NoteSpanRec slur : piece.Slurs) SetSlur(slur);
     SetCountEvents();
     SetParts(piece.Parts);

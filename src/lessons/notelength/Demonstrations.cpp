@@ -38,14 +38,14 @@ void Demonstrate(const PieceRec& piece, const NoteLengthDemoRec& demo, SceneRec 
 constexpr int halfNoteMs = 2000;
 
 void SoundHalfNotes() {
-    if (Notes[0].PlayedAtMs == notPlayed && FrameClock.CaptureClockMs < halfNoteMs)
+    if (Tables.Notes[0].PlayedAtMs == notPlayed && FrameClock.CaptureClockMs < halfNoteMs)
         PlayFluteTone(fluteC5, sourceChords);
-    if (Notes[2].PlayedAtMs == notPlayed && FrameClock.CaptureClockMs >= halfNoteMs)
+    if (Tables.Notes[2].PlayedAtMs == notPlayed && FrameClock.CaptureClockMs >= halfNoteMs)
         PlayFluteTone(fluteC5, sourceChords);
 }
 
 void SoundWholeNote() {
-    if (Notes[0].PlayedAtMs == notPlayed && FrameClock.CaptureClockMs < halfNoteMs)
+    if (Tables.Notes[0].PlayedAtMs == notPlayed && FrameClock.CaptureClockMs < halfNoteMs)
         PlayFluteTone(fluteC6, sourceAccompaniment);
     SoundHalfNotes();
 }

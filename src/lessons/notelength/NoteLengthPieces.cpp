@@ -46,6 +46,8 @@ PieceRec FarmSongPiece() {
                {6, 12}, {{0, 5}, {6, 11}});
     piece.StaffPositions = {g4};
     piece.Lyrics = {"Here", "a", "chick,", "there", "a", "chick,", "Ev-", "ry-", "where", "a", "chick-", "chick"};
+    // Eighths that share a beat are beamed.
+    piece.Beams = {{0, 1}, {3, 4}, {6, 7}, {8, 9}};
     // At a second a beat an eighth is narrower than a five-letter word: spread out, the words keep apart.
     piece.SpeedFactor = 1.4;
     return piece;

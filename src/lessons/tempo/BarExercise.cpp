@@ -25,10 +25,10 @@ WidgetRec EvaluateButton = Button("Evaluate", {420, 500, 272, 290}, GoToNextTopi
 
 WidgetRec& ButtonBefore(int note) { return BarButtons[note - 1]; }
 
-bool HasBarLine(int note) { return Notes[note].BarLine != barNone; }
+bool HasBarLine(int note) { return Tables.Notes[note].BarLine != barNone; }
 
 void SetBarLine(int note, bool present) {
-    Notes[note].BarLine = present ? barSingle : barNone;
+    Tables.Notes[note].BarLine = present ? barSingle : barNone;
     ButtonBefore(note).Kind = present ? widgetYellowBox : widgetButton;
 }
 

@@ -72,11 +72,11 @@ DemonstrationRec TempoDemonstration(RunLabelsRec labels) {
 }
 
 void SetAccents(std::span<const int> notes, bool accented) {
-    for (const int note : notes) Notes[note].Dynamic = accented ? loudDynamic : ' ';
+    for (const int note : notes) Tables.Notes[note].Dynamic = accented ? loudDynamic : ' ';
 }
 
 void SetBarLines(std::span<const int> notes, bool present) {
-    for (const int note : notes) Notes[note].BarLine = present ? barSingle : barNone;
+    for (const int note : notes) Tables.Notes[note].BarLine = present ? barSingle : barNone;
 }
 
 }  // namespace sonavo

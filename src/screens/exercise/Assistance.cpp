@@ -19,7 +19,7 @@ TimelineSnapshotRec RunSnapshot;
 NoteRec AssistNoteBackup;
 
 std::optional<int> SubstitutePitch() {
-    const ExercisePartRec& part = ExerciseParts[Timeline.CurrentPart];
+    const ExercisePartRec& part = Tables.ExerciseParts[Timeline.CurrentPart];
     switch (NoteAssistance) {
         case NoteAssistEnum::referenceNote: return part.ReferencePitch;
         case NoteAssistEnum::randomRefNote: return part.RandomPitch;
@@ -29,7 +29,7 @@ std::optional<int> SubstitutePitch() {
 }
 
 void Substitute(int index, int pitch) {
-    NoteRec& note = Notes[index];
+    NoteRec& note = Tables.Notes[index];
     note.Hidden = false;
     note.Pitch = pitch;
     note.RawStaffPos = PitchToStaffPosition(pitch);
@@ -41,14 +41,14 @@ int NotesHeard() {
     return NoteAssistance == NoteAssistEnum::WholePart ? Timeline.CurrentPartLast - Timeline.CurrentPartFirst + 1 : 1;
 }
 
-int AssistanceEndMs() { return Notes[Timeline.CurrentPartFirst + NotesHeard()].StartMs + Timeline.TimeShiftMs; }
+int AssistanceEndMs() { return Tables.Notes[Timeline.CurrentPartFirst + NotesHeard()].StartMs + Timeline.TimeShiftMs; }
 
 }  // namespace
 
 void BeginAssistance() {
     SilenceSources();
     RunSnapshot = SnapshotTimeline();
-    AssistNoteBackup = Notes[Timeline.CurrentPartFirst];
+    AssistNoteBackup = Tables.Notes[Timeline.CurrentPartFirst];
     if (const auto pitch = SubstitutePitch()) Substitute(Timeline.CurrentPartFirst, *pitch);
     StartAccompaniment();
     ScheduleAssistance();
@@ -68,11 +68,11 @@ bool AssistanceIsOver() { return FrameClock.CaptureClockMs >= AssistanceEndMs() 
 void EndAssistance() {
     SilenceSources();
     // The time line goes back to the last block before the part, not to the part's very start.
-    const double leadMs =
-        Notes[Timeline.CurrentPartFirst].StartMs + Timeline.TimeShiftMs - SamplesToMs(RunSnapshot.CapturedSampleCount);
+    const double leadMs = Tables.Notes[Timeline.CurrentPartFirst].StartMs + Timeline.TimeShiftMs -
+                          SamplesToMs(RunSnapshot.CapturedSampleCount);
     HandOverAt(AssistanceEndMs() - Nearest(leadMs));
     RestoreTimeline(RunSnapshot);
-    Notes[Timeline.CurrentPartFirst] = AssistNoteBackup;
+    Tables.Notes[Timeline.CurrentPartFirst] = AssistNoteBackup;
 }
 
 std::string AssistanceTitle() {

@@ -120,7 +120,7 @@ void FinishFrame(MessageIconEnum icon, std::string_view title) {
 void DrawSingFrame() {
     DrawExerciseScore(FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
     const int count = Timeline.CurrentPartLast - Timeline.CurrentPartFirst + 1;
-    if (ExerciseType == ExerciseTypeEnum::Rhythm) {
+    if (Song.ExerciseType == ExerciseTypeEnum::Rhythm) {
         FinishFrame(iconClap, "Clap " + std::to_string(count) + " notes");
     } else {
         FinishFrame(iconSing, "Sing " + NoteCountText(count));
@@ -146,7 +146,7 @@ void BeginSinging() {
 
 void BeginRelaxing() {
     StopExercise();
-    Timeline.CurrentNote = std::min(Timeline.CurrentNote + 1, NoteCount);
+    Timeline.CurrentNote = std::min(Timeline.CurrentNote + 1, Tables.NoteCount);
     GoTo(RunStateEnum::relax);
 }
 
@@ -214,7 +214,7 @@ void ResumeSinging() {
 void EndPart() {
     const bool passed = JudgePartEnd(std::exchange(ExerciseRun.NoteSkipped, false));
     const bool tablesFull = RepeatPartOnMiss && !passed && !RepeatExercisePart(Timeline.CurrentPart);
-    if (tablesFull || ExerciseParts[Timeline.CurrentPart].State == partLast) return GoTo(RunStateEnum::closeRun);
+    if (tablesFull || Tables.ExerciseParts[Timeline.CurrentPart].State == partLast) return GoTo(RunStateEnum::closeRun);
     if (Assisted()) return GoTo(RunStateEnum::closePart);
     AdvancePart();
     ScheduleSinging();

@@ -28,26 +28,26 @@ struct ExtentRec {
 };
 
 int FirstChordFrom(double position) {
-    const auto chords = std::span(Chords).first(ChordCount);
+    const auto chords = std::span(Tables.Chords).first(Tables.ChordCount);
     return static_cast<int>(std::ranges::lower_bound(chords, position, {}, &NoteRec::BeatPos) - chords.begin());
 }
 
 ExtentRec MeasurePart(const ExercisePartRec& part) {
-    const NoteRec& first = Notes[part.First];
-    const NoteRec& after = Notes[part.Last + 1];
+    const NoteRec& first = Tables.Notes[part.First];
+    const NoteRec& after = Tables.Notes[part.Last + 1];
     return {
         .Notes = {part.First, part.Last + 1},
         .Chords = {FirstChordFrom(first.BeatPos), FirstChordFrom(after.BeatPos)},
         .Counts = {first.CountIndex, after.CountIndex},
         .Length = after.BeatPos - first.BeatPos,
         .LengthMs = after.StartMs - first.StartMs,
-        .SpacingMs = Notes[part.Last].SpacingMs - (part.First > 0 ? Notes[part.First - 1].SpacingMs : 0),
+        .SpacingMs = Tables.Notes[part.Last].SpacingMs - (part.First > 0 ? Tables.Notes[part.First - 1].SpacingMs : 0),
     };
 }
 
 int PartCount() {
-    return static_cast<int>(std::ranges::find(ExerciseParts, partLast, &ExercisePartRec::State) -
-                            ExerciseParts.begin()) +
+    return static_cast<int>(std::ranges::find(Tables.ExerciseParts, partLast, &ExercisePartRec::State) -
+                            Tables.ExerciseParts.begin()) +
            1;
 }
 
@@ -79,54 +79,54 @@ void Relink(NoteRec& note, auto change) {
 void RepeatNotes(const ExtentRec& extent) {
     const int seam = extent.Notes.End;
     // What was heard at the very end of the part is the onset of whichever note comes next.
-    const NoteRec next = Notes[seam];
-    for (NoteRec& note : Double(Notes, NoteCount + 1, extent.Notes)) {
+    const NoteRec next = Tables.Notes[seam];
+    for (NoteRec& note : Double(Tables.Notes, Tables.NoteCount + 1, extent.Notes)) {
         MoveOn(note, extent);
         note.CountIndex += extent.Counts.Size();
         Relink(note, [&](int index) { return std::max(index + extent.Notes.Size(), seam); });
     }
-    for (NoteRec& note : std::span(Notes).first(seam)) {
+    for (NoteRec& note : std::span(Tables.Notes).first(seam)) {
         Relink(note, [seam](int index) { return std::min(index, seam - 1); });
     }
-    Notes[seam].OnsetPeak = next.OnsetPeak;
-    Notes[seam].OnsetPeakSample = next.OnsetPeakSample;
-    NoteCount += extent.Notes.Size();
+    Tables.Notes[seam].OnsetPeak = next.OnsetPeak;
+    Tables.Notes[seam].OnsetPeakSample = next.OnsetPeakSample;
+    Tables.NoteCount += extent.Notes.Size();
     Timeline.MelodyCursor = std::min(Timeline.MelodyCursor, seam);
 }
 
 void RepeatChords(const ExtentRec& extent) {
-    for (NoteRec& chord : Double(Chords, ChordCount + 1, extent.Chords)) MoveOn(chord, extent);
-    ChordCount += extent.Chords.Size();
+    for (NoteRec& chord : Double(Tables.Chords, Tables.ChordCount + 1, extent.Chords)) MoveOn(chord, extent);
+    Tables.ChordCount += extent.Chords.Size();
     Timeline.ChordCursor = std::min(Timeline.ChordCursor, extent.Chords.End);
 }
 
 void RepeatCountEvents(const ExtentRec& extent) {
-    for (CountEventRec& event : Double(CountEvents, CountEventCount, extent.Counts)) {
+    for (CountEventRec& event : Double(Tables.CountEvents, Tables.CountEventCount, extent.Counts)) {
         event.NoteIndex += extent.Notes.Size();
         event.Position += extent.Length;
         event.TimeMs += extent.LengthMs;
         event.SpacingMs += extent.SpacingMs;
         event.ClickPlayedMs = notPlayed;
     }
-    CountEventCount += extent.Counts.Size();
+    Tables.CountEventCount += extent.Counts.Size();
     Timeline.ClickCursor = std::min(Timeline.ClickCursor, extent.Counts.End);
 }
 
 void RepeatPartEntry(int part, const ExtentRec& extent) {
-    for (ExercisePartRec& moved : Double(ExerciseParts, PartCount() + 1, {part, part + 1})) {
+    for (ExercisePartRec& moved : Double(Tables.ExerciseParts, PartCount() + 1, {part, part + 1})) {
         moved.First += extent.Notes.Size();
         moved.Last += extent.Notes.Size();
         moved.RepeatedMs += extent.LengthMs;
     }
-    ExerciseParts[part].State = partOrdinary;
+    Tables.ExerciseParts[part].State = partOrdinary;
 }
 
 }  // namespace
 
 bool RepeatExercisePart(int part) {
-    const ExtentRec extent = MeasurePart(ExerciseParts[part]);
-    if (NoteCount + extent.Notes.Size() > maxNotes || ChordCount + extent.Chords.Size() > maxNotes ||
-        CountEventCount + extent.Counts.Size() > maxCountEvents || PartCount() >= maxExerciseParts) {
+    const ExtentRec extent = MeasurePart(Tables.ExerciseParts[part]);
+    if (Tables.NoteCount + extent.Notes.Size() > maxNotes || Tables.ChordCount + extent.Chords.Size() > maxNotes ||
+        Tables.CountEventCount + extent.Counts.Size() > maxCountEvents || PartCount() >= maxExerciseParts) {
         return false;
     }
     RepeatNotes(extent);

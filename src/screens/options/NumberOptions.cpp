@@ -38,7 +38,7 @@ bool AcceptsSignedEntry(char character, std::string_view text) {
 
 std::string CommitTempo(const std::string& entry) {
     const auto value = ReadNumber(entry, 30, 200);
-    Tempo = value.value_or(LoadedTempo);
+    Tempo = value.value_or(Tables.LoadedTempo);
     Report(value ? "Tempo set to " + std::to_string(Tempo) : "-- !!! Tempo reset to Default !!!! --");
     ApplyTempo();
     ComputeNoteTimes();

@@ -167,7 +167,7 @@ bool FinishEntryOnTab(Key key) {
 }
 
 std::string_view ExerciseTypeText() {
-    switch (ExerciseType) {
+    switch (Song.ExerciseType) {
         case ExerciseTypeEnum::Pitch: return "Exercise Type: Pitch";
         case ExerciseTypeEnum::Rhythm: return "Exercise Type: Rhythm";
         case ExerciseTypeEnum::Loudness: return "Exercise Type: Loudness";

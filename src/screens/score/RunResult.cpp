@@ -26,8 +26,9 @@ bool LearnerWasHeard() {
 }
 
 int ExerciseScore() {
+    const ExerciseTypeEnum type = Song.ExerciseType;
     using enum ExerciseTypeEnum;
-    switch (ExerciseType) {
+    switch (type) {
         case Pitch:
         case Song:
         case IntervalFirst:
@@ -51,9 +52,10 @@ bool RanWithStandardOptions() {
 }
 
 bool CountsWithAnyOptions() {
+    const ExerciseTypeEnum type = Song.ExerciseType;
     using enum ExerciseTypeEnum;
-    return IsFavoriteLesson(CurrentLesson) || ExerciseType == LearningBox || ExerciseType == SingleNoteRecognition ||
-           ExerciseType == IntervalRecognition;
+    return IsFavoriteLesson(CurrentLesson) || type == LearningBox || type == SingleNoteRecognition ||
+           type == IntervalRecognition;
 }
 
 ScoreOutcomeEnum OfferScore(int score, int previousBest) {

@@ -42,11 +42,11 @@ bool HasStarted(const NoteRec& note, int tick) {
 void AddPitchStatistics(UserRec& user) {
     int note = -1;
     for (int tick = 0; tick < Timeline.TickIndex; ++tick) {
-        const bool noteStarts = note + 1 < NoteCount && HasStarted(Notes[note + 1], tick);
+        const bool noteStarts = note + 1 < Tables.NoteCount && HasStarted(Tables.Notes[note + 1], tick);
         if (noteStarts) ++note;
-        if (note < 0 || Notes[note].IsRest()) continue;
+        if (note < 0 || Tables.Notes[note].IsRest()) continue;
 
-        const int pitch = StaffPositionToPitch(Notes[note].RawStaffPos);
+        const int pitch = StaffPositionToPitch(Tables.Notes[note].RawStaffPos);
         if (pitch < lowestStatPitch || pitch > highestStatPitch) continue;
         PitchStatRec& statistic = user.PitchStats[pitch];
         if (noteStarts) ++statistic.Presentations;
@@ -57,19 +57,19 @@ void AddPitchStatistics(UserRec& user) {
 /// In how many notes of the tied group that ends with `last` something loud was heard.
 int CountLoudNotes(int last) {
     const auto isTiedOn = [last](const NoteRec& note) {
-        return (note.TieMark == markFirst || note.TieMark == markInner) && note.Letter == Notes[last].Letter;
+        return (note.TieMark == markFirst || note.TieMark == markInner) && note.Letter == Tables.Notes[last].Letter;
     };
     int count = 0;
-    for (int index = last; index >= 0 && (index == last || isTiedOn(Notes[index])); --index) {
-        if (Notes[index].OnsetPeak > audiblePeak || Notes[index].MiddlePeak > audiblePeak) ++count;
+    for (int index = last; index >= 0 && (index == last || isTiedOn(Tables.Notes[index])); --index) {
+        if (Tables.Notes[index].OnsetPeak > audiblePeak || Tables.Notes[index].MiddlePeak > audiblePeak) ++count;
     }
     return count;
 }
 
 /// A length was kept as well as the clap that ends it was timed.
 void AddDuration(DurationStatRec& duration, int index) {
-    const NoteRec& next = Notes[index + 1];
-    const bool rest = Notes[index].IsRest();
+    const NoteRec& next = Tables.Notes[index + 1];
+    const bool rest = Tables.Notes[index].IsRest();
     TimingStatRec& statistic = rest ? duration.Rest : duration.Note;
     ++statistic.Presentations;
 
@@ -90,22 +90,23 @@ void AddDuration(DurationStatRec& duration, int index) {
 void AddDurationStatistics(UserRec& user) {
     int groupStart = 0;
     for (int index = 0; index + 1 < Timeline.MelodyCursor; ++index) {
-        if (Notes[index].TieMark != markNone) continue;
-        const int length = Nearest(Notes[index + 1].BeatPos - Notes[groupStart].BeatPos);
+        if (Tables.Notes[index].TieMark != markNone) continue;
+        const int length = Nearest(Tables.Notes[index + 1].BeatPos - Tables.Notes[groupStart].BeatPos);
         groupStart = index + 1;
 
         const int sixteenths = length / sixteenthNoteLength;
         const bool isCounted = length % sixteenthNoteLength == 0 && sixteenths >= 1 && sixteenths <= durationCount;
         // Before a rest there is no clap that would show where the length ended.
-        if (isCounted && !Notes[index + 1].IsRest()) AddDuration(user.DurationStats[sixteenths - 1], index);
+        if (isCounted && !Tables.Notes[index + 1].IsRest()) AddDuration(user.DurationStats[sixteenths - 1], index);
     }
 }
 
 }  // namespace
 
 void AddRunToStatistics(UserRec& user) {
+    const ExerciseTypeEnum type = Song.ExerciseType;
     using enum ExerciseTypeEnum;
-    switch (ExerciseType) {
+    switch (type) {
         case Pitch:
         case NoteOk:
         case Song:

@@ -117,7 +117,7 @@ std::pair<std::string, std::string> EvaluationLines(const RunResultRec& result) 
 void DrawHeading() {
     SetColor(black);
     DrawTextWithin("Exercise Title: " + LessonTitles[CurrentLesson], 30, 650, 432);
-    DrawText("Exercise Type: " + exerciseTypeNames[static_cast<int>(ExerciseType)], 470, 650);
+    DrawText("Exercise Type: " + exerciseTypeNames[static_cast<int>(Song.ExerciseType)], 470, 650);
     DrawText(CurrentUserName, 90, 630);
     DrawText(TessituraName(CurrentTessitura), 605, 630);
     DrawRule(25, 930, 623);

@@ -22,11 +22,11 @@ SoundFunction Performer(MannerRec manner, auto sound) {
         const double songMs =
             FrameClock.CaptureClockMs + (timeMs - FrameClock.FrameStartTime) - Timeline.TimeShiftMs - manner.LateMs;
         int index = Timeline.CurrentNote;
-        while (index > 0 && songMs < Notes[index].StartMs) --index;
-        while (index < NoteCount && songMs >= Notes[index + 1].StartMs) ++index;
+        while (index > 0 && songMs < Tables.Notes[index].StartMs) --index;
+        while (index < Tables.NoteCount && songMs >= Tables.Notes[index + 1].StartMs) ++index;
 
-        const NoteRec& note = Notes[index];
-        if (index >= NoteCount || songMs < 0 || note.IsRest() || (manner.Omits && manner.Omits(index))) return 0;
+        const NoteRec& note = Tables.Notes[index];
+        if (index >= Tables.NoteCount || songMs < 0 || note.IsRest() || (manner.Omits && manner.Omits(index))) return 0;
         return PeakFor(note) * sound(note, songMs - note.StartMs, timeMs);
     };
 }

@@ -14,20 +14,20 @@ constexpr int barLength = 4 * quarterNoteLength;
 
 void AddCount(int noteIndex, int position, bool onset) {
     constexpr CountKindEnum kinds[] = {countBeat, countE, countAnd, countA};
-    CountEvents[CountEventCount++] = {.NoteIndex = noteIndex,
-                                      .Kind = kinds[position / countLength % 4],
-                                      .BeatNumber = position / quarterNoteLength % 4,
-                                      .Onset = onset,
-                                      .Position = static_cast<double>(position),
-                                      .SpacingMs = Notes[noteIndex].SpacingMs};
+    Tables.CountEvents[Tables.CountEventCount++] = {.NoteIndex = noteIndex,
+                                                    .Kind = kinds[position / countLength % 4],
+                                                    .BeatNumber = position / quarterNoteLength % 4,
+                                                    .Onset = onset,
+                                                    .Position = static_cast<double>(position),
+                                                    .SpacingMs = Tables.Notes[noteIndex].SpacingMs};
 }
 
 void SetNote(int index, const TestNoteRec& source, int position) {
-    NoteRec& note = Notes[index] = {};
+    NoteRec& note = Tables.Notes[index] = {};
     note.BeatPos = position;
     note.Duration = source.Duration;
     note.Dynamic = source.Dynamic;
-    note.CountIndex = CountEventCount;
+    note.CountIndex = Tables.CountEventCount;
     note.BarLine = position > 0 && position % barLength == 0 ? barSingle : barNone;
     note.SpacingMs = position / barLength * BarSpacing(barSingle);
     for (int offset = 0; offset < source.Duration; offset += countLength)
@@ -40,44 +40,43 @@ void SetNote(int index, const TestNoteRec& source, int position) {
 }
 
 void SetChords(int length) {
-    ChordCount = 0;
+    Tables.ChordCount = 0;
     for (int position = 0; position < length; position += barLength) {
-        Chords[ChordCount++] = {.BeatPos = static_cast<double>(position), .ChordText = "C", .ChordSound = ChordC};
+        Tables.Chords[Tables.ChordCount++] = {
+            .BeatPos = static_cast<double>(position), .ChordText = "C", .ChordSound = ChordC};
     }
-    Chords[ChordCount] = {.BeatPos = static_cast<double>(length)};
+    Tables.Chords[Tables.ChordCount] = {.BeatPos = static_cast<double>(length)};
 }
 
 void SetParts(int partLength) {
-    std::ranges::fill(ExerciseParts, ExercisePartRec{});
+    std::ranges::fill(Tables.ExerciseParts, ExercisePartRec{});
     int part = 0;
-    for (int first = 0; first < NoteCount; first += partLength) {
-        ExerciseParts[part++] = {.First = first,
-                                 .Last = std::min(first + partLength, NoteCount) - 1,
-                                 .ReferencePitch = pitchA4,
-                                 .RandomPitch = pitchA4 - 2};
+    for (int first = 0; first < Tables.NoteCount; first += partLength) {
+        Tables.ExerciseParts[part++] = {.First = first,
+                                        .Last = std::min(first + partLength, Tables.NoteCount) - 1,
+                                        .ReferencePitch = pitchA4,
+                                        .RandomPitch = pitchA4 - 2};
     }
-    ExerciseParts[part - 1].State = partLast;
-    ExerciseParts[part] = {.First = NoteCount, .Last = NoteCount};
+    Tables.ExerciseParts[part - 1].State = partLast;
+    Tables.ExerciseParts[part] = {.First = Tables.NoteCount, .Last = Tables.NoteCount};
 }
 
 }  // namespace
 
 void SetTestSong(const std::vector<TestNoteRec>& notes, int tempo, int partLength) {
     PutOptionsInForce({.Tempo = tempo});
-    SongKey = keyC;
-    ApplyKey();
-    ApplyTempo();
+    PutSongHeaderInForce({.SongKey = keyC});
 
-    NoteCount = static_cast<int>(notes.size());
-    CountEventCount = 0;
+    Tables.NoteCount = static_cast<int>(notes.size());
+    Tables.CountEventCount = 0;
     int position = 0;
-    for (int index = 0; index < NoteCount; ++index) {
+    for (int index = 0; index < Tables.NoteCount; ++index) {
         SetNote(index, notes[index], position);
         position += notes[index].Duration;
     }
-    SetNote(NoteCount, {.Duration = countLength}, position);
+    SetNote(Tables.NoteCount, {.Duration = countLength}, position);
     SetChords(position);
-    SetParts(partLength > 0 ? partLength : NoteCount);
+    SetParts(partLength > 0 ? partLength : Tables.NoteCount);
 
     KeepLoadedSong();
     ComputeNoteTimes();

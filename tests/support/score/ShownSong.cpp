@@ -28,7 +28,7 @@ constexpr double voiceAmplitude = 20000;
 double Phase = 0;
 
 void SingBlock(const Intonation& centsOff) {
-    const NoteRec& note = Notes[Timeline.CurrentNote];
+    const NoteRec& note = Tables.Notes[Timeline.CurrentNote];
     const double frequency = PitchFrequency(note.Pitch + centsOff(Timeline.NowMs) / 100);
     for (int sample = 0; sample < blockSamples; ++sample) {
         Phase += 2 * std::numbers::pi * frequency / sampleRate;
@@ -41,19 +41,19 @@ void SingBlock(const Intonation& centsOff) {
 
 void ShowSong(std::string_view melody, std::string_view chords, TessituraEnum tessitura, double speedFactor) {
     const AbcSongRec song = ReadAbcMelody(melody, tessitura);
-    SongTitle = song.Header.Title;
-    SongComposer = song.Header.Composer;
-    SongSource = song.Header.Source;
-    SongKey = song.Header.Key;
-    MeterNumerator = song.Header.MeterNumerator;
-    MeterDenominator = song.Header.MeterDenominator;
+    Song.SongTitle = song.Header.Title;
+    Song.SongComposer = song.Header.Composer;
+    Song.SongSource = song.Header.Source;
+    Song.SongKey = song.Header.Key;
+    Song.MeterNumerator = song.Header.MeterNumerator;
+    Song.MeterDenominator = song.Header.MeterDenominator;
     Tempo = song.Header.Tempo;
-    SpeedFactor = speedFactor;
+    Song.SpeedFactor = speedFactor;
     ApplyKey();
     ApplyTempo();
     BuildNoteTrack(song);
     BuildChordTrack(ReadAbcChords(chords));
-    ExerciseParts[0] = {.Last = NoteCount - 1, .State = partLast};
+    Tables.ExerciseParts[0] = {.Last = Tables.NoteCount - 1, .State = partLast};
     RewindTimeline();
     ClearTake();
 }
