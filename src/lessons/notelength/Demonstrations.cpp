@@ -28,6 +28,7 @@ bool ShowingTake = false;
 int PauseStartMs = 0;
 
 void Demonstrate(const PieceRec& piece, const NoteLengthDemoRec& demo, SceneRec scene = {}) {
+    HoldingTake = false;
     LoadPiece(piece);
     Scene = scene;
     StartDemonstration(NoteLengthDemonstration(demo));
@@ -57,6 +58,7 @@ void BeginPause() {
 void DemonstrateHeldNotes(const NoteLengthDemoRec& demo, void (*sounds)()) {
     PieceRec piece = FourQuartersPiece();
     piece.Voice = VoiceEnum::male;
+    HoldingTake = false;
     LoadPiece(piece);
     Scene = {};
     DemonstrationRec run = NoteLengthDemonstration(demo);
@@ -67,7 +69,7 @@ void DemonstrateHeldNotes(const NoteLengthDemoRec& demo, void (*sounds)()) {
 
 void ShowTake() {
     TakeEndMs = CaptureClockMs;
-    ShowingTake = true;
+    ShowingTake = HoldingTake = true;
 }
 
 // clang-format off
@@ -90,6 +92,7 @@ constexpr DirectionRec opening[] = {
 }  // namespace
 
 void EnterOpening(ArrivalEnum) {
+    HoldingTake = false;
     LoadPiece(FarmSongPiece());
     Scene = {.Lyrics = true};
 }
@@ -141,7 +144,7 @@ void EnterSixteenthsDemo(ArrivalEnum) {
 }
 
 void EnterClapping(ArrivalEnum) {
-    ShowingTake = false;
+    ShowingTake = HoldingTake = false;
     LoadPiece(ClappingPiece());
     Scene = {};
     BeatClicks = ClickEnum::noClicks;
