@@ -147,6 +147,28 @@ TEST_F(NoteLengthLessonTest, AVerdictIsSpokenOnlyAboutTheTakeJustClapped) {
     }
 }
 
+TEST_F(NoteLengthLessonTest, ATakeLeftByAButtonOnItsResultIsJudgedAllTheSame) {
+    const struct {
+        int Take;
+        void (*Leave)();
+        int Verdict;
+    } cases[] = {
+        {firstTake, NextPage, counting},
+        {secondTake, NextPage, longerNotes},
+        {secondTake, PreviousPage, counting},
+    };
+    for (const auto& [take, leave, verdict] : cases) {
+        SCOPED_TRACE(testing::Message() << "take " << take << " to " << verdict);
+        Open(take);
+        scripted::RoomSound = ClapsAt(Replaced(onTheBeat, 9, 9.2));
+        WaitForText("See Notes and Pitch Curve", 30'000);
+        leave();
+        EXPECT_EQ(LessonTopic, verdict);
+        WaitForText("Sorry, this note was too late", 7000);
+        QuitLesson();
+    }
+}
+
 /// Purrin, talking or conducting on the staff. The talking one's mouth lies over his body.
 int FiguresShown() {
     constexpr double figureWidth = 190;

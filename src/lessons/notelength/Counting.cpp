@@ -28,7 +28,7 @@
 namespace sonavo {
 namespace {
 
-/// What Purrin makes of a take. Empty when the topic was reached by a button: the notes then are not the take's.
+/// What Purrin makes of a take. Empty when the topic was reached with no take clapped to its end, by the buttons.
 struct VerdictRec {
     bool TooSoft = false;
     std::optional<ClapFaultRec> Fault;
@@ -36,9 +36,10 @@ struct VerdictRec {
 
 std::optional<VerdictRec> Verdict;
 
-void Judge(ArrivalEnum arrival) {
+// A take is judged however its result was left, with NextPage, PreviousPage or by waiting.
+void Judge() {
     Verdict.reset();
-    if (arrival == ArrivalEnum::byScript) {
+    if (HoldingTake) {
         Verdict = VerdictRec{LoudestClap() < audiblePeak, FindClapFault()};
     } else {
         LoadPiece(ClappingPiece());
@@ -75,6 +76,7 @@ void DrawTake() {
 }
 
 void ShowPiece(PieceRec (*piece)(), bool counting = true) {
+    HoldingTake = false;
     LoadPiece(piece());
     Scene = {.Counting = counting};
 }
@@ -215,11 +217,11 @@ void DisplayFeedback(int takeShownUntil, std::span<const DirectionRec> direction
 
 }  // namespace
 
-void EnterCounting(ArrivalEnum arrival) { Judge(arrival); }
+void EnterCounting(ArrivalEnum) { Judge(); }
 
 void DisplayCounting() { DisplayFeedback(7180, counting, CountingCues); }
 
-void EnterLongerNotes(ArrivalEnum arrival) { Judge(arrival); }
+void EnterLongerNotes(ArrivalEnum) { Judge(); }
 
 void DisplayLongerNotes() { DisplayFeedback(11002, longerNotes, LongerNotesCues); }
 

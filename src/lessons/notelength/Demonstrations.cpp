@@ -28,6 +28,7 @@ bool ShowingTake = false;
 int PauseStartMs = 0;
 
 void Demonstrate(const PieceRec& piece, const NoteLengthDemoRec& demo, SceneRec scene = {}) {
+    HoldingTake = false;
     LoadPiece(piece);
     Scene = scene;
     StartDemonstration(NoteLengthDemonstration(demo));
@@ -60,6 +61,7 @@ void BeginPause() {
 void DemonstrateHeldNotes(const NoteLengthDemoRec& demo, void (*sounds)()) {
     PieceRec piece = FourQuartersPiece();
     piece.Voice = VoiceEnum::male;
+    HoldingTake = false;
     LoadPiece(piece);
     Scene = {};
     DemonstrationRec run = NoteLengthDemonstration(demo);
@@ -70,7 +72,7 @@ void DemonstrateHeldNotes(const NoteLengthDemoRec& demo, void (*sounds)()) {
 
 void ShowTake() {
     TakeEndMs = FrameClock.CaptureClockMs;
-    ShowingTake = true;
+    ShowingTake = HoldingTake = true;
 }
 
 // clang-format off
@@ -93,6 +95,7 @@ constexpr DirectionRec opening[] = {
 }  // namespace
 
 void EnterOpening(ArrivalEnum) {
+    HoldingTake = false;
     LoadPiece(FarmSongPiece());
     Scene = {.Lyrics = true};
 }
@@ -144,7 +147,7 @@ void EnterSixteenthsDemo(ArrivalEnum) {
 }
 
 void EnterClapping(ArrivalEnum) {
-    ShowingTake = false;
+    ShowingTake = HoldingTake = false;
     LoadPiece(ClappingPiece());
     Scene = {};
     BeatClicks = ClickEnum::noClicks;

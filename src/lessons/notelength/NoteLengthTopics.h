@@ -17,6 +17,9 @@ void LoadFactorPictures(int next);
 
 /// When the learner's latest take ended, on its own time line.
 inline int TakeEndMs = 0;
+/// Whether the notes still hold a take that was clapped to its end. A new take, a demonstration and the counting
+/// pieces forget it, and every way back to a verdict passes one of them.
+inline bool HoldingTake = false;
 
 void EnterOpening(ArrivalEnum arrival);
 void DisplayOpening();

@@ -54,20 +54,22 @@ bool IsDemonstrated(std::string_view row) {
     return std::ranges::count(tempoMarkings, name, &TempoMarkingRec::Name) > 0;
 }
 
-/// The rows are set in columns of the regular font's characters; a description that would touch the next column's line
-/// is narrowed.
+/// The rules between the columns, from the left.
+constexpr int columnRules[] = {90, 245, 635, 810};
+
+/// The rows are set in columns of the regular font's characters, each column's text a little right of its rule. The
+/// longest description leaves room before the next rule; one that would not is narrowed.
 void DrawTableRow(std::string_view row, int y) {
-    constexpr int textX = 95;
+    constexpr int inset = 5;
+    constexpr int gap = 5;
     constexpr size_t speedColumn = 18;
     constexpr size_t beatsColumn = 61;
-    constexpr int beatsLineX = 635;
-    constexpr int gap = 3;
-    const double speedX = textX + speedColumn * characterWidth;
-    DrawText(row.substr(0, speedColumn), textX, y);
+    const int speedX = columnRules[1] + inset;
+    DrawText(row.substr(0, speedColumn), columnRules[0] + inset, y);
     if (row.size() <= speedColumn) return;
     const std::string_view speed = row.substr(speedColumn, beatsColumn - speedColumn);
-    DrawTextWithin(speed.substr(0, speed.find_last_not_of(' ') + 1), speedX, y, beatsLineX - gap - speedX);
-    if (row.size() > beatsColumn) DrawText(row.substr(beatsColumn), textX + beatsColumn * characterWidth, y);
+    DrawTextWithin(speed.substr(0, speed.find_last_not_of(' ') + 1), speedX, y, columnRules[2] - gap - speedX);
+    if (row.size() > beatsColumn) DrawText(row.substr(beatsColumn), columnRules[2] + inset, y);
 }
 
 /// The grid is always complete; the rows fill it from the slowest marking upward.
@@ -76,7 +78,7 @@ void DrawTempoMarkingsTable(int rowsShown, bool highlight = false) {
     SetColor(white);
     FillRect(tableArea, backdropDepth);
     SetColor(black);
-    DrawText(tableHeader, 95, textY(allRows));
+    DrawTableRow(tableHeader, textY(allRows));
     for (int row = 0; row < rowsShown; ++row) {
         const std::string_view text = tableRows[allRows - 1 - row];
         SetColor(highlight && IsDemonstrated(text) ? Color{1, 0, 0} : captionBlue);
@@ -86,7 +88,7 @@ void DrawTempoMarkingsTable(int rowsShown, bool highlight = false) {
     for (double y = tableArea.Y1; y <= tableArea.Y2; y += rowHeight) {
         DrawLine({tableArea.X1, y}, {tableArea.X2, y}, pictureDepth);
     }
-    for (const int x : {90, 245, 635, 810}) DrawLine({x, tableArea.Y1}, {x, tableArea.Y2}, pictureDepth);
+    for (const int x : columnRules) DrawLine({x, tableArea.Y1}, {x, tableArea.Y2}, pictureDepth);
 }
 
 void ClimbTheTable() {
