@@ -8,6 +8,7 @@
 #include "base/DebugLog.h"
 #include "base/FatalStop.h"
 #include "base/Paths.h"
+#include "engine/Options.h"
 #include "frame/Capture.h"
 #include "frame/FrameClock.h"
 #include "frame/ScreenDriver.h"
@@ -53,9 +54,13 @@ void OpenSoundDevices() {
     }
 }
 
+/// A second start in the same process begins as the first did.
+void SetStaticDefaults() { ResetOptions(); }
+
 }  // namespace
 
 void StartSonavo(const Path& executable) {
+    SetStaticDefaults();
     FindResources(executable);
     StartDebugLog();
     SetScreenTable(ScreenTable());

@@ -19,7 +19,7 @@ ScreenEnum FirstScreenOfLesson(int lesson) {
 
 void LoadLesson() {
     LoadLessonSong(CurrentLesson);
-    if (!LoadOriginalAccompaniment(CurrentLesson, Tempo)) return;
+    if (!LoadOriginalAccompaniment(CurrentLesson, Options.Tempo)) return;
     NoteOnsetByTick.fill(0);
     OnsetFrequency.fill(0);
     OnsetStaffPos.fill(0);

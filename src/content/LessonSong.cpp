@@ -58,7 +58,7 @@ void PutHeaderInForce(const AbcSongRec& melody, const PartsFileRec& parts) {
     SongMinor = header.Minor;
     MeterNumerator = header.MeterNumerator;
     MeterDenominator = header.MeterDenominator;
-    Tempo = header.Tempo;
+    Options.Tempo = header.Tempo;
     Anacrusis = melody.Anacrusis;
     ExerciseType = parts.Type;
     SpeedFactor = parts.SpeedFactor;
@@ -74,8 +74,8 @@ void SetExerciseParts(const std::vector<ExercisePartRec>& parts) {
 
 void BuildSong(int lesson) {
     const int octavesDown = OctavesBelowWritten(CurrentTessitura);
-    AbcSongRec melody =
-        ReadAbcMelody(ReadLessonText(lesson, notesFileName, stopAbcCannotOpen), CurrentTessitura, {.Tempo = Tempo});
+    AbcSongRec melody = ReadAbcMelody(ReadLessonText(lesson, notesFileName, stopAbcCannotOpen), CurrentTessitura,
+                                      {.Tempo = Options.Tempo});
     const AbcSongRec chords = ReadAbcChords(ReadLessonText(lesson, chordsFileName, stopAbcCannotOpen));
     const PartsFileRec parts =
         ReadExerciseParts(ReadLessonText(lesson, partsFileName, stopPartsCannotOpen), melody.ElementCount());

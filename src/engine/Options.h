@@ -33,20 +33,28 @@ inline constexpr auto CountOffNames =
 inline constexpr auto LabelModeNames = std::to_array<std::string_view>(
     {"Lyrics", "PitchNotation", "Solfege", "Degrees", "(rel. Solfege)", "HalfStepChanges"});
 
-/// A lesson's standard options. The defaults are what nearly all lessons share.
+/// The options of a run. A lesson's standard set is one of these; the defaults are what nearly all lessons share, and
+/// what the program starts with.
 struct LessonOptionsRec {
+    // What is played to the learner before a part, by which voice and with which clicks.
     NoteAssistEnum NoteAssistance = NoteAssistEnum::NoNote;
     VoiceEnum AssistanceVoice = VoiceEnum::flute;
     ClickEnum AssistanceClick = ClickEnum::noClicks;
-    bool RhythmKick = true;
-    bool BlindExercise = false;
+
+    // How the run goes.
+    bool RhythmKick = true;      ///< The cat kicks its baton when a note starts.
+    bool BlindExercise = false;  ///< The notes are not shown.
     bool WaitTillHit = false;
     bool RepeatPartOnMiss = false;
     CountOffEnum CountOff = CountOffEnum::CountOffOn;
-    int Tempo = 60;
-    int Transpose = 0;
-    int PitchSensitivity = 50;
-    int BeatAccuracy = 12;
+
+    // How it is judged.
+    int Tempo = 60;                    ///< Quarters a minute.
+    int Transpose = 0;                 ///< Half steps.
+    int PitchSensitivitySetting = 50;  ///< Cents to either side.
+    int BeatAccuracy = 12;             ///< Tens of milliseconds to either side.
+
+    // What the score view shows.
     bool ShowPitchProgression = true;
     bool ShowPitchWithAmplitude = false;
     bool ShowAmplitudeProgression = true;
@@ -54,6 +62,8 @@ struct LessonOptionsRec {
     bool ShowCountingHints = true;
     bool ShowScope = true;
     bool ShowCatFigure = true;
+
+    // What plays along.
     VoiceEnum SongPartVoice = VoiceEnum::mute;
     bool PlayGuitarChords = false;
     ClickEnum BeatClicks = ClickEnum::noClicks;
@@ -62,43 +72,13 @@ struct LessonOptionsRec {
     bool operator==(const LessonOptionsRec&) const = default;
 };
 
-// What is played to the learner before a part, by which voice and with which clicks.
-inline NoteAssistEnum NoteAssistance = NoteAssistEnum::NoNote;
-inline VoiceEnum AssistanceVoice = VoiceEnum::flute;
-inline ClickEnum AssistanceClick = ClickEnum::noClicks;
+/// The options in force.
+inline LessonOptionsRec Options;
 
-// How the run goes.
-inline bool RhythmKick = false;     ///< The cat kicks its baton when a note starts.
-inline bool BlindExercise = false;  ///< The notes are not shown.
-inline bool WaitTillHit = false;
-inline bool RepeatPartOnMiss = false;
-inline CountOffEnum CountOff = CountOffEnum::NoCountOff;
+/// What the text row under the notes shows. Belongs to no lesson: it stays as the learner set it.
+inline LabelModeEnum LabelMode = LabelModeEnum::Lyrics;
 
-// How it is judged.
-inline int Tempo = 0;                     ///< Quarters a minute.
-inline int Transpose = 0;                 ///< Half steps.
-inline int PitchSensitivitySetting = 50;  ///< Cents to either side.
-inline int BeatAccuracy = 12;             ///< Tens of milliseconds to either side.
-
-// What the score view shows.
-inline bool ShowPitchProgression = true;
-inline bool ShowPitchWithAmplitude = true;
-inline bool ShowAmplitudeProgression = true;
-inline bool ShowOnBeatHints = true;
-inline bool ShowCountingHints = true;
-inline bool ShowScope = true;
-inline bool ShowCatFigure = true;
-inline LabelModeEnum LabelMode = LabelModeEnum::Lyrics;  ///< Belongs to no lesson: it stays as the learner set it.
-
-// What plays along.
-inline VoiceEnum SongPartVoice = VoiceEnum::flute;
-inline bool PlayGuitarChords = false;
-inline ClickEnum BeatClicks = ClickEnum::quarterbeatClicks;
-inline bool PlayAccompaniment = true;
-
-LessonOptionsRec OptionsInForce();
-
-/// Sets the option globals and nothing else: the song keeps its times, pitches and bands.
-void PutOptionsInForce(const LessonOptionsRec& options);
+/// The options and the text row as at the start of the program.
+void ResetOptions();
 
 }  // namespace sonavo

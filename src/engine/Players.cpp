@@ -77,7 +77,7 @@ void StopEffect() { Stop(sourceEffects, LastEffectSound); }
 int AccompanimentOffset() { return std::max(0, Nearest(MsToSamples(CaptureClockMs - AccompanimentLagMs()))); }
 
 void StartAccompaniment() {
-    if (!PlayAccompaniment) return;
+    if (!Options.PlayAccompaniment) return;
     const SoundSource source = SoundSources[sourceAccompaniment];
     StopSource(source);
     // Beyond its end the offset is refused, and playing would start it over.

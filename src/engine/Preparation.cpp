@@ -38,16 +38,16 @@ void TimeTrack(std::span<const NoteRec> loaded, std::vector<NoteRec>& track) {
 
 /// The key with the fewest accidentals; between F sharp and G flat the loaded key's kind decides.
 KeyEnum TransposedKey() {
-    if (Transpose % halfStepsPerOctave == 0) return LoadedKey;
+    if (Options.Transpose % halfStepsPerOctave == 0) return LoadedKey;
     constexpr KeyEnum byTonic[] = {keyC, keyDb, keyD, keyEb, keyE, keyF, keyFis, keyG, keyAb, keyA, keyBb, keyB};
-    const KeyEnum key = byTonic[FloorMod(KeyTonicClass(LoadedKey) + Transpose, halfStepsPerOctave)];
+    const KeyEnum key = byTonic[FloorMod(KeyTonicClass(LoadedKey) + Options.Transpose, halfStepsPerOctave)];
     return key == keyFis && KeySharps(LoadedKey) < 0 ? keyGb : key;
 }
 
 /// By how many letters the heads move from the loaded key to `SongKey`.
 int TransposedLetters() {
     const int withinOctave = KeyTonicLetter(SongKey) - KeyTonicLetter(LoadedKey);
-    const double octaves = 1.0 * Transpose / halfStepsPerOctave - 1.0 * withinOctave / lettersPerOctave;
+    const double octaves = 1.0 * Options.Transpose / halfStepsPerOctave - 1.0 * withinOctave / lettersPerOctave;
     return withinOctave + Nearest(octaves) * lettersPerOctave;
 }
 
@@ -81,7 +81,7 @@ void TransposeNotes() {
         const NoteRec& loaded = LoadedNotes[index];
         if (loaded.IsRest()) continue;
         NoteRec& note = Notes[index];
-        note.Pitch = loaded.Pitch + Transpose;
+        note.Pitch = loaded.Pitch + Options.Transpose;
         note.RawStaffPos = PitchToStaffPosition(note.Pitch);
         MoveHead(index, letters);
         if (syllables && loaded.Lyric.size() == 2) {
@@ -93,16 +93,16 @@ void TransposeNotes() {
 void TransposeChords() {
     for (int index = 0; index < std::ssize(LoadedChords); ++index) {
         const NoteRec& loaded = LoadedChords[index];
-        Chords[index].ChordSound = TransposeChord(loaded.ChordSound, Transpose);
+        Chords[index].ChordSound = TransposeChord(loaded.ChordSound, Options.Transpose);
         Chords[index].ChordText =
-            SongKey == LoadedKey ? loaded.ChordText : TransposeChordName(loaded.ChordText, Transpose, UseFlats);
+            SongKey == LoadedKey ? loaded.ChordText : TransposeChordName(loaded.ChordText, Options.Transpose, UseFlats);
     }
 }
 
 }  // namespace
 
 void ApplyTempo() {
-    MsPerBeat = 60.0 / Tempo * 1000;
+    MsPerBeat = 60.0 / Options.Tempo * 1000;
     SetViewScale(SpeedFactor);
 }
 
@@ -133,7 +133,7 @@ void WidenPitchBandForGlide(int index) {
 }
 
 void ApplyPitchSensitivity() {
-    PitchToleranceCents = PitchSensitivitySetting;
+    PitchToleranceCents = Options.PitchSensitivitySetting;
     SetAllPitchBands();
 }
 
@@ -153,7 +153,7 @@ void KeepLoadedSong() {
     LoadedChords.assign(Chords.begin(), Chords.begin() + ChordCount + 1);
     LoadedCountEvents.assign(CountEvents.begin(), CountEvents.begin() + CountEventCount);
     LoadedKey = SongKey;
-    LoadedTempo = Tempo;
+    LoadedTempo = Options.Tempo;
 }
 
 void ComputeNoteTimes() {

@@ -53,7 +53,7 @@ void LoadArchive(int number, std::span<Texture> textures, int width = figureWidt
 
 /// Empty unless a kick is under way.
 std::optional<BatonEnum> KickingBaton() {
-    if (!RhythmKick || MelodyCursor >= NoteCount) return std::nullopt;
+    if (!Options.RhythmKick || MelodyCursor >= NoteCount) return std::nullopt;
     const NoteRec& note = Notes[MelodyCursor];
     if (note.IsRest() || note.ContinuesTie()) return std::nullopt;
     const int ticksToGo = static_cast<int>((note.StartMs + TimeShiftMs - CaptureClockMs) / tickMs);
@@ -62,7 +62,7 @@ std::optional<BatonEnum> KickingBaton() {
 }
 
 void DrawWalkingCat(BatonEnum restingBaton, bool mirrored) {
-    if (!ShowCatFigure) return;
+    if (!Options.ShowCatFigure) return;
     // Mirrored, the steps run in reverse, so that the feet still push the right way.
     const int step = std::max(TickIndex, 0) % walkFrames;
     const int frame = mirrored ? walkFrames - 1 - step : step;

@@ -69,7 +69,7 @@ void DrawLyrics(int note, InkEnum ink) {
 }
 
 void DrawCountingSyllables() {
-    if (!ShowCountingHints) return;
+    if (!Options.ShowCountingHints) return;
     for (int index = 0; index < Notes[NoteCount].CountIndex; ++index) {
         const CountEventRec& event = CountEvents[index];
         const bool played = event.ClickPlayedMs != notPlayed && event.ClickPlayedMs < CaptureClockMs;

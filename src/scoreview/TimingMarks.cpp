@@ -30,7 +30,7 @@ void DrawMark(Color color, double timeMs, int spacingMs, int bottom, int top) {
     same->second.insert(same->second.end(), {{x, bottom}, {x, top}});
 }
 
-int ToleranceMs() { return 10 * BeatAccuracy; }
+int ToleranceMs() { return 10 * Options.BeatAccuracy; }
 
 int DueMs(int index) {
     if (index == CurrentNote) return Notes[index].StartMs + TimeShiftMs;
@@ -85,7 +85,7 @@ void DrawMarksOf(int index) {
 }  // namespace
 
 void DrawTimingWindows() {
-    if (!ShowOnBeatHints) return;
+    if (!Options.ShowOnBeatHints) return;
     Marks.clear();
     for (int index = 0; index <= CurrentNote && index <= NoteCount; ++index) {
         if (Notes[index].PlayedAtMs >= ViewStartMs) DrawMarksOf(index);

@@ -24,7 +24,7 @@ std::string CountedBeats() {
 TEST(Piece, InheritsNothingFromTheSongBefore) {
     for (NoteRec& note : Notes) note = {.PlayedAtMs = 5, .Hidden = true, .Lyric = "la", .ShiftAtEndMs = 900};
     ExerciseParts[1] = {.First = 700, .Last = 800, .RepeatedMs = 3000};
-    BlindExercise = true;
+    Options.BlindExercise = true;
     Anacrusis = TimeShiftMs = ChordCount = 16;
 
     LoadPiece({.Lengths = EqualNotes(4, 16), .Parts = {{0, 1}, {2, 3}}});
@@ -34,7 +34,7 @@ TEST(Piece, InheritsNothingFromTheSongBefore) {
         EXPECT_EQ(note.PlayedAtMs, notPlayed);
         EXPECT_EQ(note.Pitch, pitchA4);
     }
-    EXPECT_FALSE(BlindExercise || Anacrusis != 0 || TimeShiftMs != 0 || ChordCount != 0);
+    EXPECT_FALSE(Options.BlindExercise || Anacrusis != 0 || TimeShiftMs != 0 || ChordCount != 0);
     EXPECT_TRUE(AdvancePart());
     EXPECT_EQ(PartEndMs(), 4000);
     EXPECT_FALSE(AdvancePart());

@@ -211,7 +211,7 @@ TEST_F(NotationTest, TextRowsFollowTheMelody) {
 
 TEST_F(NotationTest, ABlindExerciseKeepsBarsAndWords) {
     Show("A4|A4\nw:la lu\n");
-    BlindExercise = true;
+    Options.BlindExercise = true;
     Draw();
     EXPECT_THAT(Places(Glyph(64)), IsEmpty());
     EXPECT_THAT(UprightsFrom(480), SizeIs(1));

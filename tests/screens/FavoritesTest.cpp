@@ -174,7 +174,7 @@ TEST_F(FavoritesTest, RealSongsAreSungToTheirScorePageInStepWithTheirAccompanime
         EXPECT_THAT(renderedMs - QuartersOf(song) * MsPerBeat, testing::AllOf(testing::Ge(1900), testing::Le(3000)));
         ClickText("Start");
         WaitForScreen(screenExercise);
-        PlayAccompaniment = true;
+        Options.PlayAccompaniment = true;
         ASSERT_TRUE(RunUntil([] { return CurrentNote > NoteCount * 9 / 10; }, 400'000));
         EXPECT_NEAR(SamplesToMs(scripted::SourcePosition(SoundSources[sourceAccompaniment])), NowMs, 3 * tickMs);
         WaitForScreen(screenScoreOverview, 400'000);

@@ -23,7 +23,7 @@ protected:
     RunStatisticsTest() {
         NoteCount = MelodyCursor = 0;
         Notes[0] = {};
-        WaitTillHit = false;
+        Options.WaitTillHit = false;
     }
 
     NoteRec& Append(int pitch, double length, bool played = true) {

@@ -16,12 +16,12 @@ namespace {
 constexpr int halfStepOnStaff = 5;
 
 void SetOptionsAndHeader(const PieceRec& piece) {
-    PutOptionsInForce({.AssistanceClick = ClickEnum::RhythmClick,
-                       .Tempo = piece.Tempo,
-                       .BeatAccuracy = 16,
-                       .ShowPitchProgression = false,
-                       .SongPartVoice = piece.Voice,
-                       .BeatClicks = ClickEnum::RhythmClick});
+    Options = {.AssistanceClick = ClickEnum::RhythmClick,
+               .Tempo = piece.Tempo,
+               .BeatAccuracy = 16,
+               .ShowPitchProgression = false,
+               .SongPartVoice = piece.Voice,
+               .BeatClicks = ClickEnum::RhythmClick};
     SongTitle = SongComposer = SongSource = "";
     SongKey = piece.Key;
     SongMinor = false;

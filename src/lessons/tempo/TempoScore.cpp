@@ -38,7 +38,7 @@ void DrawScore(bool withNotes, int elapsedMs, bool withLyrics = true) {
     if (TempoView.Counting) DrawCountingSyllables();
     DrawBarLines(MelodyCursor);
     if (withNotes) DrawNotes(MelodyCursor);
-    if (withLyrics && !BlindExercise) DrawLyrics(MelodyCursor);
+    if (withLyrics && !Options.BlindExercise) DrawLyrics(MelodyCursor);
 }
 
 void DrawCountOff() {
@@ -62,9 +62,9 @@ void DrawRun() {
 
 }  // namespace
 
-void DrawTempoScene() { DrawScore(!BlindExercise, CaptureClockMs); }
+void DrawTempoScene() { DrawScore(!Options.BlindExercise, CaptureClockMs); }
 
-void DrawPlayedTempoScene() { DrawScore(!BlindExercise, CaptureClockMs, false); }
+void DrawPlayedTempoScene() { DrawScore(!Options.BlindExercise, CaptureClockMs, false); }
 
 DemonstrationRec TempoDemonstration(RunLabelsRec labels) {
     RunLabels = std::move(labels);

@@ -20,7 +20,7 @@ NoteRec AssistNoteBackup;
 
 std::optional<int> SubstitutePitch() {
     const ExercisePartRec& part = ExerciseParts[CurrentPart];
-    switch (NoteAssistance) {
+    switch (Options.NoteAssistance) {
         case NoteAssistEnum::referenceNote: return part.ReferencePitch;
         case NoteAssistEnum::randomRefNote: return part.RandomPitch;
         case NoteAssistEnum::LastNoteOnly: return part.LastPitch;
@@ -37,7 +37,9 @@ void Substitute(int index, int pitch) {
     note.Letter = StaffLetter(note.StaffPos);
 }
 
-int NotesHeard() { return NoteAssistance == NoteAssistEnum::WholePart ? CurrentPartLast - CurrentPartFirst + 1 : 1; }
+int NotesHeard() {
+    return Options.NoteAssistance == NoteAssistEnum::WholePart ? CurrentPartLast - CurrentPartFirst + 1 : 1;
+}
 
 int AssistanceEndMs() { return Notes[CurrentPartFirst + NotesHeard()].StartMs + TimeShiftMs; }
 
@@ -73,8 +75,8 @@ void EndAssistance() {
 }
 
 std::string AssistanceTitle() {
-    if (NoteAssistance == NoteAssistEnum::referenceNote) return "Listen to a reference note";
-    if (NoteAssistance == NoteAssistEnum::randomRefNote) return "Listen to a random reference note";
+    if (Options.NoteAssistance == NoteAssistEnum::referenceNote) return "Listen to a reference note";
+    if (Options.NoteAssistance == NoteAssistEnum::randomRefNote) return "Listen to a random reference note";
     return "Listen " + NoteCountText(NotesHeard());
 }
 

@@ -51,11 +51,11 @@ void GoTo(RunStateEnum state) {
     FramesInState = 0;
 }
 
-bool Assisted() { return NoteAssistance != NoteAssistEnum::NoNote; }
+bool Assisted() { return Options.NoteAssistance != NoteAssistEnum::NoNote; }
 
 bool Singing() { return ExerciseRunState >= RunStateEnum::resume && ExerciseRunState <= RunStateEnum::closeRun; }
 
-bool SkipOffered() { return WaitTillHit || RepeatPartOnMiss; }
+bool SkipOffered() { return Options.WaitTillHit || Options.RepeatPartOnMiss; }
 
 void StopExercise() {
     if (ExerciseRunState == RunStateEnum::listen) EndAssistance();
@@ -151,7 +151,7 @@ void BeginSong() {
 void RunWarmUp() {
     const bool keepsUp = FramesInState >= fewestWarmUpFrames && FrameTimerDelay >= spareFrameMs;
     if (keepsUp || FramesInState >= mostWarmUpFrames) {
-        return CountOff == CountOffEnum::NoCountOff ? BeginSong() : GoTo(RunStateEnum::preview);
+        return Options.CountOff == CountOffEnum::NoCountOff ? BeginSong() : GoTo(RunStateEnum::preview);
     }
     DrawScorePreview(0, 0, 0);
     FinishFrame(iconRelax, "Relax ");
@@ -202,7 +202,7 @@ void ResumeSinging() {
 
 void EndPart() {
     const bool passed = JudgePartEnd(std::exchange(NoteSkipped, false));
-    const bool tablesFull = RepeatPartOnMiss && !passed && !RepeatExercisePart(CurrentPart);
+    const bool tablesFull = Options.RepeatPartOnMiss && !passed && !RepeatExercisePart(CurrentPart);
     if (tablesFull || ExerciseParts[CurrentPart].State == partLast) return GoTo(RunStateEnum::closeRun);
     if (Assisted()) return GoTo(RunStateEnum::closePart);
     AdvancePart();

@@ -37,8 +37,8 @@ const FormRec Form{
 /// outlast the options that say so. False when the lesson could not be loaded again.
 bool RestoreStandardLesson() {
     const LessonOptionsRec& standard = LessonOptionTable[CurrentLesson];
-    const bool songWasChanged =
-        Tempo != LoadedTempo || Transpose != standard.Transpose || PitchSensitivitySetting != standard.PitchSensitivity;
+    const bool songWasChanged = Options.Tempo != LoadedTempo || Options.Transpose != standard.Transpose ||
+                                Options.PitchSensitivitySetting != standard.PitchSensitivitySetting;
     ApplyStandardOptions(CurrentLesson);
     if (!songWasChanged) return true;
     LoadLesson();

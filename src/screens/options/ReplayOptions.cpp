@@ -45,16 +45,16 @@ const FormRec Form{
 void ResetOptionsForReplay() {
     if (CurrentLesson < 1 || CurrentLesson > lastLesson) FatalStop(0, stopNoLessonToReplay);
     LessonOptionsRec options = LessonOptionTable[CurrentLesson];
-    options.AssistanceClick = AssistanceClick;
-    options.WaitTillHit = WaitTillHit;
-    options.Tempo = Tempo;
-    options.Transpose = Transpose;
+    options.AssistanceClick = Options.AssistanceClick;
+    options.WaitTillHit = Options.WaitTillHit;
+    options.Tempo = Options.Tempo;
+    options.Transpose = Options.Transpose;
     if (!IsFavoriteLesson(CurrentLesson)) options.CountOff = CountOffEnum::NoCountOff;
     options.SongPartVoice = VoiceEnum::mute;
     options.PlayGuitarChords = false;
     options.BeatClicks = ClickEnum::noClicks;
     options.PlayAccompaniment = false;
-    PutOptionsInForce(options);
+    Options = options;
     ApplyPitchSensitivity();
 }
 

@@ -161,8 +161,8 @@ void EnterReplay() {
     LoadPcm({LoadTakeFile()}, ReplayBuffer);
     RewindReplay();
     FocusedWidget = &ReplayQuitButton;
-    ReplayProgress = CountOff == CountOffEnum::NoCountOff ? ReplayProgressEnum::ResumeReplay
-                                                          : ReplayProgressEnum::prepareBarCountOff;
+    ReplayProgress = Options.CountOff == CountOffEnum::NoCountOff ? ReplayProgressEnum::ResumeReplay
+                                                                  : ReplayProgressEnum::prepareBarCountOff;
 }
 
 void DisplayReplay() {

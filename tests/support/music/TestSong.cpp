@@ -63,7 +63,7 @@ void SetParts(int partLength) {
 }  // namespace
 
 void SetTestSong(const std::vector<TestNoteRec>& notes, int tempo, int partLength) {
-    PutOptionsInForce({.Tempo = tempo});
+    Options = {.Tempo = tempo};
     SongKey = keyC;
     ApplyKey();
     ApplyTempo();

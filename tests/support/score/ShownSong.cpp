@@ -46,7 +46,7 @@ void ShowSong(std::string_view melody, std::string_view chords, TessituraEnum te
     SongKey = song.Header.Key;
     MeterNumerator = song.Header.MeterNumerator;
     MeterDenominator = song.Header.MeterDenominator;
-    Tempo = song.Header.Tempo;
+    Options.Tempo = song.Header.Tempo;
     SpeedFactor = speedFactor;
     ApplyKey();
     ApplyTempo();
