@@ -1,8 +1,10 @@
-/// The options of an exercise: their value sets, a lesson's standard set, and the ones in force.
+/// The options of an exercise: their value sets with their captions, a lesson's standard set, and the ones in force.
 #pragma once
 
-#include <array>
+#include <cstddef>
+#include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace sonavo {
 
@@ -21,17 +23,76 @@ enum class VoiceEnum { mute, flute, male, sinus, female };
 enum class CountOffEnum { NoCountOff, CountOffOn, withFirstNote, withRefNote, withRandomNote };
 enum class LabelModeEnum { Lyrics, PitchNotation, Solfege, Degrees, relSolfege, HalfStepChanges };
 
-// The captions of the values, in their order.
-inline constexpr auto NoteAssistNames =
-    std::to_array<std::string_view>({"NoNote", "WholePart", "FirstNoteOnly", "referenceNote", "randomRefNote",
-                                     "LastNoteOnly", "relUpRefNote", "relDownRefNote"});
-inline constexpr auto ClickNames = std::to_array<std::string_view>(
-    {"noClicks", "beatClicks", "halfbeatClicks", "quarterbeatClicks", "RhythmClick", "RhythmClickVoice"});
-inline constexpr auto VoiceNames = std::to_array<std::string_view>({"mute", "flute", "male", "sinus", "female"});
-inline constexpr auto CountOffNames =
-    std::to_array<std::string_view>({"NoCountOff", "CountOffOn", "withFirstNote", "withRefNote", "withRandomNote"});
-inline constexpr auto LabelModeNames = std::to_array<std::string_view>(
-    {"Lyrics", "PitchNotation", "Solfege", "Degrees", "(rel. Solfege)", "HalfStepChanges"});
+/// A value and the text that its button and its menu item show.
+template <typename Enum>
+struct CaptionRec {
+    Enum Value;
+    std::string_view Caption;
+};
+
+// Every value of its set, in the order of the values, which is the order of the menu items.
+// clang-format off
+inline constexpr CaptionRec<NoteAssistEnum> NoteAssistNames[] = {
+    {NoteAssistEnum::NoNote, "NoNote"},
+    {NoteAssistEnum::WholePart, "WholePart"},
+    {NoteAssistEnum::FirstNoteOnly, "FirstNoteOnly"},
+    {NoteAssistEnum::referenceNote, "referenceNote"},
+    {NoteAssistEnum::randomRefNote, "randomRefNote"},
+    {NoteAssistEnum::LastNoteOnly, "LastNoteOnly"},
+    {NoteAssistEnum::relUpRefNote, "relUpRefNote"},
+    {NoteAssistEnum::relDownRefNote, "relDownRefNote"},
+};
+inline constexpr CaptionRec<ClickEnum> ClickNames[] = {
+    {ClickEnum::noClicks, "noClicks"},
+    {ClickEnum::beatClicks, "beatClicks"},
+    {ClickEnum::halfbeatClicks, "halfbeatClicks"},
+    {ClickEnum::quarterbeatClicks, "quarterbeatClicks"},
+    {ClickEnum::RhythmClick, "RhythmClick"},
+    {ClickEnum::RhythmClickVoice, "RhythmClickVoice"},
+};
+inline constexpr CaptionRec<VoiceEnum> VoiceNames[] = {
+    {VoiceEnum::mute, "mute"},
+    {VoiceEnum::flute, "flute"},
+    {VoiceEnum::male, "male"},
+    {VoiceEnum::sinus, "sinus"},
+    {VoiceEnum::female, "female"},
+};
+inline constexpr CaptionRec<CountOffEnum> CountOffNames[] = {
+    {CountOffEnum::NoCountOff, "NoCountOff"},
+    {CountOffEnum::CountOffOn, "CountOffOn"},
+    {CountOffEnum::withFirstNote, "withFirstNote"},
+    {CountOffEnum::withRefNote, "withRefNote"},
+    {CountOffEnum::withRandomNote, "withRandomNote"},
+};
+inline constexpr CaptionRec<LabelModeEnum> LabelModeNames[] = {
+    {LabelModeEnum::Lyrics, "Lyrics"},
+    {LabelModeEnum::PitchNotation, "PitchNotation"},
+    {LabelModeEnum::Solfege, "Solfege"},
+    {LabelModeEnum::Degrees, "Degrees"},
+    {LabelModeEnum::relSolfege, "(rel. Solfege)"},
+    {LabelModeEnum::HalfStepChanges, "HalfStepChanges"},
+};
+// clang-format on
+
+/// Row i holds value i, so that a menu's item i chooses value i.
+template <typename Enum, std::size_t count>
+constexpr bool InValueOrder(const CaptionRec<Enum> (&captions)[count]) {
+    for (std::size_t index = 0; index < count; ++index) {
+        if (static_cast<std::size_t>(captions[index].Value) != index) return false;
+    }
+    return true;
+}
+static_assert(InValueOrder(NoteAssistNames) && InValueOrder(ClickNames) && InValueOrder(VoiceNames) &&
+              InValueOrder(CountOffNames) && InValueOrder(LabelModeNames));
+
+/// Empty for a value that the table lacks.
+template <typename Enum>
+constexpr std::string_view CaptionOf(std::type_identity_t<std::span<const CaptionRec<Enum>>> captions, Enum value) {
+    for (const CaptionRec<Enum>& row : captions) {
+        if (row.Value == value) return row.Caption;
+    }
+    return {};
+}
 
 /// The options of a run. A lesson's standard set is one of these; the defaults are what nearly all lessons share, and
 /// what the program starts with.

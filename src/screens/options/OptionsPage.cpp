@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <span>
+#include <type_traits>
 
 #include "content/Catalogue.h"
 #include "engine/Names.h"
@@ -52,14 +53,16 @@ ControlRec Switch(bool& option) {
 
 /// The menu offers the first `offered` values.
 template <typename Enum>
-ControlRec Choice(Enum& option, std::span<const std::string_view> names, int offered, std::string guidance,
-                  void (*apply)() = nullptr) {
-    const auto choose = [&option, apply](int item) {
-        option = static_cast<Enum>(item);
+ControlRec Choice(Enum& option, std::type_identity_t<std::span<const CaptionRec<Enum>>> captions, int offered,
+                  std::string guidance, void (*apply)() = nullptr) {
+    const auto items = captions.first(offered);
+    const auto choose = [&option, items, apply](int item) {
+        option = items[item].Value;
         if (apply) apply();
     };
-    const MenuRec menu{{names.begin(), names.begin() + offered}, std::move(guidance), choose};
-    return {PopupButton(std::string(names[static_cast<int>(option)]), {}, menu, {})};
+    MenuRec menu{{}, std::move(guidance), choose};
+    for (const CaptionRec<Enum>& row : items) menu.Items.emplace_back(row.Caption);
+    return {PopupButton(std::string(CaptionOf(captions, option)), {}, std::move(menu), {})};
 }
 
 enum class EntryEnum { plain, withSign, startsEmpty };
