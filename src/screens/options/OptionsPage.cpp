@@ -42,10 +42,15 @@ struct OptionRec {
     HintRec Hint;
 };
 
-/// A deque, because the form and the fields point at its elements while it grows.
-std::deque<WidgetRec> OptionWidgets;
-std::vector<LabelRec> OptionLabels;
-FormRec Form;
+/// What a visit has built.
+struct PageRec {
+    /// A deque, because the form and the fields point at its elements while it grows.
+    std::deque<WidgetRec> OptionWidgets;
+    std::vector<LabelRec> OptionLabels;
+    FormRec Form;
+};
+
+PageRec Page;
 
 ControlRec Switch(bool& option) {
     return {CheckBox({}, {}, option, [&option] { option = !option; }, {})};
@@ -146,10 +151,10 @@ std::vector<OptionRec> OptionTable(bool replay) {
     // clang-format on
 }
 
-void FocusStartButton() { FocusedWidget = Form.Widgets.front(); }
+void FocusStartButton() { FocusedWidget = Page.Form.Widgets.front(); }
 
 void AddOption(const OptionRec& option, int y) {
-    WidgetRec& widget = OptionWidgets.emplace_back(option.Control.Widget);
+    WidgetRec& widget = Page.OptionWidgets.emplace_back(option.Control.Widget);
     widget.Area = Rect::At(option.Column.WidgetX, y, option.Width, rowHeight);
     widget.Hint = option.Hint;
     if (const CommitFunction commit = option.Control.Commit) {
@@ -158,8 +163,8 @@ void AddOption(const OptionRec& option, int y) {
             if (end != EditEndEnum::elsewhere) FocusStartButton();
         };
     }
-    Form.Widgets.push_back(&widget);
-    OptionLabels.push_back({option.Label, option.Column.LabelX, y});
+    Page.Form.Widgets.push_back(&widget);
+    Page.OptionLabels.push_back({option.Label, option.Column.LabelX, y});
 }
 
 /// Tab ends an entry as Return does, and opens no other field.
@@ -186,17 +191,15 @@ std::string_view ExerciseTypeText() {
 
 void OpenOptionsPage(OptionsForEnum purpose, const FormRec& ownForm) {
     const bool replay = purpose == OptionsForEnum::replay;
-    Form = ownForm;
-    Form.OnKey = FinishEntryOnTab;
-    OptionWidgets.clear();
-    OptionLabels.clear();
+    Page = {.Form = ownForm};
+    Page.Form.OnKey = FinishEntryOnTab;
     for (const OptionRec& option : OptionTable(replay)) {
         if (const int y = replay ? option.ReplayY : option.ExerciseY; y != none) AddOption(option, y);
     }
     FocusStartButton();
 }
 
-bool ServeOptionsPage() { return ServeInput(Form); }
+bool ServeOptionsPage() { return ServeInput(Page.Form); }
 
 void DrawOptionsPage(int soundBoxBottom) {
     DrawTutorFrame(TutorFrame());
@@ -204,12 +207,12 @@ void DrawOptionsPage(int soundBoxBottom) {
     DrawText("Exercise Title: " + LessonIds[CurrentLesson], left.LabelX, 630);
     DrawText(ExerciseTypeText(), right.LabelX, 630);
     // At the back, since some rows of dots run on under their widget.
-    for (const LabelRec& label : OptionLabels) DrawTextBack(label.Text, label.X, label.Y);
+    for (const LabelRec& label : Page.OptionLabels) DrawTextBack(label.Text, label.X, label.Y);
     DrawRule(25, 930, 623);
     DrawTitledBox("Display Options: ", {465, 928, 410, 588});
     DrawTitledBox("Sound Options: ", {465, 928, soundBoxBottom, 370});
     DrawTitledBox("Control:", {465, 928, 110, 180});
-    DrawForm(Form);
+    DrawForm(Page.Form);
 }
 
 }  // namespace sonavo
