@@ -13,6 +13,7 @@
 #include "frame/FrameClock.h"
 #include "frame/ScreenDriver.h"
 #include "platform/Speakers.h"
+#include "screens/options/OptionScreens.h"
 
 namespace sonavo {
 namespace {
@@ -55,7 +56,10 @@ void OpenSoundDevices() {
 }
 
 /// A second start in the same process begins as the first did.
-void SetStaticDefaults() { ResetOptions(); }
+void SetStaticDefaults() {
+    ResetOptions();
+    ShowExerciseOptions = false;
+}
 
 }  // namespace
 

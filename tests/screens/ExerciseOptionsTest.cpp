@@ -71,6 +71,19 @@ TEST_F(ExerciseOptionsTest, MenusSetTheirOptionsAndRelabelTheNotes) {
     EXPECT_EQ(Notes[2].Label, "Mi");
 }
 
+TEST_F(ExerciseOptionsTest, TheTextRowOutlastsTheLessonThatTheOtherOptionsBelongTo) {
+    Click(760, windowHeight - 416 - 9);
+    Click(760, windowHeight - 416 - 9 + 22 * 3);
+    Click(340, windowHeight - 392 - 9);
+    ClickText("ChangeLesson");
+    WaitForScreen(screenLessonSelection);
+    OpenSongOptions();
+    EXPECT_TRUE(Options == LessonOptionTable[songLesson]);
+    EXPECT_EQ(LabelMode, LabelModeEnum::Solfege);
+    EXPECT_TRUE(Shows("Solfege"));
+    EXPECT_EQ(Notes[2].Label, "Mi");
+}
+
 TEST_F(ExerciseOptionsTest, EntriesAreCheckedAgainstTheirRanges) {
     const struct {
         int Y;
