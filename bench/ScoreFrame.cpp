@@ -35,7 +35,7 @@ void ScoreFrameAtSecond(benchmark::State& state) {
         LoadScorePictures();
         return true;
     }();
-    PutOptionsInForce({.Tempo = 120, .ShowPitchWithAmplitude = true});
+    Options = {.Tempo = 120, .ShowPitchWithAmplitude = true};
     LabelMode = LabelModeEnum::Solfege;
     ShowDenseSong();
     SingUntil(static_cast<int>(state.range(0)) * 1000, [](int timeMs) { return 80 * std::sin(timeMs / 100.0); });

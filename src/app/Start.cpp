@@ -8,6 +8,7 @@
 #include "base/DebugLog.h"
 #include "base/FatalStop.h"
 #include "base/Paths.h"
+#include "engine/Options.h"
 #include "engine/Song.h"
 #include "engine/Take.h"
 #include "engine/Timeline.h"
@@ -16,6 +17,7 @@
 #include "frame/ScreenDriver.h"
 #include "frame/SoundBank.h"
 #include "platform/Speakers.h"
+#include "screens/options/OptionScreens.h"
 
 namespace sonavo {
 namespace {
@@ -71,6 +73,8 @@ void SetStaticDefaults() {
     ResetTake();
     Song = {};
     Tables = {};
+    ResetOptions();
+    ShowExerciseOptions = false;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ ScreenEnum FirstScreenOfLesson(int lesson) {
 
 void LoadLesson() {
     LoadLessonSong(CurrentLesson);
-    if (!LoadOriginalAccompaniment(CurrentLesson, Tempo)) return;
+    if (!LoadOriginalAccompaniment(CurrentLesson, Options.Tempo)) return;
     Analysis.NoteOnsetByTick.fill(0);
     Analysis.OnsetFrequency.fill(0);
     Analysis.OnsetStaffPos.fill(0);

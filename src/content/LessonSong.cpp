@@ -51,7 +51,7 @@ void CheckHeader(int lesson, const AbcHeaderRec& header) {
 
 void PutHeaderInForce(const AbcSongRec& melody, const PartsFileRec& parts) {
     const AbcHeaderRec& header = melody.Header;
-    Tempo = header.Tempo;
+    Options.Tempo = header.Tempo;
     PutSongHeaderInForce({.SongTitle = header.Title,
                           .SongComposer = header.Composer,
                           .SongSource = header.Source,
@@ -72,8 +72,8 @@ void SetExerciseParts(const std::vector<ExercisePartRec>& parts) {
 
 void BuildSong(int lesson) {
     const int octavesDown = OctavesBelowWritten(CurrentTessitura);
-    AbcSongRec melody =
-        ReadAbcMelody(ReadLessonText(lesson, notesFileName, stopAbcCannotOpen), CurrentTessitura, {.Tempo = Tempo});
+    AbcSongRec melody = ReadAbcMelody(ReadLessonText(lesson, notesFileName, stopAbcCannotOpen), CurrentTessitura,
+                                      {.Tempo = Options.Tempo});
     const AbcSongRec chords = ReadAbcChords(ReadLessonText(lesson, chordsFileName, stopAbcCannotOpen));
     const PartsFileRec parts =
         ReadExerciseParts(ReadLessonText(lesson, partsFileName, stopPartsCannotOpen), melody.ElementCount());

@@ -83,7 +83,7 @@ constexpr std::array<LessonOptionsRec, lastLesson + 1> MakeOptionTable() {
     }
     // The very first exercise is patient and forgiving.
     table[2].WaitTillHit = true;
-    table[2].PitchSensitivity = 70;
+    table[2].PitchSensitivitySetting = 70;
     return table;
 }
 
@@ -93,9 +93,9 @@ const std::array<LessonOptionsRec, lastLesson + 1> LessonOptionTable = MakeOptio
 
 void ApplyStandardOptions(int lesson) {
     if (lesson < 1 || lesson > lastLesson) FatalStop(0, stopNoSuchLesson);
-    LessonOptionsRec options = LessonOptionTable[lesson];
-    if (lesson >= loadFavoriteLesson) options.Tempo = Tempo;
-    PutOptionsInForce(options);
+    const int loadedTempo = Options.Tempo;
+    Options = LessonOptionTable[lesson];
+    if (lesson >= loadFavoriteLesson) Options.Tempo = loadedTempo;
 }
 
 }  // namespace sonavo

@@ -23,9 +23,10 @@ double CountOffMs() {
 }
 
 SoundEnum CountOffClick(int place) {
-    const bool quarters = AssistanceClick == ClickEnum::quarterbeatClicks;
-    if (place == 0) return AssistanceClick == ClickEnum::RhythmClickVoice ? SpokenCountSound(BeatInBar) : CountNumClick;
-    if (place == 2) return quarters || AssistanceClick == ClickEnum::halfbeatClicks ? CountAndClick : NoSound;
+    const bool quarters = Options.AssistanceClick == ClickEnum::quarterbeatClicks;
+    if (place == 0)
+        return Options.AssistanceClick == ClickEnum::RhythmClickVoice ? SpokenCountSound(BeatInBar) : CountNumClick;
+    if (place == 2) return quarters || Options.AssistanceClick == ClickEnum::halfbeatClicks ? CountAndClick : NoSound;
     return quarters ? CountQuarterClick : NoSound;
 }
 
@@ -42,8 +43,8 @@ void BeginCountOff() {
 }
 
 void PlayCountOffNote() {
-    const auto play = [](int pitch) { PlayMelodyNote(AssistanceVoice, pitch, ' ', NoteSpelledFlat(0)); };
-    switch (CountOff) {
+    const auto play = [](int pitch) { PlayMelodyNote(Options.AssistanceVoice, pitch, ' ', NoteSpelledFlat(0)); };
+    switch (Options.CountOff) {
         case CountOffEnum::withFirstNote: return play(Tables.CountOffNote.Pitch);
         case CountOffEnum::withRefNote: return play(Tables.ExerciseParts[0].ReferencePitch);
         case CountOffEnum::withRandomNote: return play(Tables.ExerciseParts[0].RandomPitch);

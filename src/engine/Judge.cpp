@@ -40,7 +40,7 @@ int OnBeatPoints(const NoteRec& note) {
     if (note.MiddlePeak >= audiblePeak) return 0;
     if (note.IsRest()) return note.OnsetPeak < audiblePeak ? 1 : 0;
 
-    const double toleranceMs = BeatAccuracy * 10;
+    const double toleranceMs = Options.BeatAccuracy * 10;
     const double errorMs = std::abs(SamplesToMs(note.OnsetPeakSample) - (note.StartMs + note.ShiftAtEndMs));
     if (note.OnsetPeak < audiblePeak || toleranceMs <= 0 || errorMs > toleranceMs) return 0;
     return bestOnBeatPoints - Nearest(errorMs * bestOnBeatPoints / toleranceMs);
@@ -124,7 +124,7 @@ void JudgeTickInto(TickArray<VerdictEnum>& pitchVerdicts, TickArray<VerdictEnum>
         onsetVerdicts[tick - 1] = JudgePitch(Analysis.OnsetFrequency[tick - 1], note);
     pitchVerdicts[tick] = JudgePitch(Analysis.TickFrequency[tick], note);
     // Always by the run's verdict: the recording holds the waits that the run made.
-    if (WaitTillHit) WaitForPitch(note, Analysis.TickPitchVerdict[tick] == verdictOk);
+    if (Options.WaitTillHit) WaitForPitch(note, Analysis.TickPitchVerdict[tick] == verdictOk);
 }
 
 /// A level of 0 means that nothing has been measured, so even silence is kept as 1.

@@ -1,8 +1,10 @@
-/// The options of an exercise: their value sets, a lesson's standard set, and the ones in force.
+/// The options of an exercise: their value sets with their captions, a lesson's standard set, and the ones in force.
 #pragma once
 
-#include <array>
+#include <cstddef>
+#include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace sonavo {
 
@@ -21,32 +23,99 @@ enum class VoiceEnum { mute, flute, male, sinus, female };
 enum class CountOffEnum { NoCountOff, CountOffOn, withFirstNote, withRefNote, withRandomNote };
 enum class LabelModeEnum { Lyrics, PitchNotation, Solfege, Degrees, relSolfege, HalfStepChanges };
 
-// The captions of the values, in their order.
-inline constexpr auto NoteAssistNames =
-    std::to_array<std::string_view>({"NoNote", "WholePart", "FirstNoteOnly", "referenceNote", "randomRefNote",
-                                     "LastNoteOnly", "relUpRefNote", "relDownRefNote"});
-inline constexpr auto ClickNames = std::to_array<std::string_view>(
-    {"noClicks", "beatClicks", "halfbeatClicks", "quarterbeatClicks", "RhythmClick", "RhythmClickVoice"});
-inline constexpr auto VoiceNames = std::to_array<std::string_view>({"mute", "flute", "male", "sinus", "female"});
-inline constexpr auto CountOffNames =
-    std::to_array<std::string_view>({"NoCountOff", "CountOffOn", "withFirstNote", "withRefNote", "withRandomNote"});
-inline constexpr auto LabelModeNames = std::to_array<std::string_view>(
-    {"Lyrics", "PitchNotation", "Solfege", "Degrees", "(rel. Solfege)", "HalfStepChanges"});
+/// A value and the text that its button and its menu item show.
+template <typename Enum>
+struct CaptionRec {
+    Enum Value;
+    std::string_view Caption;
+};
 
-/// A lesson's standard options. The defaults are what nearly all lessons share.
+// Every value of its set, in the order of the values, which is the order of the menu items.
+// clang-format off
+inline constexpr CaptionRec<NoteAssistEnum> NoteAssistNames[] = {
+    {NoteAssistEnum::NoNote, "NoNote"},
+    {NoteAssistEnum::WholePart, "WholePart"},
+    {NoteAssistEnum::FirstNoteOnly, "FirstNoteOnly"},
+    {NoteAssistEnum::referenceNote, "referenceNote"},
+    {NoteAssistEnum::randomRefNote, "randomRefNote"},
+    {NoteAssistEnum::LastNoteOnly, "LastNoteOnly"},
+    {NoteAssistEnum::relUpRefNote, "relUpRefNote"},
+    {NoteAssistEnum::relDownRefNote, "relDownRefNote"},
+};
+inline constexpr CaptionRec<ClickEnum> ClickNames[] = {
+    {ClickEnum::noClicks, "noClicks"},
+    {ClickEnum::beatClicks, "beatClicks"},
+    {ClickEnum::halfbeatClicks, "halfbeatClicks"},
+    {ClickEnum::quarterbeatClicks, "quarterbeatClicks"},
+    {ClickEnum::RhythmClick, "RhythmClick"},
+    {ClickEnum::RhythmClickVoice, "RhythmClickVoice"},
+};
+inline constexpr CaptionRec<VoiceEnum> VoiceNames[] = {
+    {VoiceEnum::mute, "mute"},
+    {VoiceEnum::flute, "flute"},
+    {VoiceEnum::male, "male"},
+    {VoiceEnum::sinus, "sinus"},
+    {VoiceEnum::female, "female"},
+};
+inline constexpr CaptionRec<CountOffEnum> CountOffNames[] = {
+    {CountOffEnum::NoCountOff, "NoCountOff"},
+    {CountOffEnum::CountOffOn, "CountOffOn"},
+    {CountOffEnum::withFirstNote, "withFirstNote"},
+    {CountOffEnum::withRefNote, "withRefNote"},
+    {CountOffEnum::withRandomNote, "withRandomNote"},
+};
+inline constexpr CaptionRec<LabelModeEnum> LabelModeNames[] = {
+    {LabelModeEnum::Lyrics, "Lyrics"},
+    {LabelModeEnum::PitchNotation, "PitchNotation"},
+    {LabelModeEnum::Solfege, "Solfege"},
+    {LabelModeEnum::Degrees, "Degrees"},
+    {LabelModeEnum::relSolfege, "(rel. Solfege)"},
+    {LabelModeEnum::HalfStepChanges, "HalfStepChanges"},
+};
+// clang-format on
+
+/// Row i holds value i, so that a menu's item i chooses value i.
+template <typename Enum, std::size_t count>
+constexpr bool InValueOrder(const CaptionRec<Enum> (&captions)[count]) {
+    for (std::size_t index = 0; index < count; ++index) {
+        if (static_cast<std::size_t>(captions[index].Value) != index) return false;
+    }
+    return true;
+}
+static_assert(InValueOrder(NoteAssistNames) && InValueOrder(ClickNames) && InValueOrder(VoiceNames) &&
+              InValueOrder(CountOffNames) && InValueOrder(LabelModeNames));
+
+/// Empty for a value that the table lacks.
+template <typename Enum>
+constexpr std::string_view CaptionOf(std::type_identity_t<std::span<const CaptionRec<Enum>>> captions, Enum value) {
+    for (const CaptionRec<Enum>& row : captions) {
+        if (row.Value == value) return row.Caption;
+    }
+    return {};
+}
+
+/// The options of a run. A lesson's standard set is one of these; the defaults are what nearly all lessons share, and
+/// what the program starts with.
 struct LessonOptionsRec {
+    // What is played to the learner before a part, by which voice and with which clicks.
     NoteAssistEnum NoteAssistance = NoteAssistEnum::NoNote;
     VoiceEnum AssistanceVoice = VoiceEnum::flute;
     ClickEnum AssistanceClick = ClickEnum::noClicks;
-    bool RhythmKick = true;
-    bool BlindExercise = false;
+
+    // How the run goes.
+    bool RhythmKick = true;      ///< The cat kicks its baton when a note starts.
+    bool BlindExercise = false;  ///< The notes are not shown.
     bool WaitTillHit = false;
     bool RepeatPartOnMiss = false;
     CountOffEnum CountOff = CountOffEnum::CountOffOn;
-    int Tempo = 60;
-    int Transpose = 0;
-    int PitchSensitivity = 50;
-    int BeatAccuracy = 12;
+
+    // How it is judged.
+    int Tempo = 60;                    ///< Quarters a minute.
+    int Transpose = 0;                 ///< Half steps.
+    int PitchSensitivitySetting = 50;  ///< Cents to either side.
+    int BeatAccuracy = 12;             ///< Tens of milliseconds to either side.
+
+    // What the score view shows.
     bool ShowPitchProgression = true;
     bool ShowPitchWithAmplitude = false;
     bool ShowAmplitudeProgression = true;
@@ -54,6 +123,8 @@ struct LessonOptionsRec {
     bool ShowCountingHints = true;
     bool ShowScope = true;
     bool ShowCatFigure = true;
+
+    // What plays along.
     VoiceEnum SongPartVoice = VoiceEnum::mute;
     bool PlayGuitarChords = false;
     ClickEnum BeatClicks = ClickEnum::noClicks;
@@ -62,43 +133,13 @@ struct LessonOptionsRec {
     bool operator==(const LessonOptionsRec&) const = default;
 };
 
-// What is played to the learner before a part, by which voice and with which clicks.
-inline NoteAssistEnum NoteAssistance = NoteAssistEnum::NoNote;
-inline VoiceEnum AssistanceVoice = VoiceEnum::flute;
-inline ClickEnum AssistanceClick = ClickEnum::noClicks;
+/// The options in force.
+inline LessonOptionsRec Options;
 
-// How the run goes.
-inline bool RhythmKick = false;     ///< The cat kicks its baton when a note starts.
-inline bool BlindExercise = false;  ///< The notes are not shown.
-inline bool WaitTillHit = false;
-inline bool RepeatPartOnMiss = false;
-inline CountOffEnum CountOff = CountOffEnum::NoCountOff;
+/// What the text row under the notes shows. Belongs to no lesson: it stays as the learner set it.
+inline LabelModeEnum LabelMode = LabelModeEnum::Lyrics;
 
-// How it is judged.
-inline int Tempo = 0;                     ///< Quarters a minute.
-inline int Transpose = 0;                 ///< Half steps.
-inline int PitchSensitivitySetting = 50;  ///< Cents to either side.
-inline int BeatAccuracy = 12;             ///< Tens of milliseconds to either side.
-
-// What the score view shows.
-inline bool ShowPitchProgression = true;
-inline bool ShowPitchWithAmplitude = true;
-inline bool ShowAmplitudeProgression = true;
-inline bool ShowOnBeatHints = true;
-inline bool ShowCountingHints = true;
-inline bool ShowScope = true;
-inline bool ShowCatFigure = true;
-inline LabelModeEnum LabelMode = LabelModeEnum::Lyrics;  ///< Belongs to no lesson: it stays as the learner set it.
-
-// What plays along.
-inline VoiceEnum SongPartVoice = VoiceEnum::flute;
-inline bool PlayGuitarChords = false;
-inline ClickEnum BeatClicks = ClickEnum::quarterbeatClicks;
-inline bool PlayAccompaniment = true;
-
-LessonOptionsRec OptionsInForce();
-
-/// Sets the option globals and nothing else: the song keeps its times, pitches and bands.
-void PutOptionsInForce(const LessonOptionsRec& options);
+/// The options and the text row as at the start of the program.
+void ResetOptions();
 
 }  // namespace sonavo

@@ -81,7 +81,7 @@ int AccompanimentOffset() {
 }
 
 void StartAccompaniment() {
-    if (!PlayAccompaniment) return;
+    if (!Options.PlayAccompaniment) return;
     const SoundSource source = SoundSources[sourceAccompaniment];
     StopSource(source);
     // Beyond its end the offset is refused, and playing would start it over.

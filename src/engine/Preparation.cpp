@@ -38,16 +38,16 @@ void TimeTrack(std::span<const NoteRec> loaded, std::vector<NoteRec>& track) {
 
 /// The key with the fewest accidentals; between F sharp and G flat the loaded key's kind decides.
 KeyEnum TransposedKey() {
-    if (Transpose % halfStepsPerOctave == 0) return Tables.LoadedKey;
+    if (Options.Transpose % halfStepsPerOctave == 0) return Tables.LoadedKey;
     constexpr KeyEnum byTonic[] = {keyC, keyDb, keyD, keyEb, keyE, keyF, keyFis, keyG, keyAb, keyA, keyBb, keyB};
-    const KeyEnum key = byTonic[FloorMod(KeyTonicClass(Tables.LoadedKey) + Transpose, halfStepsPerOctave)];
+    const KeyEnum key = byTonic[FloorMod(KeyTonicClass(Tables.LoadedKey) + Options.Transpose, halfStepsPerOctave)];
     return key == keyFis && KeySharps(Tables.LoadedKey) < 0 ? keyGb : key;
 }
 
 /// By how many letters the heads move from the loaded key to `Song.SongKey`.
 int TransposedLetters() {
     const int withinOctave = KeyTonicLetter(Song.SongKey) - KeyTonicLetter(Tables.LoadedKey);
-    const double octaves = 1.0 * Transpose / halfStepsPerOctave - 1.0 * withinOctave / lettersPerOctave;
+    const double octaves = 1.0 * Options.Transpose / halfStepsPerOctave - 1.0 * withinOctave / lettersPerOctave;
     return withinOctave + Nearest(octaves) * lettersPerOctave;
 }
 
@@ -81,7 +81,7 @@ void TransposeNotes() {
         const NoteRec& loaded = Tables.LoadedNotes[index];
         if (loaded.IsRest()) continue;
         NoteRec& note = Tables.Notes[index];
-        note.Pitch = loaded.Pitch + Transpose;
+        note.Pitch = loaded.Pitch + Options.Transpose;
         note.RawStaffPos = PitchToStaffPosition(note.Pitch);
         MoveHead(index, letters);
         if (syllables && loaded.Lyric.size() == 2) {
@@ -93,10 +93,10 @@ void TransposeNotes() {
 void TransposeChords() {
     for (int index = 0; index < std::ssize(Tables.LoadedChords); ++index) {
         const NoteRec& loaded = Tables.LoadedChords[index];
-        Tables.Chords[index].ChordSound = TransposeChord(loaded.ChordSound, Transpose);
+        Tables.Chords[index].ChordSound = TransposeChord(loaded.ChordSound, Options.Transpose);
         Tables.Chords[index].ChordText = Song.SongKey == Tables.LoadedKey
                                              ? loaded.ChordText
-                                             : TransposeChordName(loaded.ChordText, Transpose, Song.UseFlats);
+                                             : TransposeChordName(loaded.ChordText, Options.Transpose, Song.UseFlats);
     }
 }
 
@@ -109,7 +109,7 @@ void PutSongHeaderInForce(const SongHeaderRec& header) {
 }
 
 void ApplyTempo() {
-    Song.MsPerBeat = 60.0 / Tempo * 1000;
+    Song.MsPerBeat = 60.0 / Options.Tempo * 1000;
     SetViewScale(Song.SpeedFactor);
 }
 
@@ -140,7 +140,7 @@ void WidenPitchBandForGlide(int index) {
 }
 
 void ApplyPitchSensitivity() {
-    Song.PitchToleranceCents = PitchSensitivitySetting;
+    Song.PitchToleranceCents = Options.PitchSensitivitySetting;
     SetAllPitchBands();
 }
 
@@ -160,7 +160,7 @@ void KeepLoadedSong() {
     Tables.LoadedChords.assign(Tables.Chords.begin(), Tables.Chords.begin() + Tables.ChordCount + 1);
     Tables.LoadedCountEvents.assign(Tables.CountEvents.begin(), Tables.CountEvents.begin() + Tables.CountEventCount);
     Tables.LoadedKey = Song.SongKey;
-    Tables.LoadedTempo = Tempo;
+    Tables.LoadedTempo = Options.Tempo;
 }
 
 void ComputeNoteTimes() {

@@ -93,26 +93,26 @@ SoundEnum ClickSound(const CountEventRec& event, ClickEnum clicks) {
     return NoSound;
 }
 
-void ScheduleRhythmClick(int nowMs, int& cursor) { ScheduleClicks(nowMs, cursor, BeatClicks); }
+void ScheduleRhythmClick(int nowMs, int& cursor) { ScheduleClicks(nowMs, cursor, Options.BeatClicks); }
 
-void ScheduleRhythmClickExercise(int nowMs, int& cursor) { ScheduleClicks(nowMs, cursor, AssistanceClick); }
+void ScheduleRhythmClickExercise(int nowMs, int& cursor) { ScheduleClicks(nowMs, cursor, Options.AssistanceClick); }
 
 void ScheduleMelodyNote(int nowMs, int& cursor) {
     ScheduleNotes(nowMs, cursor, [](int index) {
-        SoundNote(index, SongPartVoice);
+        SoundNote(index, Options.SongPartVoice);
         NoteOnset(Tables.Notes[index]);
     });
 }
 
 void ScheduleMelodyNoteReplay(int nowMs, int& cursor) {
-    ScheduleNotes(nowMs, cursor, [](int index) { SoundNote(index, SongPartVoice); });
+    ScheduleNotes(nowMs, cursor, [](int index) { SoundNote(index, Options.SongPartVoice); });
 }
 
 void ScheduleMelodyNoteExercise(int nowMs, int& cursor) {
-    ScheduleNotes(nowMs, cursor, [](int index) { SoundNote(index, AssistanceVoice); });
+    ScheduleNotes(nowMs, cursor, [](int index) { SoundNote(index, Options.AssistanceVoice); });
 }
 
-void ScheduleChord(int nowMs, int& cursor) { ScheduleChords(nowMs, cursor, PlayGuitarChords); }
+void ScheduleChord(int nowMs, int& cursor) { ScheduleChords(nowMs, cursor, Options.PlayGuitarChords); }
 
 void ScheduleRunSounds(int untilMs) {
     const int nowMs = std::min(FrameClock.CaptureClockMs, untilMs);

@@ -66,8 +66,8 @@ void DrawEnvelope() {
 }
 
 void DrawTrace(const TickArray<VerdictEnum>& verdicts, const TickArray<VerdictEnum>& onsetVerdicts) {
-    if (ShowPitchWithAmplitude) DrawEnvelope();
-    if (!ShowPitchProgression) return;
+    if (Options.ShowPitchWithAmplitude) DrawEnvelope();
+    if (!Options.ShowPitchProgression) return;
 
     VerdictPoints dots;
     std::optional<Point> previous;
@@ -118,7 +118,7 @@ void DrawLoudnessBaseLine() {
 }
 
 void DrawLoudnessCurve() {
-    if (!ShowAmplitudeProgression) return;
+    if (!Options.ShowAmplitudeProgression) return;
     DrawLoudnessBaseLine();
     VerdictPoints bars;
     for (int tick = FirstVisibleTick(); tick <= Timeline.TickIndex && Analysis.TickTimeMs[tick] <= Timeline.NowMs;

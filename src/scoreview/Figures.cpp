@@ -53,7 +53,7 @@ void LoadArchive(int number, std::span<Texture> textures, int width = figureWidt
 
 /// Empty unless a kick is under way.
 std::optional<BatonEnum> KickingBaton() {
-    if (!RhythmKick || Timeline.MelodyCursor >= Tables.NoteCount) return std::nullopt;
+    if (!Options.RhythmKick || Timeline.MelodyCursor >= Tables.NoteCount) return std::nullopt;
     const NoteRec& note = Tables.Notes[Timeline.MelodyCursor];
     if (note.IsRest() || note.ContinuesTie()) return std::nullopt;
     const int ticksToGo = static_cast<int>((note.StartMs + Timeline.TimeShiftMs - FrameClock.CaptureClockMs) / tickMs);
@@ -62,7 +62,7 @@ std::optional<BatonEnum> KickingBaton() {
 }
 
 void DrawWalkingCat(BatonEnum restingBaton, bool mirrored, int ground = groundY) {
-    if (!ShowCatFigure) return;
+    if (!Options.ShowCatFigure) return;
     // Mirrored, the steps run in reverse, so that the feet still push the right way.
     const int step = std::max(Timeline.TickIndex, 0) % walkFrames;
     const int frame = mirrored ? walkFrames - 1 - step : step;

@@ -49,7 +49,7 @@ int FindScopeTraceStart() {
 }
 
 void DrawOscilloscope() {
-    if (!ShowScope) return;
+    if (!Options.ShowScope) return;
     SetColor(axisColor);
     DrawLine({scopeLeft, scopeY}, {scopeLeft + scopeTraceLength, scopeY}, textDepth + 0.3);
     if (Timeline.TickIndex < 0) return;

@@ -66,7 +66,7 @@ void DrawSongHeader() {
 
 void DrawTempo(int left) {
     SetColor(black);
-    DrawText("Tempo = " + std::to_string(Tempo), left + 10, 610);
+    DrawText("Tempo = " + std::to_string(Options.Tempo), left + 10, 610);
 }
 
 void DrawScores() {

@@ -42,7 +42,7 @@ struct LayerRec {
 };
 
 void DrawNotesUnlessBlind(int note, InkEnum ink) {
-    if (!BlindExercise) DrawNotes(note, ink);
+    if (!Options.BlindExercise) DrawNotes(note, ink);
 }
 
 /// The two share one row.

@@ -72,7 +72,7 @@ void DrawLyrics(int note, InkEnum ink) {
 }
 
 void DrawCountingSyllables() {
-    if (!ShowCountingHints) return;
+    if (!Options.ShowCountingHints) return;
     for (int index = 0; index < Tables.Notes[Tables.NoteCount].CountIndex; ++index) {
         const CountEventRec& event = Tables.CountEvents[index];
         const bool played = event.ClickPlayedMs != notPlayed && event.ClickPlayedMs < FrameClock.CaptureClockMs;

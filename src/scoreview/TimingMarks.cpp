@@ -30,7 +30,7 @@ void DrawMark(Color color, double timeMs, int spacingMs, int bottom, int top) {
     same->second.insert(same->second.end(), {{x, bottom}, {x, top}});
 }
 
-int ToleranceMs() { return 10 * BeatAccuracy; }
+int ToleranceMs() { return 10 * Options.BeatAccuracy; }
 
 int DueMs(int index) {
     if (index == Timeline.CurrentNote) return Tables.Notes[index].StartMs + Timeline.TimeShiftMs;
@@ -85,7 +85,7 @@ void DrawMarksOf(int index) {
 }  // namespace
 
 void DrawTimingWindows() {
-    if (!ShowOnBeatHints) return;
+    if (!Options.ShowOnBeatHints) return;
     Marks.clear();
     for (int index = 0; index <= Timeline.CurrentNote && index <= Tables.NoteCount; ++index) {
         if (Tables.Notes[index].PlayedAtMs >= View.Scroll.ViewStartMs) DrawMarksOf(index);

@@ -35,12 +35,14 @@ TEST_F(CatalogueTest, FoldersAreFoundInAnyLetterCase) {
 TEST_F(CatalogueTest, AFavoriteKeepsItsTempoAndNoLessonTouchesTheLabels) {
     LabelMode = LabelModeEnum::Degrees;
     ApplyStandardOptions(2);
-    EXPECT_EQ(std::tuple(Tempo, WaitTillHit, PitchSensitivitySetting), std::tuple(35, true, 70));
+    EXPECT_EQ(std::tuple(Options.Tempo, Options.WaitTillHit, Options.PitchSensitivitySetting),
+              std::tuple(35, true, 70));
     ApplyStandardOptions(115);
-    EXPECT_EQ(NoteAssistance, NoteAssistEnum::randomRefNote);
-    Tempo = 95;
+    EXPECT_EQ(Options.NoteAssistance, NoteAssistEnum::randomRefNote);
+    Options.Tempo = 95;
     ApplyStandardOptions(117);
-    EXPECT_EQ(std::tuple(Tempo, WaitTillHit, CountOff), std::tuple(95, false, CountOffEnum::withFirstNote));
+    EXPECT_EQ(std::tuple(Options.Tempo, Options.WaitTillHit, Options.CountOff),
+              std::tuple(95, false, CountOffEnum::withFirstNote));
     EXPECT_EQ(LabelMode, LabelModeEnum::Degrees);
     ExpectStop(7751, [] { ApplyStandardOptions(0); });
 }

@@ -31,7 +31,7 @@ class DamagedInputTest : public ContentTest {
 protected:
     static void LoadAndChangeOptions() {
         Load(firstFavoriteLesson);
-        Transpose = RandomInt(25) - 12;
+        Options.Transpose = RandomInt(25) - 12;
         TransposeSong();
         ComputeNoteTimes();
     }

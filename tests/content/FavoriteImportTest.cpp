@@ -38,7 +38,7 @@ TEST_F(FavoriteImportTest, ANewSongReplacesAllButTheLearnersRecording) {
               "ABC-Chords.txt ABC-Notes.txt Accompaniment.mid ExerciseParts.txt SampleSound.ogg WaveAccompaniment.wav");
     Load(favorite);
     EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "27 29 31 32 34 36 38 39");
-    EXPECT_EQ(std::tuple(Tempo, Song.ExerciseType), std::tuple(100, ExerciseTypeEnum::Loudness));
+    EXPECT_EQ(std::tuple(Options.Tempo, Song.ExerciseType), std::tuple(100, ExerciseTypeEnum::Loudness));
 }
 
 TEST_F(FavoriteImportTest, AFavoritesOwnFileCanBeImportedAgain) {

@@ -148,7 +148,7 @@ TEST_F(LessonSongTest, AFavoriteHasItsOwnTempoAndIsBroughtWithinHearing) {
     const std::string parts = "Song\n1\n0;2;f;27;39;a;36;n.";
     PutLesson(117, "Q:1/4=95\nC E c", parts);
     Load(117);
-    EXPECT_EQ(std::tuple(Tempo, Tables.LoadedTempo), std::tuple(95, 95));
+    EXPECT_EQ(std::tuple(Options.Tempo, Tables.LoadedTempo), std::tuple(95, 95));
     EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "3 7 15");
     PutLesson(117, "Q:1/4=95\nC,, G,, C,", parts);
     Load(117);

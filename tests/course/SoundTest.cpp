@@ -97,8 +97,8 @@ TEST(SoundTest, SamplesAreWhatTheSampleScreenAnnounces) {
         if (!file) continue;
 
         const std::string caption = announced.Lines.at(0) + announced.Lines.at(1) + ";";
-        EXPECT_THAT(caption,
-                    HasSubstr("Tempo: " + std::to_string(Tempo) + ";  Key: " + keyNames.at(Song.SongKey) + " "));
+        EXPECT_THAT(caption, HasSubstr("Tempo: " + std::to_string(Options.Tempo) +
+                                       ";  Key: " + keyNames.at(Song.SongKey) + " "));
         for (const std::string& setting : CastOf(lesson)) EXPECT_THAT(caption, HasSubstr(setting));
 
         const PcmRec sample = DecodeOgg(*file).value();

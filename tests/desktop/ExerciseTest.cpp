@@ -325,7 +325,7 @@ TEST_F(ExerciseTest, ARhythmClappedInTimeIsGradedGood) {
         const NoteRec& note = *(std::ranges::upper_bound(song, Trunc(timeMs), {}, &NoteRec::StartMs) - 1);
         return note.IsRest() || note.ContinuesTie() ? 0 : 25000 * ClapSample(timeMs - note.StartMs);
     };
-    PutFile(LessonFolder(lesson) / AccompanimentCacheName(Tempo, 0),
+    PutFile(LessonFolder(lesson) / AccompanimentCacheName(Options.Tempo, 0),
             EncodeWave(Record(claps, Tables.Notes[Tables.NoteCount].StartMs)));
 
     desktop.PutMicrophoneAtSpeakers();

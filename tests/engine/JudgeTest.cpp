@@ -81,19 +81,19 @@ TEST(Judge, AClapEarnsPointsByItsDistanceFromTheBeat) {
                              {12, 200, 0}, {20, 118, 4}, {0, 0, 0},    {-5, 0, 0}};
     for (const CaseRec& one : cases) {
         SetTestSong({{pitchA4}, {pitchA4}});
-        BeatAccuracy = one.Accuracy;
+        Options.BeatAccuracy = one.Accuracy;
         Perform([&](double timeMs) { return 20000 * ClapSample(timeMs - 1000 - one.LateMs); });
         EXPECT_EQ(Totals.OnBeatScore, one.Points) << "case " << &one - cases;
     }
 
-    BeatAccuracy = 12;
+    Options.BeatAccuracy = 12;
     Perform([](double timeMs) { return 20000 * (ClapSample(timeMs - 1000) + ClapSample(timeMs - 1500)); });
     EXPECT_EQ(Totals.OnBeatScore, 0) << "a second clap within the note";
 }
 
 TEST(Judge, WaitTillHitHoldsTheTimeLineUntilTheNoteIsFound) {
     SetTestSong({{pitchA4}, {pitchC4}});
-    WaitTillHit = true;
+    Options.WaitTillHit = true;
     Perform([](double timeMs) { return timeMs < 3000 ? 0 : Steady(pitchA4)(timeMs); }, 3700);
     EXPECT_EQ(Timeline.CurrentNote, 0);
     EXPECT_FALSE(WaitingForPitch());

@@ -27,7 +27,7 @@ std::string Row(std::string NoteRec::*field) {
 }
 
 void TransposeBy(int halfSteps) {
-    Transpose = halfSteps;
+    Options.Transpose = halfSteps;
     TransposeSong();
 }
 
@@ -112,7 +112,7 @@ TEST(Transposition, WhatIsWrittenAlwaysReadsAsWhatSounds) {
 
 TEST(Timing, FollowsANewTempoWithoutGaps) {
     SetTestSong({{27, 16}, {29, 12}, {31, 36}, {32, 16}});
-    Tempo = 35;
+    Options.Tempo = 35;
     ApplyTempo();
     ComputeNoteTimes();
     EXPECT_THAT(Column(&NoteRec::StartMs), ElementsAre(0, 1714, 3000, 6857));
@@ -126,7 +126,7 @@ TEST(Bands, ASlurredNoteMayGlideToTheNextButNoFurther) {
     SetTestSong({{36}, {38}, {48}});
     Tables.Notes[0].SlurMark = markFirst;
     Tables.Notes[1].SlurMark = markLast;
-    PitchSensitivitySetting = 100;
+    Options.PitchSensitivitySetting = 100;
     ApplyPitchSensitivity();
     EXPECT_DOUBLE_EQ(Tables.Notes[0].BandLow, PitchFrequency(35));
     EXPECT_DOUBLE_EQ(Tables.Notes[0].BandHigh, PitchFrequency(39));

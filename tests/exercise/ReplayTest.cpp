@@ -38,12 +38,12 @@ TEST_F(ReplayTest, EndsOnTheTotalsOfTheRunWhereverItIsPausedOrSought) {
         for (const bool repeats : {false, true}) {
             SCOPED_TRACE(testing::Message() << "assisted " << assisted << ", repeats " << repeats);
             SetTestSong({{27}, {29, 8}, {31, 8}, {restPitch}, {32, 16, 'L'}, {34, 32, 'T'}, {36}, {38}}, 66, 3);
-            NoteAssistance = assisted ? NoteAssistEnum::WholePart : NoteAssistEnum::NoNote;
-            RepeatPartOnMiss = repeats;
+            Options.NoteAssistance = assisted ? NoteAssistEnum::WholePart : NoteAssistEnum::NoNote;
+            Options.RepeatPartOnMiss = repeats;
             const TotalCounts run = Run(Beginner());
             ASSERT_THAT(run, testing::Each(testing::Gt(0)));
 
-            CountOff = assisted ? CountOffEnum::CountOffOn : CountOffEnum::NoCountOff;
+            Options.CountOff = assisted ? CountOffEnum::CountOffOn : CountOffEnum::NoCountOff;
             StartReplay();
             EXPECT_EQ(FinishReplay(), run);
 
@@ -62,8 +62,8 @@ TEST_F(ReplayTest, EndsOnTheTotalsOfTheRunWhereverItIsPausedOrSought) {
 
 TEST_F(ReplayTest, WaitsWhereTheRunWaitedAndSkipsWhereItSkipped) {
     SetTestSong(scale, 60, 2);
-    WaitTillHit = true;
-    PitchSensitivitySetting = 20;
+    Options.WaitTillHit = true;
+    Options.PitchSensitivitySetting = 20;
     ApplyPitchSensitivity();
     scripted::RoomSound = Singer({.CentsOff = 35});
     StartRun();
@@ -79,7 +79,7 @@ TEST_F(ReplayTest, WaitsWhereTheRunWaitedAndSkipsWhereItSkipped) {
     StartReplay();
     EXPECT_EQ(FinishReplay(), run);
 
-    PitchSensitivitySetting = 50;
+    Options.PitchSensitivitySetting = 50;
     ApplyPitchSensitivity();
     StartReplay();
     EXPECT_GT(FinishReplay()[0], run[0]);
@@ -92,7 +92,7 @@ TEST_F(ReplayTest, OtherOptionsChangeItsTotalsButNotTheTake) {
     const auto verdicts = Analysis.TickPitchVerdict;
     const std::vector<int16_t> take = LoadTakeFile();
 
-    PitchSensitivitySetting = 90;
+    Options.PitchSensitivitySetting = 90;
     ApplyPitchSensitivity();
     StartReplay();
     EXPECT_EQ(FinishReplay()[2], 8);
@@ -104,7 +104,7 @@ TEST_F(ReplayTest, OtherOptionsChangeItsTotalsButNotTheTake) {
 TEST_F(ReplayTest, TakeAndAccompanimentFollowTheCursor) {
     SetTestSong(scale);
     Run(Singer());
-    PlayAccompaniment = true;
+    Options.PlayAccompaniment = true;
     const int buffers = scripted::LiveBuffers();
     StartReplay();
     WaitForText("Analyze your performance");

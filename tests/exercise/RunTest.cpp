@@ -53,10 +53,10 @@ TEST_F(RunTest, ClapsScoreByTheirTiming) {
 
 TEST_F(RunTest, TheSongTakesOverTheBeatOfTheCountOffAndItsSoundsStayTogether) {
     SetTestSong(scale, 70);
-    CountOff = CountOffEnum::withFirstNote;
-    SongPartVoice = VoiceEnum::sinus;
-    BeatClicks = ClickEnum::beatClicks;
-    PlayGuitarChords = PlayAccompaniment = true;
+    Options.CountOff = CountOffEnum::withFirstNote;
+    Options.SongPartVoice = VoiceEnum::sinus;
+    Options.BeatClicks = ClickEnum::beatClicks;
+    Options.PlayGuitarChords = Options.PlayAccompaniment = true;
     Run(Singer());
 
     const auto clicks = Heard(sourceEffects), notes = Heard(sourceMelody), chords = Heard(sourceChords);
@@ -85,8 +85,8 @@ TEST_F(RunTest, EachKindOfCountOffSoundsItsNoteAndEvenTheShortestEnds) {
     };
     for (const auto& [kind, notes] : cases) {
         SetTestSong({{restPitch}, {29}}, 200);
-        CountOff = kind;
-        AssistanceClick = ClickEnum::RhythmClickVoice;
+        Options.CountOff = kind;
+        Options.AssistanceClick = ClickEnum::RhythmClickVoice;
         Run({});
         EXPECT_EQ(SoundsHeard(sourceMelody), notes);
         EXPECT_EQ(SoundsHeard(sourceEffects).size(), kind == CountOffEnum::NoCountOff ? 0u : 4u);
@@ -110,8 +110,8 @@ TEST_F(RunTest, EachKindOfClickCountsItsOwnPositions) {
     };
     for (const auto& [kind, sounds] : cases) {
         SetTestSong({{27, 12}, {27, 20}});
-        CountOff = CountOffEnum::NoCountOff;
-        BeatClicks = kind;
+        Options.CountOff = CountOffEnum::NoCountOff;
+        Options.BeatClicks = kind;
         Run({});
         EXPECT_EQ(SoundsHeard(sourceEffects), sounds);
     }
@@ -133,7 +133,7 @@ TEST_F(RunTest, EachKindOfAssistanceIsHeardBeforeItsPartAndLeftOutOfTheTake) {
     for (const CaseRec& one : cases) {
         SCOPED_TRACE(one.Title);
         SetTestSong({{27}, {29}, {31}, {32}}, 60, 2);
-        NoteAssistance = one.Kind;
+        Options.NoteAssistance = one.Kind;
         scripted::RoomSound = Singer();
         StartRun();
         for (int part = 0; part < 2; ++part) {
@@ -149,8 +149,8 @@ TEST_F(RunTest, EachKindOfAssistanceIsHeardBeforeItsPartAndLeftOutOfTheTake) {
 
 TEST_F(RunTest, ListeningAndSingingKeepOneBeat) {
     SetTestSong(scale, 77, 2);
-    NoteAssistance = NoteAssistEnum::WholePart;
-    AssistanceClick = BeatClicks = ClickEnum::beatClicks;
+    Options.NoteAssistance = NoteAssistEnum::WholePart;
+    Options.AssistanceClick = Options.BeatClicks = ClickEnum::beatClicks;
     Run(Singer());
     const auto clicks = Heard(sourceEffects);
     ASSERT_EQ(clicks.size(), 20u);
@@ -177,8 +177,9 @@ TEST_F(RunTest, EachDisplayOptionAddsItsLayerToTheRun) {
         return count;
     };
     int position = 0;
-    for (bool* option : {&ShowPitchProgression, &ShowPitchWithAmplitude, &ShowAmplitudeProgression, &ShowOnBeatHints,
-                         &ShowCountingHints, &ShowScope, &ShowCatFigure}) {
+    for (bool* option :
+         {&Options.ShowPitchProgression, &Options.ShowPitchWithAmplitude, &Options.ShowAmplitudeProgression,
+          &Options.ShowOnBeatHints, &Options.ShowCountingHints, &Options.ShowScope, &Options.ShowCatFigure}) {
         *option = false;
         const std::size_t without = thingsDrawn();
         *option = true;
@@ -186,13 +187,13 @@ TEST_F(RunTest, EachDisplayOptionAddsItsLayerToTheRun) {
         ++position;
     }
     const std::size_t withNotes = thingsDrawn();
-    BlindExercise = true;
+    Options.BlindExercise = true;
     EXPECT_LT(thingsDrawn(), withNotes);
 }
 
 TEST_F(RunTest, AnEarlyStopInheritsNothingFromTheLastRun) {
     SetTestSong(scale, 60, 2);
-    NoteAssistance = NoteAssistEnum::referenceNote;
+    Options.NoteAssistance = NoteAssistEnum::referenceNote;
     for (const char* moment : {"Synchronize", "Listen to"}) {
         ASSERT_EQ(Run(Singer())[2], 8);
         StartRun();
@@ -210,8 +211,8 @@ TEST_F(RunTest, AnEarlyStopInheritsNothingFromTheLastRun) {
 
 TEST_F(RunTest, TheRunAndItsAccompanimentWaitForThePitchOrForSkip) {
     SetTestSong(scale, 60, 2);
-    NoteAssistance = NoteAssistEnum::FirstNoteOnly;
-    WaitTillHit = PlayAccompaniment = true;
+    Options.NoteAssistance = NoteAssistEnum::FirstNoteOnly;
+    Options.WaitTillHit = Options.PlayAccompaniment = true;
     StartRun();
     WaitForText("Sing 2 notes");
     RunFor(10'000);
@@ -231,8 +232,8 @@ TEST_F(RunTest, TheRunAndItsAccompanimentWaitForThePitchOrForSkip) {
 TEST_F(RunTest, AMissedPartIsSungAgainWithItsOwnAccompaniment) {
     for (const NoteAssistEnum assistance : {NoteAssistEnum::NoNote, NoteAssistEnum::LastNoteOnly}) {
         SetTestSong({{27}, {29}, {31}, {32}, {34}, {36}}, 60, 2);
-        NoteAssistance = assistance;
-        RepeatPartOnMiss = PlayAccompaniment = true;
+        Options.NoteAssistance = assistance;
+        Options.RepeatPartOnMiss = Options.PlayAccompaniment = true;
         scripted::RoomSound = Singer({.Omits = [](int note) { return note == 2 || note == 7; }});
         StartRun();
         WaitForNote(5);
@@ -249,8 +250,8 @@ TEST_F(RunTest, AMissedPartIsSungAgainWithItsOwnAccompaniment) {
 
 TEST_F(RunTest, SkipEndsTheRepetitionsEvenBeforeTheFirstTick) {
     SetTestSong({{27}, {29}});
-    CountOff = CountOffEnum::NoCountOff;
-    RepeatPartOnMiss = true;
+    Options.CountOff = CountOffEnum::NoCountOff;
+    Options.RepeatPartOnMiss = true;
     StartRun();
     while (FrameClock.NextMelodyEventMs == noEventMs) scripted::FireTimer();
     ASSERT_EQ(Timeline.TickIndex, -1);
@@ -261,7 +262,7 @@ TEST_F(RunTest, SkipEndsTheRepetitionsEvenBeforeTheFirstTick) {
 
 TEST_F(RunTest, AfterFiveMinutesTheRunEndsAndTheWholeTakeIsKept) {
     SetTestSong(scale);
-    WaitTillHit = true;
+    Options.WaitTillHit = true;
     Run([](double) { return 1234; });
     EXPECT_EQ(Take.TakeTickCount, lastTakeTick);
     const std::vector<int16_t> take = LoadTakeFile();
@@ -270,7 +271,7 @@ TEST_F(RunTest, AfterFiveMinutesTheRunEndsAndTheWholeTakeIsKept) {
 
 TEST_F(RunTest, TheLimitAlsoEndsAListeningPhase) {
     SetTestSong({{27, 2392}, {29, 64}}, 30, 1);
-    NoteAssistance = NoteAssistEnum::FirstNoteOnly;
+    Options.NoteAssistance = NoteAssistEnum::FirstNoteOnly;
     Run({});
     EXPECT_NEAR(Take.TakeTickCount * tickMs, 299'000, 2 * tickMs);
     EXPECT_EQ(TakeBlocks(), Take.TakeTickCount + 2u);
@@ -278,7 +279,7 @@ TEST_F(RunTest, TheLimitAlsoEndsAListeningPhase) {
 
 TEST_F(RunTest, ASlowComputerDropsFramesButNoBlockAndPlaysNothingAhead) {
     SetTestSong(scale, 60, 2);
-    NoteAssistance = NoteAssistEnum::FirstNoteOnly;
+    Options.NoteAssistance = NoteAssistEnum::FirstNoteOnly;
     scripted::FrameCostMs = 70;
     EXPECT_EQ(Run(Singer())[2], 8);
     EXPECT_EQ(Take.TakeTickCount, 171);

@@ -83,7 +83,7 @@ void Play(ByteSpan midi, ByteSpan bankBytes) {
 void LoadAndDraw() {
     ApplyStandardOptions(lesson);
     LoadLessonSong(lesson);
-    Transpose = RandomInt(25) - 12;
+    Options.Transpose = RandomInt(25) - 12;
     TransposeSong();
     ComputeNoteTimes();
     DrawScorePreview(0, 0, 0);

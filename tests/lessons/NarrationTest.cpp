@@ -25,7 +25,7 @@ std::string CountedBeats() {
 TEST(Piece, InheritsNothingFromTheSongBefore) {
     for (NoteRec& note : Tables.Notes) note = {.PlayedAtMs = 5, .Hidden = true, .Lyric = "la", .ShiftAtEndMs = 900};
     Tables.ExerciseParts[1] = {.First = 700, .Last = 800, .RepeatedMs = 3000};
-    BlindExercise = true;
+    Options.BlindExercise = true;
     Song.Anacrusis = Timeline.TimeShiftMs = Tables.ChordCount = 16;
 
     LoadPiece({.Lengths = EqualNotes(4, 16), .Parts = {{0, 1}, {2, 3}}});
@@ -35,7 +35,7 @@ TEST(Piece, InheritsNothingFromTheSongBefore) {
         EXPECT_EQ(note.PlayedAtMs, notPlayed);
         EXPECT_EQ(note.Pitch, pitchA4);
     }
-    EXPECT_FALSE(BlindExercise || Song.Anacrusis != 0 || Timeline.TimeShiftMs != 0 || Tables.ChordCount != 0);
+    EXPECT_FALSE(Options.BlindExercise || Song.Anacrusis != 0 || Timeline.TimeShiftMs != 0 || Tables.ChordCount != 0);
     EXPECT_TRUE(AdvancePart());
     EXPECT_EQ(PartEndMs(), 4000);
     EXPECT_FALSE(AdvancePart());

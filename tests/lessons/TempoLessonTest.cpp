@@ -32,7 +32,9 @@ protected:
     }
 
     static void AnswerQuiz(bool rightly) {
-        const auto isWanted = [&](const TempoMarkingRec& marking) { return (marking.Tempo == Tempo) == rightly; };
+        const auto isWanted = [&](const TempoMarkingRec& marking) {
+            return (marking.Tempo == Options.Tempo) == rightly;
+        };
         ClickText(std::ranges::find_if(tempoMarkings, isWanted)->Name);
     }
 
@@ -146,13 +148,13 @@ TEST_F(TempoLessonTest, TheMouthMovesOnlyWhilePurrinTalks) {
 
 TEST_F(TempoLessonTest, TheQuizAsksAgainUntilTheAnswerIsRight) {
     Open(topicQuiz);
-    const int tempo = Tempo;
+    const int tempo = Options.Tempo;
     EXPECT_FALSE(Shows("Tempo = ") || Shows("Step"));
     AnswerQuiz(false);
     WaitForText("Try again!");
     EXPECT_FALSE(Shows("Tempo = "));
     WaitForText("Listen for the tempo");
-    EXPECT_EQ(Tempo, tempo);
+    EXPECT_EQ(Options.Tempo, tempo);
 
     // It waits at the pace of the ticks when the refrain is over.
     RunFor(60'000);
@@ -183,7 +185,7 @@ TEST_F(TempoLessonTest, TheRefrainsWordsGoOnceItHasBeenPlayed) {
 TEST_F(TempoLessonTest, TheQuizOptionsFollowTheirBoxes) {
     Open(topicQuiz);
     ClickText("Rhythm Clicks");
-    EXPECT_EQ(BeatClicks, ClickEnum::RhythmClick);
+    EXPECT_EQ(Options.BeatClicks, ClickEnum::RhythmClick);
     ClickText("Beat Clicks");
     ClickText("Walking Distance");
     ClickText("Count Off");
@@ -193,10 +195,10 @@ TEST_F(TempoLessonTest, TheQuizOptionsFollowTheirBoxes) {
     PageTo(topicSetTheBars);
     PageTo(topicQuiz);
     WaitForText("Listen for the tempo");
-    EXPECT_EQ(BeatClicks, ClickEnum::beatClicks);
-    EXPECT_TRUE(BlindExercise && Shows("2 sec"));
+    EXPECT_EQ(Options.BeatClicks, ClickEnum::beatClicks);
+    EXPECT_TRUE(Options.BlindExercise && Shows("2 sec"));
     ClickText("Beat Clicks");
-    EXPECT_EQ(BeatClicks, ClickEnum::noClicks);
+    EXPECT_EQ(Options.BeatClicks, ClickEnum::noClicks);
 
     PreviousPage();
     NextPage();

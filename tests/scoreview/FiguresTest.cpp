@@ -25,7 +25,7 @@ protected:
         Tables.Notes[1] = {};
         Tables.Notes[1].Letter = 'a';
         Tables.Notes[1].StartMs = 1000;
-        ShowCatFigure = RhythmKick = true;
+        Options.ShowCatFigure = Options.RhythmKick = true;
     }
 
     static std::vector<scripted::PictureRec> Show(const std::function<void()>& draw) {
@@ -76,9 +76,9 @@ TEST_F(FiguresTest, NothingIsStruckWhereNoNoteBegins) {
 }
 
 TEST_F(FiguresTest, TheOptionsStillAndHideTheCat) {
-    RhythmKick = false;
+    Options.RhythmKick = false;
     EXPECT_EQ(CatAt(885), CatAt(0));
-    ShowCatFigure = false;
+    Options.ShowCatFigure = false;
     for (const auto draw : {DrawCatFigure, DrawCatFigureMirrored, DrawClappingFigureCue}) {
         EXPECT_THAT(Show(draw), testing::IsEmpty());
     }

@@ -256,7 +256,7 @@ TEST_F(NotationTest, TextRowsFollowTheMelody) {
 
 TEST_F(NotationTest, AChordAndItsCountsStayWithANoteThatWaitsForTheLearner) {
     Show("C D E2|F4\nw:do re mi fa\n", "\"C\"z \"G\"z \"Am\"z \"Em\"z|\"F\"z4");
-    WaitTillHit = true;
+    Options.WaitTillHit = true;
     // Flat from the second note on, for two seconds, so that the song waits.
     const auto late = [](int timeMs) { return timeMs > 900 && timeMs < 3000 ? -300.0 : 0.0; };
     for (const auto& [timeMs, lyric, chord, count] :
@@ -277,7 +277,7 @@ TEST_F(NotationTest, AChordAndItsCountsStayWithANoteThatWaitsForTheLearner) {
 
 TEST_F(NotationTest, ABlindExerciseKeepsBarsAndWords) {
     Show("A4|A4\nw:la lu\n");
-    BlindExercise = true;
+    Options.BlindExercise = true;
     Draw();
     EXPECT_THAT(Places(Glyph(64)), IsEmpty());
     EXPECT_THAT(UprightsFrom(480), SizeIs(1));

@@ -21,7 +21,7 @@ class ScoreViewTest : public testing::Test {
 protected:
     ScoreViewTest() {
         LoadScorePictures();
-        PutOptionsInForce({});
+        ResetOptions();
     }
 
     /// In quarters at tempo 60, so that a plain note lasts a second and is 71.4 pixels wide.

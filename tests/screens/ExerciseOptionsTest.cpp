@@ -26,30 +26,30 @@ protected:
 std::vector<int16_t> AccompanimentSamples() { return scripted::BufferContent(SoundBuffers[accompaniment]).Samples; }
 
 TEST_F(ExerciseOptionsTest, EachCheckBoxFlipsItsOwnOption) {
-    using Options = LessonOptionsRec;
+    using Rec = LessonOptionsRec;
     const struct {
         int X, Y;
-        bool Options::*Option;
+        bool Rec::*Option;
     } boxes[] = {
-        {340, 392, &Options::RhythmKick},
-        {340, 370, &Options::BlindExercise},
-        {340, 348, &Options::WaitTillHit},
-        {340, 326, &Options::RepeatPartOnMiss},
-        {760, 568, &Options::ShowPitchProgression},
-        {760, 546, &Options::ShowPitchWithAmplitude},
-        {760, 524, &Options::ShowAmplitudeProgression},
-        {760, 502, &Options::ShowOnBeatHints},
-        {760, 480, &Options::ShowCountingHints},
-        {760, 458, &Options::ShowScope},
-        {760, 436, &Options::ShowCatFigure},
-        {760, 328, &Options::PlayGuitarChords},
-        {760, 284, &Options::PlayAccompaniment},
+        {340, 392, &Rec::RhythmKick},
+        {340, 370, &Rec::BlindExercise},
+        {340, 348, &Rec::WaitTillHit},
+        {340, 326, &Rec::RepeatPartOnMiss},
+        {760, 568, &Rec::ShowPitchProgression},
+        {760, 546, &Rec::ShowPitchWithAmplitude},
+        {760, 524, &Rec::ShowAmplitudeProgression},
+        {760, 502, &Rec::ShowOnBeatHints},
+        {760, 480, &Rec::ShowCountingHints},
+        {760, 458, &Rec::ShowScope},
+        {760, 436, &Rec::ShowCatFigure},
+        {760, 328, &Rec::PlayGuitarChords},
+        {760, 284, &Rec::PlayAccompaniment},
     };
-    Options expected = LessonOptionTable[songLesson];
+    Rec expected = LessonOptionTable[songLesson];
     for (const auto& [x, y, option] : boxes) {
         Click(x, windowHeight - y - 9);
         expected.*option = !(expected.*option);
-        EXPECT_TRUE(OptionsInForce() == expected) << "at " << x << ", " << y;
+        EXPECT_TRUE(Options == expected) << "at " << x << ", " << y;
     }
 }
 
@@ -62,12 +62,25 @@ TEST_F(ExerciseOptionsTest, MenusSetTheirOptionsAndRelabelTheNotes) {
         Click(x, windowHeight - y - 9);
         Click(x, windowHeight - y - 9 + 22 * (item + 1));
     }
-    EXPECT_EQ(NoteAssistance, NoteAssistEnum::LastNoteOnly);
-    EXPECT_EQ(AssistanceVoice, VoiceEnum::sinus);
-    EXPECT_EQ(AssistanceClick, ClickEnum::halfbeatClicks);
-    EXPECT_EQ(CountOff, CountOffEnum::withRandomNote);
-    EXPECT_EQ(SongPartVoice, VoiceEnum::male);
-    EXPECT_EQ(BeatClicks, ClickEnum::RhythmClickVoice);
+    EXPECT_EQ(Options.NoteAssistance, NoteAssistEnum::LastNoteOnly);
+    EXPECT_EQ(Options.AssistanceVoice, VoiceEnum::sinus);
+    EXPECT_EQ(Options.AssistanceClick, ClickEnum::halfbeatClicks);
+    EXPECT_EQ(Options.CountOff, CountOffEnum::withRandomNote);
+    EXPECT_EQ(Options.SongPartVoice, VoiceEnum::male);
+    EXPECT_EQ(Options.BeatClicks, ClickEnum::RhythmClickVoice);
+    EXPECT_EQ(Tables.Notes[2].Label, "Mi");
+}
+
+TEST_F(ExerciseOptionsTest, TheTextRowOutlastsTheLessonThatTheOtherOptionsBelongTo) {
+    Click(760, windowHeight - 416 - 9);
+    Click(760, windowHeight - 416 - 9 + 22 * 3);
+    Click(340, windowHeight - 392 - 9);
+    ClickText("ChangeLesson");
+    WaitForScreen(screenLessonSelection);
+    OpenSongOptions();
+    EXPECT_TRUE(Options == LessonOptionTable[songLesson]);
+    EXPECT_EQ(LabelMode, LabelModeEnum::Solfege);
+    EXPECT_TRUE(Shows("Solfege"));
     EXPECT_EQ(Tables.Notes[2].Label, "Mi");
 }
 
@@ -79,22 +92,22 @@ TEST_F(ExerciseOptionsTest, EntriesAreCheckedAgainstTheirRanges) {
         int Value;
         const char* Message;
     } cases[] = {
-        {tempoY, "200\n", Tempo, 200, "Tempo set to 200"},
-        {tempoY, "201\n", Tempo, 60, "Tempo reset to Default"},
-        {tempoY, "+3+x0\t", Tempo, 30, "Tempo set to 30"},
-        {tempoY, "29\n", Tempo, 60, "Tempo reset to Default"},
-        {tempoY, "\n", Tempo, 60, "060"},
-        {tempoY, "4294967396\n", Tempo, 60, "Tempo reset to Default"},
-        {transposeY, "-12\n", Transpose, -12, "Composition transposed -12halfsteps"},
-        {transposeY, "-\n", Transpose, 0, "No transpose made"},
-        {transposeY, "13\n", Transpose, 0, "No transpose made"},
-        {transposeY, "\n", Transpose, 0, "Composition transposed 0halfsteps"},
-        {sensitivityY, "500\n", PitchSensitivitySetting, 500, "pitch sensitivity changed to 500"},
-        {sensitivityY, "0\n", PitchSensitivitySetting, 50, "Pitch Sensitivity reset to default"},
-        {sensitivityY, "\n", PitchSensitivitySetting, 10, "pitch sensitivity changed to 10"},
-        {sensitivityY, "+\n", PitchSensitivitySetting, 50, "Pitch Sensitivity reset to default"},
-        {accuracyY, "-20\n", BeatAccuracy, 20, "BeatAccuracy changed to 20"},
-        {accuracyY, "21\n", BeatAccuracy, 12, "BeatAccuracy reset to default"},
+        {tempoY, "200\n", Options.Tempo, 200, "Tempo set to 200"},
+        {tempoY, "201\n", Options.Tempo, 60, "Tempo reset to Default"},
+        {tempoY, "+3+x0\t", Options.Tempo, 30, "Tempo set to 30"},
+        {tempoY, "29\n", Options.Tempo, 60, "Tempo reset to Default"},
+        {tempoY, "\n", Options.Tempo, 60, "060"},
+        {tempoY, "4294967396\n", Options.Tempo, 60, "Tempo reset to Default"},
+        {transposeY, "-12\n", Options.Transpose, -12, "Composition transposed -12halfsteps"},
+        {transposeY, "-\n", Options.Transpose, 0, "No transpose made"},
+        {transposeY, "13\n", Options.Transpose, 0, "No transpose made"},
+        {transposeY, "\n", Options.Transpose, 0, "Composition transposed 0halfsteps"},
+        {sensitivityY, "500\n", Options.PitchSensitivitySetting, 500, "pitch sensitivity changed to 500"},
+        {sensitivityY, "0\n", Options.PitchSensitivitySetting, 50, "Pitch Sensitivity reset to default"},
+        {sensitivityY, "\n", Options.PitchSensitivitySetting, 10, "pitch sensitivity changed to 10"},
+        {sensitivityY, "+\n", Options.PitchSensitivitySetting, 50, "Pitch Sensitivity reset to default"},
+        {accuracyY, "-20\n", Options.BeatAccuracy, 20, "BeatAccuracy changed to 20"},
+        {accuracyY, "21\n", Options.BeatAccuracy, 12, "BeatAccuracy reset to default"},
     };
     for (const auto& [y, keys, option, value, message] : cases) {
         EnterNumber(y, keys);
@@ -109,10 +122,10 @@ TEST_F(ExerciseOptionsTest, EntriesAreCheckedAgainstTheirRanges) {
 TEST_F(ExerciseOptionsTest, BeatAccuracyStartsEmptyAndEscapeKeepsTheOldValue) {
     Click(366, windowHeight - accuracyY - 9);
     Type("7\n");
-    EXPECT_EQ(BeatAccuracy, 7);
+    EXPECT_EQ(Options.BeatAccuracy, 7);
     EnterNumber(accuracyY, "15");
     Press(Key::escape);
-    EXPECT_EQ(BeatAccuracy, 7);
+    EXPECT_EQ(Options.BeatAccuracy, 7);
     EXPECT_TRUE(Shows("Click \"Go\" to start the lesson"));
 }
 
@@ -133,7 +146,7 @@ TEST_F(ExerciseOptionsTest, ChangesReachTheSongAndTheAccompanimentAndInfoUndoesT
     WaitForText("nursery rhyme");
     ClickText("Close");
     WaitForScreen(screenExerciseOptions);
-    EXPECT_TRUE(OptionsInForce() == LessonOptionTable[songLesson]);
+    EXPECT_TRUE(Options == LessonOptionTable[songLesson]);
     EXPECT_EQ(Tables.Notes[3].Pitch, standardNote.Pitch);
     EXPECT_EQ(Tables.Notes[3].StartMs, standardNote.StartMs);
     EXPECT_EQ(Tables.Notes[3].BandHigh, standardNote.BandHigh);

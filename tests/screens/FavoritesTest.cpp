@@ -219,7 +219,7 @@ TEST_F(FavoritesTest, RealSongsAreSungToTheirScorePageInStepWithTheirAccompanime
                     testing::AllOf(testing::Ge(1900), testing::Le(3000)));
         ClickText("Start");
         WaitForScreen(screenExercise);
-        PlayAccompaniment = true;
+        Options.PlayAccompaniment = true;
         ASSERT_TRUE(RunUntil([] { return Timeline.CurrentNote > Tables.NoteCount * 9 / 10; }, 400'000));
         EXPECT_NEAR(SamplesToMs(scripted::SourcePosition(SoundSources[sourceAccompaniment])), Timeline.NowMs,
                     3 * tickMs);

@@ -39,14 +39,14 @@ protected:
 TEST_F(ReplayOptionsTest, StartsFromTheStandardBandsButKeepsWhatShapedTheTake) {
     EnterNumber(282, "120\n");
     EnterNumber(238, "200\n");
-    PlayAccompaniment = true;
+    Options.PlayAccompaniment = true;
     SingAndGoToReplay();
     WaitForScreen(screenReplayOptions);
 
-    EXPECT_EQ(Tempo, 120);
-    EXPECT_FALSE(PlayAccompaniment);
-    EXPECT_EQ(CountOff, CountOffEnum::NoCountOff);
-    EXPECT_EQ(PitchSensitivitySetting, 50);
+    EXPECT_EQ(Options.Tempo, 120);
+    EXPECT_FALSE(Options.PlayAccompaniment);
+    EXPECT_EQ(Options.CountOff, CountOffEnum::NoCountOff);
+    EXPECT_EQ(Options.PitchSensitivitySetting, 50);
     EXPECT_NEAR(Tables.Notes[0].BandHigh, PitchFrequency(pitchC4 + 0.5), 0.01);
 }
 
@@ -60,18 +60,18 @@ TEST_F(ReplayOptionsTest, AWiderSensitivityChangesTheReplaysTotalsAndNeverTheSco
     WaitForScreen(screenReplay);
     WaitForScreen(screenReplayOptions);
     EXPECT_GT(Totals.PitchHitCount, runHits + 30);
-    EXPECT_EQ(PitchSensitivitySetting, 150);
+    EXPECT_EQ(Options.PitchSensitivitySetting, 150);
     EXPECT_EQ(ReadFile(Resource("ResourceFiles/ScoreFile")), scoreFile);
 }
 
 TEST_F(ReplayOptionsTest, WaitTillHitFixesTheSensitivity) {
-    WaitTillHit = true;
+    Options.WaitTillHit = true;
     FinishRun(0);
     ClickText("Replay");
     WaitForScreen(screenReplayOptions);
     EnterNumber(sensitivityY, "150\n");
     EXPECT_TRUE(Shows("Wait til Hit disables pitch sensitivity changes in replay"));
-    EXPECT_EQ(PitchSensitivitySetting, 50);
+    EXPECT_EQ(Options.PitchSensitivitySetting, 50);
     EXPECT_FALSE(Shows("150"));
 }
 

@@ -23,7 +23,7 @@ protected:
     RunStatisticsTest() {
         Tables.NoteCount = Timeline.MelodyCursor = 0;
         Tables.Notes[0] = {};
-        WaitTillHit = false;
+        Options.WaitTillHit = false;
     }
 
     NoteRec& Append(int pitch, double length, bool played = true) {

@@ -88,10 +88,10 @@ TEST_F(ScoreOverviewTest, SilenceScoresNothingAndIsNotPraised) {
 }
 
 TEST_F(ScoreOverviewTest, KeyCountOffAndAssistanceSoundsAreTheLearnersOwnChoice) {
-    Transpose = -5;
-    CountOff = CountOffEnum::NoCountOff;
-    AssistanceVoice = VoiceEnum::sinus;
-    AssistanceClick = ClickEnum::beatClicks;
+    Options.Transpose = -5;
+    Options.CountOff = CountOffEnum::NoCountOff;
+    Options.AssistanceVoice = VoiceEnum::sinus;
+    Options.AssistanceClick = ClickEnum::beatClicks;
     FinishRun(100);
     EXPECT_EQ(GetUserBestScore(songLesson, CurrentUserId), 100);
 }
@@ -114,7 +114,7 @@ TEST_F(ScoreOverviewTest, EachTypeOfExerciseIsScoredByItsOwnTotal) {
 
 TEST_F(ScoreOverviewTest, AFavouriteCountsWithAnyOptionsAndTheLastLessonKeepsTheBookmark) {
     CurrentLesson = lastLesson;
-    PlayAccompaniment = true;
+    Options.PlayAccompaniment = true;
     FinishRun(800);
     EXPECT_TRUE(Shows("You set a new HighScore"));
     EXPECT_EQ(GetUserBookmarkLesson(CurrentUserId), lastLesson);

@@ -38,7 +38,7 @@ void Mark(Color color, double msAfterNote, int bottom = timingMarkBottom, int to
     DrawCurveMark(color, TimeX(msAfterNote), bottom, top);
 }
 
-int JustOffTheBeatMs() { return 10 * BeatAccuracy + 8; }
+int JustOffTheBeatMs() { return 10 * Options.BeatAccuracy + 8; }
 
 void PointOutFault() {
     const NoteRec& note = Tables.Notes[ShownNote];

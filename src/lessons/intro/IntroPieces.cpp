@@ -87,8 +87,8 @@ int KingsPeakAt(int timeMs) {
 void LoadSilentPiece(const PieceRec& piece) {
     LoadPiece(piece);
     ClearTake();
-    AssistanceClick = BeatClicks = ClickEnum::noClicks;
-    ShowOnBeatHints = false;
+    Options.AssistanceClick = Options.BeatClicks = ClickEnum::noClicks;
+    Options.ShowOnBeatHints = false;
     Song.ExerciseType = ExerciseTypeEnum::Loudness;
 }
 
@@ -101,7 +101,7 @@ int NoteAt(int timeMs) {
 }
 
 void LoadBeatScore() {
-    PutOptionsInForce(beatOptions);
+    Options = beatOptions;
     LoadLessonSong(introductionLesson);
     ClearSongMarks();
     RewindTimeline();
@@ -123,9 +123,9 @@ void LoadBeatDemoScore() {
 
 void LoadRhythmDemoScore() {
     LoadSilentPiece(kingsLine);
-    Tempo *= 2;
+    Options.Tempo *= 2;
     ApplyTempo();
-    ShowCountingHints = false;
+    Options.ShowCountingHints = false;
     InventTake(KingsPeakAt);
 }
 

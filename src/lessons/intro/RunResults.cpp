@@ -20,7 +20,7 @@ constexpr int hitsToPass = 5;
 constexpr int hitsOfADrummer = 8;
 constexpr int pointsOfADrummer = 55;
 
-int ToleranceMs() { return 10 * BeatAccuracy; }
+int ToleranceMs() { return 10 * Options.BeatAccuracy; }
 
 double LatenessMs(const NoteRec& note) {
     return SamplesToMs(note.OnsetPeakSample) - (note.StartMs + note.ShiftAtEndMs);

@@ -19,7 +19,7 @@ std::optional<ClapFaultRec> FaultOf(int index) {
     const NoteRec& note = Tables.Notes[index];
     const double onsetMs = SamplesToMs(note.OnsetPeakSample);
     const int dueMs = note.StartMs + note.ShiftAtEndMs;
-    const int toleranceMs = 10 * BeatAccuracy;
+    const int toleranceMs = 10 * Options.BeatAccuracy;
     if (onsetMs < dueMs - toleranceMs) return ClapFaultRec{index, clapTooEarly, onsetMs};
     if (onsetMs > dueMs + toleranceMs) return ClapFaultRec{index, clapTooLate, onsetMs};
     if (note.MiddlePeak >= audiblePeak) {

@@ -15,12 +15,12 @@ namespace sonavo {
 namespace {
 
 void SetOptionsAndHeader(const PieceRec& piece) {
-    PutOptionsInForce({.AssistanceClick = ClickEnum::RhythmClick,
-                       .Tempo = piece.Tempo,
-                       .BeatAccuracy = 16,
-                       .ShowPitchProgression = false,
-                       .SongPartVoice = piece.Voice,
-                       .BeatClicks = ClickEnum::RhythmClick});
+    Options = {.AssistanceClick = ClickEnum::RhythmClick,
+               .Tempo = piece.Tempo,
+               .BeatAccuracy = 16,
+               .ShowPitchProgression = false,
+               .SongPartVoice = piece.Voice,
+               .BeatClicks = ClickEnum::RhythmClick};
     PutSongHeaderInForce({.SongKey = piece.Key,
                           .MeterNumerator = piece.BeatsPerBar,
                           .Anacrusis = piece.Upbeat == 0 ? 0 : (piece.BeatsPerBar - piece.Upbeat) * quarterNoteLength,

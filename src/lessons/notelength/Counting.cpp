@@ -71,7 +71,7 @@ void SayVerdict(int firstStep, CueTable noFault, int skipTo) {
 
 /// Behind the talking Purrin, the take stands without the conducting one.
 void DrawTake() {
-    ShowCatFigure = false;
+    Options.ShowCatFigure = false;
     DrawNoteLengthScore(TakeEndMs, Timeline.MelodyCursor, Timeline.ChordCursor);
 }
 

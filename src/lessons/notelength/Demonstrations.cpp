@@ -130,12 +130,12 @@ void EnterEighthsDemo(ArrivalEnum) {
     Demonstrate(EighthsPiece(), {.Title = "Demo: Eighth Notes",
                                  .Message = "Listen to the eighth notes",
                                  .CountOffTitle = "Demo: Eighth Note Demo Count Off"});
-    BeatClicks = AssistanceClick = ClickEnum::RhythmClickVoice;
+    Options.BeatClicks = Options.AssistanceClick = ClickEnum::RhythmClickVoice;
 }
 
 void EnterFarmSongDemo(ArrivalEnum) {
     Demonstrate(FarmSongPiece(), {"Demo: OldMcDonalds", "Listen to the counting"}, {.Lyrics = true});
-    BeatClicks = AssistanceClick = ClickEnum::RhythmClickVoice;
+    Options.BeatClicks = Options.AssistanceClick = ClickEnum::RhythmClickVoice;
 }
 
 void EnterSixteenthsDemo(ArrivalEnum) {
@@ -143,14 +143,14 @@ void EnterSixteenthsDemo(ArrivalEnum) {
                                     .Message = "Listen to the sixteenth notes",
                                     .Figure = DemoFigureEnum::valueTree,
                                     .CountOffTitle = "Demo: Sixteenth Note Demo Count Off"});
-    AssistanceClick = ClickEnum::beatClicks;
+    Options.AssistanceClick = ClickEnum::beatClicks;
 }
 
 void EnterClapping(ArrivalEnum) {
     ShowingTake = HoldingTake = false;
     LoadPiece(ClappingPiece());
     Scene = {};
-    BeatClicks = ClickEnum::noClicks;
+    Options.BeatClicks = ClickEnum::noClicks;
     DemonstrationRec run = NoteLengthDemonstration({.Title = "Exercise: Half Note",
                                                     .Message = "Clap the rhythm",
                                                     .TimeScale = false,

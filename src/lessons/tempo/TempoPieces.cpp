@@ -53,7 +53,7 @@ PieceRec QuarterNotesPiece(int tempo) {
 
 void LoadRefrain(int marking) {
     LoadPiece(Refrain(tempoMarkings[marking].Tempo));
-    BeatClicks = ClickEnum::noClicks;
+    Options.BeatClicks = ClickEnum::noClicks;
 }
 
 PieceRec BarExercisePiece() {

@@ -91,10 +91,10 @@ void ChooseNewQuestion() {
 /// The boxes alone say what is shown and heard, whatever other topics have done to the options meanwhile.
 void LoadQuizPiece() {
     LoadRefrain(TempoQuizPiece);
-    ShowCatFigure = false;
-    BlindExercise = !NotesBox.Ticked();
-    if (RhythmClicksBox.Ticked()) BeatClicks = ClickEnum::RhythmClick;
-    if (BeatClicksBox.Ticked()) BeatClicks = ClickEnum::beatClicks;
+    Options.ShowCatFigure = false;
+    Options.BlindExercise = !NotesBox.Ticked();
+    if (RhythmClicksBox.Ticked()) Options.BeatClicks = ClickEnum::RhythmClick;
+    if (BeatClicksBox.Ticked()) Options.BeatClicks = ClickEnum::beatClicks;
     TempoView = {.TempoHidden = true, .NowBar = NowBarBox.Ticked(), .WalkingDistance = WalkingDistanceBox.Ticked()};
 }
 
@@ -155,7 +155,7 @@ bool QuizIsSolved() { return TempoQuizAnswer == TempoQuizPiece; }
 
 void RevealQuizSolution() {
     MarkAnswer(widgetGreenBox);
-    BlindExercise = false;
+    Options.BlindExercise = false;
     TempoView.TempoHidden = false;
     TempoView.Marking = TempoQuizPiece;
 }

@@ -38,7 +38,7 @@ void DrawScore(bool withNotes, int elapsedMs, bool withLyrics = true) {
     if (TempoView.Counting) DrawCountingSyllables();
     DrawBarLines(Timeline.MelodyCursor);
     if (withNotes) DrawNotes(Timeline.MelodyCursor);
-    if (withLyrics && !BlindExercise) DrawLyrics(Timeline.MelodyCursor);
+    if (withLyrics && !Options.BlindExercise) DrawLyrics(Timeline.MelodyCursor);
 }
 
 void DrawCountOff() {
@@ -62,9 +62,9 @@ void DrawRun() {
 
 }  // namespace
 
-void DrawTempoScene() { DrawScore(!BlindExercise, FrameClock.CaptureClockMs); }
+void DrawTempoScene() { DrawScore(!Options.BlindExercise, FrameClock.CaptureClockMs); }
 
-void DrawPlayedTempoScene() { DrawScore(!BlindExercise, FrameClock.CaptureClockMs, false); }
+void DrawPlayedTempoScene() { DrawScore(!Options.BlindExercise, FrameClock.CaptureClockMs, false); }
 
 DemonstrationRec TempoDemonstration(RunLabelsRec labels) {
     RunLabels = std::move(labels);

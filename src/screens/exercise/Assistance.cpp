@@ -20,7 +20,7 @@ NoteRec AssistNoteBackup;
 
 std::optional<int> SubstitutePitch() {
     const ExercisePartRec& part = Tables.ExerciseParts[Timeline.CurrentPart];
-    switch (NoteAssistance) {
+    switch (Options.NoteAssistance) {
         case NoteAssistEnum::referenceNote: return part.ReferencePitch;
         case NoteAssistEnum::randomRefNote: return part.RandomPitch;
         case NoteAssistEnum::LastNoteOnly: return part.LastPitch;
@@ -38,7 +38,9 @@ void Substitute(int index, int pitch) {
 }
 
 int NotesHeard() {
-    return NoteAssistance == NoteAssistEnum::WholePart ? Timeline.CurrentPartLast - Timeline.CurrentPartFirst + 1 : 1;
+    return Options.NoteAssistance == NoteAssistEnum::WholePart
+               ? Timeline.CurrentPartLast - Timeline.CurrentPartFirst + 1
+               : 1;
 }
 
 int AssistanceEndMs() { return Tables.Notes[Timeline.CurrentPartFirst + NotesHeard()].StartMs + Timeline.TimeShiftMs; }
@@ -76,8 +78,8 @@ void EndAssistance() {
 }
 
 std::string AssistanceTitle() {
-    if (NoteAssistance == NoteAssistEnum::referenceNote) return "Listen to a reference note";
-    if (NoteAssistance == NoteAssistEnum::randomRefNote) return "Listen to a random reference note";
+    if (Options.NoteAssistance == NoteAssistEnum::referenceNote) return "Listen to a reference note";
+    if (Options.NoteAssistance == NoteAssistEnum::randomRefNote) return "Listen to a random reference note";
     return "Listen " + NoteCountText(NotesHeard());
 }
 

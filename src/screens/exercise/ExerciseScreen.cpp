@@ -55,14 +55,14 @@ void GoTo(RunStateEnum state) {
     ExerciseRun.FramesInState = 0;
 }
 
-bool Assisted() { return NoteAssistance != NoteAssistEnum::NoNote; }
+bool Assisted() { return Options.NoteAssistance != NoteAssistEnum::NoNote; }
 
 bool Singing() {
     return ExerciseRun.ExerciseRunState >= RunStateEnum::resume &&
            ExerciseRun.ExerciseRunState <= RunStateEnum::closeRun;
 }
 
-bool SkipOffered() { return WaitTillHit || RepeatPartOnMiss; }
+bool SkipOffered() { return Options.WaitTillHit || Options.RepeatPartOnMiss; }
 
 void StopExercise() {
     if (ExerciseRun.ExerciseRunState == RunStateEnum::listen) EndAssistance();
@@ -182,7 +182,7 @@ void BeginCounting() {
 void RunWarmUp() {
     const bool keepsUp = ExerciseRun.FramesInState >= fewestWarmUpFrames && FrameClock.FrameTimerDelay >= spareFrameMs;
     if (keepsUp || ExerciseRun.FramesInState >= mostWarmUpFrames) {
-        return CountOff == CountOffEnum::NoCountOff ? BeginSong() : BeginCounting();
+        return Options.CountOff == CountOffEnum::NoCountOff ? BeginSong() : BeginCounting();
     }
     DrawScorePreview(0, 0, 0);
     FinishFrame(iconRelax, "Relax ");
@@ -213,7 +213,7 @@ void ResumeSinging() {
 
 void EndPart() {
     const bool passed = JudgePartEnd(std::exchange(ExerciseRun.NoteSkipped, false));
-    const bool tablesFull = RepeatPartOnMiss && !passed && !RepeatExercisePart(Timeline.CurrentPart);
+    const bool tablesFull = Options.RepeatPartOnMiss && !passed && !RepeatExercisePart(Timeline.CurrentPart);
     if (tablesFull || Tables.ExerciseParts[Timeline.CurrentPart].State == partLast) return GoTo(RunStateEnum::closeRun);
     if (Assisted()) return GoTo(RunStateEnum::closePart);
     AdvancePart();

@@ -15,19 +15,23 @@ constexpr LabelRec labels[] = {
     {"Change Lesson ................. ", 470, 116},
 };
 
-WidgetRec Buttons[] = {
-    DefaultButton("Go", {750, 813, 160, 178}, LeadTo(screenExercise),
-                  ClickTo("start the exercice with the selected options")),
-    Button("Listen", {330, 395, 568, 586}, LeadTo(screenLessonSample), ClickTo("listen to a sample of the exercise")),
-    Button("Info", {330, 395, 546, 564}, LeadTo(screenExerciseInfo),
-           ClickTo("display Information about the song/exercise")),
-    Button("Exit", {750, 813, 138, 156}, Quit, ClickTo("exit the program")),
-    Button("ChangeLesson", {750, 870, 116, 134}, LeadTo(screenLessonSelection),
-           ClickTo("return to the select lesson menu")),
+/// As the screen builds them on each visit.
+struct ButtonsRec {
+    WidgetRec Go = DefaultButton("Go", {750, 813, 160, 178}, LeadTo(screenExercise),
+                                 ClickTo("start the exercice with the selected options"));
+    WidgetRec Listen = Button("Listen", {330, 395, 568, 586}, LeadTo(screenLessonSample),
+                              ClickTo("listen to a sample of the exercise"));
+    WidgetRec Info = Button("Info", {330, 395, 546, 564}, LeadTo(screenExerciseInfo),
+                            ClickTo("display Information about the song/exercise"));
+    WidgetRec Exit = Button("Exit", {750, 813, 138, 156}, Quit, ClickTo("exit the program"));
+    WidgetRec ChangeLesson = Button("ChangeLesson", {750, 870, 116, 134}, LeadTo(screenLessonSelection),
+                                    ClickTo("return to the select lesson menu"));
 };
 
+ButtonsRec Buttons;
+
 const FormRec Form{
-    .Widgets = AddressesOf(Buttons),
+    .Widgets = {&Buttons.Go, &Buttons.Listen, &Buttons.Info, &Buttons.Exit, &Buttons.ChangeLesson},
     .StrayKey = {"Click \"Go\" or hit <Return>", "to start exercise", "or \"Quit\" to return"},
     .StrayReturn = {"Click \"Go\"", "to start exercise", "or \"Quit\" to return"},
     .OnEditCancelled = [] { SetAlertLines({}, "Click \"Go\" to start the lesson", "with the selected options"); },
@@ -37,8 +41,8 @@ const FormRec Form{
 /// outlast the options that say so. False when the lesson could not be loaded again.
 bool RestoreStandardLesson() {
     const LessonOptionsRec& standard = LessonOptionTable[CurrentLesson];
-    const bool songWasChanged = Tempo != Tables.LoadedTempo || Transpose != standard.Transpose ||
-                                PitchSensitivitySetting != standard.PitchSensitivity;
+    const bool songWasChanged = Options.Tempo != Tables.LoadedTempo || Options.Transpose != standard.Transpose ||
+                                Options.PitchSensitivitySetting != standard.PitchSensitivitySetting;
     ApplyStandardOptions(CurrentLesson);
     if (!songWasChanged) return true;
     LoadLesson();
@@ -52,6 +56,7 @@ bool RestoreStandardLesson() {
 void EnterExerciseOptions() {
     if (!RestoreStandardLesson()) return;
     if (ShowExerciseOptions) {
+        Buttons = {};
         OpenOptionsPage(OptionsForEnum::exercise, Form);
     } else {
         CurrentScreen = screenExercise;

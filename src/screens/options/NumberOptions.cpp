@@ -38,48 +38,48 @@ bool AcceptsSignedEntry(char character, std::string_view text) {
 
 std::string CommitTempo(const std::string& entry) {
     const auto value = ReadNumber(entry, 30, 200);
-    Tempo = value.value_or(Tables.LoadedTempo);
-    Report(value ? "Tempo set to " + std::to_string(Tempo) : "-- !!! Tempo reset to Default !!!! --");
+    Options.Tempo = value.value_or(Tables.LoadedTempo);
+    Report(value ? "Tempo set to " + std::to_string(Options.Tempo) : "-- !!! Tempo reset to Default !!!! --");
     ApplyTempo();
     ComputeNoteTimes();
-    LoadAccompaniment(CurrentLesson, Tempo, Transpose);
-    return (!value && Tempo < 100 ? "0" : "") + std::to_string(Tempo);
+    LoadAccompaniment(CurrentLesson, Options.Tempo, Options.Transpose);
+    return (!value && Options.Tempo < 100 ? "0" : "") + std::to_string(Options.Tempo);
 }
 
 std::string CommitTranspose(const std::string& entry) {
     const auto value = entry.empty() ? 0 : ReadNumber(entry, -12, 12);
-    Transpose = value.value_or(0);
+    Options.Transpose = value.value_or(0);
     if (value) {
-        Report("Composition transposed " + std::to_string(Transpose) + "halfsteps", "from original");
+        Report("Composition transposed " + std::to_string(Options.Transpose) + "halfsteps", "from original");
     } else {
         Report("-- !!! No transpose made !!!! --");
     }
     TransposeSong();
-    LoadAccompaniment(CurrentLesson, Tempo, Transpose);
-    return std::to_string(Transpose);
+    LoadAccompaniment(CurrentLesson, Options.Tempo, Options.Transpose);
+    return std::to_string(Options.Transpose);
 }
 
 std::string CommitPitchSensitivity(const std::string& entry) {
     const auto value = entry.empty() ? 10 : ReadNumber(entry, 1, 500);
-    PitchSensitivitySetting = value.value_or(defaults.PitchSensitivity);
+    Options.PitchSensitivitySetting = value.value_or(defaults.PitchSensitivitySetting);
     Report(value ? "pitch sensitivity changed to " + std::to_string(*value)
                  : "-- !!! Pitch Sensitivity reset to default !!!! --");
     ApplyPitchSensitivity();
-    return std::to_string(PitchSensitivitySetting);
+    return std::to_string(Options.PitchSensitivitySetting);
 }
 
 std::string CommitReplayPitchSensitivity(const std::string& entry) {
-    if (!WaitTillHit) return CommitPitchSensitivity(entry);
+    if (!Options.WaitTillHit) return CommitPitchSensitivity(entry);
     Report("Wait til Hit disables pitch sensitivity changes in replay");
-    return std::to_string(PitchSensitivitySetting);
+    return std::to_string(Options.PitchSensitivitySetting);
 }
 
 std::string CommitBeatAccuracy(const std::string& entry) {
     const auto value = entry.empty() ? defaults.BeatAccuracy : ReadNumber(entry, -20, 20);
-    BeatAccuracy = value.value_or(defaults.BeatAccuracy);
+    Options.BeatAccuracy = value.value_or(defaults.BeatAccuracy);
     Report(value ? "BeatAccuracy changed to " + std::to_string(*value)
                  : "-- !!! BeatAccuracy reset to default !!!! --");
-    return std::to_string(BeatAccuracy);
+    return std::to_string(Options.BeatAccuracy);
 }
 
 }  // namespace sonavo

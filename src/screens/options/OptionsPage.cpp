@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <span>
+#include <type_traits>
 
 #include "content/Catalogue.h"
 #include "engine/Names.h"
@@ -41,10 +42,15 @@ struct OptionRec {
     HintRec Hint;
 };
 
-/// A deque, because the form and the fields point at its elements while it grows.
-std::deque<WidgetRec> OptionWidgets;
-std::vector<LabelRec> OptionLabels;
-FormRec Form;
+/// What a visit has built.
+struct PageRec {
+    /// A deque, because the form and the fields point at its elements while it grows.
+    std::deque<WidgetRec> OptionWidgets;
+    std::vector<LabelRec> OptionLabels;
+    FormRec Form;
+};
+
+PageRec Page;
 
 ControlRec Switch(bool& option) {
     return {CheckBox({}, {}, option, [&option] { option = !option; }, {})};
@@ -52,14 +58,16 @@ ControlRec Switch(bool& option) {
 
 /// The menu offers the first `offered` values.
 template <typename Enum>
-ControlRec Choice(Enum& option, std::span<const std::string_view> names, int offered, std::string guidance,
-                  void (*apply)() = nullptr) {
-    const auto choose = [&option, apply](int item) {
-        option = static_cast<Enum>(item);
+ControlRec Choice(Enum& option, std::type_identity_t<std::span<const CaptionRec<Enum>>> captions, int offered,
+                  std::string guidance, void (*apply)() = nullptr) {
+    const auto items = captions.first(offered);
+    const auto choose = [&option, items, apply](int item) {
+        option = items[item].Value;
         if (apply) apply();
     };
-    const MenuRec menu{{names.begin(), names.begin() + offered}, std::move(guidance), choose};
-    return {PopupButton(std::string(names[static_cast<int>(option)]), {}, menu, {})};
+    MenuRec menu{{}, std::move(guidance), choose};
+    for (const CaptionRec<Enum>& row : items) menu.Items.emplace_back(row.Caption);
+    return {PopupButton(std::string(CaptionOf(captions, option)), {}, std::move(menu), {})};
 }
 
 enum class EntryEnum { plain, withSign, startsEmpty };
@@ -75,78 +83,78 @@ std::vector<OptionRec> OptionTable(bool replay) {
     // clang-format off
     return {
         {"Note Assistance ................ ", left, 120, 458, none,
-         Choice(NoteAssistance, NoteAssistNames, 6, "Choose Note Assistance"),
+         Choice(Options.NoteAssistance, NoteAssistNames, 6, "Choose Note Assistance"),
          ClickTo("choose from the Note Assistnace Possibilities")},
         {"Assistance Voice................ ", left, 120, 436, none,
-         Choice(AssistanceVoice, VoiceNames, 4, "Choose Assistance voice"),
+         Choice(Options.AssistanceVoice, VoiceNames, 4, "Choose Assistance voice"),
          ClickTo("choose the voice of the Assistant")},
         {"Assistance Click................ ", left, 120, 414, none,
-         Choice(AssistanceClick, ClickNames, 6, "Choose Assitance Clicks"),
+         Choice(Options.AssistanceClick, ClickNames, 6, "Choose Assitance Clicks"),
          ClickTo("choose from the click possibilities for the assitant")},
-        {"Rhythm-Kick .................... ", left, 25, 392, 414, Switch(RhythmKick),
+        {"Rhythm-Kick .................... ", left, 25, 392, 414, Switch(Options.RhythmKick),
          ClickTo("set Purrin kicking the baton when a new note starts")},
-        {"Blind-Exercise ................. ", left, 25, 370, 392, Switch(BlindExercise),
+        {"Blind-Exercise ................. ", left, 25, 370, 392, Switch(Options.BlindExercise),
          ClickTo("play the exercise from heart (no notes are shown)")},
-        {"Wait till Hit .................. ", left, 25, 348, none, Switch(WaitTillHit),
+        {"Wait till Hit .................. ", left, 25, 348, none, Switch(Options.WaitTillHit),
          ClickTo("tell Purrin to wait until you have matched the pitch of a note")},
-        {"Repeat Part on Miss ............ ", left, 25, 326, none, Switch(RepeatPartOnMiss),
+        {"Repeat Part on Miss ............ ", left, 25, 326, none, Switch(Options.RepeatPartOnMiss),
          ClickTo("activate the repetion of the last part, if there were errors during the part")},
         {"CountOff ....................... ", left, 120, 304, 326,
-         Choice(CountOff, CountOffNames, 5, "Choose the Count-Off type"),
+         Choice(Options.CountOff, CountOffNames, 5, "Choose the Count-Off type"),
          ClickTo("choose from the count off possibilities")},
         {"Adjust Tempo ................... ", left, 40, 282, none,
-         Number(Tempo, CommitTempo, "Enter the new tempo (beats per minute)"),
+         Number(Options.Tempo, CommitTempo, "Enter the new tempo (beats per minute)"),
          ClickTo("set a new tempo (between 30 and 200 beats per minute)")},
         {"Transpose ...................... ", left, 40, 260, none,
-         Number(Transpose, CommitTranspose, "Type the number of halfsteps you would like to transpose the arrangement "
+         Number(Options.Transpose, CommitTranspose, "Type the number of halfsteps you would like to transpose the arrangement "
                 "(a negative number transposes down)", EntryEnum::withSign),
          ClickTo("set a new base tone (+: shift melody up / -: shift melody down; maximum 12 halfsteps)")},
         {"Pitch Sensitivity .............. ", left, 40, 238, 260,
-         Number(PitchSensitivitySetting, replay ? CommitReplayPitchSensitivity : CommitPitchSensitivity,
+         Number(Options.PitchSensitivitySetting, replay ? CommitReplayPitchSensitivity : CommitPitchSensitivity,
                 "Enter the new pitch sensitivity"),
          ClickTo("set the pitch sensitivity (Pitch deviation still counted as correct)")},
         {"Beat Accuracy .................. ", left, 40, 216, 238,
-         Number(BeatAccuracy, CommitBeatAccuracy, "Enter the new BeatAccuracy",
+         Number(Options.BeatAccuracy, CommitBeatAccuracy, "Enter the new BeatAccuracy",
                 replay ? EntryEnum::plain : EntryEnum::startsEmpty),
          ClickTo("set beat accuracy (on beat deviation still counted as correct)")},
 
-        {"Pitch progression ............. ", right, 25, 568, 568, Switch(ShowPitchProgression),
+        {"Pitch progression ............. ", right, 25, 568, 568, Switch(Options.ShowPitchProgression),
          ClickTo("set the display to plot your pitch")},
-        {"Pitch with AmplitudeEnvelope .. ", right, 25, 546, 546, Switch(ShowPitchWithAmplitude),
+        {"Pitch with AmplitudeEnvelope .. ", right, 25, 546, 546, Switch(Options.ShowPitchWithAmplitude),
          ClickTo("set the display to plot the loudness around the pitch curve",
                  "set the display to plot the loudness around the pitch")},
-        {"Amplitude Progression ......... ", right, 25, 524, 524, Switch(ShowAmplitudeProgression),
+        {"Amplitude Progression ......... ", right, 25, 524, 524, Switch(Options.ShowAmplitudeProgression),
          ClickTo("show the amplitude progression curve", "show the amplitude progression")},
-        {"OnBeat Hints .................. ", right, 25, 502, 502, Switch(ShowOnBeatHints),
+        {"OnBeat Hints .................. ", right, 25, 502, 502, Switch(Options.ShowOnBeatHints),
          ClickTo("show On-Beat feedback (correct, too early, too late)")},
-        {"Counting Hints ................ ", right, 25, 480, 480, Switch(ShowCountingHints),
+        {"Counting Hints ................ ", right, 25, 480, 480, Switch(Options.ShowCountingHints),
          ClickTo("display how to count the notes")},
-        {"Scope ......................... ", right, 25, 458, 458, Switch(ShowScope),
+        {"Scope ......................... ", right, 25, 458, 458, Switch(Options.ShowScope),
          ClickTo("see a scope-like loudness curve")},
-        {"PurrinTheCat ................... ", right, 25, 436, 436, Switch(ShowCatFigure),
+        {"PurrinTheCat ................... ", right, 25, 436, 436, Switch(Options.ShowCatFigure),
          ClickTo(replay ? "hide Purrin" : "see Purrin", "hide Purrin")},
         {"Text Display ................... ", right, 170, 416, 416,
          Choice(LabelMode, LabelModeNames, 6,
                 replay ? "Choose Note Text to display" : "Choose Additional Text to display", RefreshNoteLabels),
          ClickTo("choose additional text", "choose Additional Text")},
 
-        {"SongPart Voice ................ ", right, 80, 350, 350, Choice(SongPartVoice, VoiceNames, 4, "Choose voice"),
+        {"SongPart Voice ................ ", right, 80, 350, 350, Choice(Options.SongPartVoice, VoiceNames, 4, "Choose voice"),
          ClickTo("choose the voice of the melody team-player")},
-        {"Play GuitarChords ............. ", right, 25, 328, 328, Switch(PlayGuitarChords),
+        {"Play GuitarChords ............. ", right, 25, 328, 328, Switch(Options.PlayGuitarChords),
          ClickTo("activate guitar chord accompaniment")},
         {"BeatClicks .................... ", right, 170, 306, 306,
-         Choice(BeatClicks, ClickNames, 6, "Choose Beat Clicks"),
+         Choice(Options.BeatClicks, ClickNames, 6, "Choose Beat Clicks"),
          ClickTo("choose accompanying click counting")},
-        {"Play Accompaignment ........... ", right, 25, 284, 284, Switch(PlayAccompaniment),
+        {"Play Accompaignment ........... ", right, 25, 284, 284, Switch(Options.PlayAccompaniment),
          ClickTo("have an accompaniment playing along with you")},
     };
     // clang-format on
 }
 
-void FocusStartButton() { FocusedWidget = Form.Widgets.front(); }
+void FocusStartButton() { FocusedWidget = Page.Form.Widgets.front(); }
 
 void AddOption(const OptionRec& option, int y) {
-    WidgetRec& widget = OptionWidgets.emplace_back(option.Control.Widget);
+    WidgetRec& widget = Page.OptionWidgets.emplace_back(option.Control.Widget);
     widget.Area = Rect::At(option.Column.WidgetX, y, option.Width, rowHeight);
     widget.Hint = option.Hint;
     if (const CommitFunction commit = option.Control.Commit) {
@@ -155,8 +163,8 @@ void AddOption(const OptionRec& option, int y) {
             if (end != EditEndEnum::elsewhere) FocusStartButton();
         };
     }
-    Form.Widgets.push_back(&widget);
-    OptionLabels.push_back({option.Label, option.Column.LabelX, y});
+    Page.Form.Widgets.push_back(&widget);
+    Page.OptionLabels.push_back({option.Label, option.Column.LabelX, y});
 }
 
 /// Tab ends an entry as Return does, and opens no other field.
@@ -183,17 +191,15 @@ std::string_view ExerciseTypeText() {
 
 void OpenOptionsPage(OptionsForEnum purpose, const FormRec& ownForm) {
     const bool replay = purpose == OptionsForEnum::replay;
-    Form = ownForm;
-    Form.OnKey = FinishEntryOnTab;
-    OptionWidgets.clear();
-    OptionLabels.clear();
+    Page = {.Form = ownForm};
+    Page.Form.OnKey = FinishEntryOnTab;
     for (const OptionRec& option : OptionTable(replay)) {
         if (const int y = replay ? option.ReplayY : option.ExerciseY; y != none) AddOption(option, y);
     }
     FocusStartButton();
 }
 
-bool ServeOptionsPage() { return ServeInput(Form); }
+bool ServeOptionsPage() { return ServeInput(Page.Form); }
 
 void DrawOptionsPage(int soundBoxBottom) {
     DrawTutorFrame(TutorFrame());
@@ -201,12 +207,12 @@ void DrawOptionsPage(int soundBoxBottom) {
     DrawText("Exercise Title: " + LessonIds[CurrentLesson], left.LabelX, 630);
     DrawText(ExerciseTypeText(), right.LabelX, 630);
     // At the back, since some rows of dots run on under their widget.
-    for (const LabelRec& label : OptionLabels) DrawTextBack(label.Text, label.X, label.Y);
+    for (const LabelRec& label : Page.OptionLabels) DrawTextBack(label.Text, label.X, label.Y);
     DrawRule(25, 930, 623);
     DrawTitledBox("Display Options: ", {465, 928, 410, 588});
     DrawTitledBox("Sound Options: ", {465, 928, soundBoxBottom, 370});
     DrawTitledBox("Control:", {465, 928, 110, 180});
-    DrawForm(Form);
+    DrawForm(Page.Form);
 }
 
 }  // namespace sonavo

@@ -24,18 +24,23 @@ constexpr LabelRec labels[] = {
     {"Recording ............", 470, 116},
 };
 
-WidgetRec ReplayButton = DefaultButton("Replay", {668, 731, 156, 174}, LeadTo(screenReplay),
-                                       ClickTo("start the exercice with the selected options"));
-WidgetRec ChangeLessonButton = DefaultButton("ChangeLesson", {668, 788, 134, 152}, LeadTo(screenLessonSelection),
-                                             ClickTo("return to the lessons choice menu"));
-WidgetRec RepeatLessonButton =
-    Button("RepeatLesson", {803, 923, 134, 152}, StartCurrentLesson, ClickTo("repeat the lesson", "repeat lesson"));
-WidgetRec ExportButton = Button(
-    "Export", {668, 788, 112, 130}, [] { ExportTakeWav(GetExportFilePath()); },
-    ClickTo("export the recording of this exercise"));
+/// As the screen builds them on each visit.
+struct ButtonsRec {
+    WidgetRec Replay = DefaultButton("Replay", {668, 731, 156, 174}, LeadTo(screenReplay),
+                                     ClickTo("start the exercice with the selected options"));
+    WidgetRec ChangeLesson = DefaultButton("ChangeLesson", {668, 788, 134, 152}, LeadTo(screenLessonSelection),
+                                           ClickTo("return to the lessons choice menu"));
+    WidgetRec RepeatLesson =
+        Button("RepeatLesson", {803, 923, 134, 152}, StartCurrentLesson, ClickTo("repeat the lesson", "repeat lesson"));
+    WidgetRec Export = Button(
+        "Export", {668, 788, 112, 130}, [] { ExportTakeWav(GetExportFilePath()); },
+        ClickTo("export the recording of this exercise"));
+};
+
+ButtonsRec Buttons;
 
 const FormRec Form{
-    .Widgets = {&ReplayButton, &ChangeLessonButton, &RepeatLessonButton, &ExportButton},
+    .Widgets = {&Buttons.Replay, &Buttons.ChangeLesson, &Buttons.RepeatLesson, &Buttons.Export},
     .StrayKey = {"Click \"Go\" or hit <Return>", "to start replay", "or \"Quit\" to select new lesson"},
     .StrayReturn = {"Click \"Go\" to start replay", "or \"Quit\" to select new lesson"},
     .OnEditCancelled = [] { SetAlertLines({}, "Click \"Replay\" to start the replay", "with the selected options"); },
@@ -45,16 +50,16 @@ const FormRec Form{
 void ResetOptionsForReplay() {
     if (CurrentLesson < 1 || CurrentLesson > lastLesson) FatalStop(0, stopNoLessonToReplay);
     LessonOptionsRec options = LessonOptionTable[CurrentLesson];
-    options.AssistanceClick = AssistanceClick;
-    options.WaitTillHit = WaitTillHit;
-    options.Tempo = Tempo;
-    options.Transpose = Transpose;
+    options.AssistanceClick = Options.AssistanceClick;
+    options.WaitTillHit = Options.WaitTillHit;
+    options.Tempo = Options.Tempo;
+    options.Transpose = Options.Transpose;
     if (!IsFavoriteLesson(CurrentLesson)) options.CountOff = CountOffEnum::NoCountOff;
     options.SongPartVoice = VoiceEnum::mute;
     options.PlayGuitarChords = false;
     options.BeatClicks = ClickEnum::noClicks;
     options.PlayAccompaniment = false;
-    PutOptionsInForce(options);
+    Options = options;
     ApplyPitchSensitivity();
 }
 
@@ -63,8 +68,9 @@ void ResetOptionsForReplay() {
 void EnterReplayOptions() {
     const bool replayFromScore = Visit.PreviousScreen == screenScoreOverview;
     if (replayFromScore) ResetOptionsForReplay();
+    Buttons = {};
     OpenOptionsPage(OptionsForEnum::replay, Form);
-    if (!replayFromScore) FocusedWidget = &ChangeLessonButton;
+    if (!replayFromScore) FocusedWidget = &Buttons.ChangeLesson;
     if (replayFromScore && !ShowExerciseOptions) CurrentScreen = screenReplay;
 }
 

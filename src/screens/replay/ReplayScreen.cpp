@@ -162,7 +162,7 @@ void EnterReplay() {
     RewindReplay();
     FocusedWidget = &ReplayQuitButton;
     Replay.ReplayProgress = ReplayProgressEnum::ResumeReplay;
-    if (CountOff == CountOffEnum::NoCountOff) return;
+    if (Options.CountOff == CountOffEnum::NoCountOff) return;
     BeginCountOffStage({.PreviewFrames = previewFrames,
                         .DrawPreview = DrawPreviewFrame,
                         .DrawCountOff = DrawCountOffFrame,

@@ -43,7 +43,7 @@ int ExerciseScore() {
 /// How the assistance sounds, the count-off and the key are the learner's own choice: they make a run no easier.
 bool RanWithStandardOptions() {
     const LessonOptionsRec& standard = LessonOptionTable[CurrentLesson];
-    LessonOptionsRec options = OptionsInForce();
+    LessonOptionsRec options = Options;
     options.AssistanceVoice = standard.AssistanceVoice;
     options.AssistanceClick = standard.AssistanceClick;
     options.CountOff = standard.CountOff;

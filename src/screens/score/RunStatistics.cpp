@@ -80,7 +80,7 @@ void AddDuration(DurationStatRec& duration, int index) {
     }
 
     const double errorMs = SamplesToMs(next.OnsetPeakSample) - next.StartMs;
-    if (std::abs(errorMs) <= BeatAccuracy * 10) ++statistic.Hits;
+    if (std::abs(errorMs) <= Options.BeatAccuracy * 10) ++statistic.Hits;
     if (std::abs(errorMs) > respectedErrorMs) return;
     ++statistic.Taken;
     statistic.ErrSum += errorMs;
@@ -114,7 +114,7 @@ void AddRunToStatistics(UserRec& user) {
         case IntervalLast:
         case SingleChordNote: AddPitchStatistics(user); break;
         case Rhythm:
-            if (!WaitTillHit) AddDurationStatistics(user);
+            if (!Options.WaitTillHit) AddDurationStatistics(user);
             break;
         default: break;
     }

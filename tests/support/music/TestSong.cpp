@@ -64,7 +64,7 @@ void SetParts(int partLength) {
 }  // namespace
 
 void SetTestSong(const std::vector<TestNoteRec>& notes, int tempo, int partLength) {
-    PutOptionsInForce({.Tempo = tempo});
+    Options = {.Tempo = tempo};
     PutSongHeaderInForce({.SongKey = keyC});
 
     Tables.NoteCount = static_cast<int>(notes.size());

@@ -47,7 +47,7 @@ void ShowSong(std::string_view melody, std::string_view chords, TessituraEnum te
     Song.SongKey = song.Header.Key;
     Song.MeterNumerator = song.Header.MeterNumerator;
     Song.MeterDenominator = song.Header.MeterDenominator;
-    Tempo = song.Header.Tempo;
+    Options.Tempo = song.Header.Tempo;
     Song.SpeedFactor = speedFactor;
     ApplyKey();
     ApplyTempo();
