@@ -14,8 +14,6 @@
 namespace sonavo {
 namespace {
 
-double PreviousPeriod = 0;
-
 /// In place: the records are too large for a temporary on the stack.
 template <typename Rec>
 void ResetInPlace(Rec& record) {
@@ -23,18 +21,24 @@ void ResetInPlace(Rec& record) {
     std::construct_at(&record);
 }
 
-WindowRec MeasureTakeWindow(int start) {
+WindowRec MeasureTakeWindow(int start, double previousPeriod) {
     const WindowRec window = MeasureWindow(std::span(Take.RecordingBuffer).subspan(start).first<windowSamples>(),
-                                           Analysis.SmoothedWindow, PreviousPeriod);
-    PreviousPeriod = window.Period;
+                                           Analysis.SmoothedWindow, previousPeriod);
     Analysis.PitchEventMarks = window.PitchEventMarks;
+    return window;
+}
+
+/// The next window of the take's analysis, which carries its period on to the one after.
+WindowRec AnalyzeTakeWindow(int start) {
+    const WindowRec window = MeasureTakeWindow(start, Analysis.PreviousPeriod);
+    Analysis.PreviousPeriod = window.Period;
     return window;
 }
 
 /// The take's silent first block puts the onset's sample at the centre of the window that starts there.
 void AnalyzeOnset(int tick) {
     Analysis.OnsetFrequency[tick] =
-        MeasureTakeWindow(Nearest(MsToSamples(Analysis.NoteOnsetByTick[tick]))).FrequencyOrStatus();
+        AnalyzeTakeWindow(Nearest(MsToSamples(Analysis.NoteOnsetByTick[tick]))).FrequencyOrStatus();
     Analysis.OnsetStaffPos[tick] = FrequencyToStaffPosition(Analysis.OnsetFrequency[tick]);
 }
 
@@ -53,7 +57,6 @@ void StoreTick(int tick, const WindowRec& window) {
 void ClearTake() {
     std::fill_n(Take.RecordingBuffer.begin(), windowSamples, 0);
     Take.TakeWriteIndex = blockSamples;
-    PreviousPeriod = 0;
     ResetInPlace(Analysis);
     ResetJudge();
 }
@@ -62,7 +65,6 @@ void ResetTotals() { Totals = {}; }
 
 void ResetTake() {
     ResetInPlace(Take);
-    PreviousPeriod = 0;
     ResetInPlace(Analysis);
     ResetJudge();
 }
@@ -84,7 +86,7 @@ void AnalyzeTakeBlock(HearingEnum hearing) {
     if (hearing == HearingEnum::listening) {
         if (Timeline.TickIndex > 0 && Analysis.NoteOnsetByTick[Timeline.TickIndex - 1] != 0)
             AnalyzeOnset(Timeline.TickIndex - 1);
-        window = MeasureTakeWindow(Take.TakeWriteIndex - windowSamples);
+        window = AnalyzeTakeWindow(Take.TakeWriteIndex - windowSamples);
     }
     FrameClock.CapturedSampleCount += blockSamples;
     StoreTick(Timeline.TickIndex, window);
@@ -92,6 +94,8 @@ void AnalyzeTakeBlock(HearingEnum hearing) {
     TrackOnsetPeak(Timeline.NowSample, window.Peak, window.PeakPosition);
 }
 
-void ShowTakeWindow(int tick) { MeasureTakeWindow(std::max(tick, 0) * blockSamples); }
+// Neither the smoothed samples nor the marks depend on the period carried, so a window shown again needs none, and
+// the analysis goes on as if it had not been shown.
+void ShowTakeWindow(int tick) { MeasureTakeWindow(std::max(tick, 0) * blockSamples, 0); }
 
 }  // namespace sonavo

@@ -43,6 +43,10 @@ struct AnalysisRec {
     /// The sum of the absolute samples of the newest tick's window.
     double WindowLevelSum = 0;
 
+    /// The `Period` of the window analysed last, which the next one prefers: the detector's continuity from window to
+    /// window of the take.
+    double PreviousPeriod = 0;
+
     TickArray<double> TickFrequency{};  ///< Hz, or a `PitchStatusEnum`.
     TickArray<float> TickStaffPos{};
     TickArray<int> TickTimeMs{};  ///< The end of the tick's block.
@@ -101,7 +105,8 @@ enum class HearingEnum { listening, deaf };
 /// tick.
 void AnalyzeTakeBlock(HearingEnum hearing = HearingEnum::listening);
 
-/// Brings `Analysis.SmoothedWindow` and `PitchEventMarks` back to what they were in that tick.
+/// Brings `Analysis.SmoothedWindow` and `PitchEventMarks` back to what they were in that tick, and changes nothing
+/// else.
 void ShowTakeWindow(int tick);
 
 }  // namespace sonavo

@@ -57,7 +57,7 @@ std::optional<StemmedRec> StemmedNotes(const NoteRec& member) {
 }
 
 /// The beam rests on the group's highest note and leans from the first note to the last.
-BeamLineRec BeamLineOf(StemmedRec notes) {
+BeamLineRec BeamLineOf(const ViewRec& view, StemmedRec notes) {
     const NoteRec& first = Tables.Notes[notes.First];
     const NoteRec& last = Tables.Notes[notes.Last];
     int highest = notes.First;
@@ -65,25 +65,27 @@ BeamLineRec BeamLineOf(StemmedRec notes) {
         if (!Tables.Notes[index].IsRest() && Tables.Notes[index].StaffPos > Tables.Notes[highest].StaffPos)
             highest = index;
     }
-    const double slope = 1.0 * (last.StaffPos - first.StaffPos) / std::max(NoteX(last) - NoteX(first), 1);
-    BeamLineRec line{1.0 * NoteX(Tables.Notes[highest]), 1.0 * StaffY(Tables.Notes[highest].StaffPos),
+    const double slope = 1.0 * (last.StaffPos - first.StaffPos) / std::max(NoteX(view, last) - NoteX(view, first), 1);
+    BeamLineRec line{1.0 * NoteX(view, Tables.Notes[highest]), 1.0 * StaffY(Tables.Notes[highest].StaffPos),
                      std::clamp(slope, -maxBeamSlope, maxBeamSlope)};
 
     // Leaning, it may pass below the top of another note's stem, or through a rest under it. Held as high as that
     // rest's anchor, it clears the rest's upper hook.
     for (int index = notes.First; index <= notes.Last; ++index) {
-        line.Y += std::max(StaffY(Tables.Notes[index].StaffPos) - line.StemHeightAt(NoteX(Tables.Notes[index])), 0.0);
+        line.Y +=
+            std::max(StaffY(Tables.Notes[index].StaffPos) - line.StemHeightAt(NoteX(view, Tables.Notes[index])), 0.0);
     }
     return line;
 }
 
-PiecesRec PiecesOf(const VisibleNoteRec& shown, BeamStateEnum state) {
+PiecesRec PiecesOf(const ViewRec& view, const VisibleNoteRec& shown, BeamStateEnum state) {
     const NoteRec& next = Tables.Notes[shown.Index + 1];
     const int x = shown.X;
-    const int end = NoteX(next) - (next.Duration <= sixteenthNoteLength ? sixteenthLeadIn : eighthLeadIn);
+    const int nextX = NoteX(view, next);
+    const int end = nextX - (next.Duration <= sixteenthNoteLength ? sixteenthLeadIn : eighthLeadIn);
     const PieceRec lead{x - sixteenthLeadIn, x + stemWidth};
     const PieceRec through{lead.From, end};
-    const PieceRec opening{x, NoteX(next) - sixteenthLeadIn};
+    const PieceRec opening{x, nextX - sixteenthLeadIn};
     switch (state) {
         case beamShortFirst: return {opening, opening};
         case beamInner: return {{x - eighthLeadIn, end}, {}};
@@ -144,15 +146,15 @@ BeamStateEnum DrawnBeamState(int index) {
     return note.BeamState;
 }
 
-void DrawBeamsAndStems(InkEnum ink) {
+void DrawBeamsAndStems(const ViewRec& view, InkEnum ink) {
     OpenRuns runs;
-    for (const VisibleNoteRec& shown : VisibleNotes(Timeline.CurrentNote, ink)) {
+    for (const VisibleNoteRec& shown : VisibleNotes(view, Timeline.CurrentNote, ink)) {
         double beamY = shown.Y;
         const BeamStateEnum state = DrawnBeamState(shown.Index);
         if (state != beamNone) {
             const StemmedRec notes = *StemmedNotes(shown.Note);
-            const BeamLineRec line = BeamLineOf(notes);
-            const PiecesRec pieces = PiecesOf(shown, state);
+            const BeamLineRec line = BeamLineOf(view, notes);
+            const PiecesRec pieces = PiecesOf(view, shown, state);
             AddPiece(runs, 0, {notes.First, shown.State, line, pieces.Primary});
             if (pieces.Secondary) AddPiece(runs, 1, {notes.First, shown.State, line, *pieces.Secondary});
             beamY = line.StemHeightAt(shown.X);

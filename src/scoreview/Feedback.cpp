@@ -36,37 +36,42 @@ constexpr Color envelopeColor{0.86, 0.78, 0.88};
 /// Points gathered by verdict, to be drawn one colour at a time.
 using VerdictPoints = std::array<std::vector<Point>, 4>;
 
-int FirstVisibleTick() {
+int FirstVisibleTick(const ViewRec& view) {
     const auto taken = std::span(Analysis.TickTimeMs).first(Timeline.TickIndex + 1);
-    return static_cast<int>(std::ranges::lower_bound(taken, View.Scroll.ViewStartMs) - taken.begin());
+    return static_cast<int>(std::ranges::lower_bound(taken, view.Scroll.ViewStartMs) - taken.begin());
 }
 
-double TickX(int tick) { return TimeToX(Analysis.TickTimeMs[tick], Analysis.TickSpacingMs[tick]); }
+double TickX(const ViewRec& view, int tick) {
+    return TimeToX(view, Analysis.TickTimeMs[tick], Analysis.TickSpacingMs[tick]);
+}
 
-/// A tick that the view has scrolled past may still lie right of `View.Scroll.ViewStartMs`, since its bar lines took
-/// less room than those of the first note in view. Its marks would cross the clefs and the tempo.
-bool IsLeftOfNotes(double x) { return x < View.NotesStartX; }
+/// A tick that the view has scrolled past may still lie right of `Scroll.ViewStartMs`, since its bar lines took less
+/// room than those of the first note in view. Its marks would cross the clefs and the tempo.
+bool IsLeftOfNotes(const ViewRec& view, double x) { return x < view.NotesStartX; }
 
 /// Empty where nothing was sung. A note sung in tune comes out at the height of its head.
-std::optional<Point> TracePoint(int tick) {
-    if (!IsPitch(Analysis.TickFrequency[tick]) || IsLeftOfNotes(TickX(tick))) return std::nullopt;
-    return Point{TickX(tick), Analysis.TickStaffPos[tick] + StaffY(0)};
+std::optional<Point> TracePoint(const ViewRec& view, int tick) {
+    if (!IsPitch(Analysis.TickFrequency[tick])) return std::nullopt;
+    const double x = TickX(view, tick);
+    if (IsLeftOfNotes(view, x)) return std::nullopt;
+    return Point{x, Analysis.TickStaffPos[tick] + StaffY(0)};
 }
 
-void DrawEnvelope() {
+void DrawEnvelope(const ViewRec& view) {
     std::vector<Point> bars;
-    for (int tick = FirstVisibleTick(); tick <= Timeline.TickIndex; ++tick) {
-        const auto point = TracePoint(tick);
+    for (int tick = FirstVisibleTick(view); tick <= Timeline.TickIndex; ++tick) {
+        const auto point = TracePoint(view, tick);
         if (!point) continue;
         const int reach = Analysis.TickPeak[tick] / peakPerPixel / 2;
         bars.insert(bars.end(), {{point->X, point->Y - reach}, {point->X, point->Y + reach + 1}});
     }
     SetColor(envelopeColor);
-    DrawLines(bars, envelopeDepth, std::ceil(tickMs * View.PxPerMs));
+    DrawLines(bars, envelopeDepth, std::ceil(tickMs * view.PxPerMs));
 }
 
-void DrawTrace(const TickArray<VerdictEnum>& verdicts, const TickArray<VerdictEnum>& onsetVerdicts) {
-    if (Options.ShowPitchWithAmplitude) DrawEnvelope();
+void DrawTrace(const ViewRec& view, const TickArray<VerdictEnum>& verdicts,
+               const TickArray<VerdictEnum>& onsetVerdicts) {
+    if (Options.ShowPitchWithAmplitude) DrawEnvelope(view);
     if (!Options.ShowPitchProgression) return;
 
     VerdictPoints dots;
@@ -79,8 +84,8 @@ void DrawTrace(const TickArray<VerdictEnum>& verdicts, const TickArray<VerdictEn
         if (line.size() > 1) DrawLineStrip(line, traceDepth, traceWidth);
         line.clear();
     };
-    for (int tick = FirstVisibleTick(); tick <= Timeline.TickIndex; ++tick) {
-        const auto point = TracePoint(tick);
+    for (int tick = FirstVisibleTick(view); tick <= Timeline.TickIndex; ++tick) {
+        const auto point = TracePoint(view, tick);
         if (point) dots[verdicts[tick]].push_back(*point);
         const bool glides = point && previous && std::abs(point->Y - previous->Y) <= maxGlidePx;
         if (!glides || verdicts[tick] != lineVerdict || line.empty()) {
@@ -93,8 +98,9 @@ void DrawTrace(const TickArray<VerdictEnum>& verdicts, const TickArray<VerdictEn
 
         if (tick < Timeline.TickIndex && Analysis.NoteOnsetByTick[tick] != 0 &&
             IsPitch(Analysis.OnsetFrequency[tick])) {
-            const float x = TimeToX(Analysis.NoteOnsetByTick[tick], Analysis.TickSpacingMs[tick + 1]);
-            if (!IsLeftOfNotes(x)) dots[onsetVerdicts[tick]].emplace_back(x, Analysis.OnsetStaffPos[tick] + StaffY(0));
+            const float x = TimeToX(view, Analysis.NoteOnsetByTick[tick], Analysis.TickSpacingMs[tick + 1]);
+            if (!IsLeftOfNotes(view, x))
+                dots[onsetVerdicts[tick]].emplace_back(x, Analysis.OnsetStaffPos[tick] + StaffY(0));
         }
     }
     finishLine();
@@ -106,25 +112,27 @@ void DrawTrace(const TickArray<VerdictEnum>& verdicts, const TickArray<VerdictEn
 
 }  // namespace
 
-void DrawPitchTrace() { DrawTrace(Analysis.TickPitchVerdict, Analysis.OnsetPitchVerdict); }
+void DrawPitchTrace(const ViewRec& view) { DrawTrace(view, Analysis.TickPitchVerdict, Analysis.OnsetPitchVerdict); }
 
-void DrawPitchTraceReplay() { DrawTrace(Analysis.ReplayPitchVerdict, Analysis.ReplayOnsetPitchVerdict); }
+void DrawPitchTraceReplay(const ViewRec& view) {
+    DrawTrace(view, Analysis.ReplayPitchVerdict, Analysis.ReplayOnsetPitchVerdict);
+}
 
 Color LoudnessColor(VerdictEnum verdict) { return loudnessColors[verdict]; }
 
-void DrawLoudnessBaseLine() {
+void DrawLoudnessBaseLine(const ViewRec& view) {
     SetColor(loudnessBaseColor);
-    DrawLine({View.NotesStartX + 1, loudnessBaseY}, {1103, loudnessBaseY}, loudnessDepth);
+    DrawLine({view.NotesStartX + 1, loudnessBaseY}, {1103, loudnessBaseY}, loudnessDepth);
 }
 
-void DrawLoudnessCurve() {
+void DrawLoudnessCurve(const ViewRec& view) {
     if (!Options.ShowAmplitudeProgression) return;
-    DrawLoudnessBaseLine();
+    DrawLoudnessBaseLine(view);
     VerdictPoints bars;
-    for (int tick = FirstVisibleTick(); tick <= Timeline.TickIndex && Analysis.TickTimeMs[tick] <= Timeline.NowMs;
+    for (int tick = FirstVisibleTick(view); tick <= Timeline.TickIndex && Analysis.TickTimeMs[tick] <= Timeline.NowMs;
          ++tick) {
-        const double x = TickX(tick) + 1;
-        if (IsLeftOfNotes(x)) continue;
+        const double x = TickX(view, tick) + 1;
+        if (IsLeftOfNotes(view, x)) continue;
         std::vector<Point>& ends = bars[Analysis.TickLoudnessVerdict[tick]];
         ends.insert(ends.end(), {{x, loudnessBaseY}, {x, PeakY(Analysis.TickPeak[tick])}});
     }

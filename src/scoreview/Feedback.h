@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Take.h"
+#include "engine/View.h"
 #include "platform/Geometry.h"
 
 namespace sonavo {
@@ -13,19 +14,19 @@ constexpr int peakPerPixel = 1024;
 constexpr int PeakY(int peak) { return loudnessBaseY + peak / peakPerPixel; }
 
 /// The sung pitch, coloured low, right or high by the verdicts of the run.
-void DrawPitchTrace();
+void DrawPitchTrace(const ViewRec& view);
 
 /// The same by the verdicts of the replay.
-void DrawPitchTraceReplay();
+void DrawPitchTraceReplay(const ViewRec& view);
 
 /// Brown for too soft, purple for right, orange for too loud.
 Color LoudnessColor(VerdictEnum verdict);
 
 /// The line on which the loudness curve stands; drawn whatever the options.
-void DrawLoudnessBaseLine();
+void DrawLoudnessBaseLine(const ViewRec& view);
 
 /// A bar for the peak of each tick, coloured by its loudness verdict.
-void DrawLoudnessCurve();
+void DrawLoudnessCurve(const ViewRec& view);
 
 // The marks of `DrawTimingWindows`.
 constexpr int timingMarkBottom = 600;
@@ -39,6 +40,6 @@ constexpr Color spoiledColor{1, 0, 0};
 constexpr Color loudMiddleColor{0, 1, 1};
 
 /// A mark for the onset of each note reached, coloured early, on time or late.
-void DrawTimingWindows();
+void DrawTimingWindows(const ViewRec& view);
 
 }  // namespace sonavo

@@ -61,13 +61,14 @@ std::optional<BatonEnum> KickingBaton() {
     return ticksToGo < 0 ? batonLifted : kick[ticksToGo];
 }
 
-void DrawWalkingCat(BatonEnum restingBaton, bool mirrored, int ground = groundY) {
+void DrawWalkingCat(const ViewRec& view, BatonEnum restingBaton, bool mirrored, int ground = groundY) {
     if (!Options.ShowCatFigure) return;
     // Mirrored, the steps run in reverse, so that the feet still push the right way.
     const int step = std::max(Timeline.TickIndex, 0) % walkFrames;
     const int frame = mirrored ? walkFrames - 1 - step : step;
     const int facing = mirrored ? -1 : 1;
-    const double tailEnd = std::round(PlayHeadX(FrameClock.CaptureClockMs, Timeline.MelodyCursor)) - facing * batonTipX;
+    const double tailEnd =
+        std::round(PlayHeadX(view, FrameClock.CaptureClockMs, Timeline.MelodyCursor)) - facing * batonTipX;
     DrawPicture(walkTextures[KickingBaton().value_or(restingBaton) * walkFrames + frame],
                 Rect::At(tailEnd, ground, facing * figureWidth, figureHeight), figureDepth);
 }
@@ -95,20 +96,20 @@ void DrawPendulum(int step, Point place) {
     DrawPicture(PendulumTextures[picture], Rect::At(place.X, place.Y, figureWidth, figureHeight), figureDepth);
 }
 
-void DrawMetronome(int step) {
-    DrawPendulum(step, {View.NotesStartX - figureWidth, groundY});
+void DrawMetronome(const ViewRec& view, int step) {
+    DrawPendulum(step, {view.NotesStartX - figureWidth, groundY});
     SetColor(black);
-    DrawTextLarge(std::to_string(BeatInBar), View.NotesStartX - figureWidth / 2.0, beatNumberY);
+    DrawTextLarge(std::to_string(BeatInBar), view.NotesStartX - figureWidth / 2.0, beatNumberY);
 }
 
-void DrawCatFigure() { DrawWalkingCat(batonCarried, false); }
+void DrawCatFigure(const ViewRec& view) { DrawWalkingCat(view, batonCarried, false); }
 
-void DrawCatFigureOnGuideLine() { DrawWalkingCat(batonCarried, false, guideLineY); }
+void DrawCatFigureOnGuideLine(const ViewRec& view) { DrawWalkingCat(view, batonCarried, false, guideLineY); }
 
-void DrawCatFigureMirrored() { DrawWalkingCat(batonCarried, true); }
+void DrawCatFigureMirrored(const ViewRec& view) { DrawWalkingCat(view, batonCarried, true); }
 
-void DrawClappingFigureCue() {
-    DrawWalkingCat(Tables.Notes[Timeline.MelodyCursor].IsRest() ? batonCarried : batonStruck, true);
+void DrawClappingFigureCue(const ViewRec& view) {
+    DrawWalkingCat(view, Tables.Notes[Timeline.MelodyCursor].IsRest() ? batonCarried : batonStruck, true);
 }
 
 }  // namespace sonavo

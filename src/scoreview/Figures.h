@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/View.h"
 #include "platform/Drawing.h"
 
 namespace sonavo {
@@ -29,21 +30,21 @@ void DrawTutorFrame(int frame);
 void DrawPendulum(int step, Point place);
 
 /// The pendulum before the first note, under the number of the beat.
-void DrawMetronome(int step);
+void DrawMetronome(const ViewRec& view, int step);
 
 // The cat on the staff, if `ShowCatFigure` is on. His baton's tip follows the clock, and with `RhythmKick` it strikes
 // every note that begins.
 
 /// He walks behind the baton.
-void DrawCatFigure();
+void DrawCatFigure(const ViewRec& view);
 
 /// The same, on the guide line, where the screen's controls reach up to where he would walk.
-void DrawCatFigureOnGuideLine();
+void DrawCatFigureOnGuideLine(const ViewRec& view);
 
 /// He walks backwards ahead of it, like a conductor facing the singers.
-void DrawCatFigureMirrored();
+void DrawCatFigureMirrored(const ViewRec& view);
 
 /// The conductor for clapping: his baton stays down, ready for the next note, unless a rest comes.
-void DrawClappingFigureCue();
+void DrawClappingFigureCue(const ViewRec& view);
 
 }  // namespace sonavo

@@ -28,12 +28,12 @@ constexpr Color scrollMarkerColor{1, 1, 0, 0.4};
 
 }  // namespace
 
-double PlayHeadX(int timeMs, int note) {
-    return TimeToX(timeMs, Tables.Notes[std::min(StruckLast(note), Tables.NoteCount)].SpacingMs);
+double PlayHeadX(const ViewRec& view, int timeMs, int note) {
+    return TimeToX(view, timeMs, Tables.Notes[std::min(StruckLast(note), Tables.NoteCount)].SpacingMs);
 }
 
-void DrawPlayHead(int timeMs, int note, int bottom, int depth) {
-    const double x = PlayHeadX(timeMs, note);
+void DrawPlayHead(const ViewRec& view, int timeMs, int note, int bottom, int depth) {
+    const double x = PlayHeadX(view, timeMs, note);
     SetColor(playHeadColor);
     DrawLine({x, bottom}, {x, playHeadTop}, depth);
 }
@@ -43,12 +43,12 @@ void DrawGuideLine() {
     DrawLine({1, guideLineY}, {1023, guideLineY}, guideDepth);
 }
 
-void DrawCountCurve() {
+void DrawCountCurve(const ViewRec& view) {
     std::vector<Point> points;
     std::size_t countedPoints = 0;
     for (const CountCurvePointRec& point : CountCurve) {
-        if (point.TimeMs < View.Scroll.ViewStartMs) continue;
-        points.emplace_back(TimeToX(point.TimeMs, point.SpacingMs), countCurveY + point.Height);
+        if (point.TimeMs < view.Scroll.ViewStartMs) continue;
+        points.emplace_back(TimeToX(view, point.TimeMs, point.SpacingMs), countCurveY + point.Height);
         if (point.Done) countedPoints = points.size();
     }
     SetColor(countedColor);
@@ -57,23 +57,23 @@ void DrawCountCurve() {
     DrawLineStrip(std::span(points).subspan(countedPoints > 0 ? countedPoints - 1 : 0), guideDepth);
 }
 
-void DrawSelectionBand() {
+void DrawSelectionBand(const ViewRec& view) {
     const int lastNote = std::min(Timeline.CurrentPartLast, Tables.NoteCount - 1);
     if (lastNote < Timeline.CurrentPartFirst) return;
     const NoteRec& last = Tables.Notes[lastNote];
-    const int left = std::max(NoteX(Tables.Notes[Timeline.CurrentPartFirst]), View.NotesStartX);
-    const float right = TimeToX(NoteTimeMs(last) + last.LengthMs, last.SpacingMs);
+    const int left = std::max(NoteX(view, Tables.Notes[Timeline.CurrentPartFirst]), view.NotesStartX);
+    const float right = TimeToX(view, NoteTimeMs(last) + last.LengthMs, last.SpacingMs);
     if (right <= left) return;
     SetColor(selectionBandColor);
     FillRect({left, right, selectionBandY, selectionBandY + selectionBandHeight}, guideDepth);
 }
 
-void DrawScrollMarker() {
-    if (!View.Scroll.AutoScrollMotion.Running) return;
-    const double right = View.NotesStartX + 1.0 * View.Scroll.AutoScrollMotion.ShiftMs * View.PxPerMs;
+void DrawScrollMarker(const ViewRec& view) {
+    if (!view.Scroll.AutoScrollMotion.Running) return;
+    const double right = view.NotesStartX + 1.0 * view.Scroll.AutoScrollMotion.ShiftMs * view.PxPerMs;
     SetColor(scrollMarkerColor);
-    DrawLine({View.NotesStartX, 150}, {right, 150}, guideDepth);
-    FillRect({View.NotesStartX, right, 98, 140}, nearGuideDepth);
+    DrawLine({view.NotesStartX, 150}, {right, 150}, guideDepth);
+    FillRect({view.NotesStartX, right, 98, 140}, nearGuideDepth);
 }
 
 }  // namespace sonavo

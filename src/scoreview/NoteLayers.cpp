@@ -20,10 +20,10 @@ NoteStateEnum SlurState(SlurSpanRec span, int note) {
 
 }  // namespace
 
-void DrawNoteHeads(InkEnum ink) {
+void DrawNoteHeads(const ViewRec& view, InkEnum ink) {
     std::vector<Point> pitches;
     std::vector<Point> ledgerLines;
-    for (const VisibleNoteRec& shown : VisibleNotes(Timeline.CurrentNote, ink)) {
+    for (const VisibleNoteRec& shown : VisibleNotes(view, Timeline.CurrentNote, ink)) {
         const NoteRec& note = shown.Note;
         if (shown.Concealed) {
             DrawHiddenNote(shown.X);
@@ -41,48 +41,50 @@ void DrawNoteHeads(InkEnum ink) {
     DrawNoteDots(pitches);
 }
 
-void DrawAccidentals(int note, InkEnum ink) {
-    for (const VisibleNoteRec& shown : VisibleNotes(StruckLast(note), ink)) {
+void DrawAccidentals(const ViewRec& view, int note, InkEnum ink) {
+    for (const VisibleNoteRec& shown : VisibleNotes(view, StruckLast(note), ink)) {
         if (!shown.Concealed) DrawAccidental(shown.X, shown.Y, shown.Note.Accidental, shown.State);
     }
 }
 
-void DrawDecorations(int note, InkEnum ink) {
-    for (const VisibleNoteRec& shown : VisibleNotes(StruckLast(note), ink)) {
+void DrawDecorations(const ViewRec& view, int note, InkEnum ink) {
+    for (const VisibleNoteRec& shown : VisibleNotes(view, StruckLast(note), ink)) {
         if (!shown.Concealed) DrawDecoration(shown.X, shown.Y, shown.Note.Dynamic, shown.State);
     }
 }
 
-void DrawSlurs(int note, InkEnum ink) {
-    for (const VisibleNoteRec& shown : VisibleNotes(Timeline.CurrentNote, ink)) {
+void DrawSlurs(const ViewRec& view, int note, InkEnum ink) {
+    for (const VisibleNoteRec& shown : VisibleNotes(view, Timeline.CurrentNote, ink)) {
         const SlurSpanRec span = shown.Note.SlurSpans[0];
         if (shown.Note.SlurMark != markFirst || span.Last <= span.First) continue;
         const NoteRec& first = Tables.Notes[span.First];
         const NoteRec& last = Tables.Notes[span.Last];
-        DrawSlur(NoteX(first), StaffY(first.StaffPos), NoteX(last), StaffY(last.StaffPos),
+        DrawSlur(NoteX(view, first), StaffY(first.StaffPos), NoteX(view, last), StaffY(last.StaffPos),
                  ink == InkEnum::plain ? NoteStateEnum::future : SlurState(span, note));
     }
 }
 
-void DrawBarLines(int note) {
+void DrawBarLines(const ViewRec& view, int note) {
     const int current = StruckLast(note);
     // A bar line goes with the note after it. The end entry carries the final bar line.
     for (int index = 0; index <= Tables.NoteCount; ++index) {
         const NoteRec& after = Tables.Notes[index];
-        if (index > current && IsBeyondView(NoteTimeMs(after), after.SpacingMs)) break;
-        if (after.BarLine == barNone || IsBeforeNotes(NoteX(after))) continue;
+        if (index > current && IsBeyondView(view, NoteTimeMs(after), after.SpacingMs)) break;
+        if (after.BarLine == barNone) continue;
+        const int x = NoteX(view, after);
+        if (IsBeforeNotes(view, x)) continue;
         SetColor(ForState(barLineColors, StateOf(index, current)));
-        DrawBarLineAt(NoteX(after) - 3);
-        if (after.BarLine == barDouble) DrawBarLineAt(NoteX(after) - 7);
+        DrawBarLineAt(x - 3);
+        if (after.BarLine == barDouble) DrawBarLineAt(x - 7);
     }
 }
 
-void DrawNotes(int note, InkEnum ink) {
-    DrawNoteHeads(ink);
-    DrawBeamsAndStems(ink);
-    DrawAccidentals(note, ink);
-    DrawDecorations(note, ink);
-    DrawSlurs(note, ink);
+void DrawNotes(const ViewRec& view, int note, InkEnum ink) {
+    DrawNoteHeads(view, ink);
+    DrawBeamsAndStems(view, ink);
+    DrawAccidentals(view, note, ink);
+    DrawDecorations(view, note, ink);
+    DrawSlurs(view, note, ink);
 }
 
 }  // namespace sonavo

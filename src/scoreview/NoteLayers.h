@@ -2,26 +2,27 @@
 #pragma once
 
 #include "engine/Song.h"
+#include "engine/View.h"
 #include "scoreview/NoteState.h"
 
 namespace sonavo {
 
 /// Heads, rests and ledger lines. They follow the note that is being judged, not the melody cursor.
-void DrawNoteHeads(InkEnum ink = InkEnum::live);
+void DrawNoteHeads(const ViewRec& view, InkEnum ink = InkEnum::live);
 
 /// How the note at that index joins a beam. A beam joins the notes of its group from the first to the last; the rests
 /// before and after them stand apart, and a note that is left alone keeps its flags.
 BeamStateEnum DrawnBeamState(int index);
 
 /// Beams, the stems that reach up to them, and tuplet digits, in the colours of their heads.
-void DrawBeamsAndStems(InkEnum ink = InkEnum::live);
+void DrawBeamsAndStems(const ViewRec& view, InkEnum ink = InkEnum::live);
 
-void DrawAccidentals(int note, InkEnum ink = InkEnum::live);
-void DrawDecorations(int note, InkEnum ink = InkEnum::live);
-void DrawSlurs(int note, InkEnum ink = InkEnum::live);
-void DrawBarLines(int note);
+void DrawAccidentals(const ViewRec& view, int note, InkEnum ink = InkEnum::live);
+void DrawDecorations(const ViewRec& view, int note, InkEnum ink = InkEnum::live);
+void DrawSlurs(const ViewRec& view, int note, InkEnum ink = InkEnum::live);
+void DrawBarLines(const ViewRec& view, int note);
 
 /// The five layers from the heads to the slurs.
-void DrawNotes(int note, InkEnum ink = InkEnum::live);
+void DrawNotes(const ViewRec& view, int note, InkEnum ink = InkEnum::live);
 
 }  // namespace sonavo

@@ -7,7 +7,6 @@
 #include "engine/Options.h"
 #include "engine/Song.h"
 #include "engine/Take.h"
-#include "engine/View.h"
 #include "frame/Text.h"
 
 namespace sonavo {
@@ -39,14 +38,14 @@ constexpr int LongestScoreLine() {
 }
 
 /// The box keeps clear of the notes, and holds every counter.
-int ScoresBoxRight() {
-    return std::max(View.NotesStartX - 10, scoreTextX + LongestScoreLine() * characterWidth + scoreBoxGap - 1);
+int ScoresBoxRight(const ViewRec& view) {
+    return std::max(view.NotesStartX - 10, scoreTextX + LongestScoreLine() * characterWidth + scoreBoxGap - 1);
 }
 
-void DrawScoresBox() {
+void DrawScoresBox(const ViewRec& view) {
     SetColor(frameGreen);
     DrawText("Scores:", scoreTextX, 750);
-    DrawOutline({scoreTextX - scoreBoxGap, ScoresBoxRight(), 667, 745}, outlineDepth);
+    DrawOutline({scoreTextX - scoreBoxGap, ScoresBoxRight(view), 667, 745}, outlineDepth);
 }
 
 void DrawScoreLine(const ScoreLineRec& line) {
@@ -56,12 +55,12 @@ void DrawScoreLine(const ScoreLineRec& line) {
 
 }  // namespace
 
-void DrawSongHeader() {
+void DrawSongHeader(const ViewRec& view) {
     SetColor(black);
-    DrawText("Title:   " + Song.SongTitle, View.NotesStartX + 50, 750);
-    DrawText("Music: " + Song.SongComposer, View.NotesStartX + 450, 750);
-    DrawText("Text : " + Song.SongSource, View.NotesStartX + 450, 730);
-    DrawRule(std::max(View.NotesStartX - 5, ScoresBoxRight() + scoreBoxGap), 980, 725);
+    DrawText("Title:   " + Song.SongTitle, view.NotesStartX + 50, 750);
+    DrawText("Music: " + Song.SongComposer, view.NotesStartX + 450, 750);
+    DrawText("Text : " + Song.SongSource, view.NotesStartX + 450, 730);
+    DrawRule(std::max(view.NotesStartX - 5, ScoresBoxRight(view) + scoreBoxGap), 980, 725);
 }
 
 void DrawTempo(int left) {
@@ -69,13 +68,13 @@ void DrawTempo(int left) {
     DrawText("Tempo = " + std::to_string(Options.Tempo), left + 10, 610);
 }
 
-void DrawScores() {
-    DrawScoresBox();
+void DrawScores(const ViewRec& view) {
+    DrawScoresBox(view);
     for (const ScoreLineRec& line : scoreLines) DrawScoreLine(line);
 }
 
-void DrawSingleScore(ScoreLineEnum line) {
-    DrawScoresBox();
+void DrawSingleScore(const ViewRec& view, ScoreLineEnum line) {
+    DrawScoresBox(view);
     DrawScoreLine(scoreLines[static_cast<int>(line)]);
 }
 

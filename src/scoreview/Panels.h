@@ -1,17 +1,19 @@
 /// The texts above the staves: the song's header, its tempo and the scores of the take.
 #pragma once
 
+#include "engine/View.h"
+
 namespace sonavo {
 
-void DrawSongHeader();
+void DrawSongHeader(const ViewRec& view);
 void DrawTempo(int left = 0);
 
 enum class ScoreLineEnum { onBeat, noteOk, loudness, pitchHit };
 
 /// The box with all four counters.
-void DrawScores();
+void DrawScores(const ViewRec& view);
 
 /// The same box with one counter only, in its usual line.
-void DrawSingleScore(ScoreLineEnum line);
+void DrawSingleScore(const ViewRec& view, ScoreLineEnum line);
 
 }  // namespace sonavo

@@ -1,7 +1,6 @@
 #include "scoreview/Score.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/Options.h"
 #include "engine/Song.h"
@@ -20,7 +19,7 @@
 namespace sonavo {
 namespace {
 
-enum ViewEnum { exercise = 1, replay = 2, noteLength = 4, listening = 8, preview = 16 };
+enum SituationEnum { exercise = 1, replay = 2, noteLength = 4, listening = 8, preview = 16 };
 
 constexpr int allViews = exercise | replay | noteLength | listening | preview;
 constexpr int songViews = allViews & ~noteLength;
@@ -38,95 +37,104 @@ struct MomentRec {
 
 struct LayerRec {
     int Views;
-    void (*Draw)(MomentRec);
+    void (*Draw)(const ViewRec&, MomentRec);
 };
 
-void DrawNotesUnlessBlind(int note, InkEnum ink) {
-    if (!Options.BlindExercise) DrawNotes(note, ink);
+void DrawNotesUnlessBlind(const ViewRec& view, int note, InkEnum ink) {
+    if (!Options.BlindExercise) DrawNotes(view, note, ink);
 }
 
 /// The two share one row.
-void DrawLabelsOrSelection(int note, InkEnum ink) {
-    if (LabelMode == LabelModeEnum::Lyrics) return DrawSelectionBand();
-    DrawNoteLabels(note, ink);
+void DrawLabelsOrSelection(const ViewRec& view, int note, InkEnum ink) {
+    if (LabelMode == LabelModeEnum::Lyrics) return DrawSelectionBand(view);
+    DrawNoteLabels(view, note, ink);
 }
 
 // The order matters: at equal depth what is drawn first stays, and a picture's edge blends with what is there already.
 constexpr LayerRec layers[] = {
-    {allViews, [](MomentRec) { DrawScrollMarker(); }},
-    {allViews, [](MomentRec) { DrawStaffLines(); }},
-    {allViews, [](MomentRec) { DrawClefs(); }},
-    {allViews, [](MomentRec) { DrawKeySignature(); }},
-    {allViews, [](MomentRec) { DrawTimeSignature(); }},
-    {songViews, [](MomentRec) { DrawSongHeader(); }},
-    {allViews, [](MomentRec) { DrawTempo(); }},
-    {songViews, [](MomentRec) { DrawGuideLine(); }},
-    {allViews, [](MomentRec now) { DrawPlayHead(now.TimeMs, now.Note); }},
-    {takeViews, [](MomentRec) { DrawCountCurve(); }},
-    {allViews, [](MomentRec) { DrawCountingSyllables(); }},
-    {allViews, [](MomentRec now) { DrawNotesUnlessBlind(now.Note, now.Ink); }},
-    {allViews, [](MomentRec now) { DrawBarLines(now.Note); }},
-    {allViews, [](MomentRec now) { DrawLyrics(now.Note, now.Ink); }},
-    {allViews, [](MomentRec now) { DrawLabelsOrSelection(now.Note, now.Ink); }},
-    {songViews, [](MomentRec now) { DrawChordSymbols(now.Chord); }},
-    {songViews, [](MomentRec now) { DrawChordMarks(now.Chord); }},
-    {takeViews, [](MomentRec) { DrawLoudnessCurve(); }},
-    {takeViews, [](MomentRec) { DrawTimingWindows(); }},
-    {exercise | noteLength, [](MomentRec) { DrawCatFigure(); }},
+    {allViews, [](const ViewRec& view, MomentRec) { DrawScrollMarker(view); }},
+    {allViews, [](const ViewRec&, MomentRec) { DrawStaffLines(); }},
+    {allViews, [](const ViewRec&, MomentRec) { DrawClefs(); }},
+    {allViews, [](const ViewRec&, MomentRec) { DrawKeySignature(); }},
+    {allViews, [](const ViewRec& view, MomentRec) { DrawTimeSignature(view); }},
+    {songViews, [](const ViewRec& view, MomentRec) { DrawSongHeader(view); }},
+    {allViews, [](const ViewRec&, MomentRec) { DrawTempo(); }},
+    {songViews, [](const ViewRec&, MomentRec) { DrawGuideLine(); }},
+    {allViews, [](const ViewRec& view, MomentRec now) { DrawPlayHead(view, now.TimeMs, now.Note); }},
+    {takeViews, [](const ViewRec& view, MomentRec) { DrawCountCurve(view); }},
+    {allViews, [](const ViewRec& view, MomentRec) { DrawCountingSyllables(view); }},
+    {allViews, [](const ViewRec& view, MomentRec now) { DrawNotesUnlessBlind(view, now.Note, now.Ink); }},
+    {allViews, [](const ViewRec& view, MomentRec now) { DrawBarLines(view, now.Note); }},
+    {allViews, [](const ViewRec& view, MomentRec now) { DrawLyrics(view, now.Note, now.Ink); }},
+    {allViews, [](const ViewRec& view, MomentRec now) { DrawLabelsOrSelection(view, now.Note, now.Ink); }},
+    {songViews, [](const ViewRec& view, MomentRec now) { DrawChordSymbols(view, now.Chord); }},
+    {songViews, [](const ViewRec& view, MomentRec now) { DrawChordMarks(view, now.Chord); }},
+    {takeViews, [](const ViewRec& view, MomentRec) { DrawLoudnessCurve(view); }},
+    {takeViews, [](const ViewRec& view, MomentRec) { DrawTimingWindows(view); }},
+    {exercise | noteLength, [](const ViewRec& view, MomentRec) { DrawCatFigure(view); }},
     // Below it, the replay's navigation holds the cursor.
-    {replay, [](MomentRec) { DrawCatFigureOnGuideLine(); }},
-    {takeViews, [](MomentRec) { DrawOscilloscope(); }},
-    {exercise, [](MomentRec) { DrawPitchTrace(); }},
-    {replay | noteLength, [](MomentRec) { DrawPitchTraceReplay(); }},
-    {songViews, [](MomentRec) { DrawScores(); }},
+    {replay, [](const ViewRec& view, MomentRec) { DrawCatFigureOnGuideLine(view); }},
+    {takeViews, [](const ViewRec&, MomentRec) { DrawOscilloscope(); }},
+    {exercise, [](const ViewRec& view, MomentRec) { DrawPitchTrace(view); }},
+    {replay | noteLength, [](const ViewRec& view, MomentRec) { DrawPitchTraceReplay(view); }},
+    {songViews, [](const ViewRec& view, MomentRec) { DrawScores(view); }},
 };
 
-void Compose(ViewEnum view, int timeMs, int note, int chord) {
+void Compose(const ViewRec& view, SituationEnum situation, int timeMs, int note, int chord) {
     ClearWindow(backgroundColor);
-    const MomentRec now{timeMs, note, chord, view == preview ? InkEnum::plain : InkEnum::live};
+    const MomentRec now{timeMs, note, chord, situation == preview ? InkEnum::plain : InkEnum::live};
     for (const LayerRec& layer : layers) {
-        if ((layer.Views & view) != 0) layer.Draw(now);
+        if ((layer.Views & situation) != 0) layer.Draw(view, now);
     }
 }
 
 /// The view's scale, or a smaller one at which the last note ends before `right`.
-float ScaleToFit(int right) {
-    if (Tables.NoteCount == 0) return View.PxPerMs;
+float ScaleToFit(const ViewRec& view, int right) {
+    if (Tables.NoteCount == 0) return view.PxPerMs;
     const NoteRec& last = Tables.Notes[Tables.NoteCount - 1];
     const int spanMs = std::max(last.StartMs + last.LengthMs + last.SpacingMs, 1);
-    return std::min(View.PxPerMs,
-                    static_cast<float>(right - exampleEndGap - View.NotesStartX) / static_cast<float>(spanMs));
+    return std::min(view.PxPerMs,
+                    static_cast<float>(right - exampleEndGap - view.NotesStartX) / static_cast<float>(spanMs));
 }
 
 }  // namespace
 
-void DrawExerciseScore(int timeMs, int note, int chord) { Compose(exercise, timeMs, note, chord); }
+void DrawExerciseScore(const ViewRec& view, int timeMs, int note, int chord) {
+    Compose(view, exercise, timeMs, note, chord);
+}
 
-void DrawReplayScore(int timeMs, int note, int chord) { Compose(replay, timeMs, note, chord); }
+void DrawReplayScore(const ViewRec& view, int timeMs, int note, int chord) {
+    Compose(view, replay, timeMs, note, chord);
+}
 
-void DrawNoteLengthScore(int timeMs, int note, int chord) { Compose(noteLength, timeMs, note, chord); }
+void DrawNoteLengthScore(const ViewRec& view, int timeMs, int note, int chord) {
+    Compose(view, noteLength, timeMs, note, chord);
+}
 
-void DrawExerciseScorePlain(int timeMs, int note, int chord) { Compose(listening, timeMs, note, chord); }
+void DrawExerciseScorePlain(const ViewRec& view, int timeMs, int note, int chord) {
+    Compose(view, listening, timeMs, note, chord);
+}
 
-void DrawScorePreview(int timeMs, int note, int chord) { Compose(preview, timeMs, note, chord); }
+void DrawScorePreview(const ViewRec& view, int timeMs, int note, int chord) {
+    Compose(view, preview, timeMs, note, chord);
+}
 
-void DrawSongScore(int left, int right, int closingBarX) {
+void DrawSongScore(const ViewRec& view, int left, int right, int closingBarX) {
     right = std::min(right, exampleRightLimit);
     DrawStaffLines(left, right);
     DrawClefs(left);
     DrawKeySignature(left);
-    DrawTimeSignature(left);
+    DrawTimeSignature(view, left);
     DrawTempo(left);
     SetColor(black);
     if (closingBarX != 0) DrawBarLineAt(std::min(closingBarX, right));
 
-    // The example borrows the view for as long as it is drawn.
-    const int notesStartX = std::exchange(View.NotesStartX, View.NotesStartX + left);
-    const float pxPerMs = std::exchange(View.PxPerMs, ScaleToFit(right));
-    DrawNotesUnlessBlind(0, InkEnum::plain);
-    DrawBarLines(0);
-    View.NotesStartX = notesStartX;
-    View.PxPerMs = pxPerMs;
+    // The example's notes begin after its own signatures, at a scale that fits them in.
+    ViewRec example = view;
+    example.NotesStartX += left;
+    example.PxPerMs = ScaleToFit(example, right);
+    DrawNotesUnlessBlind(example, 0, InkEnum::plain);
+    DrawBarLines(example, 0);
 }
 
 }  // namespace sonavo

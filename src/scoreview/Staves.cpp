@@ -6,7 +6,6 @@
 
 #include "engine/Pitch.h"
 #include "engine/Song.h"
-#include "engine/View.h"
 #include "scoreview/NotationTextures.h"
 
 namespace sonavo {
@@ -56,11 +55,11 @@ void DrawKeySignature(int left) {
     DrawPicture(picture, Rect::At(left + keySignatureX, 335, 100, 260), signatureDepth);
 }
 
-void DrawTimeSignature(int left) {
+void DrawTimeSignature(const ViewRec& view, int left) {
     const std::string beats = std::to_string(static_cast<unsigned>(Song.MeterNumerator));
     const std::string unit = std::to_string(static_cast<unsigned>(Song.MeterDenominator));
     // In the middle of the room for two digits.
-    const int centerX = left + View.TimeSignatureX + meterDigitAdvance;
+    const int centerX = left + view.TimeSignatureX + meterDigitAdvance;
     for (const int bottom : {trebleStaffY, bassStaffY}) {
         DrawMeterNumber(beats, centerX, bottom + staffHeight / 2);
         DrawMeterNumber(unit, centerX, bottom);

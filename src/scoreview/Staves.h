@@ -3,6 +3,8 @@
 /// `left` moves the opening of the staves to the right, for a score that does not begin at the window's edge.
 #pragma once
 
+#include "engine/View.h"
+
 namespace sonavo {
 
 constexpr int staffLineGap = 20;
@@ -18,6 +20,6 @@ void DrawBarLineAt(int x);
 void DrawTrebleClef(int left = 0);
 void DrawClefs(int left = 0);
 void DrawKeySignature(int left = 0);
-void DrawTimeSignature(int left = 0);
+void DrawTimeSignature(const ViewRec& view, int left = 0);
 
 }  // namespace sonavo

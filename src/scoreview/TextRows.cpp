@@ -45,24 +45,24 @@ Color SyllableColor(const CountEventRec& event, bool played) {
 
 }  // namespace
 
-void DrawChordSymbols(int chord) {
-    for (const VisibleNoteRec& shown : VisibleChords(StruckLast(chord))) {
+void DrawChordSymbols(const ViewRec& view, int chord) {
+    for (const VisibleNoteRec& shown : VisibleChords(view, StruckLast(chord))) {
         if (shown.Concealed) continue;
         SetChordColor(shown, chord);
         DrawText(shown.Note.ChordText, shown.X + textIndent, chordY);
     }
 }
 
-void DrawChordMarks(int chord) {
-    for (const VisibleNoteRec& shown : VisibleChords(StruckLast(chord))) {
+void DrawChordMarks(const ViewRec& view, int chord) {
+    for (const VisibleNoteRec& shown : VisibleChords(view, StruckLast(chord))) {
         if (shown.Note.Dynamic == ' ' || shown.Concealed) continue;
         SetChordColor(shown, chord);
         DrawText(">", shown.X + textIndent, chordMarkY);
     }
 }
 
-void DrawLyrics(int note, InkEnum ink) {
-    for (const VisibleNoteRec& shown : VisibleNotes(StruckLast(note), ink)) {
+void DrawLyrics(const ViewRec& view, int note, InkEnum ink) {
+    for (const VisibleNoteRec& shown : VisibleNotes(view, StruckLast(note), ink)) {
         if (shown.Concealed) continue;
         const std::string& lyric = shown.Note.Lyric;
         SetColor(ForState(textColors, shown.State));
@@ -71,23 +71,23 @@ void DrawLyrics(int note, InkEnum ink) {
     }
 }
 
-void DrawCountingSyllables() {
+void DrawCountingSyllables(const ViewRec& view) {
     if (!Options.ShowCountingHints) return;
     for (int index = 0; index < Tables.Notes[Tables.NoteCount].CountIndex; ++index) {
         const CountEventRec& event = Tables.CountEvents[index];
         const bool played = event.ClickPlayedMs != notPlayed && event.ClickPlayedMs < FrameClock.CaptureClockMs;
         // Counted where its note stands, and gone with it.
         const int timeMs = WithNoteMs(event.NoteIndex, event.TimeMs);
-        if (IsBeyondView(timeMs, event.SpacingMs)) break;
-        if (!IsNoteInView(event.NoteIndex) || timeMs < View.Scroll.ViewStartMs) continue;
+        if (IsBeyondView(view, timeMs, event.SpacingMs)) break;
+        if (!IsNoteInView(view, event.NoteIndex) || timeMs < view.Scroll.ViewStartMs) continue;
         if (event.Kind != countBeat && !event.Onset) continue;
         SetColor(SyllableColor(event, played));
-        DrawTextBack({&event.Syllable, 1}, TimeToX(timeMs, event.SpacingMs) + textIndent, countingY);
+        DrawTextBack({&event.Syllable, 1}, TimeToX(view, timeMs, event.SpacingMs) + textIndent, countingY);
     }
 }
 
-void DrawNoteLabels(int note, InkEnum ink) {
-    for (const VisibleNoteRec& shown : VisibleNotes(StruckLast(note), ink)) {
+void DrawNoteLabels(const ViewRec& view, int note, InkEnum ink) {
+    for (const VisibleNoteRec& shown : VisibleNotes(view, StruckLast(note), ink)) {
         if (shown.Concealed) continue;
         SetColor(ForState(textColors, shown.State));
         DrawLabel(shown.Note.Label, shown.X + textIndent);

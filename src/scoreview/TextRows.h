@@ -1,20 +1,21 @@
 /// The rows of text that run along with the notes. `note` and `chord` are the schedulers' cursors.
 #pragma once
 
+#include "engine/View.h"
 #include "scoreview/NoteState.h"
 
 namespace sonavo {
 
-void DrawChordSymbols(int chord);
+void DrawChordSymbols(const ViewRec& view, int chord);
 
 /// The accent above each chord that has a dynamic.
-void DrawChordMarks(int chord);
+void DrawChordMarks(const ViewRec& view, int chord);
 
-void DrawLyrics(int note, InkEnum ink = InkEnum::live);
+void DrawLyrics(const ViewRec& view, int note, InkEnum ink = InkEnum::live);
 
 /// While `ShowCountingHints` is on: every beat, and the syllables between the beats on which a note starts.
-void DrawCountingSyllables();
+void DrawCountingSyllables(const ViewRec& view);
 
-void DrawNoteLabels(int note, InkEnum ink = InkEnum::live);
+void DrawNoteLabels(const ViewRec& view, int note, InkEnum ink = InkEnum::live);
 
 }  // namespace sonavo

@@ -7,7 +7,6 @@
 #include "engine/Judge.h"
 #include "engine/Options.h"
 #include "engine/Timeline.h"
-#include "engine/View.h"
 #include "platform/Drawing.h"
 #include "scoreview/Feedback.h"
 #include "scoreview/VisibleNotes.h"
@@ -22,9 +21,9 @@ constexpr double markWidth = 2;
 std::vector<std::pair<Color, std::vector<Point>>> Marks;
 
 /// An early mark of the first note in view would stand over the tempo.
-void DrawMark(Color color, double timeMs, int spacingMs, int bottom, int top) {
-    const double x = TimeToX(timeMs, spacingMs) + 1;
-    if (x < View.NotesStartX) return;
+void DrawMark(const ViewRec& view, Color color, double timeMs, int spacingMs, int bottom, int top) {
+    const double x = TimeToX(view, timeMs, spacingMs) + 1;
+    if (x < view.NotesStartX) return;
     auto same = std::ranges::find(Marks, color, &std::pair<Color, std::vector<Point>>::first);
     if (same == Marks.end()) same = Marks.insert(Marks.end(), {color, {}});
     same->second.insert(same->second.end(), {{x, bottom}, {x, top}});
@@ -42,7 +41,7 @@ int SpacingAt(int index, double timeMs) {
     return Tables.Notes[index > 0 && timeMs < DueMs(index) ? index - 1 : index].SpacingMs;
 }
 
-void DrawMarksInWindow(int index, double onsetMs) {
+void DrawMarksInWindow(const ViewRec& view, int index, double onsetMs) {
     const NoteRec& note = Tables.Notes[index];
     const bool quietMiddle = note.MiddlePeak < audiblePeak;
     const bool loudMiddle = note.MiddlePeak > audiblePeak;
@@ -57,38 +56,38 @@ void DrawMarksInWindow(int index, double onsetMs) {
         }
     }
     const int spacingMs = SpacingAt(index, onsetMs);
-    DrawMark(loudMiddle ? spoiledColor : color, onsetMs, spacingMs, timingMarkBottom, top);
+    DrawMark(view, loudMiddle ? spoiledColor : color, onsetMs, spacingMs, timingMarkBottom, top);
 
     const bool close = std::abs(onsetMs - DueMs(index)) < ToleranceMs() / 2.0;
     // The first note, once the song has gone on, counts as loud from the threshold itself.
     const bool firstPassed = index == 0 && Timeline.CurrentNote > 0;
     const bool loudOnset = note.OnsetPeak > audiblePeak || (firstPassed && note.OnsetPeak == audiblePeak);
     if (close && loudOnset && quietMiddle && !note.IsRest()) {
-        DrawMark(closeColor, onsetMs, spacingMs, top, closeMarkTop);
+        DrawMark(view, closeColor, onsetMs, spacingMs, top, closeMarkTop);
     }
     if (loudMiddle) {
-        DrawMark(loudMiddleColor, SamplesToMs(note.MiddlePeakSample), note.SpacingMs, timingMarkBottom,
+        DrawMark(view, loudMiddleColor, SamplesToMs(note.MiddlePeakSample), note.SpacingMs, timingMarkBottom,
                  PeakY(note.MiddlePeak));
     }
 }
 
-void DrawMarksOf(int index) {
+void DrawMarksOf(const ViewRec& view, int index) {
     const NoteRec& note = Tables.Notes[index];
     const double onsetMs = SamplesToMs(note.OnsetPeakSample);
     const bool early = onsetMs < DueMs(index) - ToleranceMs();
     const bool late = onsetMs > DueMs(index) + ToleranceMs();
-    if (!early && !late) return DrawMarksInWindow(index, onsetMs);
-    DrawMark(early ? earlyColor : lateColor, onsetMs, SpacingAt(index, onsetMs), timingMarkBottom,
+    if (!early && !late) return DrawMarksInWindow(view, index, onsetMs);
+    DrawMark(view, early ? earlyColor : lateColor, onsetMs, SpacingAt(index, onsetMs), timingMarkBottom,
              PeakY(note.OnsetPeak));
 }
 
 }  // namespace
 
-void DrawTimingWindows() {
+void DrawTimingWindows(const ViewRec& view) {
     if (!Options.ShowOnBeatHints) return;
     Marks.clear();
     for (int index = 0; index <= Timeline.CurrentNote && index <= Tables.NoteCount; ++index) {
-        if (Tables.Notes[index].PlayedAtMs >= View.Scroll.ViewStartMs) DrawMarksOf(index);
+        if (Tables.Notes[index].PlayedAtMs >= view.Scroll.ViewStartMs) DrawMarksOf(view, index);
     }
     for (const auto& [color, ends] : Marks) {
         SetColor(color);

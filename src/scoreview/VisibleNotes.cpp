@@ -28,37 +28,38 @@ NoteStateEnum ShownState(const NoteRec& entry, int index, int current, InkEnum i
 
 }  // namespace
 
-float TimeToX(double timeMs, int spacingMs) {
-    return static_cast<float>(timeMs + spacingMs - View.Scroll.ViewOffsetMs) * View.PxPerMs +
-           static_cast<float>(View.NotesStartX);
+float TimeToX(const ViewRec& view, double timeMs, int spacingMs) {
+    return static_cast<float>(timeMs + spacingMs - view.Scroll.ViewOffsetMs) * view.PxPerMs +
+           static_cast<float>(view.NotesStartX);
 }
 
-bool IsBeyondView(int timeMs, int spacingMs) {
-    return timeMs >= View.Scroll.ViewStartMs + View.ViewSpanMs || TimeToX(timeMs, spacingMs) > windowWidth + signReach;
+bool IsBeyondView(const ViewRec& view, int timeMs, int spacingMs) {
+    return timeMs >= view.Scroll.ViewStartMs + view.ViewSpanMs ||
+           TimeToX(view, timeMs, spacingMs) > windowWidth + signReach;
 }
 
 int NoteTimeMs(const NoteRec& note) {
     return note.PlayedAtMs == notPlayed ? note.StartMs + Timeline.TimeShiftMs : note.PlayedAtMs;
 }
 
-int NoteX(const NoteRec& note) { return Nearest(TimeToX(NoteTimeMs(note), note.SpacingMs)); }
+int NoteX(const ViewRec& view, const NoteRec& note) { return Nearest(TimeToX(view, NoteTimeMs(note), note.SpacingMs)); }
 
 int StaffY(int staffPos) { return staffPos + staffOriginY; }
 
 int StruckLast(int cursor) { return std::max(cursor - 1, 0); }
 
-bool IsBeforeNotes(double x) { return x < View.NotesStartX - firstNoteRounding; }
+bool IsBeforeNotes(const ViewRec& view, double x) { return x < view.NotesStartX - firstNoteRounding; }
 
 bool IsConcealed(int note) {
     return note < Tables.NoteCount && Tables.Notes[note].Hidden && note >= Timeline.CurrentNote;
 }
 
-bool IsNoteInView(int note) {
+bool IsNoteInView(const ViewRec& view, int note) {
     const NoteRec& entry = Tables.Notes[note];
     const int timeMs = NoteTimeMs(entry);
-    if (note < Timeline.CurrentNote && timeMs < View.Scroll.ViewStartMs) return false;
-    if (note > Timeline.CurrentNote && IsBeyondView(timeMs, entry.SpacingMs)) return false;
-    return !IsBeforeNotes(NoteX(entry));
+    if (note < Timeline.CurrentNote && timeMs < view.Scroll.ViewStartMs) return false;
+    if (note > Timeline.CurrentNote && IsBeyondView(view, timeMs, entry.SpacingMs)) return false;
+    return !IsBeforeNotes(view, NoteX(view, entry));
 }
 
 int WithNoteMs(int note, int plannedMs) {
@@ -76,29 +77,30 @@ NoteStateEnum StateOf(int index, int current) {
     return index < current ? NoteStateEnum::past : NoteStateEnum::future;
 }
 
-std::vector<VisibleNoteRec> VisibleNotes(int current, InkEnum ink) {
+std::vector<VisibleNoteRec> VisibleNotes(const ViewRec& view, int current, InkEnum ink) {
     std::vector<VisibleNoteRec> visible;
     for (int index = 0; index < Tables.NoteCount; ++index) {
         const NoteRec& entry = Tables.Notes[index];
-        if (index < current && NoteTimeMs(entry) < View.Scroll.ViewStartMs) continue;
-        if (index > current && IsBeyondView(NoteTimeMs(entry), entry.SpacingMs)) break;
-        if (IsBeforeNotes(NoteX(entry))) continue;
-        visible.push_back({entry, index, NoteX(entry), StaffY(entry.StaffPos), ShownState(entry, index, current, ink),
-                           IsConcealed(index)});
+        if (index < current && NoteTimeMs(entry) < view.Scroll.ViewStartMs) continue;
+        if (index > current && IsBeyondView(view, NoteTimeMs(entry), entry.SpacingMs)) break;
+        const int x = NoteX(view, entry);
+        if (IsBeforeNotes(view, x)) continue;
+        visible.push_back(
+            {entry, index, x, StaffY(entry.StaffPos), ShownState(entry, index, current, ink), IsConcealed(index)});
     }
     return visible;
 }
 
-std::vector<VisibleNoteRec> VisibleChords(int current) {
+std::vector<VisibleNoteRec> VisibleChords(const ViewRec& view, int current) {
     std::vector<VisibleNoteRec> visible;
     for (int index = 0; index < Tables.ChordCount; ++index) {
         const NoteRec& chord = Tables.Chords[index];
         const int note = NoteUnderChord(chord);
         const int timeMs = note < 0 ? NoteTimeMs(chord) : WithNoteMs(note, chord.StartMs);
-        if (index > current && IsBeyondView(timeMs, chord.SpacingMs)) break;
-        if (note >= 0 ? !IsNoteInView(note) : timeMs < View.Scroll.ViewStartMs) continue;
-        const int x = Nearest(TimeToX(timeMs, chord.SpacingMs));
-        if (IsBeforeNotes(x)) continue;
+        if (index > current && IsBeyondView(view, timeMs, chord.SpacingMs)) break;
+        if (note >= 0 ? !IsNoteInView(view, note) : timeMs < view.Scroll.ViewStartMs) continue;
+        const int x = Nearest(TimeToX(view, timeMs, chord.SpacingMs));
+        if (IsBeforeNotes(view, x)) continue;
         visible.push_back({chord, index, x, StaffY(chord.StaffPos), ShownState(chord, index, current, InkEnum::live),
                            note >= 0 && IsConcealed(note)});
     }

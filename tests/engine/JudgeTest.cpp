@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "base/Rounding.h"
 #include "engine/Judge.h"
 #include "engine/Options.h"
@@ -115,6 +117,29 @@ TEST(Judge, ATakeEndsAtItsLastTickAndCannotBeDrivenPastIt) {
     EXPECT_EQ(Timeline.TickIndex, lastTakeTick);
     AdvanceTick();  // the relax phase's last tick still has its entry
     EXPECT_EXIT(AdvanceTick(), testing::ExitedWithCode(5003 % 250), "");
+}
+
+TEST(Take, AWindowShownAgainIsTheOneItsTickHadAndTheAnalysisGoesOnUntouched) {
+    SetTestSong({{pitchA4, 64}});
+    // A leap, so that the window shown again has another period than the last one analysed.
+    constexpr double leapMs = 1000;
+    const auto sound = [low = Steady(pitchA4 - 12), high = Steady(pitchA4)](double timeMs) {
+        return timeMs < leapMs ? low(timeMs) : high(timeMs);
+    };
+    Perform(sound, leapMs / 2);
+    const int tick = Timeline.TickIndex;
+    const auto smoothed = Analysis.SmoothedWindow;
+    const auto marks = Analysis.PitchEventMarks;
+
+    Perform(sound, 3 * leapMs);
+    ASSERT_GT(Analysis.PreviousPeriod, 0);
+    const auto analysed = std::make_unique<AnalysisRec>(Analysis);
+    ShowTakeWindow(tick);
+    EXPECT_TRUE(Analysis.SmoothedWindow == smoothed);
+    EXPECT_TRUE(Analysis.PitchEventMarks == marks);
+    analysed->SmoothedWindow = smoothed;
+    analysed->PitchEventMarks = marks;
+    EXPECT_TRUE(Analysis == *analysed);
 }
 
 TEST(Scroll, KeepsTheMusicInViewAtAnyTempo) {

@@ -112,7 +112,7 @@ TEST_F(FeedbackTest, TheReplayColoursTheTraceByItsOwnVerdicts) {
 
 TEST_F(FeedbackTest, EachViewShowsItsOwnLayers) {
     struct CaseRec {
-        void (*Composer)(int, int, int);
+        Composer Compose;
         bool Take;
         bool HeaderAndScores;
     };
@@ -121,10 +121,10 @@ TEST_F(FeedbackTest, EachViewShowsItsOwnLayers) {
         {DrawExerciseScorePlain, false, true}, {DrawScorePreview, false, true},
     };
     Show("A4");
-    for (const CaseRec& view : cases) Draw(view.Composer);  // Before the first tick.
+    for (const CaseRec& view : cases) Draw(view.Compose);  // Before the first tick.
     SingUntil(1000);
     for (const CaseRec& view : cases) {
-        Draw(view.Composer);
+        Draw(view.Compose);
         EXPECT_EQ(!TraceDots().empty(), view.Take);
         EXPECT_EQ(Text("f= 440 Hz").has_value(), view.Take);
         EXPECT_EQ(Text("Title:   Scale").has_value(), view.HeaderAndScores);

@@ -87,7 +87,7 @@ TEST_F(NotationTest, EveryStemEndsInItsBeam) {
         Show(group);
         Draw(DrawScorePreview);
         for (int index = 0; index < Tables.NoteCount; ++index) {
-            const int x = NoteX(Tables.Notes[index]);
+            const int x = NoteX(View, Tables.Notes[index]);
             double stemTop = StaffY(Tables.Notes[index].StaffPos) + 29;
             for (const Rect& stem : Places(ForState(StemTextures, future))) {
                 if (stem.X1 == x - 2 && stem.Y1 == stemTop) stemTop = stem.Y2;
@@ -126,8 +126,8 @@ TEST_F(NotationTest, ABeamJoinsNotesAndPassesOverRestsBetweenThem) {
             continue;
         }
         const auto [left, right] = std::ranges::minmax(beamCorners, {}, &Point::X);
-        EXPECT_EQ(left.X, NoteX(Tables.Notes[group.FirstNote]) + 25);
-        EXPECT_EQ(right.X, NoteX(Tables.Notes[group.LastNote]) + 27);
+        EXPECT_EQ(left.X, NoteX(View, Tables.Notes[group.FirstNote]) + 25);
+        EXPECT_EQ(right.X, NoteX(View, Tables.Notes[group.LastNote]) + 27);
         const auto [low, high] = std::ranges::minmax(beamCorners, {}, &Point::Y);
         for (int index = group.FirstNote; index <= group.LastNote; ++index) {
             const bool rest = Tables.Notes[index].IsRest();
@@ -286,16 +286,47 @@ TEST_F(NotationTest, ABlindExerciseKeepsBarsAndWords) {
 
 TEST_F(NotationTest, AnExampleFitsBetweenItsEndsAndLeavesTheViewAlone) {
     Show("AAA|AAA|AAA");
-    const float scale = View.PxPerMs;
-    DrawSongScore(600, 1200, 1200);
+    const ViewRec before = View;
+    DrawSongScore(View, 600, 1200, 1200);
     SwapBuffers();
 
     const auto notes = Places(Glyph(16));
     ASSERT_THAT(notes, SizeIs(9));
     EXPECT_EQ(notes.front().X1, 748);
     EXPECT_LT(notes.back().X1 + 29, windowWidth);
-    EXPECT_EQ(View.NotesStartX, 150);
-    EXPECT_EQ(View.PxPerMs, scale);
+    EXPECT_TRUE(View == before);
+}
+
+TEST_F(NotationTest, AComposerDrawsTheViewItIsHanded) {
+    Show("AAA|AAA");
+    Draw(DrawScorePreview);
+    const auto heads = Places(Glyph(16));
+    const auto bars = UprightsFrom(480);
+    const ViewRec before = View;
+    const auto drawHanded = [](const ViewRec& view) {
+        DrawScorePreview(view, 0, 0, 0);
+        SwapBuffers();
+    };
+
+    ViewRec shifted = View;
+    shifted.NotesStartX += 100;
+    drawHanded(shifted);
+    const auto shiftedHeads = Places(Glyph(16));
+    ASSERT_THAT(shiftedHeads, SizeIs(heads.size()));
+    for (std::size_t index = 0; index < heads.size(); ++index) EXPECT_EQ(shiftedHeads[index].X1, heads[index].X1 + 100);
+    const auto shiftedBars = UprightsFrom(480);
+    ASSERT_THAT(shiftedBars, SizeIs(bars.size()));
+    for (std::size_t index = 0; index < bars.size(); ++index) {
+        EXPECT_EQ(shiftedBars[index].Points[0].X, bars[index].Points[0].X + 100);
+    }
+
+    ViewRec narrow = View;
+    narrow.PxPerMs /= 2;
+    drawHanded(narrow);
+    const auto narrowHeads = Places(Glyph(16));
+    ASSERT_THAT(narrowHeads, SizeIs(heads.size()));
+    EXPECT_NEAR(narrowHeads.back().X1 - narrowHeads.front().X1, (heads.back().X1 - heads.front().X1) / 2, 1);
+    EXPECT_TRUE(View == before);
 }
 
 }  // namespace

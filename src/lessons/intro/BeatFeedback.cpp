@@ -31,7 +31,7 @@ std::optional<BeatResultEnum> BeatResult;
 int ShownNote = 0;
 
 int TimeX(double msAfterNote, int note = ShownNote) {
-    return Nearest(TimeToX(Tables.Notes[note].StartMs + msAfterNote, Tables.Notes[note].SpacingMs)) + 1;
+    return Nearest(TimeToX(View, Tables.Notes[note].StartMs + msAfterNote, Tables.Notes[note].SpacingMs)) + 1;
 }
 
 void Mark(Color color, double msAfterNote, int bottom = timingMarkBottom, int top = markTop) {
@@ -52,13 +52,13 @@ void PointOutFault() {
 /// The learner's curve, flat where it should have been: between the second note and the third.
 void DrawQuietGap() {
     DrawPlainNotes();
-    DrawCountCurve();
-    DrawCountingSyllables();
+    DrawCountCurve(View);
+    DrawCountingSyllables(View);
     const TickArray<int> peaks = Analysis.TickPeak;
     for (int tick = 0; tick <= Timeline.TickIndex; ++tick) {
         if (NoteAt(Analysis.TickTimeMs[tick]) == 1) Analysis.TickPeak[tick] = 2 * peakPerPixel;
     }
-    DrawLoudnessCurve();
+    DrawLoudnessCurve(View);
     Analysis.TickPeak = peaks;
     DrawRing(ringGap, 195, 580);
 }
@@ -76,8 +76,8 @@ void RingAccentedWords() {
 /// The zigzag is left out, since it would run through the loud syllables.
 void DrawKingsLine() {
     DrawPlainNotes();
-    DrawBeamsAndStems();
-    DrawLoudnessCurve();
+    DrawBeamsAndStems(View);
+    DrawLoudnessCurve(View);
 }
 
 void DrawRock() { DrawNowPlaying(pictureRock, illustrationPlace, "\"Rooftop Rock\" by Purrin and the Whiskers"); }
@@ -113,7 +113,7 @@ constexpr DirectionRec beatAndRhythm[] = {
     {9594, 9843, [] { DrawNowPlaying(pictureKing, illustrationPlace, "\"No Time for a Nap\" by King Mirvak"); }},
     {9935, 9935, LoadRhythmDemoScore},
     {9935, 10809, DrawKingsLine},
-    {10015, 10582, [] { DrawLyrics(0); }},
+    {10015, 10582, [] { DrawLyrics(View, 0); }},
     {10015, 10047, [] { DrawRing(ringCurve, 145, 612); }},
     {10048, 10098, [] { DrawRing(ringWide, 100, 250); }},
     {10099, 10155, [] { DrawRing(ringCurve, 145, 612); }},

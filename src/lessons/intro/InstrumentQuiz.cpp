@@ -47,8 +47,8 @@ WidgetRec InstrumentButtons[] = {
 void DrawMelody() {
     DrawEmptyStaves();
     DrawWrittenSong();
-    DrawLyrics(0);
-    DrawScores();
+    DrawLyrics(View, 0);
+    DrawScores(View);
 }
 
 void RingLedgerLines() {

@@ -49,30 +49,30 @@ void DrawSong() {
     DrawStaffLines();
     DrawClefs();
     // The time signature is introduced with the waltz.
-    if (Run->IsWaltz) DrawTimeSignature();
+    if (Run->IsWaltz) DrawTimeSignature(View);
     DrawWrittenSong();
 }
 
 void DrawCountOff() {
     BeginPage(std::string(Run->Title) + " (Bar count off)", besideScores);
     DrawSong();
-    DrawMetronome(MetronomeStep());
-    if (Run->IsWaltz) DrawSingleScore(Run->Points);
+    DrawMetronome(View, MetronomeStep());
+    if (Run->IsWaltz) DrawSingleScore(View, Run->Points);
     EndPage(iconCountOff, "Get in Sync with the beat", NavigationEnum::buttonsOnly);
 }
 
 void DrawRun() {
     BeginPage(Run->Title, besideScores);
-    DrawScrollMarker();
+    DrawScrollMarker(View);
     DrawSong();
     DrawTempo();
     DrawNowBar();
-    DrawLoudnessCurve();
-    DrawTimingWindows();
+    DrawLoudnessCurve(View);
+    DrawTimingWindows(View);
     DrawIllustration(pictureMicrophone, {1010, 110});
-    DrawCatFigure();
+    DrawCatFigure(View);
     DrawOscilloscope();
-    DrawSingleScore(Run->Points);
+    DrawSingleScore(View, Run->Points);
     DrawSlownessNotice();
     EndPage(Run->Icon, Run->Message, NavigationEnum::buttonsOnly);
 }
@@ -91,7 +91,7 @@ void Invite(const RunRec& run) {
     Run = &run;
     BeginPage(IntroductionTitle(), besideScores);
     DrawSong();
-    DrawScores();
+    DrawScores(View);
     EndPage(run.Icon, run.Invitation, NavigationEnum::buttonsOnly);
 
     if (FrameClock.FrameStartTime <= LastCountOffMs + countOffPauseMs) return;

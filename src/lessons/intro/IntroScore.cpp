@@ -14,36 +14,36 @@ namespace sonavo {
 void DrawPlainNotes() {
     DrawStaffLines();
     DrawClefs();
-    DrawNoteHeads();
+    DrawNoteHeads(View);
 }
 
 void DrawOnBeatScore() {
     DrawPlainNotes();
-    DrawCountCurve();
-    DrawLoudnessCurve();
-    DrawTimingWindows();
-    DrawSingleScore(ScoreLineEnum::onBeat);
+    DrawCountCurve(View);
+    DrawLoudnessCurve(View);
+    DrawTimingWindows(View);
+    DrawSingleScore(View, ScoreLineEnum::onBeat);
 }
 
 void DrawCountedNotes() {
     DrawPlainNotes();
-    DrawCountingSyllables();
-    DrawDecorations(0);
+    DrawCountingSyllables(View);
+    DrawDecorations(View, 0);
 }
 
 void DrawLoudnessScore() {
     DrawCountedNotes();
-    DrawTimeSignature();
-    DrawCountCurve();
-    DrawLoudnessCurve();
-    DrawSingleScore(ScoreLineEnum::loudness);
+    DrawTimeSignature(View);
+    DrawCountCurve(View);
+    DrawLoudnessCurve(View);
+    DrawSingleScore(View, ScoreLineEnum::loudness);
 }
 
 void DrawWrittenSong() {
-    DrawCountingSyllables();
-    DrawNotes(Timeline.MelodyCursor);
-    DrawBarLines(Timeline.MelodyCursor);
-    DrawSelectionBand();
+    DrawCountingSyllables(View);
+    DrawNotes(View, Timeline.MelodyCursor);
+    DrawBarLines(View, Timeline.MelodyCursor);
+    DrawSelectionBand(View);
 }
 
 void DrawCurveMark(Color color, double x, double bottom, double top) {

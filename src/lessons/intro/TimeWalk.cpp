@@ -100,7 +100,7 @@ constexpr DirectionRec directions[] = {
     {5858, 5887, DrawBeatLines},
     {5687, 5963, [] { DrawZigzag(Glide(floorY, 635, 5873, 5888), Glide(bounceHeight, 35, 5873, 5888)); }},
     {walkFirstStep, walkLastStep, Walk},
-    {5964, 6543, [] { DrawNoteHeads(); }},
+    {5964, 6543, [] { DrawNoteHeads(View); }},
     {5964, 6051, [] { DrawTerm("Quarter Notes", 160, 600); }},
     {6543, 6543, GoToNextTopic},
 };

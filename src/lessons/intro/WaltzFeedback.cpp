@@ -25,7 +25,7 @@ WaltzResultEnum RhythmResult = WaltzResultEnum::passed;
 /// The bar of the loudness curve that is being explained. A take that has passed has both.
 int ShownTick() { return *(ScriptStep < accentWalkStep ? FirstNormalTick() : FirstAccentTick()); }
 
-int TickX(int tick) { return Nearest(TimeToX(Analysis.TickTimeMs[tick], Analysis.TickSpacingMs[tick])) + 1; }
+int TickX(int tick) { return Nearest(TimeToX(View, Analysis.TickTimeMs[tick], Analysis.TickSpacingMs[tick])) + 1; }
 
 /// Clears the curve around the bar, so that the marks stand out.
 void MarkBand(VerdictEnum verdict, double lowPeak, double highPeak) {

@@ -51,10 +51,10 @@ int LoudestClap() {
     return loudest;
 }
 
-int ClapFaultX(const ClapFaultRec& fault) { return Nearest(TimeToX(fault.TimeMs, SpacingAt(fault))); }
+int ClapFaultX(const ClapFaultRec& fault) { return Nearest(TimeToX(View, fault.TimeMs, SpacingAt(fault))); }
 
 void DrawClapFaultMarker(const ClapFaultRec& fault) {
-    const int x = Nearest(TimeToX(Tables.Notes[fault.Note].StartMs, SpacingAt(fault))) + 3;
+    const int x = Nearest(TimeToX(View, Tables.Notes[fault.Note].StartMs, SpacingAt(fault))) + 3;
     SetColor(white);
     DrawLine({x, 680}, {x, 300}, backdropDepth, 3);
 }

@@ -18,14 +18,14 @@ void DrawEmptyStaves() {
     DrawStaffLines();
     DrawClefs();
     DrawKeySignature();
-    DrawTimeSignature();
+    DrawTimeSignature(View);
 }
 
 void DrawNowBar() {
     // It ends at the rule above the message bar, whose texts it would otherwise cross.
     constexpr int bottom = 101;
-    DrawPlayHead(FrameClock.CaptureClockMs, Timeline.MelodyCursor, bottom, 6);
-    DrawCountCurve();
+    DrawPlayHead(View, FrameClock.CaptureClockMs, Timeline.MelodyCursor, bottom, 6);
+    DrawCountCurve(View);
 }
 
 void DrawTwoSecondScale(int elapsedMs, Point offset) {

@@ -72,7 +72,7 @@ void SayVerdict(int firstStep, CueTable noFault, int skipTo) {
 /// Behind the talking Purrin, the take stands without the conducting one.
 void DrawTake() {
     Options.ShowCatFigure = false;
-    DrawNoteLengthScore(TakeEndMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+    DrawNoteLengthScore(View, TakeEndMs, Timeline.MelodyCursor, Timeline.ChordCursor);
 }
 
 void ShowPiece(PieceRec (*piece)(), bool counting = true) {

@@ -162,7 +162,7 @@ void EnterClapping(ArrivalEnum) {
 
 void DisplayClappingResult() {
     if (!ShowingTake) return;
-    DrawNoteLengthScore(TakeEndMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+    DrawNoteLengthScore(View, TakeEndMs, Timeline.MelodyCursor, Timeline.ChordCursor);
     DrawHeading("See Feedback: " + std::string(LessonTopicName()), {.TitleX = 30, .RuleLeft = 25, .RuleRight = 1065});
     EndPage(iconInformation, "See Notes and Pitch Curve", NavigationEnum::boxed, DrawMessageBarNarrow);
     if (ScriptStep >= resultSteps) GoToNextTopic();

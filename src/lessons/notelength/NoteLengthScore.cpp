@@ -49,11 +49,11 @@ void DrawTimeScale(int elapsedMs) {
 void DrawPiece() {
     DrawEmptyStaves();
     DrawTempo();
-    if (Scene.Counting) DrawCountingSyllables();
-    DrawNotes(Timeline.MelodyCursor);
-    DrawBarLines(Timeline.MelodyCursor);
+    if (Scene.Counting) DrawCountingSyllables(View);
+    DrawNotes(View, Timeline.MelodyCursor);
+    DrawBarLines(View, Timeline.MelodyCursor);
     DrawPieceDurationBars();
-    if (Scene.Lyrics) DrawLyrics(Timeline.MelodyCursor);
+    if (Scene.Lyrics) DrawLyrics(View, Timeline.MelodyCursor);
     SetColor(sceneOrange);
     DrawLine({View.NotesStartX + 1, 620}, {1103, 620}, backdropDepth);
 }
@@ -62,29 +62,29 @@ void DrawCountOff() {
     const std::string title =
         Demo.CountOffTitle.empty() ? std::string(Demo.Title) + " Count Off" : std::string(Demo.CountOffTitle);
     BeginPage(title, indentedHeading);
-    DrawSelectionBand();
+    DrawSelectionBand(View);
     DrawPiece();
     // The clock of the count-off is not the piece's.
     DrawTimeScale(0);
     DrawDemoFigure(std::nullopt);
-    DrawMetronome(MetronomeStep());
+    DrawMetronome(View, MetronomeStep());
     EndPage(iconCountOff, "Get in Sync with the beat");
 }
 
 void DrawRun() {
     BeginPage(Demo.Title, indentedHeading);
-    DrawScrollMarker();
-    DrawSelectionBand();
+    DrawScrollMarker(View);
+    DrawSelectionBand(View);
     DrawPiece();
     DrawNowBar();
     DrawTimeScale(FrameClock.CaptureClockMs);
     DrawDemoFigure(FrameClock.CaptureClockMs);
     if (Demo.Clapping) {
-        DrawLoudnessCurve();
-        DrawTimingWindows();
+        DrawLoudnessCurve(View);
+        DrawTimingWindows(View);
         DrawOscilloscope();
     }
-    DrawCatFigure();
+    DrawCatFigure(View);
     DrawSlownessNotice();
     EndPage(Demo.Icon, Demo.Message);
 }

@@ -111,12 +111,12 @@ constexpr int farmOnBeat[] = {0, 2, 3, 5, 6, 8, 10, 11};
 constexpr int farmOffBeat[] = {1, 4, 7, 9};
 constexpr int farmQuarters[] = {2, 5, 10, 11};
 
-int HeadX(int note) { return NoteX(Tables.Notes[note]) + headCentre; }
+int HeadX(int note) { return NoteX(View, Tables.Notes[note]) + headCentre; }
 
 /// Where the "and" of a quarter falls: half a beat after the quarter starts.
 int AndX(int note) {
     const NoteRec& quarterNote = Tables.Notes[note];
-    return Nearest(TimeToX(quarterNote.StartMs + Song.MsPerBeat / 2, quarterNote.SpacingMs)) + headCentre;
+    return Nearest(TimeToX(View, quarterNote.StartMs + Song.MsPerBeat / 2, quarterNote.SpacingMs)) + headCentre;
 }
 
 void PointAt(std::span<const int> notes, ArrowColorEnum color) {

@@ -140,7 +140,7 @@ void EnterTempoQuiz(ArrivalEnum) {
 void DisplayTempoQuiz() {
     BeginPage(quizTitle, indentedHeading);
     DrawPlayedTempoScene();
-    DrawCountCurve();
+    DrawCountCurve(View);
     DrawQuizLabels();
     EndPage(iconListen, quizMessage, NavigationEnum::buttonsOnly);
 }

@@ -30,31 +30,31 @@ void DrawTempoLabel() {
 }
 
 void DrawScore(bool withNotes, int elapsedMs, bool withLyrics = true) {
-    if (TempoView.Counting) DrawSelectionBand();
+    if (TempoView.Counting) DrawSelectionBand(View);
     DrawEmptyStaves();
     DrawTempoLabel();
-    DrawLoudnessBaseLine();
+    DrawLoudnessBaseLine(View);
     if (TempoView.WalkingDistance) DrawTwoSecondScale(elapsedMs);
-    if (TempoView.Counting) DrawCountingSyllables();
-    DrawBarLines(Timeline.MelodyCursor);
-    if (withNotes) DrawNotes(Timeline.MelodyCursor);
-    if (withLyrics && !Options.BlindExercise) DrawLyrics(Timeline.MelodyCursor);
+    if (TempoView.Counting) DrawCountingSyllables(View);
+    DrawBarLines(View, Timeline.MelodyCursor);
+    if (withNotes) DrawNotes(View, Timeline.MelodyCursor);
+    if (withLyrics && !Options.BlindExercise) DrawLyrics(View, Timeline.MelodyCursor);
 }
 
 void DrawCountOff() {
     BeginPage(RunLabels.Title + " Count Off", indentedHeading);
     DrawScore(true, 0);
-    DrawMetronome(MetronomeStep());
+    DrawMetronome(View, MetronomeStep());
     if (RunLabels.DrawButtonLabels) RunLabels.DrawButtonLabels();
     EndPage(iconCountOff, "Get in Sync with the beat");
 }
 
 void DrawRun() {
     BeginPage(RunLabels.Title, indentedHeading);
-    DrawScrollMarker();
+    DrawScrollMarker(View);
     DrawTempoScene();
     if (TempoView.NowBar) DrawNowBar();
-    DrawCatFigure();
+    DrawCatFigure(View);
     DrawSlownessNotice();
     if (RunLabels.DrawButtonLabels) RunLabels.DrawButtonLabels();
     EndPage(RunLabels.Icon, RunLabels.Message);

@@ -118,7 +118,7 @@ void FinishFrame(MessageIconEnum icon, std::string_view title) {
 }
 
 void DrawSingFrame() {
-    DrawExerciseScore(FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+    DrawExerciseScore(View, FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
     const int count = Timeline.CurrentPartLast - Timeline.CurrentPartFirst + 1;
     if (Song.ExerciseType == ExerciseTypeEnum::Rhythm) {
         FinishFrame(iconClap, "Clap " + std::to_string(count) + " notes");
@@ -160,14 +160,14 @@ void BeginSong() {
 }
 
 void DrawPreviewFrame() {
-    DrawScorePreview(0, 0, 0);
+    DrawScorePreview(View, 0, 0, 0);
     DrawWidget(ExerciseStopButton);
     EndFrame();
 }
 
 void DrawCountOffFrame() {
-    DrawScorePreview(0, 0, 0);
-    DrawMetronome(MetronomeStep());
+    DrawScorePreview(View, 0, 0, 0);
+    DrawMetronome(View, MetronomeStep());
     FinishFrame(iconCountOff, "Synchronize with beat,imagine note");
 }
 
@@ -184,7 +184,7 @@ void RunWarmUp() {
     if (keepsUp || ExerciseRun.FramesInState >= mostWarmUpFrames) {
         return Options.CountOff == CountOffEnum::NoCountOff ? BeginSong() : BeginCounting();
     }
-    DrawScorePreview(0, 0, 0);
+    DrawScorePreview(View, 0, 0, 0);
     FinishFrame(iconRelax, "Relax ");
 }
 
@@ -196,8 +196,8 @@ void RunListenTick() {
     if (Timeline.TickIndex + 1 >= lastTakeTick) return BeginRelaxing();
     PassAssistanceTick();
     if (!FrameIsLate()) {
-        DrawExerciseScorePlain(FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
-        DrawCatFigureMirrored();
+        DrawExerciseScorePlain(View, FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+        DrawCatFigureMirrored(View);
         FinishFrame(iconListen, AssistanceTitle());
     }
     if (!AssistanceIsOver()) return;
@@ -236,7 +236,7 @@ void RunSingTick() {
 }
 
 void RunRelaxFrame() {
-    DrawExerciseScore(FrameClock.CaptureClockMs, Timeline.MelodyCursor + 1, Timeline.ChordCursor);
+    DrawExerciseScore(View, FrameClock.CaptureClockMs, Timeline.MelodyCursor + 1, Timeline.ChordCursor);
     FinishFrame(iconRelax, "Relax ");
     if (ExerciseRun.FramesInState >= relaxFrames) CurrentScreen = screenScoreOverview;
 }

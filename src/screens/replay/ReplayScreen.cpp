@@ -103,21 +103,21 @@ void DrawReplayControls() {
 }
 
 void DrawReplayFrame() {
-    DrawReplayScore(FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+    DrawReplayScore(View, FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
     DrawReplayControls();
     DrawMessageBarNarrow(iconAnalyze, "Analyze your performance -> learn");
     EndFrame();
 }
 
 void DrawPreviewFrame() {
-    DrawScorePreview(0, 0, 0);
+    DrawScorePreview(View, 0, 0, 0);
     DrawReplayControls();
     EndFrame();
 }
 
 void DrawCountOffFrame() {
-    DrawScorePreview(0, 0, 0);
-    DrawMetronome(MetronomeStep());
+    DrawScorePreview(View, 0, 0, 0);
+    DrawMetronome(View, MetronomeStep());
     DrawReplayControls();
     DrawMessageBarNarrow(iconCountOff, "Prepare for listening to the replay");
     EndFrame();
