@@ -8,6 +8,14 @@
 
 namespace sonavo {
 
+void LessonTest::SetUp() {
+    scripted::RoomSound = {};
+    scripted::FrameCostMs = 1;
+    scripted::PlugMicrophone(true);
+    scripted::PlayedSounds.clear();
+    StartAtLessonList();
+}
+
 void LessonTest::OpenLesson(ScreenEnum lesson) {
     CurrentScreen = lesson;
     WaitForText("Please wait: Initializing");
