@@ -10,8 +10,10 @@
 #include "base/Paths.h"
 #include "frame/Capture.h"
 #include "frame/FrameClock.h"
+#include "frame/PopupMenu.h"
 #include "frame/ScreenDriver.h"
 #include "frame/SoundBank.h"
+#include "frame/TextEdit.h"
 #include "platform/Speakers.h"
 
 namespace sonavo {
@@ -56,6 +58,9 @@ void OpenSoundDevices() {
 
 /// A second start in the same process inherits nothing from the first.
 void SetStaticDefaults() {
+    KeyboardFocus = {};
+    ResetPopupMenu();
+    ResetTextEdit();
     ResetScreenVisit();
     ResetScreenDriver();
     ResetMessageBar();

@@ -85,7 +85,7 @@ void ChangeTopic(TopicChangeRec change, bool repeatFirstStep) {
 /// Whether the tick was a script step.
 bool RunTick() {
     // Return turns the page whatever has been clicked or dismissed.
-    FocusedWidget = LessonState.Loading ? nullptr : &NextPageButton;
+    KeyboardFocus.FocusedWidget = LessonState.Loading ? nullptr : &NextPageButton;
     if (ServeOneAction(Form)) return false;
     if (LessonState.Loading) {
         LessonState.Loading = !StepLoader();

@@ -143,7 +143,7 @@ std::vector<OptionRec> OptionTable(bool replay) {
     // clang-format on
 }
 
-void FocusStartButton() { FocusedWidget = Form.Widgets.front(); }
+void FocusStartButton() { KeyboardFocus.FocusedWidget = Form.Widgets.front(); }
 
 void AddOption(const OptionRec& option, int y) {
     WidgetRec& widget = OptionWidgets.emplace_back(option.Control.Widget);

@@ -64,7 +64,7 @@ void EnterReplayOptions() {
     const bool replayFromScore = Visit.PreviousScreen == screenScoreOverview;
     if (replayFromScore) ResetOptionsForReplay();
     OpenOptionsPage(OptionsForEnum::replay, Form);
-    if (!replayFromScore) FocusedWidget = &ChangeLessonButton;
+    if (!replayFromScore) KeyboardFocus.FocusedWidget = &ChangeLessonButton;
     if (replayFromScore && !ShowExerciseOptions) CurrentScreen = screenReplay;
 }
 
