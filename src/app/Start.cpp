@@ -14,6 +14,10 @@
 #include "frame/ScreenDriver.h"
 #include "frame/SoundBank.h"
 #include "frame/TextEdit.h"
+#include "lessons/intro/IntroLesson.h"
+#include "lessons/narration/Lesson.h"
+#include "lessons/notelength/NoteLengthLesson.h"
+#include "lessons/tempo/TempoLesson.h"
 #include "platform/Speakers.h"
 
 namespace sonavo {
@@ -64,6 +68,10 @@ void SetStaticDefaults() {
     ResetScreenVisit();
     ResetScreenDriver();
     ResetMessageBar();
+    ResetNarration();
+    ResetGeneralIntro();
+    ResetTempoIntro();
+    ResetNoteLengthIntro();
     // The last start's buffers may still be attached to its sources, which the new ones know nothing of.
     SoundBuffers = {};
 }

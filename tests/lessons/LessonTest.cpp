@@ -23,9 +23,9 @@ void LessonTest::OpenLesson(ScreenEnum lesson) {
 }
 
 void LessonTest::PageTo(int topic) {
-    for (int pages = topic - LessonTopic; pages > 0; --pages) NextPage();
-    for (int pages = LessonTopic - topic; pages > 0; --pages) PreviousPage();
-    ASSERT_EQ(LessonTopic, topic);
+    for (int pages = topic - Narration.LessonTopic; pages > 0; --pages) NextPage();
+    for (int pages = Narration.LessonTopic - topic; pages > 0; --pages) PreviousPage();
+    ASSERT_EQ(Narration.LessonTopic, topic);
 }
 
 int LessonTest::Bookmark() { return GetUserBookmarkLesson(CurrentUserId); }

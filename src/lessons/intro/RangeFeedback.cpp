@@ -7,7 +7,6 @@
 #include "lessons/intro/IntroPieces.h"
 #include "lessons/intro/IntroScript.h"
 #include "lessons/intro/IntroTopics.h"
-#include "lessons/intro/MicrophoneExercises.h"
 #include "lessons/intro/PitchLines.h"
 #include "lessons/intro/TimeWalk.h"
 #include "lessons/narration/Narrator.h"
@@ -29,10 +28,8 @@ constexpr double lineDepth = 10;
 constexpr Color lineColor{0, 0.1, 0.1};
 constexpr Color highlightColor{1, 0, 0.2};
 
-bool Measured = false;
-
 /// The right end of a line that starts to grow at that step.
-int GrownTo(int firstStep) { return std::clamp(30 * (ScriptStep - firstStep), 1, 1023); }
+int GrownTo(int firstStep) { return std::clamp(30 * (Narration.ScriptStep - firstStep), 1, 1023); }
 
 void GrowLines(int first, int last, int firstStep) {
     SetColor(lineColor);
@@ -73,7 +70,7 @@ void MarkMiddleCKey() {
 }
 
 void DrawPiano() {
-    const int frame = std::clamp((ScriptStep - pianoTurnStep) / 2, 0, PianoFrames.Count() - 1);
+    const int frame = std::clamp((Narration.ScriptStep - pianoTurnStep) / 2, 0, PianoFrames.Count() - 1);
     DrawSetPicture(PianoFrames, frame, Point{120, 114}, illustrationDepth);
 }
 
@@ -84,16 +81,16 @@ void GlideNarrator(Point from, Point to, int firstStep, int lastStep) {
 // clang-format off
 constexpr DirectionRec directions[] = {
     {3098, 4304, [] { DrawReferenceLines(); }},
-    {3098, 3101, [] { DrawWaitingBar(ScriptStep - 3098, 4); }},
+    {3098, 3101, [] { DrawWaitingBar(Narration.ScriptStep - 3098, 4); }},
     {3099, 3099, [] { LoadPictures(PianoFrames); }},
     {3100, 3100, [] { LoadPictures(WalkFrames); }},
-    {3101, 3101, [] { ResumeNarrationAt(Measured ? 3103 : pianoTurnStep); }},
+    {3101, 3101, [] { ResumeNarrationAt(IntroProgress.RangeMeasured ? 3103 : pianoTurnStep); }},
 };
 
 constexpr DirectionRec grandStaff[] = {
-    {lowestNoteStep, highestNoteStep - 1, [] { DrawPitchBall(SungRange->Low, lowMarker); }},
-    {3306, 3435, [] { DrawPitchBall(SungRange->Low, lowMarker); }},
-    {highestNoteStep, 3435, [] { DrawPitchBall(SungRange->High, highMarker); }},
+    {lowestNoteStep, highestNoteStep - 1, [] { DrawPitchBall(IntroProgress.SungRange->Low, lowMarker); }},
+    {3306, 3435, [] { DrawPitchBall(IntroProgress.SungRange->Low, lowMarker); }},
+    {highestNoteStep, 3435, [] { DrawPitchBall(IntroProgress.SungRange->High, highMarker); }},
     {3644, 4034, [] { GrowLines(0, 0, 3644); }},
     {3704, 4034, [] { GrowLines(1, 1, 3704); }},
     {3765, 4034, [] { GrowLines(2, lastLine, 3765); }},
@@ -135,34 +132,36 @@ bool TapsKey(const NarrationCueRec& cue) {
 
 void NarrateGrandStaff() {
     PerformDirections(grandStaff);
-    const NarrationCueRec* found = FindCue(GrandStaffCues, ScriptStep);
+    const NarrationCueRec* found = FindCue(GrandStaffCues, Narration.ScriptStep);
     if (!found) return;
     NarrationCueRec cue = *found;
-    if (cue.FirstStep == lowestNoteStep) return PlayCueNaming(cue, SungRange->Low);
-    if (cue.FirstStep == highestNoteStep) return PlayCueNaming(cue, SungRange->High);
+    if (cue.FirstStep == lowestNoteStep) return PlayCueNaming(cue, IntroProgress.SungRange->Low);
+    if (cue.FirstStep == highestNoteStep) return PlayCueNaming(cue, IntroProgress.SungRange->High);
     if (TapsKey(cue)) cue.Figure.Pose = TapPose(cue.FirstStep);
     PlayCue(cue);
 }
 
 std::string_view Title() {
-    if (ScriptStep < 5172) return "Introduction: Understanding Low and high: The Grand Staff";
-    return ScriptStep < 5808 ? "Introduction: Making time visible" : "Introduction: The steady beat";
+    if (Narration.ScriptStep < 5172) return "Introduction: Understanding Low and high: The Grand Staff";
+    return Narration.ScriptStep < 5808 ? "Introduction: Making time visible" : "Introduction: The steady beat";
 }
 
 }  // namespace
 
 void EnterRangeFeedback(ArrivalEnum arrival) {
-    Measured = arrival == ArrivalEnum::byScript;
+    IntroProgress.RangeMeasured = arrival == ArrivalEnum::byScript;
     LoadBeatScore();
 }
 
 void DisplayRangeFeedback() {
-    const bool failed = Measured && (!SungRange || narrowestRange * SungRange->Low > SungRange->High);
+    const bool failed =
+        IntroProgress.RangeMeasured &&
+        (!IntroProgress.SungRange || narrowestRange * IntroProgress.SungRange->Low > IntroProgress.SungRange->High);
     BeginPage(failed ? "Move the ball results: " : Title());
     PerformDirections(directions);
     if (failed) {
-        PlayCuesThenRetry(SungRange ? NarrowRangeCues : NoRangeCues);
-    } else if (ScriptStep < walkFirstStep) {
+        PlayCuesThenRetry(IntroProgress.SungRange ? NarrowRangeCues : NoRangeCues);
+    } else if (Narration.ScriptStep < walkFirstStep) {
         NarrateGrandStaff();
     } else {
         NarrateTimeWalk();

@@ -28,25 +28,17 @@
 namespace sonavo {
 namespace {
 
-/// What Purrin makes of a take. Empty when the topic was reached by a button: the notes then are not the take's.
-struct VerdictRec {
-    bool TooSoft = false;
-    std::optional<ClapFaultRec> Fault;
-};
-
-std::optional<VerdictRec> Verdict;
-
 void Judge(ArrivalEnum arrival) {
-    Verdict.reset();
+    NoteLengthProgress.Verdict.reset();
     if (arrival == ArrivalEnum::byScript) {
-        Verdict = VerdictRec{LoudestClap() < audiblePeak, FindClapFault()};
+        NoteLengthProgress.Verdict = VerdictRec{LoudestClap() < audiblePeak, FindClapFault()};
     } else {
         LoadPiece(ClappingPiece());
-        TakeEndMs = 0;
+        NoteLengthProgress.TakeEndMs = 0;
     }
 }
 
-bool TakeHasFault() { return Verdict && Verdict->Fault; }
+bool TakeHasFault() { return NoteLengthProgress.Verdict && NoteLengthProgress.Verdict->Fault; }
 
 NarrationCueRec From(const NarrationCueRec& cue, int step) {
     NarrationCueRec moved = cue;
@@ -57,13 +49,13 @@ NarrationCueRec From(const NarrationCueRec& cue, int step) {
 
 /// At the first step of the window the learner who came by a button goes on at `skipTo`.
 void SayVerdict(int firstStep, CueTable noFault, int skipTo) {
-    if (!Verdict) {
-        if (ScriptStep == firstStep) JumpToStep(skipTo);
+    if (!NoteLengthProgress.Verdict) {
+        if (Narration.ScriptStep == firstStep) JumpToStep(skipTo);
         return;
     }
-    if (Verdict->TooSoft) return PlayCue(From(ClapsTooSoftCues.front(), firstStep));
-    if (!Verdict->Fault) return PlayCue(From(noFault.front(), firstStep));
-    const ClapFaultRec& fault = *Verdict->Fault;
+    if (NoteLengthProgress.Verdict->TooSoft) return PlayCue(From(ClapsTooSoftCues.front(), firstStep));
+    if (!NoteLengthProgress.Verdict->Fault) return PlayCue(From(noFault.front(), firstStep));
+    const ClapFaultRec& fault = *NoteLengthProgress.Verdict->Fault;
     DrawClapFaultMarker(fault);
     PlayCue(Moved(From(ClapFaultCue(fault.Kind, 0, verdictSteps - 1), firstStep), ClapFaultX(fault)));
 }
@@ -71,7 +63,7 @@ void SayVerdict(int firstStep, CueTable noFault, int skipTo) {
 /// Behind the talking Purrin, the take stands without the conducting one.
 void DrawTake() {
     ShowCatFigure = false;
-    DrawNoteLengthScore(TakeEndMs, MelodyCursor, ChordCursor);
+    DrawNoteLengthScore(NoteLengthProgress.TakeEndMs, MelodyCursor, ChordCursor);
 }
 
 void ShowPiece(PieceRec (*piece)(), bool counting = true) {
@@ -112,14 +104,14 @@ void DrawDoubledHalf(bool withWhole) {
     DrawDurationBracket(366, 530, 2000, pxPerMs);
     if (!withWhole) return;
     Note(whole, 510, 530);
-    DrawDurationBracket(510, 530, 4000, pxPerMs, ScriptStep >= 11274);
+    DrawDurationBracket(510, 530, 4000, pxPerMs, Narration.ScriptStep >= 11274);
     SetColor(magenta);
     DrawTextLarge("Whole Note", 474, 600);
 }
 
 int RedFrom(std::initializer_list<int> steps) {
     int red = 0;
-    for (const int step : steps) red += ScriptStep >= step;
+    for (const int step : steps) red += Narration.ScriptStep >= step;
     return red;
 }
 
@@ -127,10 +119,10 @@ int RedFrom(std::initializer_list<int> steps) {
 void DrawValueRows(int shift = 0) {
     DrawEmptyStaves();
     ValueTreeRec tree{.OriginX = 294.0 - shift, .PxPerMs = pxPerMs, .Rows = {true, true, true, false, false}};
-    if (ScriptStep >= 11333) tree.Red[rowWhole] = 1;
-    tree.Red[rowHalves] = ScriptStep >= 11416 ? 2 : RedFrom({11371, 11391});
-    tree.Red[rowQuarters] = ScriptStep >= 11513 ? 0 : RedFrom({11464, 11474, 11484, 11494});
-    if (ScriptStep >= 11513) tree.Red = {};
+    if (Narration.ScriptStep >= 11333) tree.Red[rowWhole] = 1;
+    tree.Red[rowHalves] = Narration.ScriptStep >= 11416 ? 2 : RedFrom({11371, 11391});
+    tree.Red[rowQuarters] = Narration.ScriptStep >= 11513 ? 0 : RedFrom({11464, 11474, 11484, 11494});
+    if (Narration.ScriptStep >= 11513) tree.Red = {};
     DrawValueTree(tree);
 }
 
@@ -143,7 +135,7 @@ void Hush() { StopSource(SoundSources[sourceMelody]); }
 
 // clang-format off
 constexpr DirectionRec counting[] = {
-    {6710, 6771, [] { DrawWaitingBar(ScriptStep - 6710, 62); }},
+    {6710, 6771, [] { DrawWaitingBar(Narration.ScriptStep - 6710, 62); }},
     {6710, 6710, RestartTickGrid},
     {6711, 6711, [] { JumpToStep(6712); }},
     {6712, 6731, [] { LoadFactorPictures(6732); }},
@@ -174,7 +166,7 @@ constexpr DirectionRec counting[] = {
 };
 
 constexpr DirectionRec longerNotes[] = {
-    {10388, 10547, [] { DrawWaitingBar(ScriptStep - 10388, 160); }},
+    {10388, 10547, [] { DrawWaitingBar(Narration.ScriptStep - 10388, 160); }},
     {10388, 10388, RestartTickGrid},
     {10428, 10428, [] { JumpToStep(10468); }},
     {10468, 10507, [] { LoadFactorPictures(10508); }},
@@ -202,7 +194,7 @@ constexpr DirectionRec longerNotes[] = {
 // clang-format on
 
 void DisplayFeedback(int takeShownUntil, std::span<const DirectionRec> directions, CueTable cues) {
-    if (ScriptStep < takeShownUntil) {
+    if (Narration.ScriptStep < takeShownUntil) {
         DrawTake();
     } else {
         BeginFrame();

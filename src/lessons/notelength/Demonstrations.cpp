@@ -24,9 +24,6 @@ constexpr int resultSteps = 55;
 /// After the half and the whole note have sounded, a moment of quiet before Purrin goes on.
 constexpr int pauseAfterDemoMs = 800;
 
-bool ShowingTake = false;
-int PauseStartMs = 0;
-
 void Demonstrate(const PieceRec& piece, const NoteLengthDemoRec& demo, SceneRec scene = {}) {
     LoadPiece(piece);
     Scene = scene;
@@ -51,7 +48,7 @@ void SoundWholeNote() {
 void BeginPause() {
     StopSource(SoundSources[sourceChords]);
     StopSource(SoundSources[sourceAccompaniment]);
-    PauseStartMs = ElapsedMs();
+    NoteLengthProgress.PauseStartMs = ElapsedMs();
 }
 
 void DemonstrateHeldNotes(const NoteLengthDemoRec& demo, void (*sounds)()) {
@@ -66,13 +63,13 @@ void DemonstrateHeldNotes(const NoteLengthDemoRec& demo, void (*sounds)()) {
 }
 
 void ShowTake() {
-    TakeEndMs = CaptureClockMs;
-    ShowingTake = true;
+    NoteLengthProgress.TakeEndMs = CaptureClockMs;
+    NoteLengthProgress.ShowingTake = true;
 }
 
 // clang-format off
 constexpr DirectionRec opening[] = {
-    {1, openingLoadedStep, [] { DrawWaitingBar(ScriptStep - 1, openingLoadedStep); }},
+    {1, openingLoadedStep, [] { DrawWaitingBar(Narration.ScriptStep - 1, openingLoadedStep); }},
     {2, 2, [] { JumpToStep(openingLoadedStep); }},
     {openingLoadedStep, openingLoadedStep, RestartTickGrid},
     {24, openingRunStep, DrawNoteLengthScene},
@@ -117,7 +114,7 @@ void EnterWholeNoteDemo(ArrivalEnum) {
 }
 
 void DisplayPauseAfterDemo() {
-    if (FrameStartTime >= PauseStartMs + pauseAfterDemoMs) GoToNextTopic();
+    if (FrameStartTime >= NoteLengthProgress.PauseStartMs + pauseAfterDemoMs) GoToNextTopic();
 }
 
 void EnterEighthsDemo(ArrivalEnum) {
@@ -141,7 +138,7 @@ void EnterSixteenthsDemo(ArrivalEnum) {
 }
 
 void EnterClapping(ArrivalEnum) {
-    ShowingTake = false;
+    NoteLengthProgress.ShowingTake = false;
     LoadPiece(ClappingPiece());
     Scene = {};
     BeatClicks = ClickEnum::noClicks;
@@ -155,11 +152,11 @@ void EnterClapping(ArrivalEnum) {
 }
 
 void DisplayClappingResult() {
-    if (!ShowingTake) return;
-    DrawNoteLengthScore(TakeEndMs, MelodyCursor, ChordCursor);
+    if (!NoteLengthProgress.ShowingTake) return;
+    DrawNoteLengthScore(NoteLengthProgress.TakeEndMs, MelodyCursor, ChordCursor);
     DrawHeading("See Feedback: " + std::string(LessonTopicName()), {.TitleX = 30, .RuleLeft = 25, .RuleRight = 1065});
     EndPage(iconInformation, "See Notes and Pitch Curve", NavigationEnum::boxed, DrawMessageBarNarrow);
-    if (ScriptStep >= resultSteps) GoToNextTopic();
+    if (Narration.ScriptStep >= resultSteps) GoToNextTopic();
 }
 
 }  // namespace sonavo

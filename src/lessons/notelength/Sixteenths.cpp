@@ -58,8 +58,8 @@ void DrawScale() { DrawTwoSecondScale(0, {slidePx, 27}); }
 
 void Widen() {
     constexpr int steps = 40;
-    PxPerMs = static_cast<float>(((ScriptStep - 15228) / static_cast<double>(steps) + 1) * narrowScale);
-    DrawNarrator(At(375 + Nearest((ScriptStep - 15228) / static_cast<double>(steps) * slidePx), 550));
+    PxPerMs = static_cast<float>(((Narration.ScriptStep - 15228) / static_cast<double>(steps) + 1) * narrowScale);
+    DrawNarrator(At(375 + Nearest((Narration.ScriptStep - 15228) / static_cast<double>(steps) * slidePx), 550));
 }
 
 constexpr int newSymbolXs[] = {345, 417, 488, 560, 631, 703, 774, 846};
@@ -71,18 +71,18 @@ void PointAtNewSymbols(int count) {
 }
 
 /// Two more sixteenths and syllables every five steps.
-int BuildUpStage() { return ScriptStep >= 15586 ? 8 : 2 + (ScriptStep - 15556) / 5; }
+int BuildUpStage() { return Narration.ScriptStep >= 15586 ? 8 : 2 + (Narration.ScriptStep - 15556) / 5; }
 
 void SetStage() {
     Stage = {.Shift = 0};
-    if (ScriptStep < 14451) return;
-    Stage.SixteenthPairs = ScriptStep >= 14784 ? 1 : 0;
-    if (ScriptStep < 15268) return;
+    if (Narration.ScriptStep < 14451) return;
+    Stage.SixteenthPairs = Narration.ScriptStep >= 14784 ? 1 : 0;
+    if (Narration.ScriptStep < 15268) return;
     Stage.Symbols = true;
-    Stage.SixteenthPairs = ScriptStep >= 15288 ? 2 : 1;
-    if (ScriptStep >= 15483) Stage.Syllables = 2;
-    if (ScriptStep >= 15556) Stage.SixteenthPairs = Stage.Syllables = BuildUpStage();
-    if (ScriptStep >= 15784) Stage.Shift = Slide(15784);
+    Stage.SixteenthPairs = Narration.ScriptStep >= 15288 ? 2 : 1;
+    if (Narration.ScriptStep >= 15483) Stage.Syllables = 2;
+    if (Narration.ScriptStep >= 15556) Stage.SixteenthPairs = Stage.Syllables = BuildUpStage();
+    if (Narration.ScriptStep >= 15784) Stage.Shift = Slide(15784);
 }
 
 constexpr PanelLineRec remember[] = {

@@ -96,7 +96,7 @@ void ClimbTheTable() {
 
 // clang-format off
 constexpr DirectionRec markings[] = {
-    {4058, 4061, [] { DrawWaitingBar(ScriptStep - 4058, 3); }},
+    {4058, 4061, [] { DrawWaitingBar(Narration.ScriptStep - 4058, 3); }},
     {4060, 4060, [] { LoadPictures(MetronomePicture); }},
     {4061, 4061, [] { JumpToStep(4120); }},
     {4058, 4369, DrawTempoScene},
@@ -112,7 +112,7 @@ constexpr DirectionRec markings[] = {
 };
 // clang-format on
 
-int DemonstratedMarking() { return LessonTopic - topicLargo; }
+int DemonstratedMarking() { return Narration.LessonTopic - topicLargo; }
 
 void DemonstrateMarking() {
     const std::string name(tempoMarkings[DemonstratedMarking()].Name);
