@@ -17,8 +17,6 @@ namespace sonavo {
 namespace {
 
 constexpr HeadingRec heading{200, 185};
-constexpr int givingUpStep = 18091;
-constexpr int notationStep = 19639;
 
 WidgetRec InstrumentButton(int instrument, std::string caption, const std::string& name) {
     const auto answer = [instrument] {

@@ -23,7 +23,7 @@ constexpr TopicRec topics[] = {
     {"ListenToRhythm", 0, EnterWaltzRun, DisplayWaltzRun},
     {"ListenToRhythmFeedback", 11928, EnterWaltzFeedback, DisplayWaltzFeedback},
     {"InstrumentExercise", 16090, EnterInstrumentQuiz, DisplayInstrumentQuiz},
-    {"InstrumentFeedback", 18091, nullptr, DisplayInstrumentFeedback},
+    {"InstrumentFeedback", givingUpStep, nullptr, DisplayInstrumentFeedback},
 };
 
 const NarratedLessonRec lesson{

@@ -16,10 +16,6 @@
 namespace sonavo {
 namespace {
 
-constexpr int replayStep = 1959;
-constexpr int namingFirstStep = 2798;
-constexpr int namingLastStep = 2876;
-
 void KeepSungNote() {
     const auto samples =
         std::span(RecordingBuffer)
@@ -61,10 +57,9 @@ void MoveScopeDown() {
 void IntroduceLines() {
     constexpr SoundEnum tones[levelLineCount] = {fluteC2, fluteE2, fluteG2, fluteB2, fluteD3, fluteF3, fluteA3, fluteC4,
                                                  fluteE4, fluteG4, fluteB4, fluteD5, fluteF5, fluteA5, fluteC6};
-    constexpr int firstStep = 2178;
     constexpr int stepsPerLine = 15;
-    const int line = (Narration.ScriptStep - firstStep) / stepsPerLine;
-    const int strikeStep = firstStep + line * stepsPerLine + tapSteps;
+    const int line = (Narration.ScriptStep - levelLinesStep) / stepsPerLine;
+    const int strikeStep = levelLinesStep + line * stepsPerLine + tapSteps;
 
     DrawReferenceLines(0, line - 1);
     SetColor({1, 0, 0.2});
@@ -93,8 +88,8 @@ constexpr DirectionRec directions[] = {
 constexpr DirectionRec pitchHeard[] = {
     {replayStep, replayStep, KeepSungNote},
     {replayStep, 1978, TraceSungNote},
-    {2055, 2177, MoveScopeDown},
-    {2178, 2402, IntroduceLines},
+    {2055, levelLinesStep - 1, MoveScopeDown},
+    {levelLinesStep, 2402, IntroduceLines},
     {2403, 3106, [] { DrawReferenceLines(); }},
     {2487, 3106, [] { DrawPitchBall(BallFrequency()); }},
     {namingFirstStep - 1, namingFirstStep - 1, [] { if (!IntroProgress.PitchMeasured) JumpToStep(namingLastStep + 1); }},

@@ -19,10 +19,6 @@ namespace {
 /// A major third.
 constexpr double narrowestRange = 1.25;
 
-constexpr int lowestNoteStep = 3224;
-constexpr int highestNoteStep = 3266;
-constexpr int pianoTurnStep = 3436;
-
 constexpr int lastLine = levelLineCount - 1;
 constexpr double lineDepth = 10;
 constexpr Color lineColor{0, 0.1, 0.1};
@@ -89,8 +85,8 @@ constexpr DirectionRec directions[] = {
 
 constexpr DirectionRec grandStaff[] = {
     {lowestNoteStep, highestNoteStep - 1, [] { DrawPitchBall(IntroProgress.SungRange->Low, lowMarker); }},
-    {3306, 3435, [] { DrawPitchBall(IntroProgress.SungRange->Low, lowMarker); }},
-    {highestNoteStep, 3435, [] { DrawPitchBall(IntroProgress.SungRange->High, highMarker); }},
+    {3306, pianoTurnStep - 1, [] { DrawPitchBall(IntroProgress.SungRange->Low, lowMarker); }},
+    {highestNoteStep, pianoTurnStep - 1, [] { DrawPitchBall(IntroProgress.SungRange->High, highMarker); }},
     {3644, 4034, [] { GrowLines(0, 0, 3644); }},
     {3704, 4034, [] { GrowLines(1, 1, 3704); }},
     {3765, 4034, [] { GrowLines(2, lastLine, 3765); }},
@@ -100,7 +96,7 @@ constexpr DirectionRec grandStaff[] = {
     {4305, 4688, [] { DrawReferenceLines(0, middleCLine - 1); }},
     {4305, 4596, [] { DrawReferenceLines(middleCLine + 1, lastLine); }},
     {4597, 4688, [] { DrawReferenceLines(middleCLine + 1, lastLine - 2); }},
-    {4689, 5235, [] { DrawStaffLines(); }},
+    {4689, walkFirstStep - 1, [] { DrawStaffLines(); }},
     {3370, 4788, DrawPiano},
     {3503, 3542, [] { GlideNarrator({750, 460}, {222, 250}, 3503, 3543); }},
     {4122, 4206, MarkMiddleCKey},
@@ -116,12 +112,12 @@ constexpr DirectionRec grandStaff[] = {
     {4975, 5115, [] { DrawTrebleClef(); }},
     {4975, 5009, [] { DrawTerm("Treble Clef", 30, 610); }},
     {4985, 5009, [] { Highlight(500); }},
-    {5010, 5171, [] { DrawRing(ringTall, 200, 299); }},
+    {5010, timeVisibleStep - 1, [] { DrawRing(ringTall, 200, 299); }},
     {5010, 5115, [] { DrawTerm("Bass Staff", 240, 600); }},
-    {5116, 5235, [] { DrawClefs(); }},
-    {5116, 5171, [] { DrawTerm("Bass Clef", 30, 315); }},
-    {5126, 5171, [] { Highlight(420); }},
-    {5216, 5235, [] { GlideNarrator({70, 246}, {4, 95}, 5216, 5236); }},
+    {5116, walkFirstStep - 1, [] { DrawClefs(); }},
+    {5116, timeVisibleStep - 1, [] { DrawTerm("Bass Clef", 30, 315); }},
+    {5126, timeVisibleStep - 1, [] { Highlight(420); }},
+    {5216, walkFirstStep - 1, [] { GlideNarrator({70, 246}, {4, 95}, 5216, walkFirstStep); }},
 };
 // clang-format on
 
@@ -142,8 +138,9 @@ void NarrateGrandStaff() {
 }
 
 std::string_view Title() {
-    if (Narration.ScriptStep < 5172) return "Introduction: Understanding Low and high: The Grand Staff";
-    return Narration.ScriptStep < 5808 ? "Introduction: Making time visible" : "Introduction: The steady beat";
+    if (Narration.ScriptStep < timeVisibleStep) return "Introduction: Understanding Low and high: The Grand Staff";
+    return Narration.ScriptStep < steadyBeatStep ? "Introduction: Making time visible"
+                                                 : "Introduction: The steady beat";
 }
 
 }  // namespace

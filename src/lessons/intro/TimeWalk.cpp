@@ -17,7 +17,7 @@
 namespace sonavo {
 namespace {
 
-constexpr int walkLastStep = 5807;
+constexpr int walkLastStep = steadyBeatStep - 1;
 constexpr Point walkStart{30, 95};
 constexpr int pixelsPerStep = 5;
 

@@ -8,6 +8,7 @@
 #include "lessons/intro/IntroPictures.h"
 #include "lessons/intro/IntroPieces.h"
 #include "lessons/intro/IntroScore.h"
+#include "lessons/intro/IntroScript.h"
 #include "lessons/intro/IntroTopics.h"
 #include "lessons/intro/RunResults.h"
 #include "lessons/narration/Narrator.h"
@@ -18,7 +19,6 @@ namespace sonavo {
 namespace {
 
 constexpr int fullScalePeak = 32768;
-constexpr int accentWalkStep = 12634;
 
 /// The bar of the loudness curve that is being explained. A take that has passed has both.
 int ShownTick() { return *(Narration.ScriptStep < accentWalkStep ? FirstNormalTick() : FirstAccentTick()); }
@@ -51,9 +51,9 @@ void WalkToTick(int fromX, int firstStep, int lastStep) {
 constexpr DirectionRec loudnessAndInstruments[] = {
     {12174, 12203, [] { WalkToTick(home.X, 12174, 12203); }},
     {12204, 12308, [] { MarkBand(verdictOk, 0, TickPeak[ShownTick()]); }},
-    {12309, 12633, [] { FillBand(softPeakLimit, loudPeakLimit); }},
-    {12490, 12633, [] { MarkBand(verdictHigh, loudPeakLimit, fullScalePeak); }},
-    {12558, 12633, [] { MarkBand(verdictLow, 0, softPeakLimit); }},
+    {12309, accentWalkStep - 1, [] { FillBand(softPeakLimit, loudPeakLimit); }},
+    {12490, accentWalkStep - 1, [] { MarkBand(verdictHigh, loudPeakLimit, fullScalePeak); }},
+    {12558, accentWalkStep - 1, [] { MarkBand(verdictLow, 0, softPeakLimit); }},
     {accentWalkStep, 12683, [] { WalkToTick(home.X, accentWalkStep, 12683); }},
     {12684, 12770, [] { MarkBand(verdictOk, 0, TickPeak[ShownTick()]); }},
     {12771, 12924, [] { FillBand(loudPeakLimit, fullScalePeak); }},

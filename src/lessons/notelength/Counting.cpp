@@ -119,10 +119,10 @@ int RedFrom(std::initializer_list<int> steps) {
 void DrawValueRows(int shift = 0) {
     DrawEmptyStaves();
     ValueTreeRec tree{.OriginX = 294.0 - shift, .PxPerMs = pxPerMs, .Rows = {true, true, true, false, false}};
-    if (Narration.ScriptStep >= 11333) tree.Red[rowWhole] = 1;
-    tree.Red[rowHalves] = Narration.ScriptStep >= 11416 ? 2 : RedFrom({11371, 11391});
-    tree.Red[rowQuarters] = Narration.ScriptStep >= 11513 ? 0 : RedFrom({11464, 11474, 11484, 11494});
-    if (Narration.ScriptStep >= 11513) tree.Red = {};
+    if (Narration.ScriptStep >= wholeByHalvesStep) tree.Red[rowWhole] = 1;
+    tree.Red[rowHalves] = Narration.ScriptStep >= wholeByQuartersStep ? 2 : RedFrom({11371, 11391});
+    tree.Red[rowQuarters] = Narration.ScriptStep >= valueRowsSlideStep ? 0 : RedFrom({11464, 11474, 11484, 11494});
+    if (Narration.ScriptStep >= valueRowsSlideStep) tree.Red = {};
     DrawValueTree(tree);
 }
 
@@ -144,11 +144,11 @@ constexpr DirectionRec counting[] = {
     {6892, 6892, [] { if (!TakeHasFault()) JumpToStep(6992); }},
     {6892, 6991, [] { if (TakeHasFault()) PlayCues(SecondChanceCues); }},
 
-    {7180, 7180, [] { ShowPiece(QuartersPiece, false); }},
+    {beatAloneStep, beatAloneStep, [] { ShowPiece(QuartersPiece, false); }},
     {8410, 8410, [] { ShowPiece(QuartersInBarsPiece); }},
     {9732, 9732, [] { ShowPiece(HalvesPiece); }},
     {10182, 10182, [] { ShowPiece(ClappingPiece); }},
-    {7180, 10368, DrawNoteLengthScene},
+    {beatAloneStep, 10368, DrawNoteLengthScene},
     {7299, 7430, [] { DrawNoteRing(378, 428); }},
     {7522, 8104, [] { DrawBeatNumbers(1, 160); }},
     {8105, 8409, [] { DrawBeatNumbers(172, 143); }},
@@ -174,11 +174,11 @@ constexpr DirectionRec longerNotes[] = {
     {secondVerdictStep, 10667, [] { SayVerdict(secondVerdictStep, NoFaultAgainCues, 10668); }},
     {10667, 10667, [] { if (TakeHasFault()) GoToTopic(topicSecondTake); }},
 
-    {11002, 11076, [] { DrawDoubledHalf(false); }},
-    {11077, 11332, [] { DrawDoubledHalf(true); }},
+    {doubledHalfStep, 11076, [] { DrawDoubledHalf(false); }},
+    {11077, wholeByHalvesStep - 1, [] { DrawDoubledHalf(true); }},
     {11290, 11290, [] { Click(fluteC6); }},
     {11330, 11330, Hush},
-    {11333, 11512, [] { DrawValueRows(); }},
+    {wholeByHalvesStep, valueRowsSlideStep - 1, [] { DrawValueRows(); }},
     {11371, 11371, [] { Click(fluteC5); }},
     {11391, 11391, [] { Click(fluteC5); }},
     {11411, 11411, Hush},
@@ -187,8 +187,8 @@ constexpr DirectionRec longerNotes[] = {
     {11484, 11484, [] { Click(fluteC4); }},
     {11494, 11494, [] { Click(fluteC4); }},
     {11504, 11504, Hush},
-    {11513, 11573, [] { DrawValueRows(Slide(11513)); }},
-    {11513, 11552, [] { DrawNarrator(At(555, 400)); }},
+    {valueRowsSlideStep, 11573, [] { DrawValueRows(Slide(valueRowsSlideStep)); }},
+    {valueRowsSlideStep, 11552, [] { DrawNarrator(At(555, 400)); }},
     {11573, 11573, GoToNextTopic},
 };
 // clang-format on
@@ -209,10 +209,10 @@ void DisplayFeedback(int takeShownUntil, std::span<const DirectionRec> direction
 
 void EnterCounting(ArrivalEnum arrival) { Judge(arrival); }
 
-void DisplayCounting() { DisplayFeedback(7180, counting, CountingCues); }
+void DisplayCounting() { DisplayFeedback(beatAloneStep, counting, CountingCues); }
 
 void EnterLongerNotes(ArrivalEnum arrival) { Judge(arrival); }
 
-void DisplayLongerNotes() { DisplayFeedback(11002, longerNotes, LongerNotesCues); }
+void DisplayLongerNotes() { DisplayFeedback(doubledHalfStep, longerNotes, LongerNotesCues); }
 
 }  // namespace sonavo

@@ -22,9 +22,6 @@ constexpr double dropDepth = 12;
 constexpr double rainDepth = 13;
 
 constexpr int pendulumStep = 24;
-constexpr int storyFirstStep = 543;
-constexpr int storyLastStep = 1852;
-constexpr int rainStep = 1151;
 
 PictureSetRec DropFrames{33, {{1024, 1024, dropFrameCount}}};
 
@@ -78,14 +75,14 @@ constexpr DirectionRec steadyBeat[] = {
     {1, 23, [] { DrawWaitingBar(Narration.ScriptStep - 1, 22); }},
     {23, 23, RestartTickGrid},
     {pendulumStep, 111, SwingPendulum},
-    {543, 652, [] { DrawDrop(0); }},
+    {storyFirstStep, 652, [] { DrawDrop(0); }},
     {653, 762, [] { DrawDrop(1); }},
     {763, 823, [] { DrawDrop(2); }},
     {824, 961, [] { DrawDrop(3); }},
-    {962, 1150, [] { DrawDrop(Narration.ScriptStep - 958); }},
+    {962, rainStep - 1, [] { DrawDrop(Narration.ScriptStep - 958); }},
     {rainStep, 1635, [] { Drip(2 * dropFrameCount); }},
     {1636, 1836, [] { Drip(dropFrameCount); }},
-    {543, 1150, [] { DrawRain(32); }},
+    {storyFirstStep, rainStep - 1, [] { DrawRain(32); }},
     {rainStep, 1635, [] { DrawRain(16); }},
     {1636, 1836, [] { DrawRain(8); }},
     {1837, 1837, [] { ReleasePictures(DropFrames); }},
