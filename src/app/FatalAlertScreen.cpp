@@ -23,7 +23,7 @@ void ReportMissingDevice(std::string_view direction) {
 
 void EnterFatalAlert() {
     LoadMessageIcons();
-    FocusedWidget = &QuitButton;
+    KeyboardFocus.FocusedWidget = &QuitButton;
 }
 
 void DisplayFatalAlert() {

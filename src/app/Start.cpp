@@ -14,8 +14,14 @@
 #include "engine/Timeline.h"
 #include "frame/Capture.h"
 #include "frame/FrameClock.h"
+#include "frame/PopupMenu.h"
 #include "frame/ScreenDriver.h"
 #include "frame/SoundBank.h"
+#include "frame/TextEdit.h"
+#include "lessons/intro/IntroLesson.h"
+#include "lessons/narration/Lesson.h"
+#include "lessons/notelength/NoteLengthLesson.h"
+#include "lessons/tempo/TempoLesson.h"
 #include "platform/Speakers.h"
 #include "screens/options/OptionScreens.h"
 
@@ -61,9 +67,16 @@ void OpenSoundDevices() {
 
 /// Every shared record back to what the program starts with, so that a second start inherits nothing from the first.
 void SetStaticDefaults() {
+    KeyboardFocus = {};
+    ResetPopupMenu();
+    ResetTextEdit();
     ResetScreenVisit();
     ResetScreenDriver();
     ResetMessageBar();
+    ResetNarration();
+    ResetGeneralIntro();
+    ResetTempoIntro();
+    ResetNoteLengthIntro();
     // The last start's buffers may still be attached to its sources, which the new ones know nothing of.
     SoundBuffers = {};
     ResetFrameClock();

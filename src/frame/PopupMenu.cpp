@@ -18,7 +18,9 @@ constexpr double itemTextDepth = 1;
 struct PopupMenuRec {
     WidgetRec* Button = nullptr;
     std::optional<int> HoverIndex;
-} PopupMenu;
+};
+
+PopupMenuRec PopupMenu;
 
 const std::vector<std::string>& Items() { return PopupMenu.Button->Menu.Items; }
 
@@ -48,6 +50,8 @@ void Choose(int item) {
 
 }  // namespace
 
+void ResetPopupMenu() { PopupMenu = {}; }
+
 bool PopupOpen() { return PopupMenu.Button != nullptr; }
 
 void OpenPopupMenu(WidgetRec& button) {
@@ -75,7 +79,7 @@ void ServePopupMenu(const InputRec& input) {
     } else if (PopupMenu.Button->Area.Contains(input.Pointer)) {
         if (press) ClosePopupMenu();
     } else if (press || release) {
-        FocusedWidget = nullptr;
+        KeyboardFocus.FocusedWidget = nullptr;
         ClosePopupMenu();
     }
 }

@@ -6,6 +6,9 @@
 
 namespace sonavo {
 
+/// As at the program's start: closed, and no button of an earlier start is touched.
+void ResetPopupMenu();
+
 bool PopupOpen();
 void OpenPopupMenu(WidgetRec& button);
 void ClosePopupMenu();

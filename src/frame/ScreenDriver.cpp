@@ -39,7 +39,7 @@ void DismissAlert() {
     const auto followUp = MessageBar.AlertFollowUp;
     ClearMessageBar();
     DropEdit();
-    FocusedWidget = nullptr;
+    KeyboardFocus.FocusedWidget = nullptr;
     Run(followUp);
 }
 
@@ -76,8 +76,8 @@ void ServeKey(const FormRec& form, const InputRec& input) {
     if (form.OnKey && form.OnKey(key)) return;
     if (EditedField()) return ServeEditKey(form, input);
     if (key == Key::enter) {
-        const bool live = std::ranges::count(form.Widgets, FocusedWidget) > 0;
-        if (live && FocusedWidget->AnswersReturn) return Run(FocusedWidget->Action);
+        const bool live = std::ranges::count(form.Widgets, KeyboardFocus.FocusedWidget) > 0;
+        if (live && KeyboardFocus.FocusedWidget->AnswersReturn) return Run(KeyboardFocus.FocusedWidget->Action);
         return ShowAlert(form.StrayReturn.Line1.empty() ? form.StrayKey : form.StrayReturn);
     }
     constexpr Key silentKeys[] = {Key::left, Key::right, Key::up, Key::down, Key::other};
@@ -176,7 +176,7 @@ void ResetScreenDriver() {
     Driver = {};
     ClosePopupMenu();
     DropEdit();
-    FocusedWidget = nullptr;
+    KeyboardFocus.FocusedWidget = nullptr;
 }
 
 }  // namespace sonavo

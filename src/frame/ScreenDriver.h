@@ -6,7 +6,7 @@
 ///     WidgetRec CloseButton = DefaultButton("Close", {620, 683, 158, 176}, Close, ClickTo("return"));
 ///     const FormRec Form{.Widgets = {&CloseButton}, .StrayKey = {"Click \"Close\""}};
 ///
-///     void EnterAbout() { FocusedWidget = &CloseButton; }
+///     void EnterAbout() { KeyboardFocus.FocusedWidget = &CloseButton; }
 ///
 ///     void DisplayAbout() {
 ///         if (!ServeInput(Form)) return;

@@ -15,7 +15,9 @@ struct TextEditRec {
     std::string Buffer;
     std::string SavedText;
     int Cursor = 0;
-} TextEdit;
+};
+
+TextEditRec TextEdit;
 
 int Length() { return static_cast<int>(TextEdit.Buffer.size()); }
 
@@ -37,6 +39,8 @@ void Insert(char character) {
 
 }  // namespace
 
+void ResetTextEdit() { TextEdit = {}; }
+
 WidgetRec* EditedField() { return TextEdit.Widget; }
 
 void BeginEdit(WidgetRec& field) {
@@ -44,7 +48,7 @@ void BeginEdit(WidgetRec& field) {
     TextEdit.Cursor = Length();
     UpdateEditField();
     field.State = stateNormal;
-    FocusedWidget = &field;
+    KeyboardFocus.FocusedWidget = &field;
     MessageBar.GuidanceHint = field.Field.Guidance;
 }
 
@@ -63,7 +67,7 @@ void CancelEdit() {
 void DropEdit() {
     if (!TextEdit.Widget) return;
     TextEdit = {};
-    FocusedWidget = nullptr;
+    KeyboardFocus.FocusedWidget = nullptr;
     MessageBar.GuidanceHint.clear();
 }
 

@@ -12,6 +12,9 @@ namespace sonavo {
 /// From a widget's left edge to its text.
 constexpr int textInset = 4;
 
+/// As at the program's start: no field is edited, and none of an earlier start is touched.
+void ResetTextEdit();
+
 /// None while no field is edited.
 WidgetRec* EditedField();
 

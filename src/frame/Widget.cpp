@@ -115,7 +115,7 @@ WidgetRec Slider(Rect area, std::function<void()> press, std::function<void()> r
 }
 
 void DrawWidget(const WidgetRec& widget) {
-    const bool focused = &widget == FocusedWidget;
+    const bool focused = &widget == KeyboardFocus.FocusedWidget;
     SetColor(focused ? focusColor : edgeColor);
     DrawOutline(widget.Area, fillDepth, focused ? 2 : 1);
     SetColor(FillOf(widget));

@@ -87,8 +87,13 @@ WidgetRec TextField(std::string caption, Rect area, FieldRec field, HintRec hint
 WidgetRec PasswordField(Rect area, FieldRec field, HintRec hint);
 WidgetRec Slider(Rect area, std::function<void()> press, std::function<void()> release, HintRec hint);
 
-/// The widget that has the keyboard, or none.
-inline WidgetRec* FocusedWidget = nullptr;
+struct KeyboardFocusRec {
+    /// The widget that has the keyboard, or none.
+    WidgetRec* FocusedWidget = nullptr;
+    bool operator==(const KeyboardFocusRec&) const = default;
+};
+
+inline KeyboardFocusRec KeyboardFocus;
 
 void DrawWidget(const WidgetRec& widget);
 

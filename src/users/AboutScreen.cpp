@@ -25,7 +25,7 @@ const FormRec Form{.Widgets = {&AboutCloseButton}, .StrayKey = {"Click \"Quit\" 
 
 void DisplayAbout() {
     // The only button keeps the focus, also after an alert.
-    FocusedWidget = &AboutCloseButton;
+    KeyboardFocus.FocusedWidget = &AboutCloseButton;
     if (!ServeInput(Form)) return;
     BeginFrame();
     DrawTutorFrame(TutorFrame());

@@ -75,7 +75,7 @@ void AcceptPassword(const std::string& password, EditEndEnum end) {
     if (PasswordIsTooShort()) return RefuseEntry(passwordTooShort, end);
     if (!password.empty()) SetAlertLines("", "AdminPassword changed 1");
     if (end == EditEndEnum::elsewhere) return;
-    FocusedWidget = &FirstUseGoButton;
+    KeyboardFocus.FocusedWidget = &FirstUseGoButton;
     SuggestGo();
 }
 

@@ -204,7 +204,7 @@ void DrawNavigation() {
 
 void EnterStatistics() {
     StatisticsPage = 1;
-    FocusedWidget = &StatisticsQuitButton;
+    KeyboardFocus.FocusedWidget = &StatisticsQuitButton;
 }
 
 void DisplayStatistics() {

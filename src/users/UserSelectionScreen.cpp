@@ -76,7 +76,7 @@ void EditPassword() { BeginEdit(AdminPasswordField); }
 
 void FocusRow(int row) {
     DropEdit();
-    FocusedWidget = &Rows[row].Name;
+    KeyboardFocus.FocusedWidget = &Rows[row].Name;
 }
 
 void CreateUserRows();
@@ -122,12 +122,12 @@ void CreateUserRows() {
 }
 
 void AcceptName(const std::string& /*name*/, EditEndEnum end) {
-    if (end != EditEndEnum::elsewhere) FocusedWidget = &AddUserButton;
+    if (end != EditEndEnum::elsewhere) KeyboardFocus.FocusedWidget = &AddUserButton;
 }
 
 void AcceptPassword(const std::string& password, EditEndEnum end) {
     EnteredAdminPassword = password;
-    if (end != EditEndEnum::elsewhere) FocusedWidget = &AuthorizeButton;
+    if (end != EditEndEnum::elsewhere) KeyboardFocus.FocusedWidget = &AuthorizeButton;
 }
 
 void AddNewUser() {
@@ -158,7 +158,7 @@ bool MoveFocus(Key key) {
     if (key != Key::up && key != Key::down) return false;
     constexpr int nameStop = userSlotCount;
     constexpr int passwordStop = nameStop + 1;
-    const auto row = std::ranges::find(Rows, FocusedWidget, [](UserRowRec& r) { return &r.Name; });
+    const auto row = std::ranges::find(Rows, KeyboardFocus.FocusedWidget, [](UserRowRec& r) { return &r.Name; });
     int stop = 0;
     if (row != Rows.end() || EditedField()) {
         const int from = EditedField() == &AdminPasswordField ? passwordStop : static_cast<int>(row - Rows.begin());
@@ -187,7 +187,7 @@ FormRec CreateForm() {
     for (UserRowRec& row : Rows) form.Widgets.insert(form.Widgets.end(), {&row.Name, &row.Tessitura, &row.Delete});
     form.Widgets.insert(form.Widgets.end(), {&NewUserNameField, &NewUserTessituraButton, &AddUserButton,
                                              &AdminPasswordField, &AuthorizeButton, &UserSelectionExitButton});
-    NewUserTessituraButton.Press = [] { FocusedWidget = &AddUserButton; };
+    NewUserTessituraButton.Press = [] { KeyboardFocus.FocusedWidget = &AddUserButton; };
     return form;
 }
 

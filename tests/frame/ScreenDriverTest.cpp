@@ -99,7 +99,7 @@ TEST_F(ScreenDriverTest, TheClickThatRaisesAnAlertDoesNotDismissItAndTheNextReac
 }
 
 TEST_F(ScreenDriverTest, ReturnActsOnlyWhileTheButtonHasTheFocus) {
-    FocusedWidget = &go_;
+    KeyboardFocus.FocusedWidget = &go_;
     Press(Key::enter);
     Type("x");
     Press(Key::escape);

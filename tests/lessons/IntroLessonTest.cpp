@@ -69,7 +69,7 @@ protected:
     }
 
     static void WaitForTopic(int topic) {
-        ASSERT_TRUE(RunUntil([&] { return LessonTopic == topic; }, wholeLessonMs));
+        ASSERT_TRUE(RunUntil([&] { return Narration.LessonTopic == topic; }, wholeLessonMs));
     }
 
     /// Each attempt but the last fails, and is asked for again.

@@ -8,6 +8,14 @@
 
 namespace sonavo {
 
+void LessonTest::SetUp() {
+    scripted::RoomSound = {};
+    scripted::FrameCostMs = 1;
+    scripted::PlugMicrophone(true);
+    scripted::PlayedSounds.clear();
+    StartAtLessonList();
+}
+
 void LessonTest::OpenLesson(ScreenEnum lesson) {
     CurrentScreen = lesson;
     WaitForText("Please wait: Initializing");
@@ -15,9 +23,9 @@ void LessonTest::OpenLesson(ScreenEnum lesson) {
 }
 
 void LessonTest::PageTo(int topic) {
-    for (int pages = topic - LessonTopic; pages > 0; --pages) NextPage();
-    for (int pages = LessonTopic - topic; pages > 0; --pages) PreviousPage();
-    ASSERT_EQ(LessonTopic, topic);
+    for (int pages = topic - Narration.LessonTopic; pages > 0; --pages) NextPage();
+    for (int pages = Narration.LessonTopic - topic; pages > 0; --pages) PreviousPage();
+    ASSERT_EQ(Narration.LessonTopic, topic);
 }
 
 int LessonTest::Bookmark() { return GetUserBookmarkLesson(CurrentUserId); }

@@ -9,7 +9,8 @@ class LessonTest : public ProgramTest {
 protected:
     static constexpr double wholeLessonMs = 20 * 60'000;
 
-    void SetUp() override { StartAtLessonList(); }
+    /// The room and the computer are put back too: an earlier test may have left a singer or slow frames.
+    void SetUp() override;
 
     /// From the list of lessons to the first topic.
     static void OpenLesson(ScreenEnum lesson);

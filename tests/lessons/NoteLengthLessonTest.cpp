@@ -62,7 +62,7 @@ protected:
     }
 
     static void WaitForTopic(int topic) {
-        ASSERT_TRUE(RunUntil([&] { return LessonTopic == topic; }, wholeLessonMs)) << "topic " << topic;
+        ASSERT_TRUE(RunUntil([&] { return Narration.LessonTopic == topic; }, wholeLessonMs)) << "topic " << topic;
     }
 
     /// Each clip of the voice ended before the next began.
@@ -143,7 +143,7 @@ TEST_F(NoteLengthLessonTest, AVerdictIsSpokenOnlyAboutTheTakeJustClapped) {
         PageTo(topic);
         ASSERT_TRUE(RunUntil([] { return Shows("Even if it does not") || Shows("How do musicians cope"); }, 20'000));
         EXPECT_FALSE(Shows("Sorry") || Shows("Clap louder") || Shows("Good, you did"));
-        EXPECT_EQ(LessonTopic, topic);
+        EXPECT_EQ(Narration.LessonTopic, topic);
     }
 }
 
@@ -163,7 +163,7 @@ TEST_F(NoteLengthLessonTest, ATakeLeftByAButtonOnItsResultIsJudgedAllTheSame) {
         scripted::RoomSound = ClapsAt(Replaced(onTheBeat, 9, 9.2));
         WaitForText("See Notes and Pitch Curve", 30'000);
         leave();
-        EXPECT_EQ(LessonTopic, verdict);
+        EXPECT_EQ(Narration.LessonTopic, verdict);
         WaitForText("Sorry, this note was too late", 7000);
         QuitLesson();
     }
@@ -385,7 +385,8 @@ TEST_F(NoteLengthLessonTest, EachSceneOfThePitchTopicStandsInItsWindow) {
     for (const auto& [step, scene, figures, notes] : cases) {
         SCOPED_TRACE(scene);
         // The frame on show is the step before the one that comes next.
-        ASSERT_TRUE(RunUntil([&] { return LessonTopic == pitchAndLength && ScriptStep > step; }, wholeLessonMs));
+        ASSERT_TRUE(RunUntil([&] { return Narration.LessonTopic == pitchAndLength && Narration.ScriptStep > step; },
+                             wholeLessonMs));
         EXPECT_EQ(FiguresShown(), figures);
         if (notes) {
             EXPECT_EQ(NoteHeadsAt(530), *notes);
@@ -401,7 +402,8 @@ TEST_F(NoteLengthLessonTest, TheWiderScaleStaysWhileTheSixteenthsAreCounted) {
     Open(sixteenths);
     for (const auto& [step, scale] : cases) {
         SCOPED_TRACE(step);
-        ASSERT_TRUE(RunUntil([&] { return LessonTopic == sixteenths && ScriptStep > step; }, wholeLessonMs));
+        ASSERT_TRUE(RunUntil([&] { return Narration.LessonTopic == sixteenths && Narration.ScriptStep > step; },
+                             wholeLessonMs));
         EXPECT_EQ(ShowsExactly("2 sec"), scale);
     }
 }

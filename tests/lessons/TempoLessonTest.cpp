@@ -134,7 +134,7 @@ TEST_F(TempoLessonTest, TheNowBarStopsAboveTheMessageBar) {
 TEST_F(TempoLessonTest, TheMouthMovesOnlyWhilePurrinTalks) {
     Open();
     const auto mouthAt = [](int step) {
-        EXPECT_TRUE(RunUntil([&] { return ScriptStep > step; }));
+        EXPECT_TRUE(RunUntil([&] { return Narration.ScriptStep > step; }));
         return std::ranges::find(scripted::ShownFrame().Pictures, 3, &scripted::PictureRec::Depth)->Picture;
     };
     const Texture closed = mouthAt(115);
@@ -239,10 +239,10 @@ TEST_F(TempoLessonTest, ReturnTurnsThePageEvenAfterAnAlert) {
         Press(key);
         EXPECT_TRUE(Shows("Click \"Next\" to go forward"));
         NextPage();
-        EXPECT_EQ(LessonTopic, 1);
+        EXPECT_EQ(Narration.LessonTopic, 1);
     }
     Press(Key::enter);
-    EXPECT_EQ(LessonTopic, 2);
+    EXPECT_EQ(Narration.LessonTopic, 2);
 }
 
 TEST_F(TempoLessonTest, PagingAndQuittingAreSafeAtAnyMoment) { PageAndQuitAtRandom(screenTempoIntro, 12); }

@@ -9,7 +9,7 @@ namespace {
 
 using LessonSelectionTest = MenuTest;
 
-std::string Focus() { return FocusedWidget ? FocusedWidget->Caption : "nothing"; }
+std::string Focus() { return KeyboardFocus.FocusedWidget ? KeyboardFocus.FocusedWidget->Caption : "nothing"; }
 
 void ComeBackWithBookmark(int lesson) {
     SetUserBookmarkLesson(CurrentUserId, lesson);

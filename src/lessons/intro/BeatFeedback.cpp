@@ -24,13 +24,7 @@ constexpr int markTop = 651;
 constexpr int afterbeatMs = 400;
 constexpr Point illustrationPlace{350, 220};
 
-/// Empty when the run was skipped.
-std::optional<BeatResultEnum> BeatResult;
-
-/// The last clap that went wrong, or else the first good one after the opening note.
-int ShownNote = 0;
-
-int TimeX(double msAfterNote, int note = ShownNote) {
+int TimeX(double msAfterNote, int note = IntroProgress.ShownNote) {
     return Nearest(TimeToX(View, Tables.Notes[note].StartMs + msAfterNote, Tables.Notes[note].SpacingMs)) + 1;
 }
 
@@ -41,8 +35,8 @@ void Mark(Color color, double msAfterNote, int bottom = timingMarkBottom, int to
 int JustOffTheBeatMs() { return 10 * Options.BeatAccuracy + 8; }
 
 void PointOutFault() {
-    const NoteRec& note = Tables.Notes[ShownNote];
-    const ClapFaultEnum fault = *FindClapFault(ShownNote);
+    const NoteRec& note = Tables.Notes[IntroProgress.ShownNote];
+    const ClapFaultEnum fault = *FindClapFault(IntroProgress.ShownNote);
     const int sample = fault == clapWithAfterbeat ? note.MiddlePeakSample : note.OnsetPeakSample;
     SetColor(white);
     DrawLine({TimeX(0), 300}, {TimeX(0), 680}, backdropDepth, 3);
@@ -68,7 +62,7 @@ void RingAccentedWords() {
     constexpr int stepsPerWord = 25;
     int step = 10181;
     for (const int x : {322, 482, 677, 822}) {
-        if (ScriptStep >= step) DrawRing(ringAccentedWord, x, 252);
+        if (Narration.ScriptStep >= step) DrawRing(ringAccentedWord, x, 252);
         step += stepsPerWord;
     }
 }
@@ -84,7 +78,7 @@ void DrawRock() { DrawNowPlaying(pictureRock, illustrationPlace, "\"Rooftop Rock
 
 // clang-format off
 constexpr DirectionRec loading[] = {
-    {6579, 6580, [] { DrawWaitingBar(ScriptStep - 6579, 2); }},
+    {6579, 6580, [] { DrawWaitingBar(Narration.ScriptStep - 6579, 2); }},
     {6580, 6580, [] { ResumeNarrationAt(6582); }},
 };
 
@@ -134,14 +128,14 @@ void AskForAnotherTry(CueTable cues) {
 
 void NarrateBeatAndRhythm() {
     PerformDirections(beatAndRhythm);
-    PlayCues(BeatResult == BeatResultEnum::fantastic ? GreatDrummerCues : FairDrummerCues);
+    PlayCues(IntroProgress.BeatResult == BeatResultEnum::fantastic ? GreatDrummerCues : FairDrummerCues);
     PlayCues(ClapMarksCues);
     PlayCuesAt(ClapColorCues, TimeX(0));
     PlayCues(RhythmCues);
 }
 
 void Narrate() {
-    switch (BeatResult.value_or(BeatResultEnum::passed)) {
+    switch (IntroProgress.BeatResult.value_or(BeatResultEnum::passed)) {
         case BeatResultEnum::tooNoisy: return AskForAnotherTry(NoisyRoomCues);
         case BeatResultEnum::nothingHeard: return AskForAnotherTry(NoClapsCues);
         case BeatResultEnum::tooSoft: return AskForAnotherTry(SoftClapsCues);
@@ -152,7 +146,7 @@ void Narrate() {
 }
 
 int ChooseShownNote() {
-    if (BeatResult == BeatResultEnum::offTheBeat) {
+    if (IntroProgress.BeatResult == BeatResultEnum::offTheBeat) {
         int note = Tables.NoteCount - 1;
         while (note > 0 && !FindClapFault(note)) --note;
         return note;
@@ -166,16 +160,16 @@ int ChooseShownNote() {
 
 void EnterBeatFeedback(ArrivalEnum arrival) {
     if (arrival == ArrivalEnum::byScript) {
-        BeatResult = JudgeBeatRun(MeanRunLevel());
+        IntroProgress.BeatResult = JudgeBeatRun(MeanRunLevel());
     } else {
-        BeatResult.reset();
+        IntroProgress.BeatResult.reset();
         LoadBeatDemoScore();
     }
-    ShownNote = ChooseShownNote();
+    IntroProgress.ShownNote = ChooseShownNote();
 }
 
 void DisplayBeatFeedback() {
-    const bool passed = BeatResult >= BeatResultEnum::passed;
+    const bool passed = IntroProgress.BeatResult >= BeatResultEnum::passed;
     BeginPage(passed ? "Introduction: Rhythm: Emphasis of sounds" : "Steady beat Exercise results: ", besideScores);
     PerformDirections(loading);
     Narrate();

@@ -15,14 +15,14 @@ const NarrationCueRec quizMelodies[] = {
 };
 
 const NarrationCueRec wrongInstrument[] = {
-    {18091, 18150, "PurrinNoItWasAnotherIntrum", homePuzzled, {52}, feedbackBalloon,
+    {givingUpStep, 18150, "PurrinNoItWasAnotherIntrum", homePuzzled, {52}, feedbackBalloon,
      {"No", "It was another Instrument"}, "No, it was another instrument."},
     {18151, 18192, "PurrinTryAnotherInstrument", homePuzzled, {}, feedbackBalloon,
      {"Try another Instrument,"}, "Try another instrument."},
 };
 
 const NarrationCueRec closing[] = {
-    {18091, 18123, "PurrinYes", home, {21}, homeBalloon, {"Yes!"}},
+    {givingUpStep, 18123, "PurrinYes", home, {21}, homeBalloon, {"Yes!"}},
     {18124, 18159, "PurrinAlwaysKeep", home, {}, homeBalloon, {"Always keep in mind:"}},
     {18160, 18202, "PurrinYourVoiceIs", home, {}, homeBalloon, {"your voice is", "one of a kind."}},
     {18203, 18251, "PurrinDontTryTo", home, {}, homeBalloon, {"Don't try to copy", "anyone else."}},
@@ -45,9 +45,9 @@ const NarrationCueRec closing[] = {
     {19408, 19495, "PurrinAfterIntroducing", home, {}, homeBalloon, {"After pitch, beat,", "rhythm and instruments,"}},
     {19496, 19527, "PurrinThereIsanother", home, {}, homeBalloon, {"one thing is left."}},
     {19528, 19547, "PurrinItIsHere", home, {}, homeBalloon, {"It is here"}},
-    {19548, 19638, "PurrinToPutThe", home, {}, homeBalloon,
+    {19548, notationStep - 1, "PurrinToPutThe", home, {}, homeBalloon,
      {"to put the music on paper,", "so that others", "can sing it as well:"}},
-    {19639, 19675, "PurrinMusicNotation", home, {}, homeBalloon, {"music notation."}},
+    {notationStep, 19675, "PurrinMusicNotation", home, {}, homeBalloon, {"music notation."}},
     {19676, 19816, "PurrinMusicNotationHelps", home, {}, homeBalloon,
      {"Music notation helps you", "to remember a song, or to learn", "one that you have never heard,"}},
     {19817, 19902, "PurrinAndGives", home, {}, homeBalloon,

@@ -17,18 +17,10 @@ namespace sonavo {
 namespace {
 
 constexpr HeadingRec heading{200, 185};
-constexpr int givingUpStep = 18091;
-constexpr int notationStep = 19639;
-
-/// Drawn once, so that a learner who was wrong hears the same instrument again.
-std::optional<int> QuizInstrument;
-
-/// No answer counts as a right one.
-bool AnsweredWrongly = false;
 
 WidgetRec InstrumentButton(int instrument, std::string caption, const std::string& name) {
     const auto answer = [instrument] {
-        AnsweredWrongly = instrument != QuizInstrument;
+        IntroProgress.AnsweredWrongly = instrument != IntroProgress.QuizInstrument;
         GoToNextTopic();
     };
     const std::string purpose = " if you think " + name + " is playing the melody";
@@ -88,11 +80,12 @@ constexpr DirectionRec closing[] = {
 }  // namespace
 
 void EnterInstrumentQuiz(ArrivalEnum) {
-    if (!QuizInstrument) QuizInstrument = RandomInt(static_cast<int>(QuizMelodyCues.size()));
-    AnsweredWrongly = false;
+    if (!IntroProgress.QuizInstrument)
+        IntroProgress.QuizInstrument = RandomInt(static_cast<int>(QuizMelodyCues.size()));
+    IntroProgress.AnsweredWrongly = false;
     LoadQuizScore();
     SetTopicWidgets(AddressesOf(InstrumentButtons));
-    StartCueClip(QuizMelodyCues[*QuizInstrument]);
+    StartCueClip(QuizMelodyCues[*IntroProgress.QuizInstrument]);
 }
 
 void DisplayInstrumentQuiz() {
@@ -100,14 +93,15 @@ void DisplayInstrumentQuiz() {
     DrawMelody();
     DrawIllustration(pictureInstruments, {250, 190});
     EndPage(iconChoose, "Which button plays the melody?");
-    if (ScriptStep == givingUpStep) GoToNextTopic();
+    if (Narration.ScriptStep == givingUpStep) GoToNextTopic();
 }
 
 void DisplayInstrumentFeedback() {
-    BeginPage(ScriptStep < notationStep ? "Introduction: Uniqueness of voice" : "Introduction: Music notation",
-              heading);
+    BeginPage(
+        Narration.ScriptStep < notationStep ? "Introduction: Uniqueness of voice" : "Introduction: Music notation",
+        heading);
     DrawMelody();
-    if (AnsweredWrongly) {
+    if (IntroProgress.AnsweredWrongly) {
         PlayCuesThenRetry(WrongInstrumentCues);
     } else {
         PerformDirections(closing);

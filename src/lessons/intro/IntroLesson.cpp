@@ -23,7 +23,7 @@ constexpr TopicRec topics[] = {
     {"ListenToRhythm", 0, EnterWaltzRun, DisplayWaltzRun},
     {"ListenToRhythmFeedback", 11928, EnterWaltzFeedback, DisplayWaltzFeedback},
     {"InstrumentExercise", 16090, EnterInstrumentQuiz, DisplayInstrumentQuiz},
-    {"InstrumentFeedback", 18091, nullptr, DisplayInstrumentFeedback},
+    {"InstrumentFeedback", givingUpStep, nullptr, DisplayInstrumentFeedback},
 };
 
 const NarratedLessonRec lesson{
@@ -39,7 +39,12 @@ const NarratedLessonRec lesson{
 
 }  // namespace
 
-void EnterGeneralIntro() { EnterNarratedLesson(lesson); }
+void ResetGeneralIntro() { IntroProgress = {}; }
+
+void EnterGeneralIntro() {
+    ResetGeneralIntro();
+    EnterNarratedLesson(lesson);
+}
 
 void ResumeNarrationAt(int step) {
     RestartTickGrid();
@@ -48,7 +53,7 @@ void ResumeNarrationAt(int step) {
 
 void PlayCuesThenRetry(CueTable cues) {
     PlayCues(cues);
-    if (ScriptStep == cues.back().LastStep) GoToTopic(LessonTopic - 1);
+    if (Narration.ScriptStep == cues.back().LastStep) GoToTopic(Narration.LessonTopic - 1);
 }
 
 }  // namespace sonavo

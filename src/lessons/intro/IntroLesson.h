@@ -3,6 +3,9 @@
 
 namespace sonavo {
 
+/// As at the program's start: nothing done in the lesson yet.
+void ResetGeneralIntro();
+
 /// Begins a visit of the screen; its ticks are `DisplayNarratedLesson`.
 void EnterGeneralIntro();
 

@@ -40,29 +40,33 @@ constexpr RunRec waltzRun{"Exercise: Rhythm Exercise", iconLoudness, "Vary your 
 /// Someone who pages quickly is not greeted by one first click after another.
 constexpr int countOffPauseMs = 800;
 
-const RunRec* Run = &beatRun;
-int LastCountOffMs = 0;
-double LevelSum = 0;
-int LevelCount = 0;
+struct RunStateRec {
+    const RunRec* Run = &beatRun;
+    int LastCountOffMs = 0;
+    double LevelSum = 0;
+    int LevelCount = 0;
+};
+
+RunStateRec RunState;
 
 void DrawSong() {
     DrawStaffLines();
     DrawClefs();
     // The time signature is introduced with the waltz.
-    if (Run->IsWaltz) DrawTimeSignature(View);
+    if (RunState.Run->IsWaltz) DrawTimeSignature(View);
     DrawWrittenSong();
 }
 
 void DrawCountOff() {
-    BeginPage(std::string(Run->Title) + " (Bar count off)", besideScores);
+    BeginPage(std::string(RunState.Run->Title) + " (Bar count off)", besideScores);
     DrawSong();
     DrawMetronome(View, MetronomeStep());
-    if (Run->IsWaltz) DrawSingleScore(View, Run->Points);
+    if (RunState.Run->IsWaltz) DrawSingleScore(View, RunState.Run->Points);
     EndPage(iconCountOff, "Get in Sync with the beat", NavigationEnum::buttonsOnly);
 }
 
 void DrawRun() {
-    BeginPage(Run->Title, besideScores);
+    BeginPage(RunState.Run->Title, besideScores);
     DrawScrollMarker(View);
     DrawSong();
     DrawTempo();
@@ -72,30 +76,31 @@ void DrawRun() {
     DrawIllustration(pictureMicrophone, {1010, 110});
     DrawCatFigure(View);
     DrawOscilloscope();
-    DrawSingleScore(View, Run->Points);
+    DrawSingleScore(View, RunState.Run->Points);
     DrawSlownessNotice();
-    EndPage(Run->Icon, Run->Message, NavigationEnum::buttonsOnly);
+    EndPage(RunState.Run->Icon, RunState.Run->Message, NavigationEnum::buttonsOnly);
 }
 
 void Start() {
-    LevelSum = LevelCount = 0;
-    if (Run->IsWaltz) PlayBufferOnSource(SoundSources[sourceAccompaniment], ClipBuffer(waltzBackingClip));
+    RunState.LevelSum = 0;
+    RunState.LevelCount = 0;
+    if (RunState.Run->IsWaltz) PlayBufferOnSource(SoundSources[sourceAccompaniment], ClipBuffer(waltzBackingClip));
 }
 
 void AddLevel() {
-    LevelSum += Analysis.WindowLevelSum;
-    LevelCount += windowSamples;
+    RunState.LevelSum += Analysis.WindowLevelSum;
+    RunState.LevelCount += windowSamples;
 }
 
 void Invite(const RunRec& run) {
-    Run = &run;
+    RunState.Run = &run;
     BeginPage(IntroductionTitle(), besideScores);
     DrawSong();
     DrawScores(View);
     EndPage(run.Icon, run.Invitation, NavigationEnum::buttonsOnly);
 
-    if (FrameClock.FrameStartTime <= LastCountOffMs + countOffPauseMs) return;
-    LastCountOffMs = FrameClock.FrameStartTime;
+    if (FrameClock.FrameStartTime <= RunState.LastCountOffMs + countOffPauseMs) return;
+    RunState.LastCountOffMs = FrameClock.FrameStartTime;
     StartDemonstration({.DrawCountOff = DrawCountOff,
                         .DrawRun = DrawRun,
                         .Hearing = HearingEnum::listening,
@@ -105,7 +110,7 @@ void Invite(const RunRec& run) {
 
 }  // namespace
 
-double MeanRunLevel() { return LevelSum / LevelCount; }
+double MeanRunLevel() { return RunState.LevelSum / RunState.LevelCount; }
 
 void EnterBeatRun(ArrivalEnum) {
     ReleasePictures(PianoFrames);

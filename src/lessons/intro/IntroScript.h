@@ -60,4 +60,19 @@ extern const CueTable QuizMelodyCues;
 
 Script IntroScript();
 
+// The steps at which a picture changes with what Purrin says, for his cues and the pictures alike.
+inline constexpr int replayStep = 1959;       // the learner's note played back
+inline constexpr int levelLinesStep = 2178;   // the first line that Purrin strikes
+inline constexpr int namingFirstStep = 2798;  // "By the way"
+inline constexpr int namingLastStep = 2876;   // the learner's note named
+inline constexpr int lowestNoteStep = 3224;   // the learner's lowest note named
+inline constexpr int highestNoteStep = 3266;  // the learner's highest note named
+inline constexpr int pianoTurnStep = 3436;    // "We will put"
+inline constexpr int timeVisibleStep = 5172;  // "But there is"
+inline constexpr int walkFirstStep = 5236;    // "When you do anything at all,"
+inline constexpr int steadyBeatStep = 5808;   // "The steady beat"
+inline constexpr int accentWalkStep = 12634;  // the walk to the accented notes
+inline constexpr int givingUpStep = 18091;    // the answer to the quiz
+inline constexpr int notationStep = 19639;    // "Music notation"
+
 }  // namespace sonavo

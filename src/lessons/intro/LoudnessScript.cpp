@@ -53,7 +53,7 @@ const NarrationCueRec loudnessBands[] = {
     {12254, 12489, "PurrinThatMeans", atNormalBand, {48, 55, 110, 116, 159}, bandBalloon,
      {"That means for a normal note|", "the loudness has to be in the following range|", "to get recognized as purple"}},
     {12490, 12557, "PurrinLouderSounds", atLoudBand, {}, bandBalloon, {"Louder sounds", "are shown in orange,"}},
-    {12558, 12633, "PurrinAndSofterSounds", atSoftBand, {}, bandBalloon, {"and softer sounds", "are shown in brown."}},
+    {12558, accentWalkStep - 1, "PurrinAndSofterSounds", atSoftBand, {}, bandBalloon, {"and softer sounds", "are shown in brown."}},
     {12684, 12830, "PurrinEmphasizedNotes", atLoudBand, {}, bandBalloon,
      {"Emphasized notes carry an accent.", "They have to be louder than the others,", "and reach up into this range,"}},
     {12831, 12924, "PurrinToGetRecognized", atLoudBand, {}, bandBalloon,

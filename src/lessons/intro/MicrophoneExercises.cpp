@@ -1,4 +1,4 @@
-#include "lessons/intro/MicrophoneExercises.h"
+/// The three first tries at the microphone: make a noise, sing any note, sing a low and a high one.
 
 #include <algorithm>
 
@@ -55,15 +55,15 @@ void DrawScopePage(std::string_view title, MessageIconEnum icon, std::string_vie
 
 void EnterNoiseTest(ArrivalEnum) {
     ReleasePictures(WalkInFrames);
-    NoiseLevelResult = 0;
+    IntroProgress.NoiseLevelResult = 0;
     StartTake();
 }
 
 void DisplayNoiseTest() {
     Listen();
-    NoiseLevelResult = std::max(NoiseLevelResult, Analysis.TickPeak[Timeline.TickIndex]);
+    IntroProgress.NoiseLevelResult = std::max(IntroProgress.NoiseLevelResult, Analysis.TickPeak[Timeline.TickIndex]);
     DrawScopePage("Microphone Test ", iconClap, "Make a noise");
-    TestResult(NoiseLevelResult > noticedNoise, 60, 660);
+    TestResult(IntroProgress.NoiseLevelResult > noticedNoise, 60, 660);
 }
 
 void EnterSingAnyNote(ArrivalEnum) {
@@ -73,9 +73,9 @@ void EnterSingAnyNote(ArrivalEnum) {
 
 void DisplaySingAnyNote() {
     Listen();
-    SungNote = FindLongestSustainedPitch(FrequenciesSoFar());
+    IntroProgress.SungNote = FindLongestSustainedPitch(FrequenciesSoFar());
     DrawScopePage("Exercise: Sing any note", iconSing, "Sing any note");
-    TestResult(SungNote.has_value(), 60, 660);
+    TestResult(IntroProgress.SungNote.has_value(), 60, 660);
 }
 
 void EnterMoveTheBall(ArrivalEnum) {
@@ -88,19 +88,19 @@ void EnterMoveTheBall(ArrivalEnum) {
 
 void DisplayMoveTheBall() {
     Listen();
-    SungRange = FindPitchRange(FrequenciesSoFar());
+    IntroProgress.SungRange = FindPitchRange(FrequenciesSoFar());
 
     BeginPage("Exercise: Move the ball up and down", besideMicrophone);
     DrawReferenceLines();
     DrawPitchBall(Analysis.TickFrequency[Timeline.TickIndex]);
-    if (SungRange) {
-        DrawPitchBall(SungRange->Low, lowMarker);
-        DrawPitchBall(SungRange->High, highMarker);
+    if (IntroProgress.SungRange) {
+        DrawPitchBall(IntroProgress.SungRange->Low, lowMarker);
+        DrawPitchBall(IntroProgress.SungRange->High, highMarker);
     }
     DrawListener();
     DrawOscilloscope();
     EndPage(iconSing, "Sing a low and a high note");
-    TestResult(SungRange.has_value(), 240, 960);
+    TestResult(IntroProgress.SungRange.has_value(), 240, 960);
 }
 
 }  // namespace sonavo

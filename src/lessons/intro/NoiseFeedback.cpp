@@ -3,7 +3,6 @@
 #include "lessons/intro/IntroPictures.h"
 #include "lessons/intro/IntroScript.h"
 #include "lessons/intro/IntroTopics.h"
-#include "lessons/intro/MicrophoneExercises.h"
 #include "lessons/narration/Narrator.h"
 #include "lessons/narration/Page.h"
 
@@ -16,18 +15,16 @@ constexpr int sufficientNoise = 10000;
 
 constexpr int steadyTraceFrame = 24;
 
-bool Measured = false;
-
 // clang-format off
 constexpr DirectionRec directions[] = {
-    {1144, 1147, [] { DrawWaitingBar(ScriptStep - 1144, 4); }},
+    {1144, 1147, [] { DrawWaitingBar(Narration.ScriptStep - 1144, 4); }},
     {1145, 1145, [] { LoadPictures(NoiseTraces); }},
     {1146, 1146, [] { LoadPictures(SungTraces); }},
-    {1147, 1147, [] { ResumeNarrationAt(Measured ? 1149 : 1241); }},
+    {1147, 1147, [] { ResumeNarrationAt(IntroProgress.NoiseMeasured ? 1149 : 1241); }},
 };
 
 constexpr DirectionRec noiseHeard[] = {
-    {1343, 1386, [] { DrawRecordedTrace(SungTraces, ScriptStep - 1342); }},
+    {1343, 1386, [] { DrawRecordedTrace(SungTraces, Narration.ScriptStep - 1342); }},
     {1387, 1607, [] { DrawRecordedTrace(SungTraces, steadyTraceFrame); }},
     {1848, 1848, GoToNextTopic},
 };
@@ -35,15 +32,15 @@ constexpr DirectionRec noiseHeard[] = {
 
 }  // namespace
 
-void EnterNoiseFeedback(ArrivalEnum arrival) { Measured = arrival == ArrivalEnum::byScript; }
+void EnterNoiseFeedback(ArrivalEnum arrival) { IntroProgress.NoiseMeasured = arrival == ArrivalEnum::byScript; }
 
 void DisplayNoiseFeedback() {
-    const bool failed = Measured && NoiseLevelResult < sufficientNoise;
+    const bool failed = IntroProgress.NoiseMeasured && IntroProgress.NoiseLevelResult < sufficientNoise;
     BeginPage(failed ? "Microphone Test Results " : "Introduction: Singing a note ");
     DrawScope();
     PerformDirections(directions);
     if (failed) {
-        PlayCuesThenRetry(NoiseLevelResult < faintestNoise ? NoSoundCues : SoftNoiseCues);
+        PlayCuesThenRetry(IntroProgress.NoiseLevelResult < faintestNoise ? NoSoundCues : SoftNoiseCues);
     } else {
         PerformDirections(noiseHeard);
         PlayCues(NoiseHeardCues);

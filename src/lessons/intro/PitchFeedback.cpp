@@ -8,7 +8,6 @@
 #include "lessons/intro/IntroPictures.h"
 #include "lessons/intro/IntroScript.h"
 #include "lessons/intro/IntroTopics.h"
-#include "lessons/intro/MicrophoneExercises.h"
 #include "lessons/intro/PitchLines.h"
 #include "lessons/narration/Narrator.h"
 #include "lessons/narration/Page.h"
@@ -17,20 +16,16 @@
 namespace sonavo {
 namespace {
 
-constexpr int replayStep = 1959;
-constexpr int namingFirstStep = 2798;
-constexpr int namingLastStep = 2876;
-
-bool Measured = false;
-
 void KeepSungNote() {
     const auto samples =
-        std::span(Take.RecordingBuffer).subspan(SungNote->FirstTick * blockSamples, SungNote->Ticks * blockSamples);
+        std::span(Take.RecordingBuffer)
+            .subspan(IntroProgress.SungNote->FirstTick * blockSamples, IntroProgress.SungNote->Ticks * blockSamples);
     LoadPcm({.Samples = {samples.begin(), samples.end()}}, SoundBuffers[purrinReplaySound]);
 }
 
 void TraceSungNote() {
-    ShowTakeWindow(SungNote->FirstTick + std::min(ScriptStep - replayStep + 1, SungNote->Ticks - 1));
+    ShowTakeWindow(IntroProgress.SungNote->FirstTick +
+                   std::min(Narration.ScriptStep - replayStep + 1, IntroProgress.SungNote->Ticks - 1));
     DrawLiveTrace();
 }
 
@@ -48,7 +43,7 @@ void MoveScopeDown() {
 
     const Rect screen = GlideArea(scopeScreen, smallScreen, 2055, 2116);
     DrawScope(GlideArea(scopeArea, smallScope, 2055, 2116));
-    DrawRecordedTrace(NoiseTraces, firstChatterFrame + ScriptStep % chatterFrames, screen);
+    DrawRecordedTrace(NoiseTraces, firstChatterFrame + Narration.ScriptStep % chatterFrames, screen);
 
     const Point beam[] = {{smallScreen.X1, smallScreen.Center().Y},
                           {smallScreen.X2, smallScreen.Center().Y},
@@ -62,51 +57,50 @@ void MoveScopeDown() {
 void IntroduceLines() {
     constexpr SoundEnum tones[levelLineCount] = {fluteC2, fluteE2, fluteG2, fluteB2, fluteD3, fluteF3, fluteA3, fluteC4,
                                                  fluteE4, fluteG4, fluteB4, fluteD5, fluteF5, fluteA5, fluteC6};
-    constexpr int firstStep = 2178;
     constexpr int stepsPerLine = 15;
-    const int line = (ScriptStep - firstStep) / stepsPerLine;
-    const int strikeStep = firstStep + line * stepsPerLine + tapSteps;
+    const int line = (Narration.ScriptStep - levelLinesStep) / stepsPerLine;
+    const int strikeStep = levelLinesStep + line * stepsPerLine + tapSteps;
 
     DrawReferenceLines(0, line - 1);
     SetColor({1, 0, 0.2});
     DrawLine({1, LevelLineY(line)}, {1023, LevelLineY(line)}, backdropDepth, 3);
-    if (ScriptStep == strikeStep - tapSteps) StopVoice();
+    if (Narration.ScriptStep == strikeStep - tapSteps) StopVoice();
     PlayCue(
         {strikeStep, strikeStep, Bank(tones[line]), At(750, LevelLineY(line) - 70, TapPose(strikeStep - tapSteps))});
 }
 
 double BallFrequency() {
-    const NarrationCueRec* cue = FindCue(PitchHeardCues, ScriptStep);
+    const NarrationCueRec* cue = FindCue(PitchHeardCues, Narration.ScriptStep);
     const SoundEnum sound = cue ? cue->Clip.BankSound : NoSound;
     if (sound == NoSound) return ballAtRest;
-    if (sound == purrinReplaySound) return SungNote->Frequency;
+    if (sound == purrinReplaySound) return IntroProgress.SungNote->Frequency;
     return PitchFrequency(maleNotes.LowestPitch + (sound - maleNotes.First));
 }
 
 // clang-format off
 constexpr DirectionRec directions[] = {
     {1908, 2054, [] { DrawScope(); }},
-    {1908, 1910, [] { DrawWaitingBar(ScriptStep - 1908, 3); }},
+    {1908, 1910, [] { DrawWaitingBar(Narration.ScriptStep - 1908, 3); }},
     {1909, 1909, [] { LoadPictures(NoiseTraces); }},
-    {1910, 1910, [] { ResumeNarrationAt(Measured ? 1912 : 1979); }},
+    {1910, 1910, [] { ResumeNarrationAt(IntroProgress.PitchMeasured ? 1912 : 1979); }},
 };
 
 constexpr DirectionRec pitchHeard[] = {
     {replayStep, replayStep, KeepSungNote},
     {replayStep, 1978, TraceSungNote},
-    {2055, 2177, MoveScopeDown},
-    {2178, 2402, IntroduceLines},
+    {2055, levelLinesStep - 1, MoveScopeDown},
+    {levelLinesStep, 2402, IntroduceLines},
     {2403, 3106, [] { DrawReferenceLines(); }},
     {2487, 3106, [] { DrawPitchBall(BallFrequency()); }},
-    {namingFirstStep - 1, namingFirstStep - 1, [] { if (!Measured) JumpToStep(namingLastStep + 1); }},
+    {namingFirstStep - 1, namingFirstStep - 1, [] { if (!IntroProgress.PitchMeasured) JumpToStep(namingLastStep + 1); }},
     {3106, 3106, GoToNextTopic},
 };
 // clang-format on
 
 void NarratePitch() {
     PerformDirections(pitchHeard);
-    if (ScriptStep >= namingFirstStep && ScriptStep <= namingLastStep) {
-        PlayCueNaming(*FindCue(PitchHeardCues, ScriptStep), SungNote->Frequency);
+    if (Narration.ScriptStep >= namingFirstStep && Narration.ScriptStep <= namingLastStep) {
+        PlayCueNaming(*FindCue(PitchHeardCues, Narration.ScriptStep), IntroProgress.SungNote->Frequency);
     } else {
         PlayCues(PitchHeardCues);
     }
@@ -114,10 +108,10 @@ void NarratePitch() {
 
 }  // namespace
 
-void EnterPitchFeedback(ArrivalEnum arrival) { Measured = arrival == ArrivalEnum::byScript; }
+void EnterPitchFeedback(ArrivalEnum arrival) { IntroProgress.PitchMeasured = arrival == ArrivalEnum::byScript; }
 
 void DisplayPitchFeedback() {
-    const bool failed = Measured && !SungNote;
+    const bool failed = IntroProgress.PitchMeasured && !IntroProgress.SungNote;
     BeginPage(failed ? "Listen for a pitch results " : "Introduction: Place the pitch into relation");
     PerformDirections(directions);
     failed ? PlayCuesThenRetry(NoPitchCues) : NarratePitch();

@@ -32,7 +32,7 @@ void DrawPitchBall(double frequency, NoteStateEnum color) {
 
 PoseEnum TapPose(int firstStep) {
     constexpr PoseEnum tap[tapSteps] = {poseLiftBaton, poseRaiseBaton, poseLiftBaton};
-    const int step = ScriptStep - firstStep;
+    const int step = Narration.ScriptStep - firstStep;
     return step >= 0 && step < tapSteps ? tap[step] : posePointLeft;
 }
 

@@ -7,7 +7,6 @@
 #include "lessons/intro/IntroPieces.h"
 #include "lessons/intro/IntroScript.h"
 #include "lessons/intro/IntroTopics.h"
-#include "lessons/intro/MicrophoneExercises.h"
 #include "lessons/intro/PitchLines.h"
 #include "lessons/intro/TimeWalk.h"
 #include "lessons/narration/Narrator.h"
@@ -20,19 +19,13 @@ namespace {
 /// A major third.
 constexpr double narrowestRange = 1.25;
 
-constexpr int lowestNoteStep = 3224;
-constexpr int highestNoteStep = 3266;
-constexpr int pianoTurnStep = 3436;
-
 constexpr int lastLine = levelLineCount - 1;
 constexpr double lineDepth = 10;
 constexpr Color lineColor{0, 0.1, 0.1};
 constexpr Color highlightColor{1, 0, 0.2};
 
-bool Measured = false;
-
 /// The right end of a line that starts to grow at that step.
-int GrownTo(int firstStep) { return std::clamp(30 * (ScriptStep - firstStep), 1, 1023); }
+int GrownTo(int firstStep) { return std::clamp(30 * (Narration.ScriptStep - firstStep), 1, 1023); }
 
 void GrowLines(int first, int last, int firstStep) {
     SetColor(lineColor);
@@ -73,7 +66,7 @@ void MarkMiddleCKey() {
 }
 
 void DrawPiano() {
-    const int frame = std::clamp((ScriptStep - pianoTurnStep) / 2, 0, PianoFrames.Count() - 1);
+    const int frame = std::clamp((Narration.ScriptStep - pianoTurnStep) / 2, 0, PianoFrames.Count() - 1);
     DrawSetPicture(PianoFrames, frame, Point{120, 114}, illustrationDepth);
 }
 
@@ -84,16 +77,16 @@ void GlideNarrator(Point from, Point to, int firstStep, int lastStep) {
 // clang-format off
 constexpr DirectionRec directions[] = {
     {3098, 4304, [] { DrawReferenceLines(); }},
-    {3098, 3101, [] { DrawWaitingBar(ScriptStep - 3098, 4); }},
+    {3098, 3101, [] { DrawWaitingBar(Narration.ScriptStep - 3098, 4); }},
     {3099, 3099, [] { LoadPictures(PianoFrames); }},
     {3100, 3100, [] { LoadPictures(WalkFrames); }},
-    {3101, 3101, [] { ResumeNarrationAt(Measured ? 3103 : pianoTurnStep); }},
+    {3101, 3101, [] { ResumeNarrationAt(IntroProgress.RangeMeasured ? 3103 : pianoTurnStep); }},
 };
 
 constexpr DirectionRec grandStaff[] = {
-    {lowestNoteStep, highestNoteStep - 1, [] { DrawPitchBall(SungRange->Low, lowMarker); }},
-    {3306, 3435, [] { DrawPitchBall(SungRange->Low, lowMarker); }},
-    {highestNoteStep, 3435, [] { DrawPitchBall(SungRange->High, highMarker); }},
+    {lowestNoteStep, highestNoteStep - 1, [] { DrawPitchBall(IntroProgress.SungRange->Low, lowMarker); }},
+    {3306, pianoTurnStep - 1, [] { DrawPitchBall(IntroProgress.SungRange->Low, lowMarker); }},
+    {highestNoteStep, pianoTurnStep - 1, [] { DrawPitchBall(IntroProgress.SungRange->High, highMarker); }},
     {3644, 4034, [] { GrowLines(0, 0, 3644); }},
     {3704, 4034, [] { GrowLines(1, 1, 3704); }},
     {3765, 4034, [] { GrowLines(2, lastLine, 3765); }},
@@ -103,7 +96,7 @@ constexpr DirectionRec grandStaff[] = {
     {4305, 4688, [] { DrawReferenceLines(0, middleCLine - 1); }},
     {4305, 4596, [] { DrawReferenceLines(middleCLine + 1, lastLine); }},
     {4597, 4688, [] { DrawReferenceLines(middleCLine + 1, lastLine - 2); }},
-    {4689, 5235, [] { DrawStaffLines(); }},
+    {4689, walkFirstStep - 1, [] { DrawStaffLines(); }},
     {3370, 4788, DrawPiano},
     {3503, 3542, [] { GlideNarrator({750, 460}, {222, 250}, 3503, 3543); }},
     {4122, 4206, MarkMiddleCKey},
@@ -119,12 +112,12 @@ constexpr DirectionRec grandStaff[] = {
     {4975, 5115, [] { DrawTrebleClef(); }},
     {4975, 5009, [] { DrawTerm("Treble Clef", 30, 610); }},
     {4985, 5009, [] { Highlight(500); }},
-    {5010, 5171, [] { DrawRing(ringTall, 200, 299); }},
+    {5010, timeVisibleStep - 1, [] { DrawRing(ringTall, 200, 299); }},
     {5010, 5115, [] { DrawTerm("Bass Staff", 240, 600); }},
-    {5116, 5235, [] { DrawClefs(); }},
-    {5116, 5171, [] { DrawTerm("Bass Clef", 30, 315); }},
-    {5126, 5171, [] { Highlight(420); }},
-    {5216, 5235, [] { GlideNarrator({70, 246}, {4, 95}, 5216, 5236); }},
+    {5116, walkFirstStep - 1, [] { DrawClefs(); }},
+    {5116, timeVisibleStep - 1, [] { DrawTerm("Bass Clef", 30, 315); }},
+    {5126, timeVisibleStep - 1, [] { Highlight(420); }},
+    {5216, walkFirstStep - 1, [] { GlideNarrator({70, 246}, {4, 95}, 5216, walkFirstStep); }},
 };
 // clang-format on
 
@@ -135,34 +128,37 @@ bool TapsKey(const NarrationCueRec& cue) {
 
 void NarrateGrandStaff() {
     PerformDirections(grandStaff);
-    const NarrationCueRec* found = FindCue(GrandStaffCues, ScriptStep);
+    const NarrationCueRec* found = FindCue(GrandStaffCues, Narration.ScriptStep);
     if (!found) return;
     NarrationCueRec cue = *found;
-    if (cue.FirstStep == lowestNoteStep) return PlayCueNaming(cue, SungRange->Low);
-    if (cue.FirstStep == highestNoteStep) return PlayCueNaming(cue, SungRange->High);
+    if (cue.FirstStep == lowestNoteStep) return PlayCueNaming(cue, IntroProgress.SungRange->Low);
+    if (cue.FirstStep == highestNoteStep) return PlayCueNaming(cue, IntroProgress.SungRange->High);
     if (TapsKey(cue)) cue.Figure.Pose = TapPose(cue.FirstStep);
     PlayCue(cue);
 }
 
 std::string_view Title() {
-    if (ScriptStep < 5172) return "Introduction: Understanding Low and high: The Grand Staff";
-    return ScriptStep < 5808 ? "Introduction: Making time visible" : "Introduction: The steady beat";
+    if (Narration.ScriptStep < timeVisibleStep) return "Introduction: Understanding Low and high: The Grand Staff";
+    return Narration.ScriptStep < steadyBeatStep ? "Introduction: Making time visible"
+                                                 : "Introduction: The steady beat";
 }
 
 }  // namespace
 
 void EnterRangeFeedback(ArrivalEnum arrival) {
-    Measured = arrival == ArrivalEnum::byScript;
+    IntroProgress.RangeMeasured = arrival == ArrivalEnum::byScript;
     LoadBeatScore();
 }
 
 void DisplayRangeFeedback() {
-    const bool failed = Measured && (!SungRange || narrowestRange * SungRange->Low > SungRange->High);
+    const bool failed =
+        IntroProgress.RangeMeasured &&
+        (!IntroProgress.SungRange || narrowestRange * IntroProgress.SungRange->Low > IntroProgress.SungRange->High);
     BeginPage(failed ? "Move the ball results: " : Title());
     PerformDirections(directions);
     if (failed) {
-        PlayCuesThenRetry(SungRange ? NarrowRangeCues : NoRangeCues);
-    } else if (ScriptStep < walkFirstStep) {
+        PlayCuesThenRetry(IntroProgress.SungRange ? NarrowRangeCues : NoRangeCues);
+    } else if (Narration.ScriptStep < walkFirstStep) {
         NarrateGrandStaff();
     } else {
         NarrateTimeWalk();

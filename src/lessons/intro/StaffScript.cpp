@@ -39,16 +39,16 @@ const NarrationCueRec narrowRange[] = {
 };
 
 const NarrationCueRec grandStaff[] = {
-    {3103, 3223, "PurrinInterestingICouldHearA", home, {120}, Down(720, 625, 230, 70, 100),
+    {3103, lowestNoteStep - 1, "PurrinInterestingICouldHearA", home, {120}, Down(720, 625, 230, 70, 100),
      {"Interessting!", "I could hear a low note", "and a high note"},
      "Interesting! I could hear a low note, and a high note."},
-    {3224, 3265, "PurrinTheLowest", home, {34}, Down(760, 625, 160, 50, 60),
+    {lowestNoteStep, highestNoteStep - 1, "PurrinTheLowest", home, {34}, Down(760, 625, 160, 50, 60),
      {"The lowest note", "was "}, "The lowest note was here."},
-    {3266, 3305, "PurrinTheHighest", home, {32}, Down(760, 625, 160, 50, 60),
+    {highestNoteStep, 3305, "PurrinTheHighest", home, {32}, Down(760, 625, 160, 50, 60),
      {"The highest note", "was "}, "The highest note was here."},
     {3306, 3369, "PurrinButWhatMeans", home, {57}, homeBalloon, {"But what do", "low and high", "really mean?"}},
-    {3370, 3435, "PurrinToHaveABetter", home, {62}, homeBalloon, {"To understand that better,", "let us borrow a piano."}},
-    {3436, 3502, "PurrinWeWillPut", home, {66}, homeBalloon, {"We will turn this piano sideways,", "next to our lines."}},
+    {3370, pianoTurnStep - 1, "PurrinToHaveABetter", home, {62}, homeBalloon, {"To understand that better,", "let us borrow a piano."}},
+    {pianoTurnStep, 3502, "PurrinWeWillPut", home, {66}, homeBalloon, {"We will turn this piano sideways,", "next to our lines."}},
     {3543, 3568, "PurrinWhatDoWeSee", At(222, 250), {20}, lowKeyBalloon, {"What do we see?"}},
     {3569, 3578, Bank(fluteC2), OnKey(320)},
     {3579, 3633, "PurrinEveryWhite", OnKey(320), {54}, lowKeyBalloon, {"Every white key of the piano", "belongs to"}},
@@ -93,13 +93,13 @@ const NarrationCueRec grandStaff[] = {
     {5010, 5078, "PurrinTheseFiveLinesAre", At(255, 190, posePointUp), {63}, bassBalloon,
      {"These five lines", "are called", "the bass staff."}, "These five lines are called the base staff."},
     {5079, 5115, "PurrinToDistinguish", At(255, 190), {32}, bassBalloon, {"To tell", "the two apart,"}},
-    {5116, 5171, "PurrinWePut", At(70, 246, posePointUp), {47}, Down(160, 425, 10),
+    {5116, timeVisibleStep - 1, "PurrinWePut", At(70, 246, posePointUp), {47}, Down(160, 425, 10),
      {"we put", "the bass clef", "right here."}, "we put the base clef, right here."},
-    {5172, 5215, "PurrinButThereIs", At(70, 246), {40}, Down(150, 415, 10), {"But music is", "more than pitch."}},
+    {timeVisibleStep, 5215, "PurrinButThereIs", At(70, 246), {40}, Down(150, 415, 10), {"But music is", "more than pitch."}},
 };
 
 const NarrationCueRec walk[] = {
-    {5236, 5300, "PurrinWhenYouDo", {}, {61}, walkBalloon, {"When you do anything at all,", "time passes."}},
+    {walkFirstStep, 5300, "PurrinWhenYouDo", {}, {61}, walkBalloon, {"When you do anything at all,", "time passes."}},
     {5301, 5338, "PurrinThisIsAlso", {}, {35}, walkBalloon, {"This is also true", "for singing."}},
     {5339, 5370, "PurrinToMakeTime", {}, {29}, walkBalloon, {"To make", "time visible,"}},
     {5371, 5436, "PurrinAnEasy", {}, {65}, walkBalloon, {"an easy way is to go for a walk,", "from left to right."}},
@@ -108,11 +108,11 @@ const NarrationCueRec walk[] = {
     {5542, 5660, "PurrinToHaveABetterReference", {}, {87}, walkBalloon,
      {"To measure the time better,", "I bounce a ball", "evenly as I walk,"}},
     {5686, 5737, "PurrinAndMark", {}, {49}, walkBalloon, {"and mark the ball's path", "as it moves."}},
-    {5738, 5807, "PurrinInThisWay", {}, {67}, walkBalloon, {"In this way,", "we get a regular", "zigzag line."}},
+    {5738, steadyBeatStep - 1, "PurrinInThisWay", {}, {67}, walkBalloon, {"In this way,", "we get a regular", "zigzag line."}},
 };
 
 const NarrationCueRec keepTheBeat[] = {
-    {5808, 5857, "PurrinTheSteadyBeat", home, {49}, homeBalloon, {"And there it is:", "the steady beat!"}},
+    {steadyBeatStep, 5857, "PurrinTheSteadyBeat", home, {49}, homeBalloon, {"And there it is:", "the steady beat!"}},
     {5858, 5872, clipNone, home},
     {5873, 5887, clipStop, home},
     {5888, 5963, "PurrinNowLetUsSee", home, {70}, Down(760, 625, 240, 50, 60),

@@ -17,7 +17,7 @@
 namespace sonavo {
 namespace {
 
-constexpr int walkLastStep = 5807;
+constexpr int walkLastStep = steadyBeatStep - 1;
 constexpr Point walkStart{30, 95};
 constexpr int pixelsPerStep = 5;
 
@@ -45,7 +45,8 @@ int Shrunk(const DistanceBarRec& bar) {
 
 /// After the walk, where it ended.
 int WalkerX() {
-    int x = static_cast<int>(walkStart.X) + pixelsPerStep * (std::min(ScriptStep, walkLastStep) - walkFirstStep);
+    int x =
+        static_cast<int>(walkStart.X) + pixelsPerStep * (std::min(Narration.ScriptStep, walkLastStep) - walkFirstStep);
     for (const DistanceBarRec& bar : distanceBars) x -= Shrunk(bar);
     return x;
 }
@@ -63,7 +64,7 @@ void DrawDistanceBars() {
 void Walk() {
     constexpr MouthEnum talking[] = {mouthNarrow, mouthHalfOpen, mouthWide, mouthWide, mouthHalfOpen};
     constexpr int stepsPerBounce = 28;
-    const int step = ScriptStep - walkFirstStep;
+    const int step = Narration.ScriptStep - walkFirstStep;
     if (step > 0 && step % (stepsPerBounce / 2) == 0)
         PlayEffect(step % stepsPerBounce == 0 ? CountNumClick : CountAndClick);
 

@@ -1,9 +1,9 @@
 /// Time made visible: Purrin walks to the right and bounces a ball, whose path becomes the steady beat.
 #pragma once
 
-namespace sonavo {
+#include "lessons/intro/IntroScript.h"
 
-constexpr int walkFirstStep = 5236;
+namespace sonavo {
 
 /// One step of the scene, from `walkFirstStep` to the end of its topic.
 void NarrateTimeWalk();

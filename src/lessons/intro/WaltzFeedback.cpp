@@ -8,6 +8,7 @@
 #include "lessons/intro/IntroPictures.h"
 #include "lessons/intro/IntroPieces.h"
 #include "lessons/intro/IntroScore.h"
+#include "lessons/intro/IntroScript.h"
 #include "lessons/intro/IntroTopics.h"
 #include "lessons/intro/RunResults.h"
 #include "lessons/narration/Narrator.h"
@@ -18,12 +19,9 @@ namespace sonavo {
 namespace {
 
 constexpr int fullScalePeak = 32768;
-constexpr int accentWalkStep = 12634;
-
-WaltzResultEnum RhythmResult = WaltzResultEnum::passed;
 
 /// The bar of the loudness curve that is being explained. A take that has passed has both.
-int ShownTick() { return *(ScriptStep < accentWalkStep ? FirstNormalTick() : FirstAccentTick()); }
+int ShownTick() { return *(Narration.ScriptStep < accentWalkStep ? FirstNormalTick() : FirstAccentTick()); }
 
 int TickX(int tick) { return Nearest(TimeToX(View, Analysis.TickTimeMs[tick], Analysis.TickSpacingMs[tick])) + 1; }
 
@@ -39,7 +37,7 @@ void MarkBand(VerdictEnum verdict, double lowPeak, double highPeak) {
 /// The range that counts as right, filling up again and again.
 void FillBand(int lowPeak, int highPeak) {
     constexpr int period = 20;
-    MarkBand(verdictOk, lowPeak, lowPeak + (highPeak - lowPeak) * (ScriptStep % period + 1.0) / period);
+    MarkBand(verdictOk, lowPeak, lowPeak + (highPeak - lowPeak) * (Narration.ScriptStep % period + 1.0) / period);
 }
 
 /// A tick's time is its end, which may lie in the next note.
@@ -53,9 +51,9 @@ void WalkToTick(int fromX, int firstStep, int lastStep) {
 constexpr DirectionRec loudnessAndInstruments[] = {
     {12174, 12203, [] { WalkToTick(home.X, 12174, 12203); }},
     {12204, 12308, [] { MarkBand(verdictOk, 0, Analysis.TickPeak[ShownTick()]); }},
-    {12309, 12633, [] { FillBand(softPeakLimit, loudPeakLimit); }},
-    {12490, 12633, [] { MarkBand(verdictHigh, loudPeakLimit, fullScalePeak); }},
-    {12558, 12633, [] { MarkBand(verdictLow, 0, softPeakLimit); }},
+    {12309, accentWalkStep - 1, [] { FillBand(softPeakLimit, loudPeakLimit); }},
+    {12490, accentWalkStep - 1, [] { MarkBand(verdictHigh, loudPeakLimit, fullScalePeak); }},
+    {12558, accentWalkStep - 1, [] { MarkBand(verdictLow, 0, softPeakLimit); }},
     {accentWalkStep, 12683, [] { WalkToTick(home.X, accentWalkStep, 12683); }},
     {12684, 12770, [] { MarkBand(verdictOk, 0, Analysis.TickPeak[ShownTick()]); }},
     {12771, 12924, [] { FillBand(loudPeakLimit, fullScalePeak); }},
@@ -83,7 +81,7 @@ void NarrateLoudness() {
 }
 
 void Narrate() {
-    switch (RhythmResult) {
+    switch (IntroProgress.RhythmResult) {
         case WaltzResultEnum::tooQuiet: return PlayCuesThenRetry(QuietWaltzCues);
         case WaltzResultEnum::noAccent: return PlayCuesThenRetry(NoAccentCues);
         case WaltzResultEnum::noNormalNote: return PlayCuesThenRetry(NoNormalNoteCues);
@@ -96,13 +94,13 @@ void Narrate() {
 void EnterWaltzFeedback(ArrivalEnum arrival) {
     const bool measured = arrival == ArrivalEnum::byScript;
     if (!measured) LoadWaltzDemoScore();
-    RhythmResult = measured ? JudgeWaltzRun() : WaltzResultEnum::passed;
+    IntroProgress.RhythmResult = measured ? JudgeWaltzRun() : WaltzResultEnum::passed;
     // The run has scrolled its first notes away, and it is those that Purrin talks about.
     RewindView();
 }
 
 void DisplayWaltzFeedback() {
-    const bool passed = RhythmResult == WaltzResultEnum::passed;
+    const bool passed = IntroProgress.RhythmResult == WaltzResultEnum::passed;
     BeginPage(passed ? "introduction: Instruments" : "Rhythm Exercise: Feedback", besideScores);
     DrawLoudnessScore();
     Narrate();

@@ -15,11 +15,11 @@ constexpr int silentFrames = 4;
 constexpr int noisyFrames = 32;
 constexpr int clapFrame = 32;
 
-void WalkIn() { DrawSetPicture(WalkInFrames, ScriptStep - 4, Point{Glide(40, 120, 4, 23), 390}); }
+void WalkIn() { DrawSetPicture(WalkInFrames, Narration.ScriptStep - 4, Point{Glide(40, 120, 4, 23), 390}); }
 
 // clang-format off
 constexpr DirectionRec welcome[] = {
-    {1, 3, [] { DrawWaitingBar(ScriptStep - 1, 3); }},
+    {1, 3, [] { DrawWaitingBar(Narration.ScriptStep - 1, 3); }},
     {2, 2, [] { LoadPictures(NoiseTraces); }},
     {3, 3, [] { LoadPictures(WalkInFrames); }},
     {3, 3, RestartTickGrid},
@@ -27,9 +27,9 @@ constexpr DirectionRec welcome[] = {
     {385, 398, [] { DrawNarrator(At(Glide(120, 750, 385, 399), Glide(390, 460, 385, 399), poseTalk, mouthNarrow)); }},
     {399, 1130, [] { DrawScope(); }},
     {476, 495, [] { DrawNarrator(At(Glide(750, 305, 476, 496), Glide(460, 166, 476, 496))); }},
-    {547, 592, [] { DrawRecordedTrace(NoiseTraces, ScriptStep % silentFrames); }},
+    {547, 592, [] { DrawRecordedTrace(NoiseTraces, Narration.ScriptStep % silentFrames); }},
     {496, 592, [] { DrawSetPicture(IntroPictures, ringWide, Rect::At(95, 325, 300, 95)); }},
-    {593, 641, [] { DrawRecordedTrace(NoiseTraces, silentFrames + (ScriptStep - 592) % noisyFrames); }},
+    {593, 641, [] { DrawRecordedTrace(NoiseTraces, silentFrames + (Narration.ScriptStep - 592) % noisyFrames); }},
     {642, 802, [] { DrawRecordedTrace(NoiseTraces, clapFrame); }},
     {1130, 1130, GoToNextTopic},
 };

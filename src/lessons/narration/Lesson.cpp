@@ -16,26 +16,11 @@
 namespace sonavo {
 namespace {
 
-struct TopicChangeRec {
-    int Topic;
-    ArrivalEnum Arrival;
-};
-
-/// Put back whenever a lesson is entered.
-struct LessonStateRec {
-    const NarratedLessonRec* Lesson = nullptr;
-    bool Loading = false;
-    std::optional<int> NextStep;
-    std::optional<TopicChangeRec> TopicChange;
-};
-
-LessonStateRec LessonState;
-
 /// Entering it ends the lesson.
-int ClosingTopic() { return static_cast<int>(LessonState.Lesson->Topics.size()) + 1; }
+int ClosingTopic() { return static_cast<int>(Narration.Lesson->Topics.size()) + 1; }
 
 void TurnPage(int topics, ArrivalEnum arrival) {
-    if (!LessonState.Loading) LessonState.TopicChange = {std::max(1, LessonTopic + topics), arrival};
+    if (!Narration.Loading) Narration.TopicChange = {std::max(1, Narration.LessonTopic + topics), arrival};
 }
 
 WidgetRec PreviousPageButton = Button(
@@ -50,9 +35,9 @@ WidgetRec QuitButton = Button(
 FormRec Form;
 
 bool ServeKey(Key key) {
-    if (LessonState.Loading) return true;
+    if (Narration.Loading) return true;
     constexpr Key specialKeys[] = {Key::left, Key::right, Key::up, Key::down, Key::other};
-    if (LessonState.Lesson->SpecialKeysAlert && std::ranges::count(specialKeys, key) > 0) ShowAlert(Form.StrayKey);
+    if (Narration.Lesson->SpecialKeysAlert && std::ranges::count(specialKeys, key) > 0) ShowAlert(Form.StrayKey);
     return false;
 }
 
@@ -75,60 +60,65 @@ void EndLesson() {
 void ChangeTopic(TopicChangeRec change, bool repeatFirstStep) {
     Interrupt();
     if (change.Topic >= ClosingTopic()) return EndLesson();
-    LessonTopic = change.Topic;
-    const TopicRec& topic = LessonState.Lesson->Topics[LessonTopic - 1];
-    ScriptStep = topic.StartStep;
-    LessonState.NextStep = repeatFirstStep ? std::optional(ScriptStep) : std::nullopt;
+    Narration.LessonTopic = change.Topic;
+    const TopicRec& topic = Narration.Lesson->Topics[Narration.LessonTopic - 1];
+    Narration.ScriptStep = topic.StartStep;
+    Narration.NextStep = repeatFirstStep ? std::optional(Narration.ScriptStep) : std::nullopt;
     if (topic.Enter) topic.Enter(change.Arrival);
 }
 
 /// Whether the tick was a script step.
 bool RunTick() {
     // Return turns the page whatever has been clicked or dismissed.
-    FocusedWidget = LessonState.Loading ? nullptr : &NextPageButton;
+    KeyboardFocus.FocusedWidget = Narration.Loading ? nullptr : &NextPageButton;
     if (ServeOneAction(Form)) return false;
-    if (LessonState.Loading) {
-        LessonState.Loading = !StepLoader();
-        if (!LessonState.Loading) GoToTopic(1);
+    if (Narration.Loading) {
+        Narration.Loading = !StepLoader();
+        if (!Narration.Loading) GoToTopic(1);
         return false;
     }
     if (DemonstrationRunning()) {
         StepDemonstration();
         return false;
     }
-    LessonState.Lesson->Topics[LessonTopic - 1].Display();
-    ScriptStep = std::exchange(LessonState.NextStep, std::nullopt).value_or(ScriptStep + 1);
+    Narration.Lesson->Topics[Narration.LessonTopic - 1].Display();
+    Narration.ScriptStep = std::exchange(Narration.NextStep, std::nullopt).value_or(Narration.ScriptStep + 1);
     return true;
 }
 
 }  // namespace
 
 void EnterNarratedLesson(const NarratedLessonRec& lesson) {
-    LessonState = {.Lesson = &lesson, .Loading = true};
-    LessonTopic = 1;
-    ScriptStep = 0;
+    Narration = {.Lesson = &lesson, .Loading = true};
     Form = {.StrayKey = {"Click \"Next\" to go forward", "or click \"Quit\" to return"}, .OnKey = ServeKey};
     Interrupt();
     BeginLoader(lesson);
 }
 
-void DisplayNarratedLesson() {
-    const bool scriptStep = RunTick();
-    if (const auto change = std::exchange(LessonState.TopicChange, std::nullopt)) ChangeTopic(*change, !scriptStep);
+void ResetNarration() {
+    Narration = {};
+    AbandonDemonstration();
+    ResetVoice();
+    ResetPictures();
 }
 
-const NarratedLessonRec& CurrentNarratedLesson() { return *LessonState.Lesson; }
+void DisplayNarratedLesson() {
+    const bool scriptStep = RunTick();
+    if (const auto change = std::exchange(Narration.TopicChange, std::nullopt)) ChangeTopic(*change, !scriptStep);
+}
 
-std::string_view LessonTopicName() { return LessonState.Lesson->Topics[LessonTopic - 1].Name; }
+const NarratedLessonRec& CurrentNarratedLesson() { return *Narration.Lesson; }
 
-void JumpToStep(int step) { LessonState.NextStep = step; }
+std::string_view LessonTopicName() { return Narration.Lesson->Topics[Narration.LessonTopic - 1].Name; }
 
-void GoToTopic(int topic) { LessonState.TopicChange = {topic, ArrivalEnum::byScript}; }
+void JumpToStep(int step) { Narration.NextStep = step; }
 
-void GoToNextTopic() { GoToTopic(LessonTopic + 1); }
+void GoToTopic(int topic) { Narration.TopicChange = {topic, ArrivalEnum::byScript}; }
+
+void GoToNextTopic() { GoToTopic(Narration.LessonTopic + 1); }
 
 void CompleteLesson() {
-    SetUserBookmarkLesson(CurrentUserId, LessonState.Lesson->NextLesson);
+    SetUserBookmarkLesson(CurrentUserId, Narration.Lesson->NextLesson);
     GoToTopic(ClosingTopic());
 }
 

@@ -4,6 +4,7 @@
 /// `DisplayNarratedLesson`.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -46,16 +47,35 @@ struct NarratedLessonRec {
 /// The record has to outlive the visit.
 void EnterNarratedLesson(const NarratedLessonRec& lesson);
 void DisplayNarratedLesson();
+/// As at the program's start: no lesson runs, and no clip or picture of an earlier start is held.
+void ResetNarration();
 
 const NarratedLessonRec& CurrentNarratedLesson();
 
-/// From 1.
-inline int LessonTopic = 1;
-std::string_view LessonTopicName();
+struct TopicChangeRec {
+    int Topic = 1;
+    ArrivalEnum Arrival = ArrivalEnum::byScript;
+    bool operator==(const TopicChangeRec&) const = default;
+};
 
-/// The same throughout a tick; after each call of a topic's `Display` it goes up by one. A topic that is entered by a
-/// button or from a demonstration runs its first step twice.
-inline int ScriptStep = 0;
+/// How far the lesson that runs has got. Put back whenever a lesson is entered.
+struct NarrationRec {
+    const NarratedLessonRec* Lesson = nullptr;
+    bool Loading = false;
+    /// From 1.
+    int LessonTopic = 1;
+    /// The same throughout a tick; after each call of a topic's `Display` it goes up by one. A topic that is entered by
+    /// a button or from a demonstration runs its first step twice.
+    int ScriptStep = 0;
+    /// Where the script goes on after this tick, if not at the next step.
+    std::optional<int> NextStep;
+    std::optional<TopicChangeRec> TopicChange;
+    bool operator==(const NarrationRec&) const = default;
+};
+
+inline NarrationRec Narration;
+
+std::string_view LessonTopicName();
 
 // These four take effect when the tick ends, so the caller finishes its picture as usual.
 void JumpToStep(int step);

@@ -21,10 +21,14 @@ constexpr LabelRec labels[] = {
     {"loading animation images ...", 130, 560},
 };
 
-std::vector<PictureSetRec*> PicturesLeft;
-std::vector<ClipRec> ClipsLeft;
-int StepsDone = 0;
-int StepCount = 0;
+struct LoaderRec {
+    std::vector<PictureSetRec*> PicturesLeft;
+    std::vector<ClipRec> ClipsLeft;
+    int StepsDone = 0;
+    int StepCount = 0;
+};
+
+LoaderRec Loader;
 
 std::vector<ClipRec> ClipsOf(const Script& script) {
     std::vector<ClipRec> clips;
@@ -38,18 +42,18 @@ std::vector<ClipRec> ClipsOf(const Script& script) {
 }
 
 void LoadSomething() {
-    if (!PicturesLeft.empty()) {
-        if (LoadPictureStep(*PicturesLeft.back())) PicturesLeft.pop_back();
+    if (!Loader.PicturesLeft.empty()) {
+        if (LoadPictureStep(*Loader.PicturesLeft.back())) Loader.PicturesLeft.pop_back();
         return;
     }
-    for (int count = 0; count < clipsPerStep && !ClipsLeft.empty(); ++count) {
-        LoadClip(ClipsLeft.back());
-        ClipsLeft.pop_back();
+    for (int count = 0; count < clipsPerStep && !Loader.ClipsLeft.empty(); ++count) {
+        LoadClip(Loader.ClipsLeft.back());
+        Loader.ClipsLeft.pop_back();
     }
 }
 
 void DrawWaitingPage() {
-    const bool atSounds = PicturesLeft.empty();
+    const bool atSounds = Loader.PicturesLeft.empty();
     SetAlertLines("", "Please wait - loading animation images",
                   atSounds ? "Please wait - loading animation sounds" : "");
     BeginPage(CurrentNarratedLesson().LoadingTitle);
@@ -58,29 +62,27 @@ void DrawWaitingPage() {
     FillRect({100, 940, 230, 650}, backdropDepth);
     DrawLabels(labels);
     if (atSounds) DrawText("loading animation sounds ...", 130, 540);
-    DrawWaitingBar(StepsDone, StepCount);
+    DrawWaitingBar(Loader.StepsDone, Loader.StepCount);
     EndPage(iconRelax, "Please wait: Initializing");
 }
 
 }  // namespace
 
 void BeginLoader(const NarratedLessonRec& lesson) {
-    PicturesLeft = lesson.Pictures;
-    ClipsLeft = ClipsOf(lesson.Cues());
-    StepsDone = 0;
-    StepCount = (static_cast<int>(ClipsLeft.size()) + clipsPerStep - 1) / clipsPerStep;
-    for (const PictureSetRec* pictures : PicturesLeft) StepCount += pictures->Count();
+    Loader = {.PicturesLeft = lesson.Pictures, .ClipsLeft = ClipsOf(lesson.Cues())};
+    Loader.StepCount = (static_cast<int>(Loader.ClipsLeft.size()) + clipsPerStep - 1) / clipsPerStep;
+    for (const PictureSetRec* pictures : Loader.PicturesLeft) Loader.StepCount += pictures->Count();
 
     PlayLoadingTune();
 }
 
 bool StepLoader() {
     LoadSomething();
-    ++StepsDone;
+    ++Loader.StepsDone;
     DrawWaitingPage();
     // A grid that has only just begun has its next tick at once.
     RestartTickGrid();
-    if (!PicturesLeft.empty() || !ClipsLeft.empty()) return false;
+    if (!Loader.PicturesLeft.empty() || !Loader.ClipsLeft.empty()) return false;
     SetAlertLines({});
     return true;
 }

@@ -53,23 +53,24 @@ std::array<Point, 3> TailOf(const BalloonRec& balloon, const Rect& box) {
 
 void PerformDirections(std::span<const DirectionRec> directions) {
     for (const DirectionRec& direction : directions) {
-        if (ScriptStep >= direction.FirstStep && ScriptStep <= direction.LastStep) direction.Perform();
+        if (Narration.ScriptStep >= direction.FirstStep && Narration.ScriptStep <= direction.LastStep)
+            direction.Perform();
     }
 }
 
 void PlayCues(CueTable cues) {
-    if (const NarrationCueRec* cue = FindCue(cues, ScriptStep)) PlayCue(*cue);
+    if (const NarrationCueRec* cue = FindCue(cues, Narration.ScriptStep)) PlayCue(*cue);
 }
 
 void PlayCue(const NarrationCueRec& cue) {
-    if (ScriptStep == cue.FirstStep) StartCueClip(cue);
+    if (Narration.ScriptStep == cue.FirstStep) StartCueClip(cue);
     // The balloon first, so that the soft edge of the figure blends with it.
     DrawBalloon(cue.Balloon, cue.Lines);
     DrawNarrator(cue.Figure);
 }
 
 void PlayCuesAt(CueTable cues, int anchorX) {
-    if (const NarrationCueRec* cue = FindCue(cues, ScriptStep)) PlayCue(Moved(*cue, anchorX));
+    if (const NarrationCueRec* cue = FindCue(cues, Narration.ScriptStep)) PlayCue(Moved(*cue, anchorX));
 }
 
 void NarrateTopic(std::span<const DirectionRec> directions, CueTable cues) {
@@ -109,7 +110,7 @@ void DrawBalloon(const BalloonRec& balloon, const Caption& lines) {
 }
 
 int Glide(int from, int to, int firstStep, int lastStep) {
-    const double share = static_cast<double>(ScriptStep - firstStep) / (lastStep - firstStep);
+    const double share = static_cast<double>(Narration.ScriptStep - firstStep) / (lastStep - firstStep);
     return from + Nearest((to - from) * std::clamp(share, 0.0, 1.0));
 }
 

@@ -59,7 +59,7 @@ void DrawSummaryPanel(std::span<const PanelLineRec> lines, Point bottomLeft, int
     SetColor(captionBlue);
     double y = panel.Y2;
     for (const auto& [step, text] : lines) {
-        if (ScriptStep >= step) DrawTextFront(text, panel.X1 + 5, y -= lineHeight);
+        if (Narration.ScriptStep >= step) DrawTextFront(text, panel.X1 + 5, y -= lineHeight);
     }
 }
 

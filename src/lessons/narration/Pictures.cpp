@@ -9,9 +9,13 @@ namespace {
 
 enum RingEnum { ringNote = 31, ringTempo = 32, ringMeter = 35, ringDigit = 36 };
 
-std::set<PictureSetRec*> HeldSets;
-/// The set whose archive is open.
-PictureSetRec* LoadingSet = nullptr;
+struct HeldPicturesRec {
+    std::set<PictureSetRec*> HeldSets;
+    /// The set whose archive is open.
+    PictureSetRec* LoadingSet = nullptr;
+};
+
+HeldPicturesRec Held;
 
 const PictureRunRec& SizeOf(const PictureSetRec& set, int entry) {
     auto run = set.Layout.begin();
@@ -23,7 +27,7 @@ bool Holds(const PictureSetRec& set, int entry) { return entry >= 0 && entry < s
 
 void CloseArchive() {
     CloseImageArchive();
-    LoadingSet = nullptr;
+    Held.LoadingSet = nullptr;
 }
 
 }  // namespace
@@ -36,11 +40,11 @@ int PictureSetRec::Count() const {
 
 bool LoadPictureStep(PictureSetRec& set) {
     if (set.IsLoaded()) return true;
-    if (LoadingSet != &set) {
+    if (Held.LoadingSet != &set) {
         AbandonPictureLoading();
         OpenImageArchive(set.Archive);
-        LoadingSet = &set;
-        HeldSets.insert(&set);
+        Held.LoadingSet = &set;
+        Held.HeldSets.insert(&set);
     }
     const PictureRunRec& size = SizeOf(set, static_cast<int>(set.Textures.size()));
     set.Textures.push_back(LoadNextTexture(size.Width, size.Height));
@@ -53,18 +57,23 @@ void LoadPictures(PictureSetRec& set) {
 }
 
 void ReleasePictures(PictureSetRec& set) {
-    if (LoadingSet == &set) CloseArchive();
+    if (Held.LoadingSet == &set) CloseArchive();
     ReleaseTextures(set.Textures);
     set.Textures.clear();
-    HeldSets.erase(&set);
+    Held.HeldSets.erase(&set);
 }
 
 void AbandonPictureLoading() {
-    if (LoadingSet) ReleasePictures(*LoadingSet);
+    if (Held.LoadingSet) ReleasePictures(*Held.LoadingSet);
 }
 
 void ReleaseAllPictures() {
-    while (!HeldSets.empty()) ReleasePictures(**HeldSets.begin());
+    while (!Held.HeldSets.empty()) ReleasePictures(**Held.HeldSets.begin());
+}
+
+void ResetPictures() {
+    for (PictureSetRec* set : Held.HeldSets) set->Textures.clear();
+    Held = {};
 }
 
 void DrawSetPicture(const PictureSetRec& set, int entry, Rect area, double depth) {

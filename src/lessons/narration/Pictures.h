@@ -33,6 +33,8 @@ void ReleasePictures(PictureSetRec& set);
 /// Drops a set that is only partly loaded, and closes its archive.
 void AbandonPictureLoading();
 void ReleaseAllPictures();
+/// As at the program's start: no set holds a picture, and none of an earlier start is touched.
+void ResetPictures();
 
 /// Behind Purrin and his balloons, in front of the notes.
 constexpr double pictureDepth = 7;

@@ -32,12 +32,16 @@ struct UtteranceRec {
     std::vector<TalkRec> Talking;
 };
 
-std::map<std::string_view, LoadedClipRec> Clips;
-UtteranceRec Utterance;
+struct VoiceRec {
+    std::map<std::string_view, LoadedClipRec> Clips;
+    UtteranceRec Utterance;
+};
+
+VoiceRec Voice;
 
 const LoadedClipRec& LoadedClip(std::string_view name) {
-    const auto found = Clips.find(name);
-    if (found == Clips.end()) FatalStop(0, stopClipNotLoaded, name);
+    const auto found = Voice.Clips.find(name);
+    if (found == Voice.Clips.end()) FatalStop(0, stopClipNotLoaded, name);
     return found->second;
 }
 
@@ -67,13 +71,13 @@ void ForgiveLag() {
 void StartBankSound(const NarrationCueRec& cue) {
     const SoundEnum sound = cue.Clip.BankSound;
     PlayBufferOnSource(SoundSources[sourceVoice], SoundBuffers[sound], sound == purrinReplaySound ? 1 : 0.5);
-    Utterance = {ScriptStep, {}, TalkStretches(cue)};
+    Voice.Utterance = {Narration.ScriptStep, {}, TalkStretches(cue)};
 }
 
 }  // namespace
 
 void LoadClip(const ClipRec& clip) {
-    LoadedClipRec& loaded = Clips[clip.Name];
+    LoadedClipRec& loaded = Voice.Clips[clip.Name];
     const Path path = ResourcePath(ClipPath(clip.Name));
     if (clip.Name.ends_with(".wav")) return LoadWaveFile(path, loaded.Buffer);
     const PcmRec sound = ReadOggFile(path);
@@ -82,9 +86,11 @@ void LoadClip(const ClipRec& clip) {
 }
 
 void ReleaseClips() {
-    for (auto& [name, clip] : Clips) ReleaseBuffer(clip.Buffer);
-    Clips.clear();
+    for (auto& [name, clip] : Voice.Clips) ReleaseBuffer(clip.Buffer);
+    Voice.Clips.clear();
 }
+
+void ResetVoice() { Voice = {}; }
 
 SoundBuffer ClipBuffer(std::string_view name) { return LoadedClip(name).Buffer; }
 
@@ -93,20 +99,20 @@ void StartCueClip(const NarrationCueRec& cue) {
     if (cue.Clip.Kind == clipStop) return StopVoice();
     if (cue.Clip.Kind == clipBank) return StartBankSound(cue);
     // A topic's first step may run twice, which must not make Purrin stutter.
-    if (Utterance.StartStep == ScriptStep && Utterance.Clip == cue.Clip.Name) return;
+    if (Voice.Utterance.StartStep == Narration.ScriptStep && Voice.Utterance.Clip == cue.Clip.Name) return;
     PlayBufferOnSource(SoundSources[sourceVoice], ClipBuffer(cue.Clip.Name));
-    Utterance = {ScriptStep, cue.Clip.Name, TalkingOf(cue)};
+    Voice.Utterance = {Narration.ScriptStep, cue.Clip.Name, TalkingOf(cue)};
     ForgiveLag();
 }
 
 void StopVoice() {
     StopSource(SoundSources[sourceVoice]);
-    Utterance = {};
+    Voice.Utterance = {};
 }
 
 std::optional<int> TalkStep() {
-    const int step = ScriptStep - Utterance.StartStep;
-    for (const TalkRec& stretch : Utterance.Talking) {
+    const int step = Narration.ScriptStep - Voice.Utterance.StartStep;
+    for (const TalkRec& stretch : Voice.Utterance.Talking) {
         if (step >= stretch.Start && step < stretch.End) return step - stretch.Start;
     }
     return std::nullopt;

@@ -11,6 +11,8 @@ namespace sonavo {
 
 void LoadClip(const ClipRec& clip);
 void ReleaseClips();
+/// As at the program's start: no clip is held, and none of an earlier start is touched.
+void ResetVoice();
 
 /// For playing a clip on another source than the voice. A cue of the lesson has to name it.
 SoundBuffer ClipBuffer(std::string_view name);

@@ -28,26 +28,18 @@
 namespace sonavo {
 namespace {
 
-/// What Purrin makes of a take. Empty when the topic was reached with no take clapped to its end, by the buttons.
-struct VerdictRec {
-    bool TooSoft = false;
-    std::optional<ClapFaultRec> Fault;
-};
-
-std::optional<VerdictRec> Verdict;
-
 // A take is judged however its result was left, with NextPage, PreviousPage or by waiting.
 void Judge() {
-    Verdict.reset();
-    if (HoldingTake) {
-        Verdict = VerdictRec{LoudestClap() < audiblePeak, FindClapFault()};
+    NoteLengthProgress.Verdict.reset();
+    if (NoteLengthProgress.HoldingTake) {
+        NoteLengthProgress.Verdict = VerdictRec{LoudestClap() < audiblePeak, FindClapFault()};
     } else {
         LoadPiece(ClappingPiece());
-        TakeEndMs = 0;
+        NoteLengthProgress.TakeEndMs = 0;
     }
 }
 
-bool TakeHasFault() { return Verdict && Verdict->Fault; }
+bool TakeHasFault() { return NoteLengthProgress.Verdict && NoteLengthProgress.Verdict->Fault; }
 
 NarrationCueRec From(const NarrationCueRec& cue, int step) {
     NarrationCueRec moved = cue;
@@ -58,13 +50,13 @@ NarrationCueRec From(const NarrationCueRec& cue, int step) {
 
 /// At the first step of the window the learner who came by a button goes on at `skipTo`.
 void SayVerdict(int firstStep, CueTable noFault, int skipTo) {
-    if (!Verdict) {
-        if (ScriptStep == firstStep) JumpToStep(skipTo);
+    if (!NoteLengthProgress.Verdict) {
+        if (Narration.ScriptStep == firstStep) JumpToStep(skipTo);
         return;
     }
-    if (Verdict->TooSoft) return PlayCue(From(ClapsTooSoftCues.front(), firstStep));
-    if (!Verdict->Fault) return PlayCue(From(noFault.front(), firstStep));
-    const ClapFaultRec& fault = *Verdict->Fault;
+    if (NoteLengthProgress.Verdict->TooSoft) return PlayCue(From(ClapsTooSoftCues.front(), firstStep));
+    if (!NoteLengthProgress.Verdict->Fault) return PlayCue(From(noFault.front(), firstStep));
+    const ClapFaultRec& fault = *NoteLengthProgress.Verdict->Fault;
     DrawClapFaultMarker(fault);
     PlayCue(Moved(From(ClapFaultCue(fault.Kind, 0, verdictSteps - 1), firstStep), ClapFaultX(fault)));
 }
@@ -72,11 +64,11 @@ void SayVerdict(int firstStep, CueTable noFault, int skipTo) {
 /// Behind the talking Purrin, the take stands without the conducting one.
 void DrawTake() {
     Options.ShowCatFigure = false;
-    DrawNoteLengthScore(View, TakeEndMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+    DrawNoteLengthScore(View, NoteLengthProgress.TakeEndMs, Timeline.MelodyCursor, Timeline.ChordCursor);
 }
 
 void ShowPiece(PieceRec (*piece)(), bool counting = true) {
-    HoldingTake = false;
+    NoteLengthProgress.HoldingTake = false;
     LoadPiece(piece());
     Scene = {.Counting = counting};
 }
@@ -114,14 +106,14 @@ void DrawDoubledHalf(bool withWhole) {
     DrawDurationBracket(366, 530, 2000, pxPerMs);
     if (!withWhole) return;
     Note(whole, 510, 530);
-    DrawDurationBracket(510, 530, 4000, pxPerMs, ScriptStep >= 11274);
+    DrawDurationBracket(510, 530, 4000, pxPerMs, Narration.ScriptStep >= 11274);
     SetColor(magenta);
     DrawTextLarge("Whole Note", 474, 600);
 }
 
 int RedFrom(std::initializer_list<int> steps) {
     int red = 0;
-    for (const int step : steps) red += ScriptStep >= step;
+    for (const int step : steps) red += Narration.ScriptStep >= step;
     return red;
 }
 
@@ -129,10 +121,10 @@ int RedFrom(std::initializer_list<int> steps) {
 void DrawValueRows(int shift = 0) {
     DrawEmptyStaves();
     ValueTreeRec tree{.OriginX = 294.0 - shift, .PxPerMs = pxPerMs, .Rows = {true, true, true, false, false}};
-    if (ScriptStep >= 11333) tree.Red[rowWhole] = 1;
-    tree.Red[rowHalves] = ScriptStep >= 11416 ? 2 : RedFrom({11371, 11391});
-    tree.Red[rowQuarters] = ScriptStep >= 11513 ? 0 : RedFrom({11464, 11474, 11484, 11494});
-    if (ScriptStep >= 11513) tree.Red = {};
+    if (Narration.ScriptStep >= wholeByHalvesStep) tree.Red[rowWhole] = 1;
+    tree.Red[rowHalves] = Narration.ScriptStep >= wholeByQuartersStep ? 2 : RedFrom({11371, 11391});
+    tree.Red[rowQuarters] = Narration.ScriptStep >= valueRowsSlideStep ? 0 : RedFrom({11464, 11474, 11484, 11494});
+    if (Narration.ScriptStep >= valueRowsSlideStep) tree.Red = {};
     DrawValueTree(tree);
 }
 
@@ -145,7 +137,7 @@ void Hush() { StopSource(SoundSources[sourceMelody]); }
 
 // clang-format off
 constexpr DirectionRec counting[] = {
-    {6710, 6771, [] { DrawWaitingBar(ScriptStep - 6710, 62); }},
+    {6710, 6771, [] { DrawWaitingBar(Narration.ScriptStep - 6710, 62); }},
     {6710, 6710, RestartTickGrid},
     {6711, 6711, [] { JumpToStep(6712); }},
     {6712, 6731, [] { LoadFactorPictures(6732); }},
@@ -154,11 +146,11 @@ constexpr DirectionRec counting[] = {
     {6892, 6892, [] { if (!TakeHasFault()) JumpToStep(6992); }},
     {6892, 6991, [] { if (TakeHasFault()) PlayCues(SecondChanceCues); }},
 
-    {7180, 7180, [] { ShowPiece(QuartersPiece, false); }},
+    {beatAloneStep, beatAloneStep, [] { ShowPiece(QuartersPiece, false); }},
     {8410, 8410, [] { ShowPiece(QuartersInBarsPiece); }},
     {9732, 9732, [] { ShowPiece(HalvesPiece); }},
     {10182, 10182, [] { ShowPiece(ClappingPiece); }},
-    {7180, 10368, DrawNoteLengthScene},
+    {beatAloneStep, 10368, DrawNoteLengthScene},
     {7299, 7430, [] { DrawNoteRing(378, 428); }},
     {7522, 8104, [] { DrawBeatNumbers(1, 160); }},
     {8105, 8409, [] { DrawBeatNumbers(172, 143); }},
@@ -176,7 +168,7 @@ constexpr DirectionRec counting[] = {
 };
 
 constexpr DirectionRec longerNotes[] = {
-    {10388, 10547, [] { DrawWaitingBar(ScriptStep - 10388, 160); }},
+    {10388, 10547, [] { DrawWaitingBar(Narration.ScriptStep - 10388, 160); }},
     {10388, 10388, RestartTickGrid},
     {10428, 10428, [] { JumpToStep(10468); }},
     {10468, 10507, [] { LoadFactorPictures(10508); }},
@@ -184,11 +176,11 @@ constexpr DirectionRec longerNotes[] = {
     {secondVerdictStep, 10667, [] { SayVerdict(secondVerdictStep, NoFaultAgainCues, 10668); }},
     {10667, 10667, [] { if (TakeHasFault()) GoToTopic(topicSecondTake); }},
 
-    {11002, 11076, [] { DrawDoubledHalf(false); }},
-    {11077, 11332, [] { DrawDoubledHalf(true); }},
+    {doubledHalfStep, 11076, [] { DrawDoubledHalf(false); }},
+    {11077, wholeByHalvesStep - 1, [] { DrawDoubledHalf(true); }},
     {11290, 11290, [] { Click(fluteC6); }},
     {11330, 11330, Hush},
-    {11333, 11512, [] { DrawValueRows(); }},
+    {wholeByHalvesStep, valueRowsSlideStep - 1, [] { DrawValueRows(); }},
     {11371, 11371, [] { Click(fluteC5); }},
     {11391, 11391, [] { Click(fluteC5); }},
     {11411, 11411, Hush},
@@ -197,14 +189,14 @@ constexpr DirectionRec longerNotes[] = {
     {11484, 11484, [] { Click(fluteC4); }},
     {11494, 11494, [] { Click(fluteC4); }},
     {11504, 11504, Hush},
-    {11513, 11573, [] { DrawValueRows(Slide(11513)); }},
-    {11513, 11552, [] { DrawNarrator(At(555, 400)); }},
+    {valueRowsSlideStep, 11573, [] { DrawValueRows(Slide(valueRowsSlideStep)); }},
+    {valueRowsSlideStep, 11552, [] { DrawNarrator(At(555, 400)); }},
     {11573, 11573, GoToNextTopic},
 };
 // clang-format on
 
 void DisplayFeedback(int takeShownUntil, std::span<const DirectionRec> directions, CueTable cues) {
-    if (ScriptStep < takeShownUntil) {
+    if (Narration.ScriptStep < takeShownUntil) {
         DrawTake();
     } else {
         BeginFrame();
@@ -219,10 +211,10 @@ void DisplayFeedback(int takeShownUntil, std::span<const DirectionRec> direction
 
 void EnterCounting(ArrivalEnum) { Judge(); }
 
-void DisplayCounting() { DisplayFeedback(7180, counting, CountingCues); }
+void DisplayCounting() { DisplayFeedback(beatAloneStep, counting, CountingCues); }
 
 void EnterLongerNotes(ArrivalEnum) { Judge(); }
 
-void DisplayLongerNotes() { DisplayFeedback(11002, longerNotes, LongerNotesCues); }
+void DisplayLongerNotes() { DisplayFeedback(doubledHalfStep, longerNotes, LongerNotesCues); }
 
 }  // namespace sonavo

@@ -24,11 +24,8 @@ constexpr int resultSteps = 55;
 /// After the half and the whole note have sounded, a moment of quiet before Purrin goes on.
 constexpr int pauseAfterDemoMs = 800;
 
-bool ShowingTake = false;
-int PauseStartMs = 0;
-
 void Demonstrate(const PieceRec& piece, const NoteLengthDemoRec& demo, SceneRec scene = {}) {
-    HoldingTake = false;
+    NoteLengthProgress.HoldingTake = false;
     LoadPiece(piece);
     Scene = scene;
     StartDemonstration(NoteLengthDemonstration(demo));
@@ -55,13 +52,13 @@ void SoundWholeNote() {
 void BeginPause() {
     StopSource(SoundSources[sourceChords]);
     StopSource(SoundSources[sourceAccompaniment]);
-    PauseStartMs = ElapsedMs();
+    NoteLengthProgress.PauseStartMs = ElapsedMs();
 }
 
 void DemonstrateHeldNotes(const NoteLengthDemoRec& demo, void (*sounds)()) {
     PieceRec piece = FourQuartersPiece();
     piece.Voice = VoiceEnum::male;
-    HoldingTake = false;
+    NoteLengthProgress.HoldingTake = false;
     LoadPiece(piece);
     Scene = {};
     DemonstrationRec run = NoteLengthDemonstration(demo);
@@ -71,13 +68,13 @@ void DemonstrateHeldNotes(const NoteLengthDemoRec& demo, void (*sounds)()) {
 }
 
 void ShowTake() {
-    TakeEndMs = FrameClock.CaptureClockMs;
-    ShowingTake = HoldingTake = true;
+    NoteLengthProgress.TakeEndMs = FrameClock.CaptureClockMs;
+    NoteLengthProgress.ShowingTake = NoteLengthProgress.HoldingTake = true;
 }
 
 // clang-format off
 constexpr DirectionRec opening[] = {
-    {1, openingLoadedStep, [] { DrawWaitingBar(ScriptStep - 1, openingLoadedStep); }},
+    {1, openingLoadedStep, [] { DrawWaitingBar(Narration.ScriptStep - 1, openingLoadedStep); }},
     {2, 2, [] { JumpToStep(openingLoadedStep); }},
     {openingLoadedStep, openingLoadedStep, RestartTickGrid},
     {24, openingRunStep, DrawNoteLengthScene},
@@ -95,7 +92,7 @@ constexpr DirectionRec opening[] = {
 }  // namespace
 
 void EnterOpening(ArrivalEnum) {
-    HoldingTake = false;
+    NoteLengthProgress.HoldingTake = false;
     LoadPiece(FarmSongPiece());
     Scene = {.Lyrics = true};
 }
@@ -123,7 +120,7 @@ void EnterWholeNoteDemo(ArrivalEnum) {
 }
 
 void DisplayPauseAfterDemo() {
-    if (FrameClock.FrameStartTime >= PauseStartMs + pauseAfterDemoMs) GoToNextTopic();
+    if (FrameClock.FrameStartTime >= NoteLengthProgress.PauseStartMs + pauseAfterDemoMs) GoToNextTopic();
 }
 
 void EnterEighthsDemo(ArrivalEnum) {
@@ -147,7 +144,7 @@ void EnterSixteenthsDemo(ArrivalEnum) {
 }
 
 void EnterClapping(ArrivalEnum) {
-    ShowingTake = HoldingTake = false;
+    NoteLengthProgress.ShowingTake = NoteLengthProgress.HoldingTake = false;
     LoadPiece(ClappingPiece());
     Scene = {};
     Options.BeatClicks = ClickEnum::noClicks;
@@ -161,11 +158,11 @@ void EnterClapping(ArrivalEnum) {
 }
 
 void DisplayClappingResult() {
-    if (!ShowingTake) return;
-    DrawNoteLengthScore(View, TakeEndMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+    if (!NoteLengthProgress.ShowingTake) return;
+    DrawNoteLengthScore(View, NoteLengthProgress.TakeEndMs, Timeline.MelodyCursor, Timeline.ChordCursor);
     DrawHeading("See Feedback: " + std::string(LessonTopicName()), {.TitleX = 30, .RuleLeft = 25, .RuleRight = 1065});
     EndPage(iconInformation, "See Notes and Pitch Curve", NavigationEnum::boxed, DrawMessageBarNarrow);
-    if (ScriptStep >= resultSteps) GoToNextTopic();
+    if (Narration.ScriptStep >= resultSteps) GoToNextTopic();
 }
 
 }  // namespace sonavo

@@ -75,7 +75,7 @@ void DrawRow(const ValueTreeRec& tree, int row) {
 
 int Slide(int firstStep) {
     constexpr int slideSteps = 20;
-    const int stepsDone = ScriptStep - firstStep;
+    const int stepsDone = Narration.ScriptStep - firstStep;
     return stepsDone >= slideSteps ? slidePx : Nearest(stepsDone / static_cast<double>(slideSteps) * slidePx);
 }
 

@@ -36,7 +36,12 @@ const NarratedLessonRec lesson{
 
 }  // namespace
 
-void EnterNoteLengthIntro() { EnterNarratedLesson(lesson); }
+void ResetNoteLengthIntro() { NoteLengthProgress = {}; }
+
+void EnterNoteLengthIntro() {
+    ResetNoteLengthIntro();
+    EnterNarratedLesson(lesson);
+}
 
 void LoadFactorPictures(int next) {
     if (LoadPictureStep(FactorPictures)) JumpToStep(next);

@@ -4,6 +4,9 @@
 
 namespace sonavo {
 
+/// As at the program's start: nothing done in the lesson yet.
+void ResetNoteLengthIntro();
+
 /// Begins a visit of the screen; its ticks are `DisplayNarratedLesson`.
 void EnterNoteLengthIntro();
 

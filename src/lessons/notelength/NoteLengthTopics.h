@@ -1,6 +1,9 @@
 /// The topics of the note-length lesson, for the table that puts them in order.
 #pragma once
 
+#include <optional>
+
+#include "lessons/narration/Claps.h"
 #include "lessons/narration/Lesson.h"
 #include "lessons/narration/Pictures.h"
 
@@ -15,11 +18,28 @@ inline PictureSetRec FactorPictures{34, {{512, 512}, {749, 95}, {85, 82, 2}}};
 /// Loads a picture of `FactorPictures` on each step, and goes on at `next` once all are there.
 void LoadFactorPictures(int next);
 
-/// When the learner's latest take ended, on its own time line.
-inline int TakeEndMs = 0;
-/// Whether the notes still hold a take that was clapped to its end. A new take, a demonstration and the counting
-/// pieces forget it, and every way back to a verdict passes one of them.
-inline bool HoldingTake = false;
+/// What Purrin makes of a take.
+struct VerdictRec {
+    bool TooSoft = false;
+    std::optional<ClapFaultRec> Fault;
+};
+
+/// What the learner has done in this visit of the lesson. Put back when the lesson is entered.
+struct NoteLengthProgressRec {
+    /// When the learner's latest take ended, on its own time line.
+    int TakeEndMs = 0;
+    /// Whether the clapping result shows the take just clapped.
+    bool ShowingTake = false;
+    /// When the quiet after the half-note or whole-note demonstration began.
+    int PauseStartMs = 0;
+    /// Whether the notes still hold a take that was clapped to its end. A new take, a demonstration and the counting
+    /// pieces forget it, and every way back to a verdict passes one of them.
+    bool HoldingTake = false;
+    /// Empty when the topic was reached with no take clapped to its end.
+    std::optional<VerdictRec> Verdict;
+};
+
+inline NoteLengthProgressRec NoteLengthProgress;
 
 void EnterOpening(ArrivalEnum arrival);
 void DisplayOpening();

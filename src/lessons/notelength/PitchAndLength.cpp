@@ -51,7 +51,7 @@ struct MoveRec {
 /// The single note on the staff moves with the tones of the three runs.
 int MovingNoteY(const MoveRec* moves, int count, char* accidental = nullptr) {
     int y = middleCY;
-    for (int move = 0; move < count && ScriptStep >= moves[move].FirstStep; ++move) {
+    for (int move = 0; move < count && Narration.ScriptStep >= moves[move].FirstStep; ++move) {
         y = moves[move].Y;
         if (accidental) *accidental = moves[move].Accidental;
     }
@@ -162,7 +162,7 @@ struct RedRec {
 
 /// Two quarters over one half; each bracket turns red from its step on.
 void DrawQuartersOverHalf(RedRec red = {}, int shift = 0) {
-    const auto isRed = [](int step) { return step != 0 && ScriptStep >= step; };
+    const auto isRed = [](int step) { return step != 0 && Narration.ScriptStep >= step; };
     for (int quarterNote = 0; quarterNote < 2; ++quarterNote) {
         const int x = 294 + oneSecondPx * quarterNote - shift;
         Note(quarter, x, 480);
@@ -173,9 +173,9 @@ void DrawQuartersOverHalf(RedRec red = {}, int shift = 0) {
 }
 
 void DrawThirdBeatLine() {
-    if (ScriptStep < 5712) return;
+    if (Narration.ScriptStep < 5712) return;
     SetColor({1, 0, 0});
-    DrawLine({436, 570}, {436, 570 - (ScriptStep - 5712) * 140.0 / 144}, backdropDepth, 3);
+    DrawLine({436, 570}, {436, 570 - (Narration.ScriptStep - 5712) * 140.0 / 144}, backdropDepth, 3);
 }
 
 /// Two bars of two quarters over one half each.
@@ -193,7 +193,7 @@ void DrawTwoBars() {
 }
 
 void ShowPieceAt(int step, PieceRec (*piece)()) {
-    if (ScriptStep != step) return;
+    if (Narration.ScriptStep != step) return;
     LoadPiece(piece());
     Scene = {};
 }
@@ -201,7 +201,7 @@ void ShowPieceAt(int step, PieceRec (*piece)()) {
 // clang-format off
 constexpr DirectionRec pitchAndLength[] = {
     {214, 275, DrawNoteLengthScene},
-    {214, 275, [] { DrawWaitingBar(ScriptStep - 214, 62); }},
+    {214, 275, [] { DrawWaitingBar(Narration.ScriptStep - 214, 62); }},
     {214, 214, RestartTickGrid},
     {215, 215, [] { JumpToStep(216); }},
     {216, 235, [] { LoadFactorPictures(236); }},
@@ -244,8 +244,8 @@ constexpr DirectionRec pitchAndLength[] = {
     {4832, 4888, [] { DrawNoteRing(234, 428); }},
     {4832, 5095, [] { DrawLabel("Quarter Note", 270); }},
     {4976, 5095, [] { DrawQuarter(); }},
-    {5096, 5406, [] { DrawQuarter(true, ScriptStep < 5273); }},
-    {5096, 5272, DrawTempoRing},
+    {5096, 5406, [] { DrawQuarter(true, Narration.ScriptStep < twiceAsLongStep); }},
+    {5096, twiceAsLongStep - 1, DrawTempoRing},
     {5407, 5525, DrawHalfNote},
     {5526, 5855, DrawEmptyStaves},
     {5526, 5582, [] { DrawQuartersOverHalf({5561, 5571}); }},

@@ -53,7 +53,7 @@ void DrawThreeValues(bool eighth, bool redEighth = false) {
 
 int Reached(std::initializer_list<int> steps) {
     int count = 0;
-    for (const int step : steps) count += ScriptStep >= step;
+    for (const int step : steps) count += Narration.ScriptStep >= step;
     return count;
 }
 
@@ -62,7 +62,7 @@ void DrawRows(bool beamed, int eighths = 2) {
     DrawEmptyStaves();
     DrawNoteDot(364, 530);
     ValueTreeRec tree{.PxPerMs = pxPerMs, .Eighths = eighths, .Beamed = beamed};
-    if (ScriptStep >= 11995 && ScriptStep < 12067) {
+    if (Narration.ScriptStep >= 11995 && Narration.ScriptStep < anotherEighthStep) {
         tree.Red[rowEighths] = Reached({11995, 12005});
         tree.Red[rowQuarters] = Reached({12015});
     }
@@ -88,7 +88,7 @@ void DrawBeatsAndAnds(int ands) {
     SetColor({0.6, 0.5, 0.3});
     for (const int lineX : {311, 383, 455, 527}) DrawLine({lineX, 302}, {lineX, 372}, backdropDepth, 3);
     SetColor({1, 0, 0});
-    const int redLines = ScriptStep >= 12624 ? 4 : ScriptStep >= 12441 ? 1 : 0;
+    const int redLines = Narration.ScriptStep >= plusSymbolStep ? 4 : Narration.ScriptStep >= newSymbolStep ? 1 : 0;
     for (int line = 0; line < redLines; ++line)
         DrawLine({347 + 72 * line, 302}, {347 + 72 * line, 372}, backdropDepth, 3);
 }
@@ -141,7 +141,7 @@ void DrawBeatCounting() {
 // clang-format off
 constexpr DirectionRec shorterNotes[] = {
     {11593, 11749, [] { DrawThreeValues(false); }},
-    {11750, 11984, [] { DrawThreeValues(true, ScriptStep >= 11915); }},
+    {11750, 11984, [] { DrawThreeValues(true, Narration.ScriptStep >= halfAQuarterStep); }},
     {11985, 12158, [] { DrawRows(false); }},
     {11995, 11995, [] { Click(fluteC3); }},
     {12005, 12005, [] { Click(fluteC3); }},
@@ -151,7 +151,7 @@ constexpr DirectionRec shorterNotes[] = {
     {12235, 12309, [] { DrawLabel("Beam", 230, 420); }},
     {12310, 12349, [] { DrawRows(true, 2 + 2 * Reached({12320, 12330, 12340})); }},
     {12350, 12681, [] { DrawEmptyStaves(); DrawNoteDot(364, 530); DrawValueTree({}); }},
-    {12417, 12681, [] { DrawBeatsAndAnds(ScriptStep >= 12624 ? 4 : ScriptStep >= 12534 ? 1 : 0); }},
+    {12417, 12681, [] { DrawBeatsAndAnds(Narration.ScriptStep >= plusSymbolStep ? 4 : Narration.ScriptStep >= andSymbolStep ? 1 : 0); }},
     {12682, 12682, [] { StopSource(SoundSources[sourceMelody]); }},
     {12682, 12791, [] { DrawSlidingTree(Slide(12682)); }},
     {12792, 12792, [] { ShowPiece(EighthsPiece); }},
@@ -165,7 +165,7 @@ constexpr DirectionRec farmSong[] = {
     {12873, 14283, DrawNoteLengthScene},
     {13022, 13851, [] { PointAt(farmEighths, ArrowColorEnum::green); }},
     {13170, 13226, [] { DrawAnds(true, false); }},
-    {13227, 13851, [] { PointAt(farmQuarters, ArrowColorEnum::yellow); DrawAnds(true, ScriptStep >= 13709); }},
+    {13227, 13851, [] { PointAt(farmQuarters, ArrowColorEnum::yellow); DrawAnds(true, Narration.ScriptStep >= clappingWrongStep); }},
     {13852, 14243, DrawBeatCounting},
     {13852, 14187, [] { DrawAnds(false, true); }},
     {14264, 14264, GoToNextTopic},

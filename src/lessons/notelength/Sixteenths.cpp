@@ -58,8 +58,10 @@ void DrawScale() { DrawTwoSecondScale(0, {slidePx, 27}); }
 
 void Widen() {
     constexpr int steps = 40;
-    View.PxPerMs = static_cast<float>(((ScriptStep - 15228) / static_cast<double>(steps) + 1) * narrowScale);
-    DrawNarrator(At(375 + Nearest((ScriptStep - 15228) / static_cast<double>(steps) * slidePx), 550));
+    View.PxPerMs =
+        static_cast<float>(((Narration.ScriptStep - widerScaleStep) / static_cast<double>(steps) + 1) * narrowScale);
+    DrawNarrator(
+        At(375 + Nearest((Narration.ScriptStep - widerScaleStep) / static_cast<double>(steps) * slidePx), 550));
 }
 
 constexpr int newSymbolXs[] = {345, 417, 488, 560, 631, 703, 774, 846};
@@ -71,18 +73,18 @@ void PointAtNewSymbols(int count) {
 }
 
 /// Two more sixteenths and syllables every five steps.
-int BuildUpStage() { return ScriptStep >= 15586 ? 8 : 2 + (ScriptStep - 15556) / 5; }
+int BuildUpStage() { return Narration.ScriptStep >= 15586 ? 8 : 2 + (Narration.ScriptStep - buildUpStep) / 5; }
 
 void SetStage() {
     Stage = {.Shift = 0};
-    if (ScriptStep < 14451) return;
-    Stage.SixteenthPairs = ScriptStep >= 14784 ? 1 : 0;
-    if (ScriptStep < 15268) return;
+    if (Narration.ScriptStep < halvedEighthStep) return;
+    Stage.SixteenthPairs = Narration.ScriptStep >= twoBeamsStep ? 1 : 0;
+    if (Narration.ScriptStep < sixteenthCountingStep) return;
     Stage.Symbols = true;
-    Stage.SixteenthPairs = ScriptStep >= 15288 ? 2 : 1;
-    if (ScriptStep >= 15483) Stage.Syllables = 2;
-    if (ScriptStep >= 15556) Stage.SixteenthPairs = Stage.Syllables = BuildUpStage();
-    if (ScriptStep >= 15784) Stage.Shift = Slide(15784);
+    Stage.SixteenthPairs = Narration.ScriptStep >= 15288 ? 2 : 1;
+    if (Narration.ScriptStep >= countingSymbolsStep) Stage.Syllables = 2;
+    if (Narration.ScriptStep >= buildUpStep) Stage.SixteenthPairs = Stage.Syllables = BuildUpStage();
+    if (Narration.ScriptStep >= treeSlideStep) Stage.Shift = Slide(treeSlideStep);
 }
 
 constexpr PanelLineRec remember[] = {
@@ -113,19 +115,19 @@ void ShowWideClock() {
 
 // clang-format off
 constexpr DirectionRec sixteenths[] = {
-    {14284, 14450, DrawNoteLengthScene},
-    {14451, 14451, [] { ShowPiece(FourQuartersPiece); View.PxPerMs = narrowScale; }},
-    {15228, 15267, Widen},
-    {15268, 15268, [] { View.PxPerMs = wideScale; }},
-    {14451, 15863, [] { SetStage(); DrawTreeAndSymbols(); }},
+    {14284, halvedEighthStep - 1, DrawNoteLengthScene},
+    {halvedEighthStep, halvedEighthStep, [] { ShowPiece(FourQuartersPiece); View.PxPerMs = narrowScale; }},
+    {widerScaleStep, sixteenthCountingStep - 1, Widen},
+    {sixteenthCountingStep, sixteenthCountingStep, [] { View.PxPerMs = wideScale; }},
+    {halvedEighthStep, 15863, [] { SetStage(); DrawTreeAndSymbols(); }},
     {14505, 14650, [] { DrawLoneSixteenths(1); }},
-    {14651, 14783, [] { DrawLoneSixteenths(2); }},
+    {14651, twoBeamsStep - 1, [] { DrawLoneSixteenths(2); }},
     {14505, 14883, DrawLabel},
     {15118, 15595, DrawScale},
-    {15308, 15555, [] { PointAtNewSymbols(2); }},
-    {15409, 15482, [] { for (const int x : {269, 411, 552, 695}) DrawDigitRing(x, 252); }},
-    {15483, 15555, [] { for (const int x : {303, 375}) DrawDigitRing(x, 252); }},
-    {15556, 15595, [] { PointAtNewSymbols(BuildUpStage()); }},
+    {15308, buildUpStep - 1, [] { PointAtNewSymbols(2); }},
+    {15409, countingSymbolsStep - 1, [] { for (const int x : {269, 411, 552, 695}) DrawDigitRing(x, 252); }},
+    {countingSymbolsStep, buildUpStep - 1, [] { for (const int x : {303, 375}) DrawDigitRing(x, 252); }},
+    {buildUpStep, 15595, [] { PointAtNewSymbols(BuildUpStage()); }},
     {15844, 15844, GoToNextTopic},
 };
 

@@ -61,7 +61,7 @@ void DrawMeasuresAroundBalloon() {
 
 // clang-format off
 constexpr DirectionRec directions[] = {
-    {7311, 7314, [] { DrawWaitingBar(ScriptStep - 7311, 3); }},
+    {7311, 7314, [] { DrawWaitingBar(Narration.ScriptStep - 7311, 3); }},
     {7314, 7314, [] { JumpToStep(7349); }},
     {7389, 7389, [] { if (QuizIsSolved()) RevealQuizSolution(); }},
     {7428, 7428, [] { if (!QuizIsSolved()) GoToTopic(topicQuiz); }},

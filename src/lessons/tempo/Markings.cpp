@@ -43,8 +43,6 @@ constexpr int allRows = std::size(tableRows);
 constexpr int rowHeight = 23;
 constexpr Rect tableArea{90, 810, 200, 660};
 
-constexpr int climbFirstStep = 5050;
-constexpr int climbLastStep = 5104;
 constexpr int countOffStep = 36;
 
 PictureSetRec MetronomePicture{34, {{512, 512}}};
@@ -98,12 +96,12 @@ void ClimbTheTable() {
 
 // clang-format off
 constexpr DirectionRec markings[] = {
-    {4058, 4061, [] { DrawWaitingBar(ScriptStep - 4058, 3); }},
+    {4058, 4061, [] { DrawWaitingBar(Narration.ScriptStep - 4058, 3); }},
     {4060, 4060, [] { LoadPictures(MetronomePicture); }},
     {4061, 4061, [] { JumpToStep(4120); }},
     {4058, 4369, DrawTempoScene},
     {4854, 4970, [] { DrawTempoMarkingsTable(0); }},
-    {4971, 5049, [] { DrawTempoMarkingsTable(1); }},
+    {4971, climbFirstStep - 1, [] { DrawTempoMarkingsTable(1); }},
     {climbFirstStep, climbLastStep - 1, ClimbTheTable},
     {climbLastStep, 5569, [] { DrawTempoMarkingsTable(allRows); }},
     {5570, 5861, [] { DrawSetPicture(MetronomePicture, 0, Point{200, 120}, 12); }},
@@ -114,7 +112,7 @@ constexpr DirectionRec markings[] = {
 };
 // clang-format on
 
-int DemonstratedMarking() { return LessonTopic - topicLargo; }
+int DemonstratedMarking() { return Narration.LessonTopic - topicLargo; }
 
 void DemonstrateMarking() {
     const std::string name(tempoMarkings[DemonstratedMarking()].Name);

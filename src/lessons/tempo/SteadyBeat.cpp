@@ -22,15 +22,12 @@ constexpr double dropDepth = 12;
 constexpr double rainDepth = 13;
 
 constexpr int pendulumStep = 24;
-constexpr int storyFirstStep = 543;
-constexpr int storyLastStep = 1852;
-constexpr int rainStep = 1151;
 
 PictureSetRec DropFrames{33, {{1024, 1024, dropFrameCount}}};
 
 void SwingPendulum() {
     constexpr int period = 24;
-    const int phase = (ScriptStep - pendulumStep) % period;
+    const int phase = (Narration.ScriptStep - pendulumStep) % period;
     if (phase == 0) PlayEffect(CountNumClick);
     if (phase == period / 2) PlayEffect(CountAndClick);
     DrawPendulum(phase, {400, 400});
@@ -40,7 +37,7 @@ void DrawDrop(int frame) { DrawSetPicture(DropFrames, frame < dropFrameCount ? f
 
 /// A drop falls once in each period of steps.
 void Drip(int period) {
-    const int frame = (ScriptStep - rainStep) % period;
+    const int frame = (Narration.ScriptStep - rainStep) % period;
     if (frame == dropLandingFrame) PlayBufferOnSource(SoundSources[sourceEffects], ClipBuffer(blopClip));
     DrawDrop(frame);
 }
@@ -49,7 +46,7 @@ void Drip(int period) {
 void DrawRain(int stepsPerTurn) {
     constexpr int thicknesses[] = {9, 8, 6, 5, 4, 3, 2};
     SetColor(black);
-    for (int stroke = ScriptStep / stepsPerTurn % 2; stroke < std::ssize(thicknesses); stroke += 2) {
+    for (int stroke = Narration.ScriptStep / stepsPerTurn % 2; stroke < std::ssize(thicknesses); stroke += 2) {
         const int top = 800 - 30 * stroke;
         const int width = thicknesses[stroke];
         const Point corners[] = {{450, top}, {480, top - 40}, {480 + width, top - 40}, {450 + width, top}};
@@ -75,17 +72,17 @@ void LoadDrops() {
 // clang-format off
 constexpr DirectionRec steadyBeat[] = {
     {3, 22, LoadDrops},
-    {1, 23, [] { DrawWaitingBar(ScriptStep - 1, 22); }},
+    {1, 23, [] { DrawWaitingBar(Narration.ScriptStep - 1, 22); }},
     {23, 23, RestartTickGrid},
     {pendulumStep, 111, SwingPendulum},
-    {543, 652, [] { DrawDrop(0); }},
+    {storyFirstStep, 652, [] { DrawDrop(0); }},
     {653, 762, [] { DrawDrop(1); }},
     {763, 823, [] { DrawDrop(2); }},
     {824, 961, [] { DrawDrop(3); }},
-    {962, 1150, [] { DrawDrop(ScriptStep - 958); }},
+    {962, rainStep - 1, [] { DrawDrop(Narration.ScriptStep - 958); }},
     {rainStep, 1635, [] { Drip(2 * dropFrameCount); }},
     {1636, 1836, [] { Drip(dropFrameCount); }},
-    {543, 1150, [] { DrawRain(32); }},
+    {storyFirstStep, rainStep - 1, [] { DrawRain(32); }},
     {rainStep, 1635, [] { DrawRain(16); }},
     {1636, 1836, [] { DrawRain(8); }},
     {1837, 1837, [] { ReleasePictures(DropFrames); }},
@@ -100,7 +97,7 @@ constexpr DirectionRec steadyBeat[] = {
 };
 
 constexpr DirectionRec prettySlow[] = {
-    {3789, 3792, [] { DrawWaitingBar(ScriptStep - 3789, 3); }},
+    {3789, 3792, [] { DrawWaitingBar(Narration.ScriptStep - 3789, 3); }},
     {3792, 3792, [] { JumpToStep(3851); }},
     {3948, 3948, [] { ShowQuarterNotes(120); }},
     {3789, 4018, DrawTempoScene},
@@ -115,7 +112,7 @@ void EnterSteadyBeat(ArrivalEnum) { ShowQuarterNotes(60); }
 
 void DisplaySteadyBeat() {
     // The rule would run through the cloud.
-    const bool inStory = ScriptStep >= storyFirstStep && ScriptStep <= storyLastStep;
+    const bool inStory = Narration.ScriptStep >= storyFirstStep && Narration.ScriptStep <= storyLastStep;
     BeginPage(IntroductionTitle(), inStory ? HeadingRec{.RuleRight = 350} : HeadingRec{});
     PerformDirections(steadyBeat);
     PlayCues(SteadyBeatCues);

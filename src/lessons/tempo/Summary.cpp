@@ -24,17 +24,15 @@ constexpr PanelLineRec summaryLines[] = {
     {11746, "- Bar lines"}, {11779, "- measures"},         {11815, "- implied metric accents"},
 };
 
-BarVerdictEnum BarVerdict = BarVerdictEnum::right;
-
 CueTable CuesForVerdict() {
-    if (BarVerdict == BarVerdictEnum::right) return SummaryCues;
-    return BarVerdict == BarVerdictEnum::tooMany ? TooManyBarsCues : MissedBarsCues;
+    if (TempoProgress.BarVerdict == BarVerdictEnum::right) return SummaryCues;
+    return TempoProgress.BarVerdict == BarVerdictEnum::tooMany ? TooManyBarsCues : MissedBarsCues;
 }
 
 void FollowVerdict() {
-    const bool right = BarVerdict == BarVerdictEnum::right;
+    const bool right = TempoProgress.BarVerdict == BarVerdictEnum::right;
     if (right) ConfirmBars();
-    if (ScriptStep != CuesForVerdict().front().LastStep) return;
+    if (Narration.ScriptStep != CuesForVerdict().front().LastStep) return;
     if (right) {
         JumpToStep(10259);
     } else {
@@ -58,7 +56,7 @@ void ShowSolvedPiece() {
 
 // clang-format off
 constexpr DirectionRec directions[] = {
-    {10036, 10073, [] { DrawWaitingBar(ScriptStep - 10036, 37); }},
+    {10036, 10073, [] { DrawWaitingBar(Narration.ScriptStep - 10036, 37); }},
     {10073, 10073, [] { JumpToStep(10079); }},
     {10119, 10258, FollowVerdict},
     {10036, 10258, DrawAnsweredBarExercise},
@@ -74,7 +72,7 @@ constexpr DirectionRec directions[] = {
     {11595, 11595, ShowSolvedPiece},
     {11703, 11703, [] { TempoView.Marking = markingAdagio; }},
     {11815, 11815, [] { LoadPiece(ThreeFourPiece()); SetAccents(firstBeats); }},
-    {11835, 11883, [] { SetAccents(firstBeats, ScriptStep / 8 % 2 == 0); }},
+    {11835, 11883, [] { SetAccents(firstBeats, Narration.ScriptStep / 8 % 2 == 0); }},
     {11884, 11884, ShowSolvedPiece},
     {11595, lastStep, DrawTempoScene},
     {11657, lastStep, [] { DrawSummaryPanel(summaryLines); }},
@@ -90,7 +88,7 @@ constexpr DirectionRec directions[] = {
 
 void EnterSummary(ArrivalEnum arrival) {
     if (arrival == ArrivalEnum::byNextPage) FillInBarSolution();
-    BarVerdict = JudgeBars();
+    TempoProgress.BarVerdict = JudgeBars();
 }
 
 void DisplaySummary() {

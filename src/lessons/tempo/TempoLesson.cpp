@@ -36,6 +36,11 @@ const NarratedLessonRec lesson{
 
 }  // namespace
 
-void EnterTempoIntro() { EnterNarratedLesson(lesson); }
+void ResetTempoIntro() { TempoProgress = {}; }
+
+void EnterTempoIntro() {
+    ResetTempoIntro();
+    EnterNarratedLesson(lesson);
+}
 
 }  // namespace sonavo

@@ -22,10 +22,6 @@ constexpr LabelRec labels[] = {
     {"Show:", 131, 204},
 };
 
-// Entries of `tempoMarkings`.
-int TempoQuizPiece = 0;
-std::optional<int> TempoQuizAnswer;
-
 void Replay() { GoToTopic(topicQuiz); }
 
 void ChooseClicks(WidgetRec& otherKind) {
@@ -52,7 +48,7 @@ const std::array optionBoxes{&RhythmClicksBox, &BeatClicksBox, &NotesBox,
                              &CountOffBox,     &NowBarBox,     &WalkingDistanceBox};
 
 void Answer(int marking) {
-    TempoQuizAnswer = marking;
+    TempoProgress.TempoQuizAnswer = marking;
     GoToTopic(topicBarsAndMeasures);
 }
 
@@ -84,13 +80,13 @@ void DrawQuizLabels() {
 }
 
 void ChooseNewQuestion() {
-    TempoQuizPiece = RandomInt(static_cast<int>(tempoMarkings.size()));
+    TempoProgress.TempoQuizPiece = RandomInt(static_cast<int>(tempoMarkings.size()));
     for (WidgetRec* box : optionBoxes) box->SetTicked(false);
 }
 
 /// The boxes alone say what is shown and heard, whatever other topics have done to the options meanwhile.
 void LoadQuizPiece() {
-    LoadRefrain(TempoQuizPiece);
+    LoadRefrain(TempoProgress.TempoQuizPiece);
     Options.ShowCatFigure = false;
     Options.BlindExercise = !NotesBox.Ticked();
     if (RhythmClicksBox.Ticked()) Options.BeatClicks = ClickEnum::RhythmClick;
@@ -100,12 +96,12 @@ void LoadQuizPiece() {
 
 void MarkAnswer(WidgetKindEnum kind) {
     for (WidgetRec& button : TempoButtons) button.Kind = widgetButton;
-    if (TempoQuizAnswer) TempoButtons[*TempoQuizAnswer].Kind = kind;
+    if (TempoProgress.TempoQuizAnswer) TempoButtons[*TempoProgress.TempoQuizAnswer].Kind = kind;
 }
 
 // clang-format off
 constexpr DirectionRec readyForQuiz[] = {
-    {6862, 6884, [] { DrawWaitingBar(ScriptStep - 6862, 22); }},
+    {6862, 6884, [] { DrawWaitingBar(Narration.ScriptStep - 6862, 22); }},
     {6884, 6884, [] { JumpToStep(6924); }},
     {6862, 7212, DrawTempoScene},
     {7212, 7212, GoToNextTopic},
@@ -124,7 +120,7 @@ void EnterReadyForQuiz(ArrivalEnum) {
 void DisplayReadyForQuiz() { NarrateTopic(readyForQuiz, ReadyForQuizCues); }
 
 void EnterTempoQuiz(ArrivalEnum) {
-    TempoQuizAnswer.reset();
+    TempoProgress.TempoQuizAnswer.reset();
     MarkAnswer(widgetButton);
     LoadQuizPiece();
     SetTopicWidgets(QuizWidgets());
@@ -146,18 +142,18 @@ void DisplayTempoQuiz() {
 }
 
 void BeginQuizResult(ArrivalEnum arrival) {
-    if (arrival == ArrivalEnum::byNextPage) TempoQuizAnswer = TempoQuizPiece;
+    if (arrival == ArrivalEnum::byNextPage) TempoProgress.TempoQuizAnswer = TempoProgress.TempoQuizPiece;
     if (arrival == ArrivalEnum::byPreviousPage) LoadQuizPiece();
     MarkAnswer(widgetYellowBox);
 }
 
-bool QuizIsSolved() { return TempoQuizAnswer == TempoQuizPiece; }
+bool QuizIsSolved() { return TempoProgress.TempoQuizAnswer == TempoProgress.TempoQuizPiece; }
 
 void RevealQuizSolution() {
     MarkAnswer(widgetGreenBox);
     Options.BlindExercise = false;
     TempoView.TempoHidden = false;
-    TempoView.Marking = TempoQuizPiece;
+    TempoView.Marking = TempoProgress.TempoQuizPiece;
 }
 
 void DrawAnsweredQuiz() {

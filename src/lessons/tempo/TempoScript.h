@@ -22,4 +22,11 @@ CueTable MarkingNameCues(int marking);
 
 Script TempoScript();
 
+// The steps at which a picture changes with what Purrin says, for his cues and the pictures alike.
+inline constexpr int storyFirstStep = 543;   // "In childhood"
+inline constexpr int rainStep = 1151;        // the rain after "If it is steadily"
+inline constexpr int storyLastStep = 1852;   // the end of the story
+inline constexpr int climbFirstStep = 5050;  // the climb up the tempo markings
+inline constexpr int climbLastStep = 5104;   // its top
+
 }  // namespace sonavo

@@ -1,12 +1,25 @@
 /// The topics of the tempo lesson, for the table that puts them in order.
 #pragma once
 
+#include <optional>
+
 #include "lessons/narration/Lesson.h"
+#include "lessons/tempo/BarExercise.h"
 
 namespace sonavo {
 
 /// Those that the script refers to.
 enum TempoTopicEnum { topicLargo = 6, topicQuiz = 14, topicBarsAndMeasures = 15, topicSetTheBars = 16 };
+
+/// What the learner has done in this visit of the lesson. Put back when the lesson is entered.
+struct TempoProgressRec {
+    // Entries of `tempoMarkings`.
+    int TempoQuizPiece = 0;
+    std::optional<int> TempoQuizAnswer;
+    BarVerdictEnum BarVerdict = BarVerdictEnum::right;
+};
+
+inline TempoProgressRec TempoProgress;
 
 void EnterSteadyBeat(ArrivalEnum arrival);
 void DisplaySteadyBeat();

@@ -254,7 +254,7 @@ void EnterExercise() {
     RewindTimeline();
     ClearTake();
     ExerciseRun.NoteSkipped = false;
-    FocusedWidget = &ExerciseStopButton;
+    KeyboardFocus.FocusedWidget = &ExerciseStopButton;
     GoTo(RunStateEnum::warmUp);
 }
 

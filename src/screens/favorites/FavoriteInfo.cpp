@@ -26,7 +26,7 @@ const FormRec Form{
 
 }  // namespace
 
-void EnterFavoriteInfo() { FocusedWidget = &CloseButton; }
+void EnterFavoriteInfo() { KeyboardFocus.FocusedWidget = &CloseButton; }
 
 void DisplayFavoriteInfo() {
     if (!ServeInput(Form)) return;

@@ -87,7 +87,7 @@ void AlertThenEdit(MessageLinesRec lines, WidgetRec& field) {
 
 /// Return leads to the Import button, and Tab to the next field. A number field shows 0 there until typing starts.
 void MoveOn(EditEndEnum end, WidgetRec& nextField, std::string guidance) {
-    if (end == EditEndEnum::enter) FocusedWidget = &GenerateButton;
+    if (end == EditEndEnum::enter) KeyboardFocus.FocusedWidget = &GenerateButton;
     if (end != EditEndEnum::tab) return;
     EditAfresh(nextField, std::move(guidance));
     if (&nextField != &TextStretchField) nextField.Caption = "0";
@@ -146,7 +146,7 @@ void FinishMelodyTrack(const std::string& text, EditEndEnum end) {
     if (value < automaticMelodyTrack || value > highestTrackConfirmed) {
         return EditAfresh(MelodyTrackField, "The MelodyTrackInputfield must be between 0 and 127");
     }
-    FocusedWidget = &GenerateButton;
+    KeyboardFocus.FocusedWidget = &GenerateButton;
 }
 
 void Browse() {
@@ -210,7 +210,7 @@ void CreateImportWidgets() {
 
 void EnterImport() {
     if (!GenerateButton.Action) CreateImportWidgets();
-    FocusedWidget = &GenerateButton;
+    KeyboardFocus.FocusedWidget = &GenerateButton;
 }
 
 void DisplayImport() {

@@ -16,7 +16,7 @@ const FormRec Form{
 
 }  // namespace
 
-void EnterExerciseInfo() { FocusedWidget = &CloseButton; }
+void EnterExerciseInfo() { KeyboardFocus.FocusedWidget = &CloseButton; }
 
 void DisplayExerciseInfo() {
     if (!ServeInput(Form)) return;

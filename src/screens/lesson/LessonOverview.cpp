@@ -24,7 +24,7 @@ const FormRec Form{
 
 }  // namespace
 
-void EnterLessonOverview() { FocusedWidget = &StartButton; }
+void EnterLessonOverview() { KeyboardFocus.FocusedWidget = &StartButton; }
 
 void DisplayLessonOverview() {
     if (!ServeInput(Form)) return;

@@ -37,7 +37,7 @@ void KeepSamplePlaying() {
 }  // namespace
 
 void EnterLessonSample() {
-    FocusedWidget = &CloseButton;
+    KeyboardFocus.FocusedWidget = &CloseButton;
     FramesSinceStart = 0;
     Sample = DescribeLessonSample(CurrentLesson);
     const Path file = LessonFolder(CurrentLesson) / sampleFileName;

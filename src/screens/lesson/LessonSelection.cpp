@@ -83,17 +83,20 @@ bool MoveFocus(Key key) {
     if (key != Key::up && key != Key::down) return false;
     WidgetRec* const first = &LessonButtons.front();
     WidgetRec* const last = &LessonButtons[SlotsInUse() - 1];
-    const bool onLesson = std::ranges::count(AddressesOf(LessonButtons), FocusedWidget) > 0;
-    const bool onPageButton = FocusedWidget == &PreviousPageButton || FocusedWidget == &NextPageButton;
+    const bool onLesson = std::ranges::count(AddressesOf(LessonButtons), KeyboardFocus.FocusedWidget) > 0;
+    const bool onPageButton =
+        KeyboardFocus.FocusedWidget == &PreviousPageButton || KeyboardFocus.FocusedWidget == &NextPageButton;
 
     if (!onLesson) {
-        FocusedWidget = onPageButton && key == Key::up ? last : first;
+        KeyboardFocus.FocusedWidget = onPageButton && key == Key::up ? last : first;
     } else if (key == Key::up) {
-        FocusedWidget = FocusedWidget != first ? FocusedWidget - 1 : Page > 0 ? &PreviousPageButton : &NextPageButton;
+        KeyboardFocus.FocusedWidget = KeyboardFocus.FocusedWidget != first ? KeyboardFocus.FocusedWidget - 1
+                                      : Page > 0                           ? &PreviousPageButton
+                                                                           : &NextPageButton;
     } else {
-        FocusedWidget = FocusedWidget != last ? FocusedWidget + 1
-                        : Page < lastPage     ? &NextPageButton
-                                              : &PreviousPageButton;
+        KeyboardFocus.FocusedWidget = KeyboardFocus.FocusedWidget != last ? KeyboardFocus.FocusedWidget + 1
+                                      : Page < lastPage                   ? &NextPageButton
+                                                                          : &PreviousPageButton;
     }
     return true;
 }
@@ -124,7 +127,7 @@ void ShowPage(int page) {
         FillSlot(slot);
         Form.Widgets.insert(Form.Widgets.end(), {&LessonButtons[slot], &IntroToggles[slot]});
     }
-    FocusedWidget = &LessonButtons[std::min((Bookmark() - 1) % slotCount, SlotsInUse() - 1)];
+    KeyboardFocus.FocusedWidget = &LessonButtons[std::min((Bookmark() - 1) % slotCount, SlotsInUse() - 1)];
 }
 
 void DrawScoresOfLesson(int lesson, int y) {

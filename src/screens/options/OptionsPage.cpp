@@ -151,7 +151,7 @@ std::vector<OptionRec> OptionTable(bool replay) {
     // clang-format on
 }
 
-void FocusStartButton() { FocusedWidget = Page.Form.Widgets.front(); }
+void FocusStartButton() { KeyboardFocus.FocusedWidget = Page.Form.Widgets.front(); }
 
 void AddOption(const OptionRec& option, int y) {
     WidgetRec& widget = Page.OptionWidgets.emplace_back(option.Control.Widget);

@@ -70,7 +70,7 @@ void EnterReplayOptions() {
     if (replayFromScore) ResetOptionsForReplay();
     Buttons = {};
     OpenOptionsPage(OptionsForEnum::replay, Form);
-    if (!replayFromScore) FocusedWidget = &Buttons.ChangeLesson;
+    if (!replayFromScore) KeyboardFocus.FocusedWidget = &Buttons.ChangeLesson;
     if (replayFromScore && !ShowExerciseOptions) CurrentScreen = screenReplay;
 }
 

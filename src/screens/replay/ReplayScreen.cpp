@@ -160,7 +160,7 @@ void ServeSoundEvent() {
 void EnterReplay() {
     LoadPcm({LoadTakeFile()}, Replay.ReplayBuffer);
     RewindReplay();
-    FocusedWidget = &ReplayQuitButton;
+    KeyboardFocus.FocusedWidget = &ReplayQuitButton;
     Replay.ReplayProgress = ReplayProgressEnum::ResumeReplay;
     if (Options.CountOff == CountOffEnum::NoCountOff) return;
     BeginCountOffStage({.PreviewFrames = previewFrames,

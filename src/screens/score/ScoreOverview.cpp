@@ -159,7 +159,7 @@ void DrawEvaluation() {
 void EnterScoreOverview() {
     Result = RecordRun();
     FramesShown = 0;
-    FocusedWidget = &Buttons[0];
+    KeyboardFocus.FocusedWidget = &Buttons[0];
 }
 
 void DisplayScoreOverview() {
