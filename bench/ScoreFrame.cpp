@@ -36,7 +36,7 @@ void ScoreFrameAtSecond(benchmark::State& state) {
         return true;
     }();
     Options = {.Tempo = 120, .ShowPitchWithAmplitude = true};
-    LabelMode = LabelModeEnum::Solfege;
+    LabelMode = LabelModeEnum::solfege;
     ShowDenseSong();
     SingUntil(static_cast<int>(state.range(0)) * 1000, [](int timeMs) { return 80 * std::sin(timeMs / 100.0); });
     // The same place in the view each time, so that both frames hold as much of the trace.

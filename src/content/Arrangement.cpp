@@ -82,7 +82,7 @@ void ShuffleNotes(const ExercisePartRec& part) {
 bool SingsSolfege() {
     const ExerciseTypeEnum type = Song.ExerciseType;
     using enum ExerciseTypeEnum;
-    return type == Pitch || type == NoteOk || type == IntervalFirst || type == IntervalLast;
+    return type == pitch || type == noteOk || type == intervalFirst || type == intervalLast;
 }
 
 void SetPitch(int index, int pitch) {
@@ -158,8 +158,8 @@ void ArrangeParts(std::span<const ExercisePartRec> parts, int octavesDown) {
     for (const ExercisePartRec& part : parts) Rearrange(part, octavesDown);
     for (const ExercisePartRec& part : parts) ShiftIntervals(part);
     for (const ExercisePartRec& part : parts) {
-        if (Song.ExerciseType == ExerciseTypeEnum::IntervalFirst) HideAllBut(part, part.First);
-        if (Song.ExerciseType == ExerciseTypeEnum::IntervalLast) HideAllBut(part, part.Last);
+        if (Song.ExerciseType == ExerciseTypeEnum::intervalFirst) HideAllBut(part, part.First);
+        if (Song.ExerciseType == ExerciseTypeEnum::intervalLast) HideAllBut(part, part.Last);
     }
 }
 

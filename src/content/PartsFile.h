@@ -35,7 +35,7 @@ enum PartsStopEnum {
 };
 
 struct PartsFileRec {
-    ExerciseTypeEnum Type = ExerciseTypeEnum::Pitch;
+    ExerciseTypeEnum Type = ExerciseTypeEnum::pitch;
     double SpeedFactor = 1;
     /// Never empty. Each has its `RandomPitch` drawn.
     std::vector<ExercisePartRec> Parts;

@@ -25,9 +25,9 @@ double CountOffMs() {
 SoundEnum CountOffClick(int place) {
     const bool quarters = Options.AssistanceClick == ClickEnum::quarterbeatClicks;
     if (place == 0)
-        return Options.AssistanceClick == ClickEnum::RhythmClickVoice ? SpokenCountSound(BeatInBar) : CountNumClick;
-    if (place == 2) return quarters || Options.AssistanceClick == ClickEnum::halfbeatClicks ? CountAndClick : NoSound;
-    return quarters ? CountQuarterClick : NoSound;
+        return Options.AssistanceClick == ClickEnum::rhythmClickVoice ? SpokenCountSound(BeatInBar) : countNumClick;
+    if (place == 2) return quarters || Options.AssistanceClick == ClickEnum::halfbeatClicks ? countAndClick : noSound;
+    return quarters ? countQuarterClick : noSound;
 }
 
 }  // namespace
@@ -48,8 +48,8 @@ void PlayCountOffNote() {
         case CountOffEnum::withFirstNote: return play(Tables.CountOffNote.Pitch);
         case CountOffEnum::withRefNote: return play(Tables.ExerciseParts[0].ReferencePitch);
         case CountOffEnum::withRandomNote: return play(Tables.ExerciseParts[0].RandomPitch);
-        case CountOffEnum::NoCountOff:
-        case CountOffEnum::CountOffOn: return;
+        case CountOffEnum::noCountOff:
+        case CountOffEnum::countOffOn: return;
     }
 }
 
@@ -57,7 +57,7 @@ void ScheduleBeatClick(int nowMs, int& cursor) {
     if (nowMs < FrameClock.NextClickEventMs) return;
     const int place = cursor++ % clicksPerBeat;
     if (place == 0) BeatInBar = BeatInBar % Song.MeterNumerator + 1;
-    if (const SoundEnum click = CountOffClick(place); click != NoSound) PlayEffect(click);
+    if (const SoundEnum click = CountOffClick(place); click != noSound) PlayEffect(click);
 
     // The beat after the count-off belongs to the song.
     const int nextMs = Nearest(MeterBeatMs() / clicksPerBeat * cursor);

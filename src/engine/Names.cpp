@@ -82,14 +82,14 @@ std::string FixedSolfegeName(bool flat, int pitch) {
 std::string NoteLabelText(bool flat, int pitch, int index) {
     if (Tables.Notes[index].IsRest()) return {};
     switch (LabelMode) {
-        case LabelModeEnum::Lyrics: break;
-        case LabelModeEnum::PitchNotation: return PitchClassName(flat, pitch) + OctaveNumber(pitch);
-        case LabelModeEnum::Solfege: return FixedSolfegeName(flat, pitch);
-        case LabelModeEnum::Degrees:
+        case LabelModeEnum::lyrics: break;
+        case LabelModeEnum::pitchNotation: return PitchClassName(flat, pitch) + OctaveNumber(pitch);
+        case LabelModeEnum::solfege: return FixedSolfegeName(flat, pitch);
+        case LabelModeEnum::degrees:
             return std::string("^").append(NameAboveTonic(SongTonic(), flat, pitch, sharpDegrees, flatDegrees));
         // A minor key starts on La.
         case LabelModeEnum::relSolfege: return NameAboveTonic(MajorTonic(), flat, pitch, sharpSyllables, flatSyllables);
-        case LabelModeEnum::HalfStepChanges: return HalfStepChange(pitch, index);
+        case LabelModeEnum::halfStepChanges: return HalfStepChange(pitch, index);
     }
     return {};
 }

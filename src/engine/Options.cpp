@@ -4,7 +4,7 @@ namespace sonavo {
 
 void ResetOptions() {
     Options = {};
-    LabelMode = LabelModeEnum::Lyrics;
+    LabelMode = LabelModeEnum::lyrics;
 }
 
 }  // namespace sonavo

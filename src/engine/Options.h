@@ -9,19 +9,19 @@
 namespace sonavo {
 
 enum class NoteAssistEnum {
-    NoNote,
-    WholePart,
-    FirstNoteOnly,
+    noNote,
+    wholePart,
+    firstNoteOnly,
     referenceNote,
     randomRefNote,
-    LastNoteOnly,
+    lastNoteOnly,
     relUpRefNote,
     relDownRefNote,
 };
-enum class ClickEnum { noClicks, beatClicks, halfbeatClicks, quarterbeatClicks, RhythmClick, RhythmClickVoice };
+enum class ClickEnum { noClicks, beatClicks, halfbeatClicks, quarterbeatClicks, rhythmClick, rhythmClickVoice };
 enum class VoiceEnum { mute, flute, male, sinus, female };
-enum class CountOffEnum { NoCountOff, CountOffOn, withFirstNote, withRefNote, withRandomNote };
-enum class LabelModeEnum { Lyrics, PitchNotation, Solfege, Degrees, relSolfege, HalfStepChanges };
+enum class CountOffEnum { noCountOff, countOffOn, withFirstNote, withRefNote, withRandomNote };
+enum class LabelModeEnum { lyrics, pitchNotation, solfege, degrees, relSolfege, halfStepChanges };
 
 /// A value and the text that its button and its menu item show.
 template <typename Enum>
@@ -33,12 +33,12 @@ struct CaptionRec {
 // Every value of its set, in the order of the values, which is the order of the menu items.
 // clang-format off
 inline constexpr CaptionRec<NoteAssistEnum> NoteAssistNames[] = {
-    {NoteAssistEnum::NoNote, "NoNote"},
-    {NoteAssistEnum::WholePart, "WholePart"},
-    {NoteAssistEnum::FirstNoteOnly, "FirstNoteOnly"},
+    {NoteAssistEnum::noNote, "NoNote"},
+    {NoteAssistEnum::wholePart, "WholePart"},
+    {NoteAssistEnum::firstNoteOnly, "FirstNoteOnly"},
     {NoteAssistEnum::referenceNote, "referenceNote"},
     {NoteAssistEnum::randomRefNote, "randomRefNote"},
-    {NoteAssistEnum::LastNoteOnly, "LastNoteOnly"},
+    {NoteAssistEnum::lastNoteOnly, "LastNoteOnly"},
     {NoteAssistEnum::relUpRefNote, "relUpRefNote"},
     {NoteAssistEnum::relDownRefNote, "relDownRefNote"},
 };
@@ -47,8 +47,8 @@ inline constexpr CaptionRec<ClickEnum> ClickNames[] = {
     {ClickEnum::beatClicks, "beatClicks"},
     {ClickEnum::halfbeatClicks, "halfbeatClicks"},
     {ClickEnum::quarterbeatClicks, "quarterbeatClicks"},
-    {ClickEnum::RhythmClick, "RhythmClick"},
-    {ClickEnum::RhythmClickVoice, "RhythmClickVoice"},
+    {ClickEnum::rhythmClick, "RhythmClick"},
+    {ClickEnum::rhythmClickVoice, "RhythmClickVoice"},
 };
 inline constexpr CaptionRec<VoiceEnum> VoiceNames[] = {
     {VoiceEnum::mute, "mute"},
@@ -58,19 +58,19 @@ inline constexpr CaptionRec<VoiceEnum> VoiceNames[] = {
     {VoiceEnum::female, "female"},
 };
 inline constexpr CaptionRec<CountOffEnum> CountOffNames[] = {
-    {CountOffEnum::NoCountOff, "NoCountOff"},
-    {CountOffEnum::CountOffOn, "CountOffOn"},
+    {CountOffEnum::noCountOff, "NoCountOff"},
+    {CountOffEnum::countOffOn, "CountOffOn"},
     {CountOffEnum::withFirstNote, "withFirstNote"},
     {CountOffEnum::withRefNote, "withRefNote"},
     {CountOffEnum::withRandomNote, "withRandomNote"},
 };
 inline constexpr CaptionRec<LabelModeEnum> LabelModeNames[] = {
-    {LabelModeEnum::Lyrics, "Lyrics"},
-    {LabelModeEnum::PitchNotation, "PitchNotation"},
-    {LabelModeEnum::Solfege, "Solfege"},
-    {LabelModeEnum::Degrees, "Degrees"},
+    {LabelModeEnum::lyrics, "Lyrics"},
+    {LabelModeEnum::pitchNotation, "PitchNotation"},
+    {LabelModeEnum::solfege, "Solfege"},
+    {LabelModeEnum::degrees, "Degrees"},
     {LabelModeEnum::relSolfege, "(rel. Solfege)"},
-    {LabelModeEnum::HalfStepChanges, "HalfStepChanges"},
+    {LabelModeEnum::halfStepChanges, "HalfStepChanges"},
 };
 // clang-format on
 
@@ -98,7 +98,7 @@ constexpr std::string_view CaptionOf(std::type_identity_t<std::span<const Captio
 /// what the program starts with.
 struct LessonOptionsRec {
     // What is played to the learner before a part, by which voice and with which clicks.
-    NoteAssistEnum NoteAssistance = NoteAssistEnum::NoNote;
+    NoteAssistEnum NoteAssistance = NoteAssistEnum::noNote;
     VoiceEnum AssistanceVoice = VoiceEnum::flute;
     ClickEnum AssistanceClick = ClickEnum::noClicks;
 
@@ -107,7 +107,7 @@ struct LessonOptionsRec {
     bool BlindExercise = false;  ///< The notes are not shown.
     bool WaitTillHit = false;
     bool RepeatPartOnMiss = false;
-    CountOffEnum CountOff = CountOffEnum::CountOffOn;
+    CountOffEnum CountOff = CountOffEnum::countOffOn;
 
     // How it is judged.
     int Tempo = 60;                    ///< Quarters a minute.
@@ -137,7 +137,7 @@ struct LessonOptionsRec {
 inline LessonOptionsRec Options;
 
 /// What the text row under the notes shows. Belongs to no lesson: it stays as the learner set it.
-inline LabelModeEnum LabelMode = LabelModeEnum::Lyrics;
+inline LabelModeEnum LabelMode = LabelModeEnum::lyrics;
 
 /// The options and the text row as at the start of the program.
 void ResetOptions();

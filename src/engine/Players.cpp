@@ -27,8 +27,8 @@ void Play(SourceRoleEnum role, SoundEnum& playing, SoundEnum sound, double gain)
 }
 
 void Stop(SourceRoleEnum role, SoundEnum& playing) {
-    if (playing != NoSound) StopSource(SoundSources[role]);
-    playing = NoSound;
+    if (playing != noSound) StopSource(SoundSources[role]);
+    playing = noSound;
 }
 
 void PlayMelody(SoundEnum sound, char dynamic) { Play(sourceMelody, MelodySoundPlaying, sound, Gain(dynamic)); }

@@ -6,10 +6,10 @@
 
 namespace sonavo {
 
-// What each source was last given; `NoSound` once it is stopped.
-inline SoundEnum MelodySoundPlaying = NoSound;
-inline SoundEnum ChordSoundPlaying = NoSound;
-inline SoundEnum LastEffectSound = NoSound;
+// What each source was last given; `noSound` once it is stopped.
+inline SoundEnum MelodySoundPlaying = noSound;
+inline SoundEnum ChordSoundPlaying = noSound;
+inline SoundEnum LastEffectSound = noSound;
 
 // A pitch that the instrument lacks plays in the nearest octave that it has.
 void PlayMelodyNoteFlute(int pitch, char dynamic);

@@ -26,20 +26,20 @@ int Schedule(std::vector<Event>& events, int count, int Event::*plannedMs, int E
 }
 
 SoundEnum PlainClick(CountKindEnum kind) {
-    return kind == countBeat ? CountNumClick : kind == countAnd ? CountAndClick : CountQuarterClick;
+    return kind == countBeat ? countNumClick : kind == countAnd ? countAndClick : countQuarterClick;
 }
 
 SoundEnum SpokenCount(const CountEventRec& event) {
     switch (event.Kind) {
         case countBeat: return SpokenCountSound(event.BeatNumber + 1);
-        case countAnd: return CountAnd;
-        case countE: return CountE;
-        case countA: return CountA;
-        case countTupletMiddle: return CountTupletMiddle;
-        case countTupletEnd: return CountTupletEnd;
+        case countAnd: return spokenAnd;
+        case countE: return spokenE;
+        case countA: return spokenA;
+        case countTupletMiddle: return spokenTupletMiddle;
+        case countTupletEnd: return spokenTupletEnd;
         case countNone: break;
     }
-    return NoSound;
+    return noSound;
 }
 
 void ScheduleClicks(int nowMs, int& cursor, ClickEnum clicks) {
@@ -48,7 +48,7 @@ void ScheduleClicks(int nowMs, int& cursor, ClickEnum clicks) {
                                                // The position where the song ends is not counted any more.
                                                if (Tables.CountEvents[index].NoteIndex >= Tables.NoteCount) return;
                                                const SoundEnum sound = ClickSound(Tables.CountEvents[index], clicks);
-                                               if (sound != NoSound) PlayEffect(sound);
+                                               if (sound != noSound) PlayEffect(sound);
                                            });
 }
 
@@ -60,14 +60,14 @@ void ScheduleNotes(int nowMs, int& cursor, auto play) {
 void ScheduleChords(int nowMs, int& cursor, bool heard) {
     FrameClock.NextChordEventMs = Schedule(
         Tables.Chords, Tables.ChordCount, &NoteRec::StartMs, &NoteRec::PlayedAtMs, nowMs, cursor, [heard](int index) {
-            if (heard && Tables.Chords[index].ChordSound != NoSound)
+            if (heard && Tables.Chords[index].ChordSound != noSound)
                 PlayChord(Tables.Chords[index].ChordSound, Tables.Chords[index].Dynamic);
         });
 }
 
 void SoundNote(int index, VoiceEnum voice) {
     const NoteRec& note = Tables.Notes[index];
-    if (note.ContinuesTie() && MelodySoundPlaying != NoSound) return;
+    if (note.ContinuesTie() && MelodySoundPlaying != noSound) return;
     StopMelody();
     if (!note.IsRest()) PlayMelodyNote(voice, note.Pitch, note.Dynamic, NoteSpelledFlat(index));
 }
@@ -84,13 +84,13 @@ SoundEnum ClickSound(const CountEventRec& event, ClickEnum clicks) {
     const bool counted = beat || event.Onset;
     switch (clicks) {
         case ClickEnum::noClicks: break;
-        case ClickEnum::beatClicks: return beat ? CountNumClick : NoSound;
-        case ClickEnum::halfbeatClicks: return beat || event.Kind == countAnd ? PlainClick(event.Kind) : NoSound;
+        case ClickEnum::beatClicks: return beat ? countNumClick : noSound;
+        case ClickEnum::halfbeatClicks: return beat || event.Kind == countAnd ? PlainClick(event.Kind) : noSound;
         case ClickEnum::quarterbeatClicks: return PlainClick(event.Kind);
-        case ClickEnum::RhythmClick: return counted ? PlainClick(event.Kind) : NoSound;
-        case ClickEnum::RhythmClickVoice: return counted ? SpokenCount(event) : NoSound;
+        case ClickEnum::rhythmClick: return counted ? PlainClick(event.Kind) : noSound;
+        case ClickEnum::rhythmClickVoice: return counted ? SpokenCount(event) : noSound;
     }
-    return NoSound;
+    return noSound;
 }
 
 void ScheduleRhythmClick(int nowMs, int& cursor) { ScheduleClicks(nowMs, cursor, Options.BeatClicks); }

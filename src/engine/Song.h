@@ -91,7 +91,7 @@ struct NoteRec {
     bool Melisma = false;
     std::string Label;
     std::string ChordText;
-    SoundEnum ChordSound = NoSound;
+    SoundEnum ChordSound = noSound;
 
     SpanMarkEnum SlurMark = markNone;
     SpanMarkEnum TieMark = markNone;
@@ -157,29 +157,29 @@ struct ExercisePartRec {
 };
 
 enum class ExerciseTypeEnum {
-    Pitch,
-    Rhythm,
-    Loudness,
-    NoteOk,
-    Song,
-    IntervalFirst,
-    IntervalLast,
-    NameInterval = 9,
-    LeftOrRight,
-    HowManyNotes,
-    WhichNote,
-    NoteInChord,
-    SingleChordNote,
-    EarTraining,
-    Triad,
-    SeventhChord,
-    MoveNotes,
-    LearningBox,
-    SingleNoteRecognition,
-    IntervalRecognition,
-    SamePitchExercise,
-    AbsolutePitchTest,
-    PitchGridTest,
+    pitch,
+    rhythm,
+    loudness,
+    noteOk,
+    song,
+    intervalFirst,
+    intervalLast,
+    nameInterval = 9,
+    leftOrRight,
+    howManyNotes,
+    whichNote,
+    noteInChord,
+    singleChordNote,
+    earTraining,
+    triad,
+    seventhChord,
+    moveNotes,
+    learningBox,
+    singleNoteRecognition,
+    intervalRecognition,
+    samePitchExercise,
+    absolutePitchTest,
+    pitchGridTest,
 };
 
 /// A key signature, named for its major key.
@@ -204,7 +204,7 @@ struct SongHeaderRec {
     double MsPerBeat = 2000;
     double SpeedFactor = 1;  ///< Stretches the score view.
     double PitchToleranceCents = 50;
-    ExerciseTypeEnum ExerciseType = ExerciseTypeEnum::Pitch;
+    ExerciseTypeEnum ExerciseType = ExerciseTypeEnum::pitch;
 
     bool operator==(const SongHeaderRec&) const = default;
 };

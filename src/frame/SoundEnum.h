@@ -11,7 +11,7 @@ namespace sonavo {
 /// Notes run upward by half step, chords by root within each quality. Numbers outside the runs have no sound.
 // clang-format off
 enum SoundEnum : int {
-    NoSound = 0,
+    noSound = 0,
 
     fluteC2, fluteCis2, fluteD2, fluteDis2, fluteE2, fluteF2, fluteFis2, fluteG2, fluteGis2, fluteA2, fluteAis2, fluteB2,
     fluteC3, fluteCis3, fluteD3, fluteDis3, fluteE3, fluteF3, fluteFis3, fluteG3, fluteGis3, fluteA3, fluteAis3, fluteB3,
@@ -22,22 +22,22 @@ enum SoundEnum : int {
 
     maleC2Do = 62, maleC3Do = 74, maleC4Do = 86, maleA4La = 95, maleC5Do = 98,  // black keys as sharps
     sineC2 = 99, sineC7 = 159,
-    ChordC = 160, ChordBm7 = 219,
+    chordC = 160, chordBm7 = 219,
 
-    CountNumClick = 220,      // a numbered beat
-    CountQuarterClick = 221,  // "e" and "a"
-    CountAndClick = 222,
-    CountOne = 223, CountTwelve = 234,
+    countNumClick = 220,      // a numbered beat
+    countQuarterClick = 221,  // "e" and "a"
+    countAndClick = 222,
+    spokenOne = 223, spokenTwelve = 234,
     shortFluteC4 = 235, shortFluteC5 = 247,
 
-    PurrinFeedbackHmmm = 248, PurrinFeedbackOkay, PurrinFeedbackGood, PurrinFeedbackVeryGood, PurrinFeedbackExcellent,
+    purrinFeedbackHmmm = 248, purrinFeedbackOkay, purrinFeedbackGood, purrinFeedbackVeryGood, purrinFeedbackExcellent,
 
     accompaniment = 254,      // filled at run time
     purrinReplaySound = 257,  // filled at run time
 
     maleDes2Ra = 258, maleBes4Te = 272,  // the five black keys of each octave as flats
-    CountAnd = 273, CountE, CountA, CountTupletMiddle, CountTupletEnd,
-    ChordCdim = 280, ChordBmM7 = 375,
+    spokenAnd = 273, spokenE, spokenA, spokenTupletMiddle, spokenTupletEnd,
+    chordCdim = 280, chordBmM7 = 375,
 
     lastSound = 379,
 };
@@ -87,11 +87,11 @@ constexpr SoundEnum MaleSound(int pitch, bool flat) {
 
 /// The spoken number of a beat, counted from 1. Beats beyond twelve get the click.
 constexpr SoundEnum SpokenCountSound(int beat) {
-    return beat >= 1 && beat <= CountTwelve - CountOne + 1 ? SoundAfter(CountOne, beat - 1) : CountNumClick;
+    return beat >= 1 && beat <= spokenTwelve - spokenOne + 1 ? SoundAfter(spokenOne, beat - 1) : countNumClick;
 }
 
 /// The clip for a grade from 0 to 4.
-constexpr SoundEnum FeedbackSound(int grade) { return SoundAfter(PurrinFeedbackHmmm, grade); }
+constexpr SoundEnum FeedbackSound(int grade) { return SoundAfter(purrinFeedbackHmmm, grade); }
 
 constexpr std::array<std::string_view, 12> sharpRootNames{"C",  "C#", "D",  "D#", "E",  "F",
                                                           "F#", "G",  "G#", "A",  "A#", "B"};
@@ -105,19 +105,19 @@ struct ChordQualityRec {
 };
 
 constexpr ChordQualityRec chordQualities[] = {
-    {"", ChordC, {0, 4, 7, 12}},
-    {"m", SoundAfter(ChordC, 12), {0, 3, 7, 12}},
-    {"7", SoundAfter(ChordC, 24), {0, 4, 7, 10}},
-    {"maj7", SoundAfter(ChordC, 36), {0, 4, 7, 11}},
-    {"m7", SoundAfter(ChordC, 48), {0, 3, 7, 10}},
-    {"dim", ChordCdim, {0, 3, 6, 12}},
-    {"aug", SoundAfter(ChordCdim, 12), {0, 4, 8, 12}},
-    {"sus4", SoundAfter(ChordCdim, 24), {0, 5, 7, 12}},
-    {"6", SoundAfter(ChordCdim, 36), {0, 4, 7, 9}},
-    {"m6", SoundAfter(ChordCdim, 48), {0, 3, 7, 9}},
-    {"dim7", SoundAfter(ChordCdim, 60), {0, 3, 6, 9}},
-    {"m7b5", SoundAfter(ChordCdim, 72), {0, 3, 6, 10}},
-    {"mM7", SoundAfter(ChordCdim, 84), {0, 3, 7, 11}},
+    {"", chordC, {0, 4, 7, 12}},
+    {"m", SoundAfter(chordC, 12), {0, 3, 7, 12}},
+    {"7", SoundAfter(chordC, 24), {0, 4, 7, 10}},
+    {"maj7", SoundAfter(chordC, 36), {0, 4, 7, 11}},
+    {"m7", SoundAfter(chordC, 48), {0, 3, 7, 10}},
+    {"dim", chordCdim, {0, 3, 6, 12}},
+    {"aug", SoundAfter(chordCdim, 12), {0, 4, 8, 12}},
+    {"sus4", SoundAfter(chordCdim, 24), {0, 5, 7, 12}},
+    {"6", SoundAfter(chordCdim, 36), {0, 4, 7, 9}},
+    {"m6", SoundAfter(chordCdim, 48), {0, 3, 7, 9}},
+    {"dim7", SoundAfter(chordCdim, 60), {0, 3, 6, 9}},
+    {"m7b5", SoundAfter(chordCdim, 72), {0, 3, 6, 10}},
+    {"mM7", SoundAfter(chordCdim, 84), {0, 3, 7, 11}},
 };
 
 /// Null for a sound that is no chord.
@@ -128,7 +128,7 @@ constexpr const ChordQualityRec* ChordQualityOf(SoundEnum sound) {
     return nullptr;
 }
 
-/// The chord of an exact name such as "C", "F#m" or "Bb7"; `NoSound` for any other text.
+/// The chord of an exact name such as "C", "F#m" or "Bb7"; `noSound` for any other text.
 constexpr SoundEnum ChordNameToSound(std::string_view name) {
     for (int root = 0; root < 12; ++root) {
         for (const std::string_view rootName : {sharpRootNames[root], flatRootNames[root]}) {
@@ -138,7 +138,7 @@ constexpr SoundEnum ChordNameToSound(std::string_view name) {
             }
         }
     }
-    return NoSound;
+    return noSound;
 }
 
 /// Empty for a sound that is no chord.
@@ -148,10 +148,10 @@ inline std::string ChordName(SoundEnum chord, bool flat) {
     return std::string((flat ? flatRootNames : sharpRootNames)[chord - quality->OnC]).append(quality->Suffix);
 }
 
-/// `NoSound` for a sound that is no chord.
+/// `noSound` for a sound that is no chord.
 constexpr SoundEnum TransposeChord(SoundEnum chord, int halfSteps) {
     const ChordQualityRec* quality = ChordQualityOf(chord);
-    if (!quality) return NoSound;
+    if (!quality) return noSound;
     return SoundAfter(quality->OnC, (chord - quality->OnC + halfSteps % 12 + 12) % 12);
 }
 

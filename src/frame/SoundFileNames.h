@@ -18,19 +18,19 @@ struct SoundFileRec {
 };
 
 constexpr SoundFileRec singleSoundFiles[] = {
-    {CountNumClick, "CountNumClick.wav"},
-    {CountQuarterClick, "CountQuarterClick.wav"},
-    {CountAndClick, "CountAndClick.wav"},
-    {CountAnd, "CountAnd.wav"},
-    {CountE, "CountE.wav"},
-    {CountA, "CountA.wav"},
-    {CountTupletMiddle, "CountTupletMiddle.wav"},
-    {CountTupletEnd, "CountTupletEnd.wav"},
-    {PurrinFeedbackHmmm, "PurrinFeedbackHmmm.ogg"},
-    {PurrinFeedbackOkay, "PurrinFeedbackOkay.ogg"},
-    {PurrinFeedbackGood, "PurrinFeedbackGood.ogg"},
-    {PurrinFeedbackVeryGood, "PurrinFeedbackVeryGood.ogg"},
-    {PurrinFeedbackExcellent, "PurrinFeedbackExcellent.ogg"},
+    {countNumClick, "CountNumClick.wav"},
+    {countQuarterClick, "CountQuarterClick.wav"},
+    {countAndClick, "CountAndClick.wav"},
+    {spokenAnd, "CountAnd.wav"},
+    {spokenE, "CountE.wav"},
+    {spokenA, "CountA.wav"},
+    {spokenTupletMiddle, "CountTupletMiddle.wav"},
+    {spokenTupletEnd, "CountTupletEnd.wav"},
+    {purrinFeedbackHmmm, "PurrinFeedbackHmmm.ogg"},
+    {purrinFeedbackOkay, "PurrinFeedbackOkay.ogg"},
+    {purrinFeedbackGood, "PurrinFeedbackGood.ogg"},
+    {purrinFeedbackVeryGood, "PurrinFeedbackVeryGood.ogg"},
+    {purrinFeedbackExcellent, "PurrinFeedbackExcellent.ogg"},
 };
 
 /// By sound, below the resource folder; empty for a sound without a file.
@@ -48,7 +48,7 @@ inline std::array<std::string, soundCount> SoundFileNames() {
     for (int pitch = maleNotes.LowestPitch; pitch <= maleNotes.HighestPitch(); ++pitch) {
         names[MaleSound(pitch, true)] = std::string(maleNotes.Instrument) + "/" + note(pitch, true) + ".ogg";
     }
-    for (int beat = 1; SpokenCountSound(beat) != CountNumClick; ++beat) {
+    for (int beat = 1; SpokenCountSound(beat) != countNumClick; ++beat) {
         names[SpokenCountSound(beat)] = "Count" + std::to_string(beat) + ".wav";
     }
     for (const auto& [sound, name] : singleSoundFiles) names[sound] = name;

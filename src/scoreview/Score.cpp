@@ -46,7 +46,7 @@ void DrawNotesUnlessBlind(const ViewRec& view, int note, InkEnum ink) {
 
 /// The two share one row.
 void DrawLabelsOrSelection(const ViewRec& view, int note, InkEnum ink) {
-    if (LabelMode == LabelModeEnum::Lyrics) return DrawSelectionBand(view);
+    if (LabelMode == LabelModeEnum::lyrics) return DrawSelectionBand(view);
     DrawNoteLabels(view, note, ink);
 }
 

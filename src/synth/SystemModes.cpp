@@ -46,8 +46,8 @@ double Between(std::span<const KnotRec> knots, int value) {
 
 double Curve(SystemModeEnum mode, std::span<const KnotRec> gsCurve, int value) {
     constexpr double tenDecibelsToAHalving = 1.66096404744;
-    if (mode == GS_MODE) return Between(gsCurve, value);
-    return top * std::pow(value / top, mode == GM2_MODE ? 2 : tenDecibelsToAHalving);
+    if (mode == gsMode) return Between(gsCurve, value);
+    return top * std::pow(value / top, mode == gm2Mode ? 2 : tenDecibelsToAHalving);
 }
 
 }  // namespace
@@ -55,10 +55,10 @@ double Curve(SystemModeEnum mode, std::span<const KnotRec> gsCurve, int value) {
 SystemModeEnum ChangeSystemMode(const ModeRequestRec& request) {
     constexpr int gsManufacturer = 0x41;
     constexpr int gmManufacturer = 0x7E;
-    if (request.ForcedManufacturerId == 0 && request.Mode != DEFAULT_MODE) return request.Mode;
+    if (request.ForcedManufacturerId == 0 && request.Mode != defaultMode) return request.Mode;
     const bool gsModule = request.DefaultModule >= 1 && request.DefaultModule <= 8;
-    if (gsModule || request.ForcedManufacturerId == gsManufacturer) return GS_MODE;
-    return request.ForcedManufacturerId == gmManufacturer ? GM_MODE : DEFAULT_MODE;
+    if (gsModule || request.ForcedManufacturerId == gsManufacturer) return gsMode;
+    return request.ForcedManufacturerId == gmManufacturer ? gmMode : defaultMode;
 }
 
 double VelocityCurve(SystemModeEnum mode, int velocity) { return Curve(mode, gsVelocityCurve, velocity); }
@@ -71,7 +71,7 @@ double PanCurve(SystemModeEnum mode, int position) {
     // The table's values are stored a hair above what it lists, all but the full right side.
     constexpr double storedExcess = 0.000000002;
     constexpr int fullRight = 128;
-    if (mode != GM2_MODE) return scPanTable[position] + (position == fullRight ? 0 : storedExcess);
+    if (mode != gm2Mode) return scPanTable[position] + (position == fullRight ? 0 : storedExcess);
     return 128 * std::sin(std::clamp(position - 1, 0, 126) * std::numbers::pi / 2 / 126);
 }
 

@@ -3,10 +3,10 @@
 
 namespace sonavo::synth {
 
-enum SystemModeEnum { DEFAULT_MODE, GM_MODE, GM2_MODE, GS_MODE };
+enum SystemModeEnum { defaultMode, gmMode, gm2Mode, gsMode };
 
 struct ModeRequestRec {
-    SystemModeEnum Mode = DEFAULT_MODE;
+    SystemModeEnum Mode = defaultMode;
     /// Unless it is 0, it decides in place of the mode.
     int ForcedManufacturerId = 0;
     /// The modules from 1 to 8 are GS modules.

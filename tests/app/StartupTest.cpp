@@ -60,8 +60,8 @@ TEST_F(StartupTest, ADamagedFileGetsItsNumberedStop) {
         {"images.prod/Images6", halve, 4271},
         {"Sounds/HeIsAJollyGoodFellow.ogg", halve, 4029},
         {"Sounds/HeIsAJollyGoodFellow.ogg", spoilMiddle, 4029},
-        {"Sounds/CountNumClick.wav", spoilMagic, 4005},
-        {"Sounds/CountNumClick.wav", halve, 4007},
+        {"Sounds/countNumClick.wav", spoilMagic, 4005},
+        {"Sounds/countNumClick.wav", halve, 4007},
     };
     for (const auto& [name, damage, stop] : cases) {
         const Bytes sound = *ReadFile(Resource(name));

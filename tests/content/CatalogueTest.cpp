@@ -33,7 +33,7 @@ TEST_F(CatalogueTest, FoldersAreFoundInAnyLetterCase) {
 }
 
 TEST_F(CatalogueTest, AFavoriteKeepsItsTempoAndNoLessonTouchesTheLabels) {
-    LabelMode = LabelModeEnum::Degrees;
+    LabelMode = LabelModeEnum::degrees;
     ApplyStandardOptions(2);
     EXPECT_EQ(std::tuple(Options.Tempo, Options.WaitTillHit, Options.PitchSensitivitySetting),
               std::tuple(35, true, 70));
@@ -43,7 +43,7 @@ TEST_F(CatalogueTest, AFavoriteKeepsItsTempoAndNoLessonTouchesTheLabels) {
     ApplyStandardOptions(117);
     EXPECT_EQ(std::tuple(Options.Tempo, Options.WaitTillHit, Options.CountOff),
               std::tuple(95, false, CountOffEnum::withFirstNote));
-    EXPECT_EQ(LabelMode, LabelModeEnum::Degrees);
+    EXPECT_EQ(LabelMode, LabelModeEnum::degrees);
     ExpectStop(7751, [] { ApplyStandardOptions(0); });
 }
 

@@ -33,12 +33,12 @@ TEST_F(FavoriteImportTest, ANewSongReplacesAllButTheLearnersRecording) {
     for (const char* name : {"A020_00_Accompaniment.wav", "A240_0-5_Accompaniment.wav", "WaveAccompaniment.wav"}) {
         PutFile(LessonFolder(favorite) / name, "old");
     }
-    ASSERT_EQ(Import(ScaleMidi(), {.Type = ExerciseTypeEnum::Loudness, .TextStretch = 4.99}), std::nullopt);
+    ASSERT_EQ(Import(ScaleMidi(), {.Type = ExerciseTypeEnum::loudness, .TextStretch = 4.99}), std::nullopt);
     EXPECT_EQ(Row(SlotFiles(), [](const auto& file) { return file.first; }),
               "ABC-Chords.txt ABC-Notes.txt Accompaniment.mid ExerciseParts.txt SampleSound.ogg WaveAccompaniment.wav");
     Load(favorite);
     EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "27 29 31 32 34 36 38 39");
-    EXPECT_EQ(std::tuple(Options.Tempo, Song.ExerciseType), std::tuple(100, ExerciseTypeEnum::Loudness));
+    EXPECT_EQ(std::tuple(Options.Tempo, Song.ExerciseType), std::tuple(100, ExerciseTypeEnum::loudness));
 }
 
 TEST_F(FavoriteImportTest, AFavoritesOwnFileCanBeImportedAgain) {

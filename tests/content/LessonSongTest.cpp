@@ -45,7 +45,7 @@ TEST_F(LessonSongTest, NotesChordsAndCountsAreTimedAlikeForEveryVoice) {
 }
 
 TEST_F(LessonSongTest, LabelsFollowTheSpelling) {
-    LabelMode = LabelModeEnum::Solfege;
+    LabelMode = LabelModeEnum::solfege;
     LoadSong("^C _D");
     EXPECT_EQ(Row(SongNotes(), &NoteRec::Label), "Di Ra");
 }

@@ -34,7 +34,7 @@ TEST(MidiToAbc, AScale) {
         abc,
         "% Generated from an imported MIDI file\nX: 1\nT: Scale\nM: 4/4\nL: 1/8\nQ: 1/4=100\n% 0 sharps\nK:C\nV:1\n"
         "CD EF GA Bc| \n");
-    EXPECT_EQ(ConvertAbcToExerciseParts(abc, ExerciseTypeEnum::Song, 1.75), "Song\n1.75\n0; 7; f; 27; 39; a; 36; n.\n");
+    EXPECT_EQ(ConvertAbcToExerciseParts(abc, ExerciseTypeEnum::song, 1.75), "Song\n1.75\n0; 7; f; 27; 39; a; 36; n.\n");
 }
 
 TEST(MidiToAbc, Rhythms) {
@@ -154,7 +154,7 @@ TEST(MidiToAbc, LyricEventsEndTheirWordsWithABlank) {
 }
 
 TEST(AbcToParts, OnePartToABarAndNoStretchThatCannotBeLoaded) {
-    EXPECT_EQ(ConvertAbcToExerciseParts("T:abc\n|\"Am\"C z|(3DEF :|G||:\nw:a b\n% c\nA", ExerciseTypeEnum::Rhythm, 4.9),
+    EXPECT_EQ(ConvertAbcToExerciseParts("T:abc\n|\"Am\"C z|(3DEF :|G||:\nw:a b\n% c\nA", ExerciseTypeEnum::rhythm, 4.9),
               "Rhythm\n4.5\n0; 1; f; 27; 39; a; 36; n.\n2; 5; f; 27; 39; a; 36; n.\n6; 6; f; 27; 39; a; 36; n.\n");
 }
 

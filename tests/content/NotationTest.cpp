@@ -118,7 +118,7 @@ TEST(Notation, ChordsAndDecorations) {
     EXPECT_EQ(Row(song.Elements, &NoteRec::ChordText), "Am Cdim N.C. ");
     EXPECT_EQ(Row(song.Elements, &NoteRec::Dynamic), "  L T  ");
     EXPECT_EQ(song.Elements[0].ChordSound, ChordNameToSound("Am"));
-    EXPECT_EQ(song.Elements[1].ChordSound, NoSound);
+    EXPECT_EQ(song.Elements[1].ChordSound, noSound);
 }
 
 TEST(Notation, AChordIsNamedOnceAndStruckUntilTheNextName) {

@@ -13,7 +13,7 @@ TEST(PartsFile, ReadsPartsUpToTheFirstOtherLine) {
         "IntervalLast\n4.5\n0; 7; f; 27;\\\n39; a; 36; n.\n 8 ;\t11; s; 20-30; x; 40; u 2.\n12;15;h;1;2;r;0;R "
         "12.\n\n0;x",
         noteCount);
-    EXPECT_EQ(file.Type, ExerciseTypeEnum::IntervalLast);
+    EXPECT_EQ(file.Type, ExerciseTypeEnum::intervalLast);
     EXPECT_EQ(file.SpeedFactor, 4.5);
     const auto fields = [](const ExercisePartRec& part) {
         return Row(std::array{part.First, part.Last, static_cast<int>(part.Order), part.LowPitch, part.HighPitch,

@@ -31,7 +31,7 @@ protected:
     }
 };
 
-bool Clapping() { return Song.ExerciseType == ExerciseTypeEnum::Rhythm; }
+bool Clapping() { return Song.ExerciseType == ExerciseTypeEnum::rhythm; }
 
 SoundFunction Perfect() { return Clapping() ? Clapper() : Singer(); }
 

@@ -108,7 +108,7 @@ TEST(NotationTest, AChordIsNamedWhereTheHarmonyChangesAndStruckAtEveryStrum) {
                 ++names;
             }
             if (!named.empty()) {
-                EXPECT_NE(chord.ChordSound, NoSound) << "at " << chord.BeatPos;
+                EXPECT_NE(chord.ChordSound, noSound) << "at " << chord.BeatPos;
             }
         }
         EXPECT_GT(names, 0);
@@ -118,7 +118,7 @@ TEST(NotationTest, AChordIsNamedWhereTheHarmonyChangesAndStruckAtEveryStrum) {
     int strums = 0;
     for (const NoteRec& chord : std::span(Tables.Chords).first(Tables.ChordCount)) {
         names += chord.ChordText.empty() ? "" : chord.ChordText + " ";
-        strums += chord.ChordSound != NoSound;
+        strums += chord.ChordSound != noSound;
     }
     EXPECT_EQ(names, "C G7 C C7 F C G7 C ");
     EXPECT_EQ(strums, 31);
@@ -139,7 +139,7 @@ TEST(NotationTest, ADynamicIsMarkedOnlyWhereItChanges) {
 
 TEST(NotationTest, EachSungNoteHasOneSyllableThatEndsBeforeTheNext) {
     ForEachExercise([](int lesson) {
-        if (Song.ExerciseType == ExerciseTypeEnum::Rhythm) return;
+        if (Song.ExerciseType == ExerciseTypeEnum::rhythm) return;
         for (int index = 0; index < Tables.NoteCount; ++index) {
             const NoteRec& note = Tables.Notes[index];
             if (note.IsRest()) continue;
@@ -170,7 +170,7 @@ TEST(NotationTest, RandomLessonsDifferFromRunToRunAndTheirChordsFollow) {
         random.insert(lesson);
         ASSERT_EQ(Tables.ChordCount, Tables.NoteCount);
         for (int index = 0; index < Tables.NoteCount; ++index) {
-            EXPECT_EQ(Tables.Chords[index].ChordSound, TransposeChord(ChordC, Tables.Notes[index].Pitch - pitchC4));
+            EXPECT_EQ(Tables.Chords[index].ChordSound, TransposeChord(chordC, Tables.Notes[index].Pitch - pitchC4));
         }
     });
     std::set<int> expected{5, 9, 14, 15, 17, 19};

@@ -43,7 +43,7 @@ AccompanimentRec ReadAccompaniment(int lesson) {
 }
 
 bool FitsTheGuitar(const StruckKeyRec& key) {
-    SoundEnum chord = NoSound;
+    SoundEnum chord = noSound;
     for (const NoteRec& strum : std::span(Tables.Chords).first(Tables.ChordCount)) {
         if (strum.BeatPos <= key.Position) chord = strum.ChordSound;
     }

@@ -46,12 +46,12 @@ TEST(Labels, EveryModeNamesTheSameTune) {
     SetTestSong({{34}, {restPitch}, {33}, {32}, {35}, {39}});  // G, rest, F#, F, G#, C
     Song.SongKey = keyG;
     const std::pair<LabelModeEnum, const char*> cases[] = {
-        {LabelModeEnum::Lyrics, "||||||"},
-        {LabelModeEnum::PitchNotation, "G4||F#4|F4|G#4|C5|"},
-        {LabelModeEnum::Solfege, "So||Fi|Fa|Si|Do|"},
-        {LabelModeEnum::Degrees, "^1||^7|^b7|^#1|^4|"},
+        {LabelModeEnum::lyrics, "||||||"},
+        {LabelModeEnum::pitchNotation, "G4||F#4|F4|G#4|C5|"},
+        {LabelModeEnum::solfege, "So||Fi|Fa|Si|Do|"},
+        {LabelModeEnum::degrees, "^1||^7|^b7|^#1|^4|"},
         {LabelModeEnum::relSolfege, "Do||Ti|Te|Di|Fa|"},
-        {LabelModeEnum::HalfStepChanges, "||-1|-1|+3|+4|"},
+        {LabelModeEnum::halfStepChanges, "||-1|-1|+3|+4|"},
     };
     for (const auto& [mode, row] : cases) {
         LabelMode = mode;
@@ -60,7 +60,7 @@ TEST(Labels, EveryModeNamesTheSameTune) {
     }
 
     Song.SongMinor = true;
-    LabelMode = LabelModeEnum::Degrees;
+    LabelMode = LabelModeEnum::degrees;
     RefreshNoteLabels();
     EXPECT_EQ(Tables.Notes[0].Label, "^b3") << "G in E minor";
 }

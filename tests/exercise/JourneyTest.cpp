@@ -58,7 +58,7 @@ TEST_F(JourneyTest, SingingLessonTwoScoresEightyAndStoppingLessonThreeNothing) {
         WaitForText("Sing 1 note");
     }
     WaitForScore();
-    EXPECT_EQ(scripted::PlayedSounds.back().Buffer, SoundBuffers[PurrinFeedbackExcellent]);
+    EXPECT_EQ(scripted::PlayedSounds.back().Buffer, SoundBuffers[purrinFeedbackExcellent]);
     EXPECT_EQ(GetUserBestScore(2, CurrentUserId), 80);
     EXPECT_EQ(GetUserBookmarkLesson(CurrentUserId), 3);
 

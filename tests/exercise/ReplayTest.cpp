@@ -38,12 +38,12 @@ TEST_F(ReplayTest, EndsOnTheTotalsOfTheRunWhereverItIsPausedOrSought) {
         for (const bool repeats : {false, true}) {
             SCOPED_TRACE(testing::Message() << "assisted " << assisted << ", repeats " << repeats);
             SetTestSong({{27}, {29, 8}, {31, 8}, {restPitch}, {32, 16, 'L'}, {34, 32, 'T'}, {36}, {38}}, 66, 3);
-            Options.NoteAssistance = assisted ? NoteAssistEnum::WholePart : NoteAssistEnum::NoNote;
+            Options.NoteAssistance = assisted ? NoteAssistEnum::wholePart : NoteAssistEnum::noNote;
             Options.RepeatPartOnMiss = repeats;
             const TotalCounts run = Run(Beginner());
             ASSERT_THAT(run, testing::Each(testing::Gt(0)));
 
-            Options.CountOff = assisted ? CountOffEnum::CountOffOn : CountOffEnum::NoCountOff;
+            Options.CountOff = assisted ? CountOffEnum::countOffOn : CountOffEnum::noCountOff;
             StartReplay();
             EXPECT_EQ(FinishReplay(), run);
 

@@ -41,7 +41,7 @@ TEST_F(RunTest, ASungScaleScoresEveryNoteDrawsEveryTickAndKeepsEveryBlock) {
 
 TEST_F(RunTest, ClapsScoreByTheirTiming) {
     SetTestSong(scale);
-    Song.ExerciseType = ExerciseTypeEnum::Rhythm;
+    Song.ExerciseType = ExerciseTypeEnum::rhythm;
     scripted::RoomSound = Clapper({.LateMs = 2});
     StartRun();
     WaitForText("Clap 8 notes");
@@ -77,8 +77,8 @@ TEST_F(RunTest, TheSongTakesOverTheBeatOfTheCountOffAndItsSoundsStayTogether) {
 
 TEST_F(RunTest, EachKindOfCountOffSoundsItsNoteAndEvenTheShortestEnds) {
     const std::pair<CountOffEnum, std::vector<SoundEnum>> cases[] = {
-        {CountOffEnum::NoCountOff, {}},
-        {CountOffEnum::CountOffOn, {}},
+        {CountOffEnum::noCountOff, {}},
+        {CountOffEnum::countOffOn, {}},
         {CountOffEnum::withFirstNote, {fluteD4}},
         {CountOffEnum::withRefNote, {fluteA4}},
         {CountOffEnum::withRandomNote, {fluteG4}},
@@ -86,10 +86,10 @@ TEST_F(RunTest, EachKindOfCountOffSoundsItsNoteAndEvenTheShortestEnds) {
     for (const auto& [kind, notes] : cases) {
         SetTestSong({{restPitch}, {29}}, 200);
         Options.CountOff = kind;
-        Options.AssistanceClick = ClickEnum::RhythmClickVoice;
+        Options.AssistanceClick = ClickEnum::rhythmClickVoice;
         Run({});
         EXPECT_EQ(SoundsHeard(sourceMelody), notes);
-        EXPECT_EQ(SoundsHeard(sourceEffects).size(), kind == CountOffEnum::NoCountOff ? 0u : 4u);
+        EXPECT_EQ(SoundsHeard(sourceEffects).size(), kind == CountOffEnum::noCountOff ? 0u : 4u);
     }
     for (const auto& [anacrusis, clicks] : {std::pair{48, 3u}, {1, 1u}}) {
         Song.Anacrusis = anacrusis;
@@ -99,18 +99,18 @@ TEST_F(RunTest, EachKindOfCountOffSoundsItsNoteAndEvenTheShortestEnds) {
 }
 
 TEST_F(RunTest, EachKindOfClickCountsItsOwnPositions) {
-    constexpr SoundEnum beat = CountNumClick, half = CountAndClick, quarter = CountQuarterClick;
+    constexpr SoundEnum beat = countNumClick, half = countAndClick, quarter = countQuarterClick;
     const std::pair<ClickEnum, std::vector<SoundEnum>> cases[] = {
         {ClickEnum::noClicks, {}},
         {ClickEnum::beatClicks, {beat, beat}},
         {ClickEnum::halfbeatClicks, {beat, half, beat, half}},
         {ClickEnum::quarterbeatClicks, {beat, quarter, half, quarter, beat, quarter, half, quarter}},
-        {ClickEnum::RhythmClick, {beat, quarter, beat}},
-        {ClickEnum::RhythmClickVoice, {SpokenCountSound(1), CountA, SpokenCountSound(2)}},
+        {ClickEnum::rhythmClick, {beat, quarter, beat}},
+        {ClickEnum::rhythmClickVoice, {SpokenCountSound(1), spokenA, SpokenCountSound(2)}},
     };
     for (const auto& [kind, sounds] : cases) {
         SetTestSong({{27, 12}, {27, 20}});
-        Options.CountOff = CountOffEnum::NoCountOff;
+        Options.CountOff = CountOffEnum::noCountOff;
         Options.BeatClicks = kind;
         Run({});
         EXPECT_EQ(SoundsHeard(sourceEffects), sounds);
@@ -124,9 +124,9 @@ TEST_F(RunTest, EachKindOfAssistanceIsHeardBeforeItsPartAndLeftOutOfTheTake) {
         std::vector<SoundEnum> Notes;
     };
     const CaseRec cases[] = {
-        {NoteAssistEnum::WholePart, "Listen 2 notes", {fluteC4, fluteD4, fluteE4, fluteF4}},
-        {NoteAssistEnum::FirstNoteOnly, "Listen 1 note", {fluteC4, fluteE4}},
-        {NoteAssistEnum::LastNoteOnly, "Listen 1 note", {fluteD4, fluteF4}},
+        {NoteAssistEnum::wholePart, "Listen 2 notes", {fluteC4, fluteD4, fluteE4, fluteF4}},
+        {NoteAssistEnum::firstNoteOnly, "Listen 1 note", {fluteC4, fluteE4}},
+        {NoteAssistEnum::lastNoteOnly, "Listen 1 note", {fluteD4, fluteF4}},
         {NoteAssistEnum::referenceNote, "Listen to a reference note", {fluteA4, fluteA4}},
         {NoteAssistEnum::randomRefNote, "Listen to a random reference note", {fluteG4, fluteG4}},
     };
@@ -149,7 +149,7 @@ TEST_F(RunTest, EachKindOfAssistanceIsHeardBeforeItsPartAndLeftOutOfTheTake) {
 
 TEST_F(RunTest, ListeningAndSingingKeepOneBeat) {
     SetTestSong(scale, 77, 2);
-    Options.NoteAssistance = NoteAssistEnum::WholePart;
+    Options.NoteAssistance = NoteAssistEnum::wholePart;
     Options.AssistanceClick = Options.BeatClicks = ClickEnum::beatClicks;
     Run(Singer());
     const auto clicks = Heard(sourceEffects);
@@ -161,7 +161,7 @@ TEST_F(RunTest, ListeningAndSingingKeepOneBeat) {
 
 TEST_F(RunTest, EachDisplayOptionAddsItsLayerToTheRun) {
     SetTestSong(scale);
-    LabelMode = LabelModeEnum::Solfege;
+    LabelMode = LabelModeEnum::solfege;
     RefreshNoteLabels();
     scripted::RoomSound = Singer();
     StartRun();
@@ -211,7 +211,7 @@ TEST_F(RunTest, AnEarlyStopInheritsNothingFromTheLastRun) {
 
 TEST_F(RunTest, TheRunAndItsAccompanimentWaitForThePitchOrForSkip) {
     SetTestSong(scale, 60, 2);
-    Options.NoteAssistance = NoteAssistEnum::FirstNoteOnly;
+    Options.NoteAssistance = NoteAssistEnum::firstNoteOnly;
     Options.WaitTillHit = Options.PlayAccompaniment = true;
     StartRun();
     WaitForText("Sing 2 notes");
@@ -230,7 +230,7 @@ TEST_F(RunTest, TheRunAndItsAccompanimentWaitForThePitchOrForSkip) {
 }
 
 TEST_F(RunTest, AMissedPartIsSungAgainWithItsOwnAccompaniment) {
-    for (const NoteAssistEnum assistance : {NoteAssistEnum::NoNote, NoteAssistEnum::LastNoteOnly}) {
+    for (const NoteAssistEnum assistance : {NoteAssistEnum::noNote, NoteAssistEnum::lastNoteOnly}) {
         SetTestSong({{27}, {29}, {31}, {32}, {34}, {36}}, 60, 2);
         Options.NoteAssistance = assistance;
         Options.RepeatPartOnMiss = Options.PlayAccompaniment = true;
@@ -250,7 +250,7 @@ TEST_F(RunTest, AMissedPartIsSungAgainWithItsOwnAccompaniment) {
 
 TEST_F(RunTest, SkipEndsTheRepetitionsEvenBeforeTheFirstTick) {
     SetTestSong({{27}, {29}});
-    Options.CountOff = CountOffEnum::NoCountOff;
+    Options.CountOff = CountOffEnum::noCountOff;
     Options.RepeatPartOnMiss = true;
     StartRun();
     while (FrameClock.NextMelodyEventMs == noEventMs) scripted::FireTimer();
@@ -271,7 +271,7 @@ TEST_F(RunTest, AfterFiveMinutesTheRunEndsAndTheWholeTakeIsKept) {
 
 TEST_F(RunTest, TheLimitAlsoEndsAListeningPhase) {
     SetTestSong({{27, 2392}, {29, 64}}, 30, 1);
-    Options.NoteAssistance = NoteAssistEnum::FirstNoteOnly;
+    Options.NoteAssistance = NoteAssistEnum::firstNoteOnly;
     Run({});
     EXPECT_NEAR(Take.TakeTickCount * tickMs, 299'000, 2 * tickMs);
     EXPECT_EQ(TakeBlocks(), Take.TakeTickCount + 2u);
@@ -279,7 +279,7 @@ TEST_F(RunTest, TheLimitAlsoEndsAListeningPhase) {
 
 TEST_F(RunTest, ASlowComputerDropsFramesButNoBlockAndPlaysNothingAhead) {
     SetTestSong(scale, 60, 2);
-    Options.NoteAssistance = NoteAssistEnum::FirstNoteOnly;
+    Options.NoteAssistance = NoteAssistEnum::firstNoteOnly;
     scripted::FrameCostMs = 70;
     EXPECT_EQ(Run(Singer())[2], 8);
     EXPECT_EQ(Take.TakeTickCount, 171);

@@ -92,7 +92,7 @@ void LoadAndDraw() {
 
 /// The parts writer counts the elements as the notation reader does, so what it writes fits the song.
 void WriteParts(ByteSpan notesText) {
-    const std::string written = ConvertAbcToExerciseParts(AsText(notesText), ExerciseTypeEnum::Song, 1.75);
+    const std::string written = ConvertAbcToExerciseParts(AsText(notesText), ExerciseTypeEnum::song, 1.75);
     int elementCount = 0;
     try {
         elementCount = ReadAbcMelody(AsText(notesText), TessituraEnum::high).ElementCount();

@@ -185,7 +185,7 @@ TEST_F(TempoLessonTest, TheRefrainsWordsGoOnceItHasBeenPlayed) {
 TEST_F(TempoLessonTest, TheQuizOptionsFollowTheirBoxes) {
     Open(topicQuiz);
     ClickText("Rhythm Clicks");
-    EXPECT_EQ(Options.BeatClicks, ClickEnum::RhythmClick);
+    EXPECT_EQ(Options.BeatClicks, ClickEnum::rhythmClick);
     ClickText("Beat Clicks");
     ClickText("Walking Distance");
     ClickText("Count Off");

@@ -141,7 +141,7 @@ TEST_F(NotationTest, ABeamJoinsNotesAndPassesOverRestsBetweenThem) {
 
 TEST_F(NotationTest, AHiddenNoteGivesNothingAwayUntilItIsPast) {
     Show("AL^C2 A4\nw:la di la\n", "\"A\"z \"C#\"Lz2 \"A\"z4");
-    LabelMode = LabelModeEnum::Degrees;
+    LabelMode = LabelModeEnum::degrees;
     Tables.Notes[1].Hidden = true;
     Tables.Notes[1].Label = "^#1";
     const auto signs = [](NoteStateEnum state) {
@@ -238,7 +238,7 @@ TEST_F(NotationTest, EachKeyHasASignatureOfItsOwn) {
 
 TEST_F(NotationTest, TextRowsFollowTheMelody) {
     Show("A A2 A\nw:was is comes\n", "\"C\"z \"F\"Lz3");
-    LabelMode = LabelModeEnum::Degrees;
+    LabelMode = LabelModeEnum::degrees;
     Tables.Notes[0].Label = "^b3";
     SingUntil(1500);
     Draw();

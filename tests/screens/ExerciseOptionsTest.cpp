@@ -62,12 +62,12 @@ TEST_F(ExerciseOptionsTest, MenusSetTheirOptionsAndRelabelTheNotes) {
         Click(x, windowHeight - y - 9);
         Click(x, windowHeight - y - 9 + 22 * (item + 1));
     }
-    EXPECT_EQ(Options.NoteAssistance, NoteAssistEnum::LastNoteOnly);
+    EXPECT_EQ(Options.NoteAssistance, NoteAssistEnum::lastNoteOnly);
     EXPECT_EQ(Options.AssistanceVoice, VoiceEnum::sinus);
     EXPECT_EQ(Options.AssistanceClick, ClickEnum::halfbeatClicks);
     EXPECT_EQ(Options.CountOff, CountOffEnum::withRandomNote);
     EXPECT_EQ(Options.SongPartVoice, VoiceEnum::male);
-    EXPECT_EQ(Options.BeatClicks, ClickEnum::RhythmClickVoice);
+    EXPECT_EQ(Options.BeatClicks, ClickEnum::rhythmClickVoice);
     EXPECT_EQ(Tables.Notes[2].Label, "Mi");
 }
 
@@ -79,7 +79,7 @@ TEST_F(ExerciseOptionsTest, TheTextRowOutlastsTheLessonThatTheOtherOptionsBelong
     WaitForScreen(screenLessonSelection);
     OpenSongOptions();
     EXPECT_TRUE(Options == LessonOptionTable[songLesson]);
-    EXPECT_EQ(LabelMode, LabelModeEnum::Solfege);
+    EXPECT_EQ(LabelMode, LabelModeEnum::solfege);
     EXPECT_TRUE(Shows("Solfege"));
     EXPECT_EQ(Tables.Notes[2].Label, "Mi");
 }

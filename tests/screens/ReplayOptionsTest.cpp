@@ -45,7 +45,7 @@ TEST_F(ReplayOptionsTest, StartsFromTheStandardBandsButKeepsWhatShapedTheTake) {
 
     EXPECT_EQ(Options.Tempo, 120);
     EXPECT_FALSE(Options.PlayAccompaniment);
-    EXPECT_EQ(Options.CountOff, CountOffEnum::NoCountOff);
+    EXPECT_EQ(Options.CountOff, CountOffEnum::noCountOff);
     EXPECT_EQ(Options.PitchSensitivitySetting, 50);
     EXPECT_NEAR(Tables.Notes[0].BandHigh, PitchFrequency(pitchC4 + 0.5), 0.01);
 }

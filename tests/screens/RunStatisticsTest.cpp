@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(RunStatisticsTest, CountsOnlyTheNotesThatWerePlayedBeforeStop) {
-    Song.ExerciseType = ExerciseTypeEnum::Song;
+    Song.ExerciseType = ExerciseTypeEnum::song;
     Append(rest, 16);
     Append(pitchA4, 16);
     Append(pitchC4, 16, false);
@@ -74,7 +74,7 @@ TEST_F(RunStatisticsTest, CountsOnlyTheNotesThatWerePlayedBeforeStop) {
 }
 
 TEST_F(RunStatisticsTest, ALengthIsJudgedByTheClapThatEndsIt) {
-    Song.ExerciseType = ExerciseTypeEnum::Rhythm;
+    Song.ExerciseType = ExerciseTypeEnum::rhythm;
     AppendClapped(16, 0);
     AppendClapped(16, 100);
     AppendClapped(16, -200);
@@ -96,7 +96,7 @@ TEST_F(RunStatisticsTest, ALengthIsJudgedByTheClapThatEndsIt) {
 }
 
 TEST_F(RunStatisticsTest, ABrokenRestIsNotTimedAndATripletIsNotCounted) {
-    Song.ExerciseType = ExerciseTypeEnum::Rhythm;
+    Song.ExerciseType = ExerciseTypeEnum::rhythm;
     Append(rest, 16).MiddlePeak = 9000;
     for (int i = 0; i < 3; ++i) AppendClapped(16.0 / 3, 0);
     AppendClapped(16, 0);

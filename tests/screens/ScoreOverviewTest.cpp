@@ -89,7 +89,7 @@ TEST_F(ScoreOverviewTest, SilenceScoresNothingAndIsNotPraised) {
 
 TEST_F(ScoreOverviewTest, KeyCountOffAndAssistanceSoundsAreTheLearnersOwnChoice) {
     Options.Transpose = -5;
-    Options.CountOff = CountOffEnum::NoCountOff;
+    Options.CountOff = CountOffEnum::noCountOff;
     Options.AssistanceVoice = VoiceEnum::sinus;
     Options.AssistanceClick = ClickEnum::beatClicks;
     FinishRun(100);
@@ -105,7 +105,7 @@ TEST_F(ScoreOverviewTest, EachTypeOfExerciseIsScoredByItsOwnTotal) {
     Take.TakeTickCount = 0;
     Analysis.TickPeak[0] = audiblePeak;
     const std::pair<ExerciseTypeEnum, int> cases[] = {
-        {IntervalLast, 11}, {Rhythm, 22}, {Loudness, 33}, {NoteOk, 40}, {Triad, 0}};
+        {intervalLast, 11}, {rhythm, 22}, {loudness, 33}, {noteOk, 40}, {triad, 0}};
     for (const auto& [type, score] : cases) {
         sonavo::Song.ExerciseType = type;
         EXPECT_EQ(RecordRun().Score, score);

@@ -47,7 +47,7 @@ TEST(SoundNumbers, PitchesOutsideARunPlayInItsNearestOctave) {
     EXPECT_EQ(MaleSound(c4 + 21, true), maleA4La);
     EXPECT_EQ(MaleSound(c4 + 24, false), maleC5Do);
     EXPECT_EQ(MaleSound(c4 + 22, true), maleBes4Te);
-    EXPECT_EQ(SpokenCountSound(13), CountNumClick);
+    EXPECT_EQ(SpokenCountSound(13), countNumClick);
 }
 
 TEST(SoundNumbers, ChordsGoByTheirExactNames) {
@@ -56,9 +56,9 @@ TEST(SoundNumbers, ChordsGoByTheirExactNames) {
     EXPECT_EQ(ChordNameToSound("Cdim"), 280);
     EXPECT_EQ(ChordNameToSound("BmM7"), 375);
     EXPECT_EQ(ChordNameToSound("Dbm"), ChordNameToSound("C#m"));
-    for (const char* name : {"", "c", "H", "C ", "Cm77", "m"}) EXPECT_EQ(ChordNameToSound(name), NoSound) << name;
+    for (const char* name : {"", "c", "H", "C ", "Cm77", "m"}) EXPECT_EQ(ChordNameToSound(name), noSound) << name;
     EXPECT_EQ(ChordName(TransposeChord(ChordNameToSound("C7"), -14), true), "Bb7");
-    EXPECT_EQ(TransposeChord(NoSound, 3), NoSound);
+    EXPECT_EQ(TransposeChord(noSound, 3), noSound);
 }
 
 TEST(SoundBank, EverySoundHasAFileOfItsOwnThatStartsAtOnceAndNeitherClipsNorClicks) {

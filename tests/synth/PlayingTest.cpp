@@ -160,10 +160,10 @@ TEST_F(PlayingTest, TheSystemModeChoosesCurvesBanksAndOverlaps) {
     };
     const CaseRec cases[] = {
         {{}, 0.320, 0.320, 77.9 / 128, 440, 3},
-        {{GM2_MODE}, 0.254, 0.254, 0.716, 880, 3},
-        {{GS_MODE}, 0.299, 0.255, 77.9 / 128, 440, 2},
-        {{GM2_MODE, 0x41}, 0.299, 0.255, 77.9 / 128, 440, 2},
-        {{GS_MODE, 0x7E}, 0.320, 0.320, 77.9 / 128, 440, 3},
+        {{gm2Mode}, 0.254, 0.254, 0.716, 880, 3},
+        {{gsMode}, 0.299, 0.255, 77.9 / 128, 440, 2},
+        {{gm2Mode, 0x41}, 0.299, 0.255, 77.9 / 128, 440, 2},
+        {{gsMode, 0x7E}, 0.320, 0.320, 77.9 / 128, 440, 3},
         {{.DefaultModule = 8}, 0.299, 0.255, 77.9 / 128, 440, 2},
     };
     for (const CaseRec& test : cases) {

@@ -166,8 +166,8 @@ Signal Click(SoundEnum click) {
     };
     constexpr ModeRec modes[] = {{1, 1, 0.012}, {1.59, 0.5, 0.007}, {2.71, 0.35, 0.004}, {4.2, 0.2, 0.002}};
     // All lie above the singing range, so that a click in the microphone is not taken for a note.
-    const double hertz = click == CountNumClick ? 1500 : click == CountAndClick ? 1950 : 2400;
-    const double peak = click == CountNumClick ? 0.6 : click == CountAndClick ? 0.4 : 0.27;
+    const double hertz = click == countNumClick ? 1500 : click == countAndClick ? 1950 : 2400;
+    const double peak = click == countNumClick ? 0.6 : click == countAndClick ? 0.4 : 0.27;
     Signal block(SampleCount(0.07));
     for (std::size_t i = 0; i < block.size(); ++i) {
         const double time = static_cast<double>(i) / sampleRate;

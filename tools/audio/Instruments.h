@@ -16,7 +16,7 @@ Signal GuitarNote(int pitch, double seconds);
 /// One downward strum of a chord of the sound bank.
 Signal GuitarChord(SoundEnum chord, double seconds);
 
-/// The wood block of `CountNumClick`, `CountAndClick` or `CountQuarterClick`.
+/// The wood block of `countNumClick`, `countAndClick` or `countQuarterClick`.
 Signal Click(SoundEnum click);
 
 /// A drop falling into water.

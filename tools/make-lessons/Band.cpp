@@ -49,7 +49,7 @@ std::array<int, 4> Voicing(SoundEnum chord) {
 
 std::vector<int> KeysOf(const PlayerRec& player, char symbol, SoundEnum chord) {
     if (player.Role == RoleEnum::drum) return {player.Instrument};
-    if (chord == NoSound) return {};
+    if (chord == noSound) return {};
     if (player.Role == RoleEnum::bass) return {KeyOfTone(chord, (symbol - root) / 2, lowestBassKey)};
     const std::array<int, 4> voicing = Voicing(chord);
     if (symbol == wholeChord) return {voicing[0], voicing[1], voicing[2]};

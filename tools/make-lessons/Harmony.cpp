@@ -15,7 +15,7 @@ Harmony::Harmony(const AbcSongRec& melody)
         const int position = Nearest(note.BeatPos);
         if (!note.IsRest() && !note.ContinuesTie()) close_ = position;
         if (note.ChordText.empty()) continue;
-        if (note.ChordSound == NoSound) throw std::runtime_error("the guitar has no chord " + note.ChordText);
+        if (note.ChordSound == noSound) throw std::runtime_error("the guitar has no chord " + note.ChordText);
         chords_[position] = note.ChordSound;
         close_ = position;
     }
@@ -23,7 +23,7 @@ Harmony::Harmony(const AbcSongRec& melody)
 
 SoundEnum Harmony::ChordAt(int position) const {
     const auto after = chords_.upper_bound(position);
-    return after == chords_.begin() ? NoSound : std::prev(after)->second;
+    return after == chords_.begin() ? noSound : std::prev(after)->second;
 }
 
 }  // namespace sonavo::tools

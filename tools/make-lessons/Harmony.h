@@ -11,7 +11,7 @@ class Harmony {
 public:
     explicit Harmony(const AbcSongRec& melody);
 
-    /// `NoSound` before the first chord.
+    /// `noSound` before the first chord.
     SoundEnum ChordAt(int position) const;
     bool ChangesAt(int position) const { return position > 0 && ChordAt(position) != ChordAt(position - 1); }
 

@@ -19,7 +19,7 @@ CastRec ReadCast(std::istream& words) {
         if (word == "male" || word == "flute") {
             cast.Voice = word == "male" ? VoiceEnum::male : VoiceEnum::flute;
         } else if (word == "clicks" || word == "counting") {
-            cast.Clicks = word == "clicks" ? ClickEnum::RhythmClick : ClickEnum::RhythmClickVoice;
+            cast.Clicks = word == "clicks" ? ClickEnum::rhythmClick : ClickEnum::rhythmClickVoice;
         } else if (word == "guitar") {
             cast.Guitar = true;
         } else if (word == "band") {

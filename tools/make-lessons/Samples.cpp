@@ -71,7 +71,7 @@ std::vector<SungNoteRec> LoadedTune() {
 std::vector<SoundEventRec> LoadedStrums() {
     std::vector<SoundEventRec> strums;
     for (const NoteRec& chord : std::span(Tables.Chords).first(Tables.ChordCount)) {
-        if (chord.ChordSound != NoSound) strums.push_back({chord.ChordSound, SecondsOf(chord.StartMs), guitarGain});
+        if (chord.ChordSound != noSound) strums.push_back({chord.ChordSound, SecondsOf(chord.StartMs), guitarGain});
     }
     return strums;
 }
@@ -82,7 +82,7 @@ std::vector<SoundEventRec> LoadedCounts(ClickEnum clicks) {
     for (const CountEventRec& event : std::span(Tables.CountEvents).first(Tables.Notes[Tables.NoteCount].CountIndex)) {
         const SoundEnum sound = ClickSound(event, clicks);
         const bool clapped = event.Onset && !Tables.Notes[event.NoteIndex].IsRest();
-        if (sound != NoSound)
+        if (sound != noSound)
             counts.push_back({sound, SecondsOf(event.TimeMs), clapped ? clickGain : countWithoutNoteGain * clickGain});
     }
     return counts;

@@ -68,7 +68,7 @@ std::string Strums(const AbcSongRec& melody) {
     // As in printed music, a chord is named where the harmony changes.
     const bool flats = KeyAlteration(melody.Header.Key, 'B') < 0;
     std::string text;
-    SoundEnum named = NoSound;
+    SoundEnum named = noSound;
     for (auto strum = positions.begin(); *strum < harmony.End(); ++strum) {
         if (barLines.contains(*strum)) text += "|\n";
         const SoundEnum chord = harmony.ChordAt(*strum);

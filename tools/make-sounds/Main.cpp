@@ -35,15 +35,15 @@ constexpr std::array numberWords{"One.",   "Two.",   "Three.", "Four.", "Five.",
                                  "Seven.", "Eight.", "Nine.",  "Ten.",  "Eleven.", "Twelve."};
 
 constexpr std::pair<SoundEnum, const char*> offBeatWords[] = {
-    {CountAnd, "And."}, {CountE, "E."}, {CountA, "Uh."}, {CountTupletMiddle, "Trip."}, {CountTupletEnd, "Let."},
+    {spokenAnd, "And."}, {spokenE, "E."}, {spokenA, "Uh."}, {spokenTupletMiddle, "Trip."}, {spokenTupletEnd, "Let."},
 };
 
 constexpr std::pair<SoundEnum, const char*> feedbackLines[] = {
-    {PurrinFeedbackHmmm, "Well, that was not it yet. Try again, okay?"},
-    {PurrinFeedbackOkay, "Okay. I am pretty sure you can improve that score."},
-    {PurrinFeedbackGood, "That was good. Thumbs up!"},
-    {PurrinFeedbackVeryGood, "Very good! I am clapping for you."},
-    {PurrinFeedbackExcellent, "Excellent! That makes me jump for joy!"},
+    {purrinFeedbackHmmm, "Well, that was not it yet. Try again, okay?"},
+    {purrinFeedbackOkay, "Okay. I am pretty sure you can improve that score."},
+    {purrinFeedbackGood, "That was good. Thumbs up!"},
+    {purrinFeedbackVeryGood, "Very good! I am clapping for you."},
+    {purrinFeedbackExcellent, "Excellent! That makes me jump for joy!"},
 };
 
 struct RecipeRec {
@@ -129,7 +129,7 @@ void MakeSounds(const Path& resources) {
         {std::string(loadingTuneName), sampleRate, LoadingTune},
         {"Sounds/PurrinBlop.wav", sampleRate, WaterDrop},
     };
-    for (const SoundEnum click : {CountNumClick, CountQuarterClick, CountAndClick}) {
+    for (const SoundEnum click : {countNumClick, countQuarterClick, countAndClick}) {
         recipes.push_back({fileNames[click], sampleRate, [=] { return Click(click); }});
     }
     AddNotes(recipes);

@@ -11,7 +11,7 @@
 namespace sonavo {
 
 struct ImportSettingsRec {
-    ExerciseTypeEnum Type = ExerciseTypeEnum::Song;
+    ExerciseTypeEnum Type = ExerciseTypeEnum::song;
     /// Becomes the lesson's speed factor.
     double TextStretch = 1.75;
     int UpBeat = 0;

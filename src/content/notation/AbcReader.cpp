@@ -118,7 +118,7 @@ private:
         const SoundEnum sound = ChordNameToSound(name);
         Current().ChordText = CutShortString(name);
         // The rarer kinds of chord are shown but not played.
-        Current().ChordSound = sound < ChordCdim ? sound : NoSound;
+        Current().ChordSound = sound < chordCdim ? sound : noSound;
     }
 
     void AddBarLine(const AbcTokenRec& token) {
@@ -185,7 +185,7 @@ private:
 /// A chord line names a chord where the harmony changes, as printed music does; every element after it until the
 /// next name strikes the same chord again.
 void StrikeUnnamedChordsAgain(AbcSongRec& chords) {
-    SoundEnum inForce = NoSound;
+    SoundEnum inForce = noSound;
     for (NoteRec& chord : std::span(chords.Elements).first(chords.ElementCount())) {
         if (chord.ChordText.empty()) chord.ChordSound = inForce;
         inForce = chord.ChordSound;

@@ -89,7 +89,7 @@ void LoadSilentPiece(const PieceRec& piece) {
     ClearTake();
     Options.AssistanceClick = Options.BeatClicks = ClickEnum::noClicks;
     Options.ShowOnBeatHints = false;
-    Song.ExerciseType = ExerciseTypeEnum::Loudness;
+    Song.ExerciseType = ExerciseTypeEnum::loudness;
 }
 
 }  // namespace

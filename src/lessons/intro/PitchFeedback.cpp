@@ -71,8 +71,8 @@ void IntroduceLines() {
 
 double BallFrequency() {
     const NarrationCueRec* cue = FindCue(PitchHeardCues, Narration.ScriptStep);
-    const SoundEnum sound = cue ? cue->Clip.BankSound : NoSound;
-    if (sound == NoSound) return ballAtRest;
+    const SoundEnum sound = cue ? cue->Clip.BankSound : noSound;
+    if (sound == noSound) return ballAtRest;
     if (sound == purrinReplaySound) return IntroProgress.SungNote->Frequency;
     return PitchFrequency(maleNotes.LowestPitch + (sound - maleNotes.First));
 }

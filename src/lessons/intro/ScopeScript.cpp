@@ -47,7 +47,7 @@ const NarrationCueRec welcome[] = {
     {1130, 1130, clipNone, home},
 };
 
-const NarrationCueRec noSound[] = {
+const NarrationCueRec silentCues[] = {
     {1149, 1218, "PurrinItSeemsThat", homePuzzled, {64}, Down(760, 625, 300, 50, 60),
      {"It seems that there is a problem", "with your microphone"}},
     {1219, 1273, "PurrinSorryIDid", homePuzzled, {49}, Down(760, 625, 280, 50, 60),
@@ -127,7 +127,7 @@ const NarrationCueRec pitchHeard[] = {
 }  // namespace
 
 const CueTable WelcomeCues = welcome;
-const CueTable NoSoundCues = noSound;
+const CueTable NoSoundCues = silentCues;
 const CueTable SoftNoiseCues = softNoise;
 const CueTable NoiseHeardCues = noiseHeard;
 const CueTable NoPitchCues = noPitch;

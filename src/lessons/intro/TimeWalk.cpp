@@ -66,7 +66,7 @@ void Walk() {
     constexpr int stepsPerBounce = 28;
     const int step = Narration.ScriptStep - walkFirstStep;
     if (step > 0 && step % (stepsPerBounce / 2) == 0)
-        PlayEffect(step % stepsPerBounce == 0 ? CountNumClick : CountAndClick);
+        PlayEffect(step % stepsPerBounce == 0 ? countNumClick : countAndClick);
 
     PlayCuesAt(WalkCues, std::min(WalkerX(), windowWidth - 100));
     const Point place{WalkerX(), walkStart.Y};

@@ -25,7 +25,7 @@ enum ClipKindEnum {
 struct ClipRec {
     ClipKindEnum Kind = clipNone;
     std::string_view Name;  // a file in Sounds/; ".ogg" is understood
-    SoundEnum BankSound = NoSound;
+    SoundEnum BankSound = noSound;
 
     constexpr ClipRec(ClipKindEnum kind = clipNone, std::string_view name = {}) : Kind(kind), Name(name) {}
     constexpr ClipRec(const char* speech) : Kind(clipSpeech), Name(speech) {}

@@ -15,17 +15,17 @@ namespace sonavo {
 namespace {
 
 void SetOptionsAndHeader(const PieceRec& piece) {
-    Options = {.AssistanceClick = ClickEnum::RhythmClick,
+    Options = {.AssistanceClick = ClickEnum::rhythmClick,
                .Tempo = piece.Tempo,
                .BeatAccuracy = 16,
                .ShowPitchProgression = false,
                .SongPartVoice = piece.Voice,
-               .BeatClicks = ClickEnum::RhythmClick};
+               .BeatClicks = ClickEnum::rhythmClick};
     PutSongHeaderInForce({.SongKey = piece.Key,
                           .MeterNumerator = piece.BeatsPerBar,
                           .Anacrusis = piece.Upbeat == 0 ? 0 : (piece.BeatsPerBar - piece.Upbeat) * quarterNoteLength,
                           .SpeedFactor = piece.SpeedFactor,
-                          .ExerciseType = ExerciseTypeEnum::Rhythm});
+                          .ExerciseType = ExerciseTypeEnum::rhythm});
 }
 
 bool Lists(const std::vector<int>& notes, int index) { return std::ranges::count(notes, index) > 0; }

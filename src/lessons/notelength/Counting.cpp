@@ -129,7 +129,7 @@ void DrawValueRows(int shift = 0) {
 }
 
 void Click(SoundEnum flute) {
-    PlayEffect(CountNumClick);
+    PlayEffect(countNumClick);
     PlayFluteTone(flute);
 }
 

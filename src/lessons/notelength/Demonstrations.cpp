@@ -127,12 +127,12 @@ void EnterEighthsDemo(ArrivalEnum) {
     Demonstrate(EighthsPiece(), {.Title = "Demo: Eighth Notes",
                                  .Message = "Listen to the eighth notes",
                                  .CountOffTitle = "Demo: Eighth Note Demo Count Off"});
-    Options.BeatClicks = Options.AssistanceClick = ClickEnum::RhythmClickVoice;
+    Options.BeatClicks = Options.AssistanceClick = ClickEnum::rhythmClickVoice;
 }
 
 void EnterFarmSongDemo(ArrivalEnum) {
     Demonstrate(FarmSongPiece(), {"Demo: OldMcDonalds", "Listen to the counting"}, {.Lyrics = true});
-    Options.BeatClicks = Options.AssistanceClick = ClickEnum::RhythmClickVoice;
+    Options.BeatClicks = Options.AssistanceClick = ClickEnum::rhythmClickVoice;
 }
 
 void EnterSixteenthsDemo(ArrivalEnum) {

@@ -36,7 +36,7 @@ void Bracket(double x, int y, int durationMs, bool red = false) { DrawDurationBr
 
 /// A note that sounds on the melody source, while a click marks its start.
 void Tone(SoundEnum flute, bool click = false) {
-    if (click) PlayEffect(CountNumClick);
+    if (click) PlayEffect(countNumClick);
     PlayFluteTone(flute);
 }
 

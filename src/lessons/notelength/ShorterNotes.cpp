@@ -70,7 +70,7 @@ void DrawRows(bool beamed, int eighths = 2) {
 }
 
 void Click(SoundEnum flute) {
-    PlayEffect(CountNumClick);
+    PlayEffect(countNumClick);
     PlayFluteTone(flute);
 }
 

@@ -28,8 +28,8 @@ PictureSetRec DropFrames{33, {{1024, 1024, dropFrameCount}}};
 void SwingPendulum() {
     constexpr int period = 24;
     const int phase = (Narration.ScriptStep - pendulumStep) % period;
-    if (phase == 0) PlayEffect(CountNumClick);
-    if (phase == period / 2) PlayEffect(CountAndClick);
+    if (phase == 0) PlayEffect(countNumClick);
+    if (phase == period / 2) PlayEffect(countAndClick);
     DrawPendulum(phase, {400, 400});
 }
 

@@ -89,7 +89,7 @@ void LoadQuizPiece() {
     LoadRefrain(TempoProgress.TempoQuizPiece);
     Options.ShowCatFigure = false;
     Options.BlindExercise = !NotesBox.Ticked();
-    if (RhythmClicksBox.Ticked()) Options.BeatClicks = ClickEnum::RhythmClick;
+    if (RhythmClicksBox.Ticked()) Options.BeatClicks = ClickEnum::rhythmClick;
     if (BeatClicksBox.Ticked()) Options.BeatClicks = ClickEnum::beatClicks;
     TempoView = {.TempoHidden = true, .NowBar = NowBarBox.Ticked(), .WalkingDistance = WalkingDistanceBox.Ticked()};
 }

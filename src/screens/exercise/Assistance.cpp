@@ -23,7 +23,7 @@ std::optional<int> SubstitutePitch() {
     switch (Options.NoteAssistance) {
         case NoteAssistEnum::referenceNote: return part.ReferencePitch;
         case NoteAssistEnum::randomRefNote: return part.RandomPitch;
-        case NoteAssistEnum::LastNoteOnly: return part.LastPitch;
+        case NoteAssistEnum::lastNoteOnly: return part.LastPitch;
         default: return std::nullopt;
     }
 }
@@ -38,7 +38,7 @@ void Substitute(int index, int pitch) {
 }
 
 int NotesHeard() {
-    return Options.NoteAssistance == NoteAssistEnum::WholePart
+    return Options.NoteAssistance == NoteAssistEnum::wholePart
                ? Timeline.CurrentPartLast - Timeline.CurrentPartFirst + 1
                : 1;
 }

@@ -55,7 +55,7 @@ void GoTo(RunStateEnum state) {
     ExerciseRun.FramesInState = 0;
 }
 
-bool Assisted() { return Options.NoteAssistance != NoteAssistEnum::NoNote; }
+bool Assisted() { return Options.NoteAssistance != NoteAssistEnum::noNote; }
 
 bool Singing() {
     return ExerciseRun.ExerciseRunState >= RunStateEnum::resume &&
@@ -120,7 +120,7 @@ void FinishFrame(MessageIconEnum icon, std::string_view title) {
 void DrawSingFrame() {
     DrawExerciseScore(View, FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
     const int count = Timeline.CurrentPartLast - Timeline.CurrentPartFirst + 1;
-    if (Song.ExerciseType == ExerciseTypeEnum::Rhythm) {
+    if (Song.ExerciseType == ExerciseTypeEnum::rhythm) {
         FinishFrame(iconClap, "Clap " + std::to_string(count) + " notes");
     } else {
         FinishFrame(iconSing, "Sing " + NoteCountText(count));
@@ -182,7 +182,7 @@ void BeginCounting() {
 void RunWarmUp() {
     const bool keepsUp = ExerciseRun.FramesInState >= fewestWarmUpFrames && FrameClock.FrameTimerDelay >= spareFrameMs;
     if (keepsUp || ExerciseRun.FramesInState >= mostWarmUpFrames) {
-        return Options.CountOff == CountOffEnum::NoCountOff ? BeginSong() : BeginCounting();
+        return Options.CountOff == CountOffEnum::noCountOff ? BeginSong() : BeginCounting();
     }
     DrawScorePreview(View, 0, 0, 0);
     FinishFrame(iconRelax, "Relax ");

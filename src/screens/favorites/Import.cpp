@@ -39,8 +39,8 @@ constexpr LabelRec labels[] = {
 };
 
 /// In the order of their menu.
-constexpr ExerciseTypeEnum exerciseTypes[] = {ExerciseTypeEnum::Pitch, ExerciseTypeEnum::Rhythm, ExerciseTypeEnum::Song,
-                                              ExerciseTypeEnum::Loudness};
+constexpr ExerciseTypeEnum exerciseTypes[] = {ExerciseTypeEnum::pitch, ExerciseTypeEnum::rhythm, ExerciseTypeEnum::song,
+                                              ExerciseTypeEnum::loudness};
 
 // The settings and the widgets' captions stay from visit to visit.
 constexpr ImportSettingsRec defaults;

@@ -176,13 +176,13 @@ bool FinishEntryOnTab(Key key) {
 
 std::string_view ExerciseTypeText() {
     switch (Song.ExerciseType) {
-        case ExerciseTypeEnum::Pitch: return "Exercise Type: Pitch";
-        case ExerciseTypeEnum::Rhythm: return "Exercise Type: Rhythm";
-        case ExerciseTypeEnum::Loudness: return "Exercise Type: Loudness";
-        case ExerciseTypeEnum::NoteOk: return "Exercise Type: NoteOk";
-        case ExerciseTypeEnum::Song: return "Exercise Type: Song";
-        case ExerciseTypeEnum::IntervalFirst:
-        case ExerciseTypeEnum::IntervalLast: return "Exercise Type: Interval";
+        case ExerciseTypeEnum::pitch: return "Exercise Type: Pitch";
+        case ExerciseTypeEnum::rhythm: return "Exercise Type: Rhythm";
+        case ExerciseTypeEnum::loudness: return "Exercise Type: Loudness";
+        case ExerciseTypeEnum::noteOk: return "Exercise Type: NoteOk";
+        case ExerciseTypeEnum::song: return "Exercise Type: Song";
+        case ExerciseTypeEnum::intervalFirst:
+        case ExerciseTypeEnum::intervalLast: return "Exercise Type: Interval";
         default: return {};
     }
 }

@@ -54,7 +54,7 @@ void ResetOptionsForReplay() {
     options.WaitTillHit = Options.WaitTillHit;
     options.Tempo = Options.Tempo;
     options.Transpose = Options.Transpose;
-    if (!IsFavoriteLesson(CurrentLesson)) options.CountOff = CountOffEnum::NoCountOff;
+    if (!IsFavoriteLesson(CurrentLesson)) options.CountOff = CountOffEnum::noCountOff;
     options.SongPartVoice = VoiceEnum::mute;
     options.PlayGuitarChords = false;
     options.BeatClicks = ClickEnum::noClicks;

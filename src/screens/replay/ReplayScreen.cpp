@@ -24,24 +24,24 @@ namespace sonavo {
 namespace {
 
 enum class ReplayProgressEnum {
-    BarCountOff,   ///< The still score, then the bar of clicks.
-    ResumeReplay,  ///< The next display call starts the sounds, wherever the time line stands.
-    Replay,
-    Freeze,
+    barCountOff,   ///< The still score, then the bar of clicks.
+    resumeReplay,  ///< The next display call starts the sounds, wherever the time line stands.
+    replay,
+    freeze,
 };
 
 constexpr int previewFrames = 5;
 constexpr Rect cursorArea{490, 940, 70, 90};
 
 struct ReplayRec {
-    ReplayProgressEnum ReplayProgress = ReplayProgressEnum::ResumeReplay;
+    ReplayProgressEnum ReplayProgress = ReplayProgressEnum::resumeReplay;
     /// The take, from entering to leaving.
     SoundBuffer ReplayBuffer = 0;
 };
 
 ReplayRec Replay;
 
-bool CountingOff() { return Replay.ReplayProgress == ReplayProgressEnum::BarCountOff; }
+bool CountingOff() { return Replay.ReplayProgress == ReplayProgressEnum::barCountOff; }
 
 void PauseReplaySources() {
     StopSource(SoundSources[sourceVoice]);
@@ -57,12 +57,12 @@ void Leave() {
 void Freeze() {
     if (CountingOff()) return;
     PauseReplaySources();
-    Replay.ReplayProgress = ReplayProgressEnum::Freeze;
+    Replay.ReplayProgress = ReplayProgressEnum::freeze;
 }
 
 void PauseOrResume() {
-    if (Replay.ReplayProgress != ReplayProgressEnum::Freeze) return Freeze();
-    Replay.ReplayProgress = ReplayProgressEnum::ResumeReplay;
+    if (Replay.ReplayProgress != ReplayProgressEnum::freeze) return Freeze();
+    Replay.ReplayProgress = ReplayProgressEnum::resumeReplay;
 }
 
 void SeekToCursor();
@@ -91,7 +91,7 @@ void DrawReplayControls() {
     DrawLabels(labels);
     DrawWidget(ReplayQuitButton);
 
-    const bool frozen = Replay.ReplayProgress == ReplayProgressEnum::Freeze;
+    const bool frozen = Replay.ReplayProgress == ReplayProgressEnum::freeze;
     ReplayPauseButton.Caption = frozen ? "Resume" : "Pause";
     if (!CountingOff() || !CountOffClicking()) DrawWidget(ReplayPauseButton);
 
@@ -124,7 +124,7 @@ void DrawCountOffFrame() {
 }
 
 void RunCountOffTick() {
-    if (StepCountOffStage()) Replay.ReplayProgress = ReplayProgressEnum::ResumeReplay;
+    if (StepCountOffStage()) Replay.ReplayProgress = ReplayProgressEnum::resumeReplay;
 }
 
 void Resume() {
@@ -137,7 +137,7 @@ void Resume() {
     if (SetSampleOffset(source, blockSamples + FrameClock.CapturedSampleCount)) PlaySource(source);
     StartAccompaniment();
     ScheduleReplaySounds();
-    Replay.ReplayProgress = ReplayProgressEnum::Replay;
+    Replay.ReplayProgress = ReplayProgressEnum::replay;
 }
 
 void RunReplayTick() {
@@ -152,7 +152,7 @@ void RunReplayTick() {
 
 void ServeSoundEvent() {
     if (CountingOff()) ServeCountOffClicks();
-    if (Replay.ReplayProgress == ReplayProgressEnum::Replay) ScheduleReplaySounds();
+    if (Replay.ReplayProgress == ReplayProgressEnum::replay) ScheduleReplaySounds();
 }
 
 }  // namespace
@@ -161,23 +161,23 @@ void EnterReplay() {
     LoadPcm({LoadTakeFile()}, Replay.ReplayBuffer);
     RewindReplay();
     KeyboardFocus.FocusedWidget = &ReplayQuitButton;
-    Replay.ReplayProgress = ReplayProgressEnum::ResumeReplay;
-    if (Options.CountOff == CountOffEnum::NoCountOff) return;
+    Replay.ReplayProgress = ReplayProgressEnum::resumeReplay;
+    if (Options.CountOff == CountOffEnum::noCountOff) return;
     BeginCountOffStage({.PreviewFrames = previewFrames,
                         .DrawPreview = DrawPreviewFrame,
                         .DrawCountOff = DrawCountOffFrame,
                         .SoundsNote = true});
-    Replay.ReplayProgress = ReplayProgressEnum::BarCountOff;
+    Replay.ReplayProgress = ReplayProgressEnum::barCountOff;
 }
 
 void DisplayReplay() {
     if (!ServeInput(Form)) return;
     if (IsSoundEventTick()) return ServeSoundEvent();
     switch (Replay.ReplayProgress) {
-        case ReplayProgressEnum::BarCountOff: return RunCountOffTick();
-        case ReplayProgressEnum::ResumeReplay: return Resume();
-        case ReplayProgressEnum::Replay: return RunReplayTick();
-        case ReplayProgressEnum::Freeze: return DrawReplayFrame();
+        case ReplayProgressEnum::barCountOff: return RunCountOffTick();
+        case ReplayProgressEnum::resumeReplay: return Resume();
+        case ReplayProgressEnum::replay: return RunReplayTick();
+        case ReplayProgressEnum::freeze: return DrawReplayFrame();
     }
 }
 

@@ -29,13 +29,13 @@ int ExerciseScore() {
     const ExerciseTypeEnum type = Song.ExerciseType;
     using enum ExerciseTypeEnum;
     switch (type) {
-        case Pitch:
-        case Song:
-        case IntervalFirst:
-        case IntervalLast: return Totals.PitchHitCount;
-        case Rhythm: return Totals.OnBeatScore;
-        case Loudness: return Totals.LoudnessCount;
-        case NoteOk: return Totals.NoteOkCount * pointsPerNoteOk;
+        case pitch:
+        case song:
+        case intervalFirst:
+        case intervalLast: return Totals.PitchHitCount;
+        case rhythm: return Totals.OnBeatScore;
+        case loudness: return Totals.LoudnessCount;
+        case noteOk: return Totals.NoteOkCount * pointsPerNoteOk;
         default: return 0;
     }
 }
@@ -54,8 +54,8 @@ bool RanWithStandardOptions() {
 bool CountsWithAnyOptions() {
     const ExerciseTypeEnum type = Song.ExerciseType;
     using enum ExerciseTypeEnum;
-    return IsFavoriteLesson(CurrentLesson) || type == LearningBox || type == SingleNoteRecognition ||
-           type == IntervalRecognition;
+    return IsFavoriteLesson(CurrentLesson) || type == learningBox || type == singleNoteRecognition ||
+           type == intervalRecognition;
 }
 
 ScoreOutcomeEnum OfferScore(int score, int previousBest) {

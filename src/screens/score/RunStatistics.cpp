@@ -107,13 +107,13 @@ void AddRunToStatistics(UserRec& user) {
     const ExerciseTypeEnum type = Song.ExerciseType;
     using enum ExerciseTypeEnum;
     switch (type) {
-        case Pitch:
-        case NoteOk:
-        case Song:
-        case IntervalFirst:
-        case IntervalLast:
-        case SingleChordNote: AddPitchStatistics(user); break;
-        case Rhythm:
+        case pitch:
+        case noteOk:
+        case song:
+        case intervalFirst:
+        case intervalLast:
+        case singleChordNote: AddPitchStatistics(user); break;
+        case rhythm:
             if (!Options.WaitTillHit) AddDurationStatistics(user);
             break;
         default: break;

@@ -46,7 +46,7 @@ inline std::span<VoiceRec> VoicesOf(EnsembleRec& ensemble, int channel) {
 inline int RandomPanning(EnsembleRec& ensemble) { return static_cast<int>(ensemble.Chance() % (maxValue + 1)); }
 
 inline void DropFreeVoices(EnsembleRec& ensemble) {
-    std::erase_if(ensemble.Voices, [](const VoiceRec& voice) { return voice.Status == vsFree; });
+    std::erase_if(ensemble.Voices, [](const VoiceRec& voice) { return voice.Status == voiceFree; });
 }
 
 }  // namespace sonavo::synth

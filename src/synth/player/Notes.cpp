@@ -45,10 +45,10 @@ std::vector<const SampleRec*> MatchingSamples(const Instrument& instrument, int 
 /// A key that is struck again cuts its released voices; on a drum or a GS module, also all but its latest stroke.
 void MakeWayForVoice(EnsembleRec& ensemble, int channel, int key) {
     const ChannelRec& state = ensemble.Channels[channel];
-    const bool twoAtMost = state.IsDrum || state.Mode == GS_MODE;
+    const bool twoAtMost = state.IsDrum || state.Mode == gsMode;
     for (VoiceRec& voice : VoicesOf(ensemble, channel)) {
         const bool superseded = voice.Note == key && (voice.IsReleased() || (twoAtMost && !voice.NewestOfNote));
-        if (superseded || state.Controllers.Mono) voice.Status = vsDying;
+        if (superseded || state.Controllers.Mono) voice.Status = voiceDying;
         if (voice.Note == key) voice.NewestOfNote = false;
     }
 }
@@ -56,9 +56,9 @@ void MakeWayForVoice(EnsembleRec& ensemble, int channel, int key) {
 bool RingsOutByItself(const Instrument& drum) { return !drum.empty() && drum.front().Wave.Loop == LoopEnum::none; }
 
 void LiftKey(VoiceRec& voice, const ChannelRec& channel) {
-    if (voice.Status != vsOn) return;
+    if (voice.Status != voiceOn) return;
     if (channel.Controllers.Sustain) {
-        voice.Status = vsSustained;
+        voice.Status = voiceSustained;
     } else {
         FinishNote(voice);
     }
@@ -80,7 +80,7 @@ std::vector<SampleChoiceRec> ChooseSamples(EnsembleRec& ensemble, const ChannelR
 }
 
 void ProgramChange(ChannelRec& channel, int program) {
-    channel.Bank = channel.Mode == GM2_MODE ? channel.BankLsb : channel.BankMsb;
+    channel.Bank = channel.Mode == gm2Mode ? channel.BankLsb : channel.BankMsb;
     channel.Program = program;
 }
 
@@ -127,7 +127,7 @@ void AllNotesOff(EnsembleRec& ensemble, int channel) {
 }
 
 void AllSoundsOff(EnsembleRec& ensemble, int channel) {
-    for (VoiceRec& voice : VoicesOf(ensemble, channel)) voice.Status = vsDying;
+    for (VoiceRec& voice : VoicesOf(ensemble, channel)) voice.Status = voiceDying;
     ensemble.Channels[channel].NoteCounts = {};
 }
 
@@ -135,15 +135,15 @@ void ReleaseSustainedNotes(EnsembleRec& ensemble, int channel) {
     const ControllersRec& controllers = ensemble.Channels[channel].Controllers;
     if (controllers.Sustain || controllers.Sostenuto) return;
     for (VoiceRec& voice : VoicesOf(ensemble, channel)) {
-        if (voice.Status == vsSustained) FinishNote(voice);
+        if (voice.Status == voiceSustained) FinishNote(voice);
     }
 }
 
 void HoldSostenutoNotes(EnsembleRec& ensemble, int channel) {
     if (ensemble.Channels[channel].IsDrum) return;
     for (VoiceRec& voice : VoicesOf(ensemble, channel)) {
-        if (voice.Status != vsOn && voice.Status != vsOff) continue;
-        voice.Status = vsSustained;
+        if (voice.Status != voiceOn && voice.Status != voiceOff) continue;
+        voice.Status = voiceSustained;
         voice.Loudness.Freeze();
     }
 }

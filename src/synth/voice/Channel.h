@@ -81,7 +81,7 @@ struct NoteCountRec {
 };
 
 struct ChannelRec {
-    SystemModeEnum Mode = DEFAULT_MODE;
+    SystemModeEnum Mode = defaultMode;
     bool IsDrum = false;
     /// These two take effect with the next program change.
     int BankMsb = 0;

@@ -38,7 +38,7 @@ PassageRec ResampleVoice(VoiceRec& voice, std::span<int32_t> buffer, Block block
     const int waiting = std::min(voice.StartDelay, frames);
     voice.StartDelay -= waiting;
     frames -= waiting;
-    if (voice.Status == vsDying) frames = std::min(frames, rampOutFrames);
+    if (voice.Status == voiceDying) frames = std::min(frames, rampOutFrames);
     int done = 0;
     while (done < frames && !HasRunOut(*voice.Wave, voice.Head)) {
         const int steady = AdvanceVibrato(voice, frames - done);
@@ -98,7 +98,7 @@ void MixInControlSteps(VoiceRec& voice, Values values, Block block) {
             voice.Loudness.Advance();
             UpdateTremolo(voice);
             ApplyEnvelopeToAmp(voice);
-            if (voice.Status == vsFree) return;
+            if (voice.Status == voiceFree) return;
         }
         const int frames = std::min(voice.ControlCounter, static_cast<int>(values.size()));
         MixSegment(voice, values.first(frames), block);
@@ -122,12 +122,12 @@ void RampOut(const VoiceRec& voice, Values values, Block block) {
 
 void MixVoice(const PassageRec& passage) {
     VoiceRec& voice = *passage.Voice;
-    if (voice.Status == vsDying) {
+    if (voice.Status == voiceDying) {
         RampOut(voice, passage.Sound, passage.Target);
     } else {
         MixInControlSteps(voice, passage.Sound, passage.Target);
     }
-    if (voice.Status == vsDying || HasRunOut(*voice.Wave, voice.Head)) voice.Status = vsFree;
+    if (voice.Status == voiceDying || HasRunOut(*voice.Wave, voice.Head)) voice.Status = voiceFree;
 }
 
 /// Filters the waiting voices side by side, and mixes them.

@@ -72,7 +72,7 @@ void StartVoice(VoiceRec& voice, const ChannelRec& channel) {
 }
 
 void FinishNote(VoiceRec& voice) {
-    voice.Status = vsOff;
+    voice.Status = voiceOff;
     voice.Loudness.Release();
     ApplyEnvelopeToAmp(voice);
 }
@@ -126,7 +126,7 @@ void ApplyEnvelopeToAmp(VoiceRec& voice) {
     for (SideRec* side : {&voice.Left, &voice.Right})
         side->Target = std::min(Trunc(side->Factor * shape), maxAmplitude);
     const bool silent = voice.Left.Target == 0 && voice.Right.Target == 0;
-    if (voice.Loudness.Ended() || (voice.IsReleased() && silent)) voice.Status = vsFree;
+    if (voice.Loudness.Ended() || (voice.IsReleased() && silent)) voice.Status = voiceFree;
 }
 
 void ApplyVibratoToStep(VoiceRec& voice) {

@@ -12,11 +12,11 @@
 namespace sonavo::synth {
 
 enum VoiceStatusEnum {
-    vsOn,         ///< The key is down.
-    vsSustained,  ///< A pedal holds the note.
-    vsOff,        ///< In its release.
-    vsDying,      ///< To be cut within a few frames.
-    vsFree,
+    voiceOn,         ///< The key is down.
+    voiceSustained,  ///< A pedal holds the note.
+    voiceOff,        ///< In its release.
+    voiceDying,      ///< To be cut within a few frames.
+    voiceFree,
 };
 
 /// The loudness of a voice on one side. The mixer's amplitudes have 13 bits.
@@ -53,7 +53,7 @@ struct VoiceRec {
     int OrigFrequency = 0;
     Envelope Loudness;
 
-    VoiceStatusEnum Status = vsOn;
+    VoiceStatusEnum Status = voiceOn;
     bool NewestOfNote = true;
     int StartDelay = 0;
     int ControlCounter = 0;
@@ -67,8 +67,8 @@ struct VoiceRec {
     SideRec Left;
     SideRec Right;
 
-    bool IsHeld() const { return Status == vsOn || Status == vsSustained; }
-    bool IsReleased() const { return Status == vsSustained || Status == vsOff; }
+    bool IsHeld() const { return Status == voiceOn || Status == voiceSustained; }
+    bool IsReleased() const { return Status == voiceSustained || Status == voiceOff; }
 };
 
 /// Completes a voice of which the fields up to Loudness are given.

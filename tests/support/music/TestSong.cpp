@@ -43,7 +43,7 @@ void SetChords(int length) {
     Tables.ChordCount = 0;
     for (int position = 0; position < length; position += barLength) {
         Tables.Chords[Tables.ChordCount++] = {
-            .BeatPos = static_cast<double>(position), .ChordText = "C", .ChordSound = ChordC};
+            .BeatPos = static_cast<double>(position), .ChordText = "C", .ChordSound = chordC};
     }
     Tables.Chords[Tables.ChordCount] = {.BeatPos = static_cast<double>(length)};
 }
