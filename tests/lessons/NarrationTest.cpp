@@ -182,9 +182,9 @@ TEST(Piece, EachLessonPieceIsCountedSixteenthBySixteenth) {
         {"tango", [] { LoadPiece(TangoPiece()); }, 250, barRoom,
          " 1e+a 2e+a 3e +a 4e+a| 1e+a 2e+a 3e +a 4e+a| 1e+a 2e+a 3e +a 4e+a"},
         {"sixteenths", [] { LoadPiece(SixteenthsPiece()); }, 250, barRoom, " 1 e + a 2 e + a 3 e + a 4 e + a"},
-        // "yes," starts between two sixteenths, and is counted without its onset at the later one. The line is shown
-        // without its count and played without clicks.
-        {"king's line", LoadRhythmDemoScore, 600, 0, " 1e_+ a 2e+ a 3 e+a 4e+ a 1 e+ a 2 e+a 3 e+a4"},
+        // "yes," starts between two sixteenths, and is counted with its onset at the later one, as a notation text's
+        // note is. The line is shown without its count and played without clicks.
+        {"king's line", LoadRhythmDemoScore, 600, 0, " 1e + a 2e+ a 3 e+a 4e+ a 1 e+ a 2 e+a 3 e+a4"},
         {"waltz", LoadWaltzScore, 125, 0, " 1e+a 2e+a 3e+a 1e+a 2e+a 3e+a 1e+a 2e+a 3e+a 1e+a 2e+a 3e+a 1e+a 2e+a 3e+a"},
         {"my bonnie", LoadQuizScore, 125, 0,
          " 3e+a| 1e+a2e +a 3e+a| 1e+a 2e+a 3e+a| 1e+a 2e+a3e+a| 1e+a 2e+a 3e+a| 1e+a2e +a 3e+a"},
@@ -203,6 +203,40 @@ TEST(Piece, EachLessonPieceIsCountedSixteenthBySixteenth) {
             EXPECT_EQ(Tables.Notes[note].CountSyllable, first->Onset ? first->Syllable : ' ') << piece.Name;
         }
         EXPECT_EQ(Tables.Notes[Tables.NoteCount].CountIndex, Tables.CountEventCount) << piece.Name;
+    }
+}
+
+/// A piece is counted as the notation reader counts the same notes, but for the song's end.
+TEST(Piece, IsCountedAsTheNotationReaderCounts) {
+    struct CaseRec {
+        std::string_view Written;
+        PieceRec Piece;
+    };
+    const CaseRec cases[] = {
+        {"L:1/64\nA6A6z4A12 A4A4", {.Lengths = {6, 6, 4, 12, 4, 4}, .Rests = {2}}},
+        {"M:3/4\nL:1/4\nA|A3/2A/A|A2A|A3",
+         {.BeatsPerBar = 3,
+          .Upbeat = 1,
+          .Lengths = {16, 24, 8, 16, 32, 16, 48},
+          .BarLines = {1, 4, 6},
+          .BarsTakeRoom = true}},
+    };
+    for (const CaseRec& written : cases) {
+        const AbcSongRec read = ReadAbcMelody(written.Written, TessituraEnum::none);
+        LoadPiece(written.Piece);
+        const int counted = read.Elements.back().CountIndex;
+        ASSERT_EQ(Tables.CountEventCount, counted) << written.Written;
+        for (int index = 0; index < counted; ++index) {
+            CountEventRec expected = read.CountEvents[index];
+            expected.TimeMs = Tables.CountEvents[index].TimeMs;
+            expected.DurationMs = Tables.CountEvents[index].DurationMs;
+            EXPECT_EQ(Counted(Tables.CountEvents[index]), Counted(expected)) << written.Written << " " << index;
+        }
+        for (int note = 0; note < Tables.NoteCount; ++note) {
+            EXPECT_EQ(std::pair(Tables.Notes[note].CountIndex, Tables.Notes[note].CountSyllable),
+                      std::pair(read.Elements[note].CountIndex, read.Elements[note].CountSyllable))
+                << written.Written << " note " << note;
+        }
     }
 }
 
