@@ -1,13 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
+#include "base/Rounding.h"
 #include "content/notation/AbcReader.h"
 #include "engine/Pitch.h"
 #include "engine/Song.h"
 #include "engine/Timeline.h"
+#include "lessons/intro/IntroPieces.h"
 #include "lessons/narration/Narrator.h"
 #include "lessons/narration/Piece.h"
 #include "lessons/narration/Voice.h"
+#include "lessons/notelength/NoteLengthPieces.h"
+#include "lessons/tempo/TempoPieces.h"
 #include "support/ScriptedPlatform.h"
 
 namespace sonavo {
@@ -84,6 +91,151 @@ TEST(Piece, IsBeamedAsTheNotationReaderBeams) {
                       std::tie(expected.BeamState, expected.BeamFirst, expected.BeamLast, expected.BeamStemNote,
                                expected.Pitch))
                 << written.Written << " note " << index;
+        }
+    }
+}
+
+/// What is compared of a counting position; a beat number belongs to a beat.
+auto Counted(const CountEventRec& event) {
+    return std::tuple(event.NoteIndex, event.Kind, event.Syllable, event.Kind == countBeat ? event.BeatNumber : -1,
+                      event.Onset, event.Position, event.TimeMs, event.DurationMs, event.SpacingMs, event.BarFlag,
+                      event.BarSpacingMs);
+}
+
+CountKindEnum KindOf(char syllable) {
+    if (syllable == 'e') return countE;
+    if (syllable == '+') return countAnd;
+    return syllable == 'a' ? countA : countBeat;
+}
+
+/// The positions of a row such as " 1e+a| 2e +a", a sixteenth apart: a note's positions begin with a blank where the
+/// note is counted with its onset, with "_" where it is counted without one, and after "|" where a bar line stands
+/// before it. Every position shows its syllable.
+std::vector<CountEventRec> CountRow(std::string_view row, double sixteenthMs, int barRoomMs) {
+    std::vector<CountEventRec> positions;
+    CountEventRec next{.NoteIndex = -1};
+    for (const char mark : row) {
+        if (mark == '|') {
+            next.BarFlag = true;
+            next.BarSpacingMs = barRoomMs;
+            next.SpacingMs += barRoomMs;
+        } else if (mark == ' ' || mark == '_') {
+            ++next.NoteIndex;
+            next.Onset = mark == ' ';
+        } else {
+            const int index = static_cast<int>(positions.size());
+            next.Kind = KindOf(mark);
+            next.Syllable = mark;
+            next.BeatNumber = mark - '1';
+            next.Position = index * sixteenthNoteLength;
+            next.TimeMs = Nearest(index * sixteenthMs);
+            next.DurationMs = Nearest(sixteenthMs);
+            positions.push_back(next);
+            next.Onset = next.BarFlag = false;
+            next.BarSpacingMs = 0;
+        }
+    }
+    return positions;
+}
+
+/// Every piece of the narrated lessons counts each sixteenth of its notes, up to where the song ends.
+TEST(Piece, EachLessonPieceIsCountedSixteenthBySixteenth) {
+    struct CaseRec {
+        std::string_view Name;
+        void (*Load)();
+        double SixteenthMs;
+        int BarRoomMs;
+        std::string_view Row;
+    };
+    constexpr int barRoom = BarSpacing(barSingle);
+    constexpr std::string_view quartersInBars =
+        " 1e+a 2e+a 3e+a 4e+a| 1e+a 2e+a 3e+a 4e+a| 1e+a 2e+a 3e+a 4e+a| 1e+a 2e+a 3e+a";
+    constexpr std::string_view refrain =
+        " 1e+a 2e+a 3e+a 4e+a| 1e+a2e +a 3e+a4e+a| 1e +a 2e+a 3e+a 4e+a| 1e+a2e+a3e+a4e+a|"
+        " 1e+a 2e+a 3e+a 4e+a| 1e+a2e +a 3e+a4e+a| 1e +a 2e +a 3e+a 4e+a| 1e+a2e+a 3e+a4e+a";
+    // clang-format off
+    const CaseRec cases[] = {
+        {"quarters at 60", [] { LoadPiece(QuarterNotesPiece(60)); }, 250, 0, quartersInBars},
+        {"quarters at 120", [] { LoadPiece(QuarterNotesPiece(120)); }, 125, 0, quartersInBars},
+        {"refrain adagio", [] { LoadRefrain(markingAdagio); }, 15000.0 / 70, 0, refrain},
+        {"refrain presto", [] { LoadRefrain(markingPresto); }, 15000.0 / 168, 0, refrain},
+        {"bar exercise", [] { LoadPiece(BarExercisePiece()); }, 15000.0 / 70, 0,
+         " 1e+a 2e+a 3e+a 1e+a 2e+a 3e+a 1e+a 2e+a 3e+a 1e+a 2e+a 3e+a 1e+a 2e+a"},
+        {"more notes", [] { LoadPiece(MoreNotesPiece()); }, 250, 0,
+         " 1e+a 2e+a 3e+a 4e+a| 1e +a 2e +a 3e +a 4e +a| 1e+a 2e+a 3e+a 4e+a| 1e+a 2e+a 3e+a"},
+        {"fewer notes", [] { LoadPiece(FewerNotesPiece()); }, 250, 0,
+         " 1e+a 2e+a 3e+a 4e+a| 1e +a 2e +a 3e +a 4e +a| 1e+a2e+a 3e+a 4e+a| 1e+a 2e+a 3e+a 4e+a"},
+        {"three four", [] { LoadPiece(ThreeFourPiece()); }, 15000.0 / 70, 0,
+         " 1e+a 2e+a 3e+a| 1e+a 2e+a 3e+a| 1e+a 2e+a 3e+a| 1e+a 2e+a 3e+a| 1e+a 2e+a 3e+a"},
+        {"fast quarters", [] { LoadPiece(FastQuartersSample()); }, 125, 0, " 1e+a 2e+a 3e+a| 1e+a 2e+a 3e+a"},
+        {"slow eighths", [] { LoadPiece(SlowEighthsSample()); }, 250, 0, " 1e +a 2e +a 3e +a| 1e +a 2e +a 3e +a"},
+        {"quarters in bars", [] { LoadPiece(QuartersInBarsPiece()); }, 250, barRoom, quartersInBars},
+        {"four quarters", [] { LoadPiece(FourQuartersPiece()); }, 250, barRoom, " 1e+a 2e+a 3e+a 4e+a"},
+        {"clapping", [] { LoadPiece(ClappingPiece()); }, 250, barRoom,
+         " 1e+a 2e+a 3e+a 4e+a| 1e+a 2e+a 3e+a4e+a| 1e+a 2e+a3e+a 4e+a"},
+        {"halves", [] { LoadPiece(HalvesPiece()); }, 250, barRoom,
+         " 1e+a2e+a 3e+a4e+a| 1e+a2e+a 3e+a4e+a| 1e+a2e+a 3e+a4e+a| 1e+a2e+a 3e+a4e+a| 1e+a2e+a 3e+a4e+a"},
+        {"quarters", [] { LoadPiece(QuartersPiece()); }, 250, barRoom,
+         " 1e+a 2e+a 3e+a 4e+a 1e+a 2e+a 3e+a 4e+a 1e+a 2e+a 3e+a 4e+a 1e+a 2e+a 3e+a"},
+        {"eighths", [] { LoadPiece(EighthsPiece()); }, 250, barRoom, " 1e +a 2e +a 3e +a 4e +a| 1e +a 2e +a 3e +a 4e +a"},
+        {"farm song", [] { LoadPiece(FarmSongPiece()); }, 250, barRoom, " 1e +a 2e+a 3e +a 4e+a| 1e +a 2e +a 3e+a 4e+a"},
+        {"tango", [] { LoadPiece(TangoPiece()); }, 250, barRoom,
+         " 1e+a 2e+a 3e +a 4e+a| 1e+a 2e+a 3e +a 4e+a| 1e+a 2e+a 3e +a 4e+a"},
+        {"sixteenths", [] { LoadPiece(SixteenthsPiece()); }, 250, barRoom, " 1 e + a 2 e + a 3 e + a 4 e + a"},
+        // "yes," starts between two sixteenths, and is counted with its onset at the later one, as a notation text's
+        // note is. The line is shown without its count and played without clicks.
+        {"king's line", LoadRhythmDemoScore, 600, 0, " 1e + a 2e+ a 3 e+a 4e+ a 1 e+ a 2 e+a 3 e+a4"},
+        {"waltz", LoadWaltzScore, 125, 0, " 1e+a 2e+a 3e+a 1e+a 2e+a 3e+a 1e+a 2e+a 3e+a 1e+a 2e+a 3e+a 1e+a 2e+a 3e+a"},
+        {"my bonnie", LoadQuizScore, 125, 0,
+         " 3e+a| 1e+a2e +a 3e+a| 1e+a 2e+a 3e+a| 1e+a 2e+a3e+a| 1e+a 2e+a 3e+a| 1e+a2e +a 3e+a"},
+    };
+    // clang-format on
+    for (const CaseRec& piece : cases) {
+        piece.Load();
+        const std::vector<CountEventRec> expected = CountRow(piece.Row, piece.SixteenthMs, piece.BarRoomMs);
+        ASSERT_EQ(Tables.CountEventCount, std::ssize(expected)) << piece.Name;
+        for (int index = 0; index < Tables.CountEventCount; ++index) {
+            EXPECT_EQ(Counted(Tables.CountEvents[index]), Counted(expected[index])) << piece.Name << " " << index;
+        }
+        for (int note = 0; note < Tables.NoteCount; ++note) {
+            const auto first = std::ranges::find(expected, note, &CountEventRec::NoteIndex);
+            EXPECT_EQ(Tables.Notes[note].CountIndex, first - expected.begin()) << piece.Name << " note " << note;
+            EXPECT_EQ(Tables.Notes[note].CountSyllable, first->Onset ? first->Syllable : ' ') << piece.Name;
+        }
+        EXPECT_EQ(Tables.Notes[Tables.NoteCount].CountIndex, Tables.CountEventCount) << piece.Name;
+    }
+}
+
+/// A piece is counted as the notation reader counts the same notes, but for the song's end.
+TEST(Piece, IsCountedAsTheNotationReaderCounts) {
+    struct CaseRec {
+        std::string_view Written;
+        PieceRec Piece;
+    };
+    const CaseRec cases[] = {
+        {"L:1/64\nA6A6z4A12 A4A4", {.Lengths = {6, 6, 4, 12, 4, 4}, .Rests = {2}}},
+        {"M:3/4\nL:1/4\nA|A3/2A/A|A2A|A3",
+         {.BeatsPerBar = 3,
+          .Upbeat = 1,
+          .Lengths = {16, 24, 8, 16, 32, 16, 48},
+          .BarLines = {1, 4, 6},
+          .BarsTakeRoom = true}},
+    };
+    for (const CaseRec& written : cases) {
+        const AbcSongRec read = ReadAbcMelody(written.Written, TessituraEnum::none);
+        LoadPiece(written.Piece);
+        const int counted = read.Elements.back().CountIndex;
+        ASSERT_EQ(Tables.CountEventCount, counted) << written.Written;
+        for (int index = 0; index < counted; ++index) {
+            CountEventRec expected = read.CountEvents[index];
+            expected.TimeMs = Tables.CountEvents[index].TimeMs;
+            expected.DurationMs = Tables.CountEvents[index].DurationMs;
+            EXPECT_EQ(Counted(Tables.CountEvents[index]), Counted(expected)) << written.Written << " " << index;
+        }
+        for (int note = 0; note < Tables.NoteCount; ++note) {
+            EXPECT_EQ(std::pair(Tables.Notes[note].CountIndex, Tables.Notes[note].CountSyllable),
+                      std::pair(read.Elements[note].CountIndex, read.Elements[note].CountSyllable))
+                << written.Written << " note " << note;
         }
     }
 }

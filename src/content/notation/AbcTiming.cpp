@@ -1,6 +1,7 @@
 #include "content/notation/AbcTiming.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Rounding.h"
 #include "content/TextScanner.h"
@@ -59,17 +60,24 @@ int FindAnacrusis(const AbcSongRec& song) {
 }
 
 /// Walks a grid of quarter beats along the elements. Tuplets are counted as triplets.
-class SongCounter {
+class ElementCounter {
 public:
-    explicit SongCounter(AbcSongRec& song)
-        : song_(song),
-          beat_(Nearest(64.0 / song.Header.MeterDenominator)),
-          halfBeat_(Nearest(32.0 / song.Header.MeterDenominator)),
-          step_(Nearest(16.0 / song.Header.MeterDenominator)) {}
+    ElementCounter(std::span<NoteRec> elements, const CountingMeterRec& meter)
+        : elements_(elements),
+          meter_(meter),
+          beat_(Nearest(64.0 / meter.MeterDenominator)),
+          halfBeat_(Nearest(32.0 / meter.MeterDenominator)),
+          step_(Nearest(16.0 / meter.MeterDenominator)) {}
 
+    std::vector<CountEventRec> CountAll() && {
+        for (int index = 0; index < std::ssize(elements_); ++index) CountElement(index);
+        return std::move(events_);
+    }
+
+private:
     void CountElement(int index) {
-        NoteRec& element = song_.Elements[index];
-        element.CountIndex = static_cast<int>(song_.CountEvents.size());
+        NoteRec& element = elements_[index];
+        element.CountIndex = static_cast<int>(events_.size());
         const CountEventRec start = StartEvent(index);
         if (start.Onset) element.CountSyllable = start.Syllable;
         Add(start);
@@ -82,21 +90,19 @@ public:
         }
     }
 
-private:
     void Add(const CountEventRec& event) {
-        if (std::ssize(song_.CountEvents) == maxCountEvents) throw FormatError{stopAbcSongTooLong};
-        song_.CountEvents.push_back(event);
+        if (std::ssize(events_) == maxCountEvents) throw FormatError{stopAbcSongTooLong};
+        events_.push_back(event);
     }
 
     CountEventRec StartEvent(int index) const {
-        const NoteRec& element = song_.Elements[index];
+        const NoteRec& element = elements_[index];
         CountEventRec event{.NoteIndex = index,
                             .InTuplet = element.TupletPos != markNone,
                             .Onset = !element.ContinuesTie(),
                             .SpacingMs = element.SpacingMs,
                             .BarFlag = element.BarLine != barNone};
-        if (event.BarFlag)
-            event.BarSpacingMs = element.SpacingMs - (index > 0 ? song_.Elements[index - 1].SpacingMs : 0);
+        if (event.BarFlag) event.BarSpacingMs = element.SpacingMs - (index > 0 ? elements_[index - 1].SpacingMs : 0);
         if (element.TupletPos == markInner) {
             Name(event, countTupletMiddle, 't');
             event.Position = grid_ - 8.0 / 3;
@@ -117,9 +123,9 @@ private:
     /// Names the grid's present position; a beat takes its number from `songPosition`.
     void Classify(CountEventRec& event, int songPosition) const {
         event.Position = grid_;
-        const int sinceBarLine = song_.Anacrusis + grid_;
+        const int sinceBarLine = meter_.Anacrusis + grid_;
         if (sinceBarLine % beat_ == 0) {
-            event.BeatNumber = (song_.Anacrusis + songPosition) / beat_ % song_.Header.MeterNumerator;
+            event.BeatNumber = (meter_.Anacrusis + songPosition) / beat_ % meter_.MeterNumerator;
             Name(event, countBeat, static_cast<char>('1' + event.BeatNumber));
         } else if (sinceBarLine % halfBeat_ == 0) {
             Name(event, countAnd, '+');
@@ -139,10 +145,12 @@ private:
         return written_;
     }
 
-    AbcSongRec& song_;
+    const std::span<NoteRec> elements_;
+    const CountingMeterRec meter_;
     const int beat_;
     const int halfBeat_;
     const int step_;
+    std::vector<CountEventRec> events_;
     int grid_ = 0;
     int written_ = 0;
     int tupletStart_ = 0;
@@ -157,6 +165,10 @@ void FinishElements(std::span<NoteRec> elements) {
     SetBeatPositions(elements);
 }
 
+std::vector<CountEventRec> CountElements(std::span<NoteRec> elements, const CountingMeterRec& meter) {
+    return ElementCounter(elements, meter).CountAll();
+}
+
 void CountSong(AbcSongRec& song) {
     // A quarter of a shorter beat would round to no length at all.
     constexpr int largestDenominator = 31;
@@ -165,8 +177,9 @@ void CountSong(AbcSongRec& song) {
         throw FormatError{stopAbcBadMeter};
     }
     song.Anacrusis = FindAnacrusis(song);
-    SongCounter counter(song);
-    for (int index = 0; index <= song.ElementCount(); ++index) counter.CountElement(index);
+    song.CountEvents = CountElements(song.Elements, {.MeterNumerator = header.MeterNumerator,
+                                                     .MeterDenominator = header.MeterDenominator,
+                                                     .Anacrusis = song.Anacrusis});
 }
 
 }  // namespace sonavo

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "content/notation/AbcGroups.h"
+#include "content/notation/AbcTiming.h"
 #include "engine/CountCurve.h"
 #include "engine/Pitch.h"
 #include "engine/Preparation.h"
@@ -77,35 +78,17 @@ void SetSlur(NoteSpanRec slur) {
     CloseSlur(std::span(Tables.Notes).first(slur.Last + 1));
 }
 
-CountEventRec CountEventAt(int index) {
-    constexpr CountKindEnum kinds[] = {countBeat, countE, countAnd, countA};
-    const int beat = (index / 4 + Song.Anacrusis / quarterNoteLength) % Song.MeterNumerator;
-    const char syllables[] = {static_cast<char>('1' + beat), 'e', '+', 'a'};
-    return {.Kind = kinds[index % 4],
-            .Syllable = syllables[index % 4],
-            .BeatNumber = beat,
-            .Position = static_cast<double>(index * sixteenthNoteLength),
-            .TimeMs = PositionToMs(index * sixteenthNoteLength),
-            .DurationMs = PositionToMs(sixteenthNoteLength)};
-}
-
-/// One position for each sixteenth. A note that starts between two is counted at the later one.
+/// As the notation reader counts the same notes, but the count ends with the last note: the song's end is not counted.
 void SetCountEvents() {
-    Tables.CountEventCount = 0;
-    for (int index = 0; index < Tables.NoteCount; ++index) {
-        NoteRec& note = Tables.Notes[index];
-        note.CountIndex = Tables.CountEventCount;
-        for (; Tables.CountEventCount * sixteenthNoteLength < Tables.Notes[index + 1].BeatPos;
-             ++Tables.CountEventCount) {
-            CountEventRec& event = Tables.CountEvents[Tables.CountEventCount] = CountEventAt(Tables.CountEventCount);
-            event.NoteIndex = index;
-            event.SpacingMs = note.SpacingMs;
-            if (event.Position != note.BeatPos) continue;
-            note.CountSyllable = event.Syllable;
-            event.Onset = true;
-            event.BarFlag = note.BarLine != barNone;
-            event.BarSpacingMs = note.SpacingMs - (index > 0 ? Tables.Notes[index - 1].SpacingMs : 0);
-        }
+    const auto notes = std::span(Tables.Notes).first(Tables.NoteCount);
+    const std::vector<CountEventRec> events = CountElements(notes, {.MeterNumerator = Song.MeterNumerator,
+                                                                    .MeterDenominator = Song.MeterDenominator,
+                                                                    .Anacrusis = Song.Anacrusis});
+    Tables.CountEventCount = static_cast<int>(events.size());
+    std::ranges::copy(events, Tables.CountEvents.begin());
+    for (CountEventRec& event : std::span(Tables.CountEvents).first(Tables.CountEventCount)) {
+        event.TimeMs = PositionToMs(event.Position);
+        event.DurationMs = PositionToMs(sixteenthNoteLength);
     }
     Tables.Notes[Tables.NoteCount].CountIndex = Tables.CountEventCount;
 }
