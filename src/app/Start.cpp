@@ -23,6 +23,8 @@
 #include "lessons/notelength/NoteLengthLesson.h"
 #include "lessons/tempo/TempoLesson.h"
 #include "platform/Speakers.h"
+#include "scoreview/Figures.h"
+#include "scoreview/NotationTextures.h"
 #include "screens/options/OptionScreens.h"
 
 namespace sonavo {
@@ -77,6 +79,8 @@ void SetStaticDefaults() {
     ResetGeneralIntro();
     ResetTempoIntro();
     ResetNoteLengthIntro();
+    ResetFigures();
+    ResetNotationTextures();
     // The last start's buffers may still be attached to its sources, which the new ones know nothing of.
     SoundBuffers = {};
     ResetFrameClock();

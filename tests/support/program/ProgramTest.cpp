@@ -5,6 +5,7 @@
 namespace sonavo {
 
 ProgramTest::ProgramTest() {
+    scripted::SwitchOnNewMachine();
     LinkResources(bundle_ / "Resources");
     std::filesystem::current_path(bundle_.Location());
 }
