@@ -25,7 +25,11 @@
 #include "platform/Speakers.h"
 #include "scoreview/Figures.h"
 #include "scoreview/NotationTextures.h"
+#include "screens/favorites/FavoriteScreens.h"
 #include "screens/options/OptionScreens.h"
+#include "users/Scores.h"
+#include "users/UserSelectionScreen.h"
+#include "users/Users.h"
 
 namespace sonavo {
 namespace {
@@ -92,6 +96,12 @@ void SetStaticDefaults() {
     Tables = {};
     ResetOptions();
     ShowExerciseOptions = false;
+    CurrentLesson = 0;
+    CurrentUser = {};
+    UserTable = {};
+    ResetScores();
+    ResetUserSelection();
+    ResetImport();
 }
 
 }  // namespace
