@@ -19,6 +19,7 @@
 #include "frame/SoundBank.h"
 #include "frame/TextEdit.h"
 #include "lessons/intro/IntroLesson.h"
+#include "lessons/intro/IntroRuns.h"
 #include "lessons/narration/Lesson.h"
 #include "lessons/notelength/NoteLengthLesson.h"
 #include "lessons/tempo/TempoLesson.h"
@@ -81,6 +82,7 @@ void SetStaticDefaults() {
     ResetMessageBar();
     ResetNarration();
     ResetGeneralIntro();
+    ResetIntroRuns();
     ResetTempoIntro();
     ResetNoteLengthIntro();
     ResetFigures();
