@@ -19,11 +19,18 @@
 #include "frame/SoundBank.h"
 #include "frame/TextEdit.h"
 #include "lessons/intro/IntroLesson.h"
+#include "lessons/intro/IntroRuns.h"
 #include "lessons/narration/Lesson.h"
 #include "lessons/notelength/NoteLengthLesson.h"
 #include "lessons/tempo/TempoLesson.h"
 #include "platform/Speakers.h"
+#include "scoreview/Figures.h"
+#include "scoreview/NotationTextures.h"
+#include "screens/favorites/FavoriteScreens.h"
 #include "screens/options/OptionScreens.h"
+#include "users/Scores.h"
+#include "users/UserSelectionScreen.h"
+#include "users/Users.h"
 
 namespace sonavo {
 namespace {
@@ -75,8 +82,11 @@ void SetStaticDefaults() {
     ResetMessageBar();
     ResetNarration();
     ResetGeneralIntro();
+    ResetIntroRuns();
     ResetTempoIntro();
     ResetNoteLengthIntro();
+    ResetFigures();
+    ResetNotationTextures();
     // The last start's buffers may still be attached to its sources, which the new ones know nothing of.
     SoundBuffers = {};
     ResetFrameClock();
@@ -88,6 +98,12 @@ void SetStaticDefaults() {
     Tables = {};
     ResetOptions();
     ShowExerciseOptions = false;
+    CurrentLesson = 0;
+    CurrentUser = {};
+    UserTable = {};
+    ResetScores();
+    ResetUserSelection();
+    ResetImport();
 }
 
 }  // namespace

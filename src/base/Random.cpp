@@ -11,6 +11,8 @@ std::mt19937 Generator;
 
 void SeedRandom(uint32_t seed) { Generator.seed(seed); }
 
+void ResetRandom() { Generator = {}; }
+
 int RandomInt(int n) { return n > 0 ? std::uniform_int_distribution(0, n - 1)(Generator) : 0; }
 
 }  // namespace sonavo

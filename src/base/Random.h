@@ -8,6 +8,9 @@ namespace sonavo {
 /// Until this is called, the sequence is the same on every run.
 void SeedRandom(uint32_t seed);
 
+/// Back to the sequence of a run that never called SeedRandom.
+void ResetRandom();
+
 /// Uniform in 0..n - 1; 0 when n is not positive.
 int RandomInt(int n);
 

@@ -71,9 +71,9 @@ void SetExerciseParts(const std::vector<ExercisePartRec>& parts) {
 }
 
 void BuildSong(int lesson) {
-    const int octavesDown = OctavesBelowWritten(CurrentTessitura);
-    AbcSongRec melody = ReadAbcMelody(ReadLessonText(lesson, notesFileName, stopAbcCannotOpen), CurrentTessitura,
-                                      {.Tempo = Options.Tempo});
+    const int octavesDown = OctavesBelowWritten(CurrentUser.CurrentTessitura);
+    AbcSongRec melody = ReadAbcMelody(ReadLessonText(lesson, notesFileName, stopAbcCannotOpen),
+                                      CurrentUser.CurrentTessitura, {.Tempo = Options.Tempo});
     const AbcSongRec chords = ReadAbcChords(ReadLessonText(lesson, chordsFileName, stopAbcCannotOpen));
     const PartsFileRec parts =
         ReadExerciseParts(ReadLessonText(lesson, partsFileName, stopPartsCannotOpen), melody.ElementCount());

@@ -3,8 +3,8 @@
 
 namespace sonavo {
 
-/// Reads the lesson for `CurrentTessitura` and arranges its random parts anew. The lesson's standard options should be
-/// in force. A text outside its format is a fatal stop.
+/// Reads the lesson for `CurrentUser.CurrentTessitura` and arranges its random parts anew. The lesson's standard
+/// options should be in force. A text outside its format is a fatal stop.
 void LoadLessonSong(int lesson);
 
 }  // namespace sonavo

@@ -44,9 +44,16 @@ inline int CurrentLesson = 0;
 /// A voice range. Lessons are written for the high voice; medium sings them one octave lower, low two.
 enum class TessituraEnum : uint16_t { none, low, medium, high };
 
-inline int CurrentUserIndex = 0;
-inline int CurrentUserId = 0;
-inline std::string CurrentUserName;
-inline TessituraEnum CurrentTessitura = TessituraEnum::high;
+/// Who is at the program, from the choice on the user list.
+struct CurrentUserRec {
+    int CurrentUserIndex = 0;  ///< Into `UserTable`.
+    int CurrentUserId = 0;
+    std::string CurrentUserName;
+    TessituraEnum CurrentTessitura = TessituraEnum::high;
+
+    bool operator==(const CurrentUserRec&) const = default;
+};
+
+inline CurrentUserRec CurrentUser;
 
 }  // namespace sonavo

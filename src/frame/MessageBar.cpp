@@ -90,6 +90,7 @@ void ClearMessageBar() { MessageBar = {}; }
 void ResetMessageBar() {
     ClearMessageBar();
     CarriedAlert.reset();
+    MessageIconTextures = {};
 }
 
 void LoadMessageIcons() {

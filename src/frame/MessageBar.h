@@ -55,7 +55,7 @@ void RaiseCarriedAlert();
 
 /// No hints and no message lines.
 void ClearMessageBar();
-/// Also forgets an alert carried to the next screen.
+/// Also forgets an alert carried to the next screen, and the icons, as before start-up.
 void ResetMessageBar();
 
 void LoadMessageIcons();

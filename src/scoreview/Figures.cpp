@@ -75,6 +75,13 @@ void DrawWalkingCat(const ViewRec& view, BatonEnum restingBaton, bool mirrored, 
 
 }  // namespace
 
+void ResetFigures() {
+    NarratorStillTexture = 0;
+    PendulumTextures = {};
+    tutorTextures = {};
+    walkTextures = {};
+}
+
 void LoadFigureStep(int step) {
     switch (step) {
         case 0: return LoadArchive(tutorArchive, tutorTextures, tutorWidth, tutorHeight);

@@ -18,6 +18,9 @@ inline Texture NarratorStillTexture = 0;
 /// Purrin bounces a ball while a metronome swings from one side to the other.
 inline std::array<Texture, 12> PendulumTextures{};
 
+/// None of the pictures loaded, as before start-up.
+void ResetFigures();
+
 /// Start-up runs the steps from 0 up. The first is enough for DrawTutorFrame.
 constexpr int figureSteps = 4;
 void LoadFigureStep(int step);

@@ -23,6 +23,20 @@ void LoadInAllStates(std::span<StateTextures> signs, int width, int height) {
 
 }  // namespace
 
+void ResetNotationTextures() {
+    NoteGlyphTextures = {};
+    RestTextures = {};
+    StemTextures = {};
+    SlurTextures = {};
+    HiddenNoteTexture = 0;
+    AccidentalTextures = {};
+    DecorationTextures = {};
+    TrebleClefTexture = 0;
+    BassClefTexture = 0;
+    KeySignatureTextures = {};
+    MeterDigitTextures = {};
+}
+
 void LoadNotationTextures() {
     OpenImageArchive(archiveNotes);
     LoadInAllStates(NoteGlyphTextures, glyphWidth, glyphHeight);

@@ -30,6 +30,9 @@ inline Texture BassClefTexture = 0;
 inline std::array<Texture, 2 * maxKeyAccidentals + 1> KeySignatureTextures{};  ///< From seven flats to seven sharps.
 inline std::array<Texture, 10> MeterDigitTextures{};
 
+/// None of the pictures loaded, as before start-up.
+void ResetNotationTextures();
+
 /// One step of the start-up.
 void LoadNotationTextures();
 

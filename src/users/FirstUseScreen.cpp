@@ -21,24 +21,29 @@ constexpr LabelRec labels[] = {
     {"quit Programm", 130, 290},
 };
 
-std::string AdminName;
-/// Empty for the default.
-std::string AdminPassword;
-
 void AcceptName(const std::string& name, EditEndEnum end);
 void AcceptPassword(const std::string& password, EditEndEnum end);
 void FinishInstallation();
 
-WidgetRec FirstUseNameField =
-    TextField("", {130, 390, 390, 406},
-              {AcceptsInName, "Type your Name and press <Return> or hit <Escape>", AcceptName, userNameCapacity},
-              ClickTo("clear and activate Name Input Field", "activate Name Input Field"));
-WidgetRec FirstUsePasswordField = PasswordField(
-    {130, 390, 350, 366}, {AcceptsInPassword, "Type a Password and press <Return> or hit <Escape>", AcceptPassword},
-    ClickTo("clear and activate Password Input Field", "activate Password Input Field"));
-WidgetRec FirstUseGoButton = DefaultButton("Go", {130, 175, 310, 328}, FinishInstallation,
-                                           ClickTo("finish Installation and begin using the program"));
-WidgetRec FirstUseExitButton = Button("Exit", {130, 175, 270, 288}, Quit, ClickTo("Exit the program"));
+/// Built afresh when the screen is entered.
+struct FirstUseRec {
+    std::string AdminName;
+    /// Empty for the default.
+    std::string AdminPassword;
+
+    WidgetRec NameField =
+        TextField("", {130, 390, 390, 406},
+                  {AcceptsInName, "Type your Name and press <Return> or hit <Escape>", AcceptName, userNameCapacity},
+                  ClickTo("clear and activate Name Input Field", "activate Name Input Field"));
+    WidgetRec PasswordField = sonavo::PasswordField(
+        {130, 390, 350, 366}, {AcceptsInPassword, "Type a Password and press <Return> or hit <Escape>", AcceptPassword},
+        ClickTo("clear and activate Password Input Field", "activate Password Input Field"));
+    WidgetRec GoButton = DefaultButton("Go", {130, 175, 310, 328}, FinishInstallation,
+                                       ClickTo("finish Installation and begin using the program"));
+    WidgetRec ExitButton = Button("Exit", {130, 175, 270, 288}, Quit, ClickTo("Exit the program"));
+};
+
+FirstUseRec FirstUse;
 
 void SuggestGo() {
     SetAlertLines("", "Click \"Go\" to finish the Installation", "or click \"Exit\" to quit the program unchanged");
@@ -48,7 +53,7 @@ const MessageLinesRec strayKeyAlert{"Click a field to change it", "Click \"Go\" 
                                     "or \"Exit\" to quit the program without changes"};
 
 const FormRec Form{
-    .Widgets = {&FirstUseNameField, &FirstUsePasswordField, &FirstUseGoButton, &FirstUseExitButton},
+    .Widgets = {&FirstUse.NameField, &FirstUse.PasswordField, &FirstUse.GoButton, &FirstUse.ExitButton},
     .StrayKey = strayKeyAlert,
     .OnEditCancelled = SuggestGo,
 };
@@ -59,42 +64,45 @@ void RefuseEntry(const char* reason, EditEndEnum end) {
     if (end != EditEndEnum::elsewhere) MessageBar.AlertFollowUp = [reason] { SetAlertLines(reason); };
 }
 
-bool PasswordIsTooShort() { return !AdminPassword.empty() && AdminPassword.size() < shortestPassword; }
+bool PasswordIsTooShort() {
+    return !FirstUse.AdminPassword.empty() && FirstUse.AdminPassword.size() < shortestPassword;
+}
 
 void AcceptName(const std::string& name, EditEndEnum end) {
-    AdminName = name;
+    FirstUse.AdminName = name;
     if (name.empty()) return RefuseEntry("AdminName must have at least 1 character", end);
     SetAlertLines("", "AdminName set to: ", name);
     if (end == EditEndEnum::elsewhere) return;
-    BeginEdit(FirstUsePasswordField);
+    BeginEdit(FirstUse.PasswordField);
     MessageBar.GuidanceHint = "Type a password and press <Return> or hit <Escape>";
 }
 
 void AcceptPassword(const std::string& password, EditEndEnum end) {
-    AdminPassword = password;
+    FirstUse.AdminPassword = password;
     if (PasswordIsTooShort()) return RefuseEntry(passwordTooShort, end);
     if (!password.empty()) SetAlertLines("", "AdminPassword changed 1");
     if (end == EditEndEnum::elsewhere) return;
-    KeyboardFocus.FocusedWidget = &FirstUseGoButton;
+    KeyboardFocus.FocusedWidget = &FirstUse.GoButton;
     SuggestGo();
 }
 
 void FinishInstallation() {
-    if (AdminName.empty()) {
-        return ShowAlert({"AdminName must have at least 1 Character"}, [] { BeginEdit(FirstUseNameField); });
+    if (FirstUse.AdminName.empty()) {
+        return ShowAlert({"AdminName must have at least 1 Character"}, [] { BeginEdit(FirstUse.NameField); });
     }
-    if (PasswordIsTooShort()) return ShowAlert({passwordTooShort}, [] { BeginEdit(FirstUsePasswordField); });
+    if (PasswordIsTooShort()) return ShowAlert({passwordTooShort}, [] { BeginEdit(FirstUse.PasswordField); });
     // The users file comes last, since it is what marks the installation as finished.
     CreateScoreFile();
-    CreateUsersFile(AdminName, AdminPassword.empty() ? defaultPassword : AdminPassword);
-    AdminPassword.clear();
+    CreateUsersFile(FirstUse.AdminName, FirstUse.AdminPassword.empty() ? defaultPassword : FirstUse.AdminPassword);
+    FirstUse.AdminPassword.clear();
     CurrentScreen = screenUserSelection;
 }
 
 }  // namespace
 
 void EnterFirstUse() {
-    BeginEdit(FirstUseNameField);
+    FirstUse = {};
+    BeginEdit(FirstUse.NameField);
     MessageBar.GuidanceHint = "Please type your Name and press <Return>";
 }
 

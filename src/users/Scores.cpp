@@ -97,6 +97,8 @@ GradedScoreRec Graded(int lesson, int score, TessituraEnum tessitura, int userId
 
 }  // namespace
 
+void ResetScores() { ScoreTable = {}; }
+
 void CreateScoreFile() {
     for (int lesson = 1; lesson <= lessonCount; ++lesson) RecordOf(lesson) = {.MaxScore = BuiltInMaxScore(lesson)};
     CreateRecordFile(scoreFile, EncodeScores());

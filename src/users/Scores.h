@@ -9,6 +9,8 @@ namespace sonavo {
 
 constexpr int topGrade = 4;
 
+/// No score in memory, as before the score file is read.
+void ResetScores();
 void CreateScoreFile();
 void LoadScoreFile();
 

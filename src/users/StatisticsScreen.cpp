@@ -180,12 +180,13 @@ void DrawPage(const UserRec& user) {
 }
 
 void DrawHeading() {
-    const int tessituraX = std::max(330, 190 + characterWidth * static_cast<int>(CurrentUserName.size() + 2));
+    const int tessituraX =
+        std::max(330, 190 + characterWidth * static_cast<int>(CurrentUser.CurrentUserName.size() + 2));
     const LabelRec labels[] = {
         {"User:", 130, 705},
-        {CurrentUserName, 190, 705},
+        {CurrentUser.CurrentUserName, 190, 705},
         {"Tessitura:", tessituraX, 705},
-        {TessituraName(CurrentTessitura), tessituraX + 100, 705},
+        {TessituraName(CurrentUser.CurrentTessitura), tessituraX + 100, 705},
     };
     DrawLabels(labels);
     DrawRule(25, 980, 697);
@@ -213,7 +214,7 @@ void DisplayStatistics() {
     DrawTutorFrame(TutorFrame());
     DrawHeading();
     DrawTitledBox("Note Statistics:", {25, 983, 272, 670});
-    DrawPage(UserTable[CurrentUserIndex]);
+    DrawPage(UserTable[CurrentUser.CurrentUserIndex]);
     DrawNavigation();
     DrawMessageBar(iconStatistics, "Recognize Trends");
     EndFrame();

@@ -24,18 +24,11 @@ constexpr LabelRec labels[] = {
     {"Quit Program .............", 350, 158},
 };
 
-TessituraEnum NewUserTessitura = TessituraEnum::high;
-std::string EnteredAdminPassword;
-/// Lasts until it is switched off or the program ends.
-bool AdminAuthorized = false;
-
 struct UserRowRec {
     WidgetRec Name;
     WidgetRec Tessitura;
     WidgetRec Delete;
 };
-
-std::array<UserRowRec, userSlotCount> Rows;
 
 WidgetRec TessituraButton(TessituraEnum shown, Rect area, const std::function<void(TessituraEnum)>& choose,
                           HintRec hint) {
@@ -47,36 +40,58 @@ WidgetRec TessituraButton(TessituraEnum shown, Rect area, const std::function<vo
 
 void ShowAbout() { CurrentScreen = screenAbout; }
 void AcceptName(const std::string& name, EditEndEnum end);
-void ChooseNewUserTessitura(TessituraEnum tessitura) { NewUserTessitura = tessitura; }
+void ChooseNewUserTessitura(TessituraEnum tessitura);
 void AddNewUser();
 void AcceptPassword(const std::string& password, EditEndEnum end);
 void ToggleAuthorization();
+void FocusAddButton();
 
-WidgetRec UserSelectionAboutButton =
-    Button("About", {620, 683, 680, 698}, ShowAbout, ClickTo("display About Info", "display About-Info"));
-WidgetRec NewUserNameField =
-    TextField("", {130, 390, 388, 406},
-              {AcceptsInName, "Type a new Username and press <Return> or hit <Escape>", AcceptName, userNameCapacity},
-              ClickTo("enter a new user name", "clear the field and enter a new user name"));
-WidgetRec NewUserTessituraButton =
-    TessituraButton(NewUserTessitura, {500, 572, 388, 406}, ChooseNewUserTessitura,
-                    ClickTo("set the Tessitura for the new User", "set Tessitura for the new user"));
-WidgetRec AddUserButton =
-    DefaultButton("Add", {620, 657, 388, 406}, AddNewUser, ClickTo("add the new user to the selection list"));
-WidgetRec AdminPasswordField = PasswordField(
-    {130, 470, 344, 362}, {AcceptsInPassword, "Type a password and press <Return> or hit <Escape>", AcceptPassword},
-    ClickTo("clear and set the user deletion password", "enter the password for user deletions"));
-WidgetRec AuthorizeButton = DefaultButton(
-    "Authorize", {500, 609, 344, 362}, ToggleAuthorization,
-    ClickTo("activate/deactivate the authorization for user deletion", "authorize/deauthorize user deletion"));
-WidgetRec UserSelectionExitButton = Button("Exit", {620, 669, 158, 176}, Quit, ClickTo("exit the program"));
+/// Choosing a voice for the new user leads on to adding it.
+WidgetRec MakeNewUserTessituraButton() {
+    WidgetRec button = TessituraButton(TessituraEnum::high, {500, 572, 388, 406}, ChooseNewUserTessitura,
+                                       ClickTo("set the Tessitura for the new User", "set Tessitura for the new user"));
+    button.Press = FocusAddButton;
+    return button;
+}
 
-void EditName() { BeginEdit(NewUserNameField); }
-void EditPassword() { BeginEdit(AdminPasswordField); }
+/// The screen as the program starts with it; what is typed and chosen here outlasts a visit.
+struct UserSelectionRec {
+    TessituraEnum NewUserTessitura = TessituraEnum::high;
+    std::string EnteredAdminPassword;
+    /// Lasts until it is switched off or the program ends.
+    bool AdminAuthorized = false;
+    std::array<UserRowRec, userSlotCount> Rows;
+
+    WidgetRec AboutButton =
+        Button("About", {620, 683, 680, 698}, ShowAbout, ClickTo("display About Info", "display About-Info"));
+    WidgetRec NewUserNameField = TextField(
+        "", {130, 390, 388, 406},
+        {AcceptsInName, "Type a new Username and press <Return> or hit <Escape>", AcceptName, userNameCapacity},
+        ClickTo("enter a new user name", "clear the field and enter a new user name"));
+    WidgetRec NewUserTessituraButton = MakeNewUserTessituraButton();
+    WidgetRec AddUserButton =
+        DefaultButton("Add", {620, 657, 388, 406}, AddNewUser, ClickTo("add the new user to the selection list"));
+    WidgetRec AdminPasswordField = PasswordField(
+        {130, 470, 344, 362}, {AcceptsInPassword, "Type a password and press <Return> or hit <Escape>", AcceptPassword},
+        ClickTo("clear and set the user deletion password", "enter the password for user deletions"));
+    WidgetRec AuthorizeButton = DefaultButton(
+        "Authorize", {500, 609, 344, 362}, ToggleAuthorization,
+        ClickTo("activate/deactivate the authorization for user deletion", "authorize/deauthorize user deletion"));
+    WidgetRec ExitButton = Button("Exit", {620, 669, 158, 176}, Quit, ClickTo("exit the program"));
+};
+
+UserSelectionRec Screen;
+
+void ChooseNewUserTessitura(TessituraEnum tessitura) { Screen.NewUserTessitura = tessitura; }
+
+void FocusAddButton() { KeyboardFocus.FocusedWidget = &Screen.AddUserButton; }
+
+void EditName() { BeginEdit(Screen.NewUserNameField); }
+void EditPassword() { BeginEdit(Screen.AdminPasswordField); }
 
 void FocusRow(int row) {
     DropEdit();
-    KeyboardFocus.FocusedWidget = &Rows[row].Name;
+    KeyboardFocus.FocusedWidget = &Screen.Rows[row].Name;
 }
 
 void CreateUserRows();
@@ -84,10 +99,7 @@ void CreateUserRows();
 void StartWithUser(int row) {
     const UserRec& user = UserTable[row];
     if (user.Id == 0) return ShowAlert({"Please add a user first."}, EditName);
-    CurrentUserIndex = row;
-    CurrentUserId = user.Id;
-    CurrentUserName = user.Name;
-    CurrentTessitura = user.Tessitura;
+    CurrentUser = {row, user.Id, user.Name, user.Tessitura};
     CurrentScreen = screenLessonSelection;
 }
 
@@ -98,7 +110,7 @@ void ChangeTessitura(int row, TessituraEnum tessitura) {
 
 void DeleteRow(int row) {
     FocusRow(0);
-    if (!AdminAuthorized) return ShowAlert({"Please set AdminPassword to Activate User Deletion"}, EditPassword);
+    if (!Screen.AdminAuthorized) return ShowAlert({"Please set AdminPassword to Activate User Deletion"}, EditPassword);
     DeleteUser(UserTable[row].Id);
     CreateUserRows();
 }
@@ -111,28 +123,29 @@ void CreateUserRows() {
         const auto change = [i](TessituraEnum tessitura) { ChangeTessitura(i, tessitura); };
         const auto remove = [i] { DeleteRow(i); };
         const char* startHint = i == 0 ? "start the lessons with this user" : "start the lessons with this User";
-        Rows[i] = {
+        Screen.Rows[i] = {
             DefaultButton(user.Name, area(130, 390), start, ClickTo(startHint, "start lesson with this user")),
             TessituraButton(user.Id == 0 ? TessituraEnum::none : user.Tessitura, area(500, 572), change,
                             ClickTo("set the Tessitura for this User", "set Tessitura for this user")),
             Button("Del", area(620, 657), remove, ClickTo("delete this User", "delete this user")),
         };
-        Rows[i].Tessitura.Press = [i] { FocusRow(i); };
+        Screen.Rows[i].Tessitura.Press = [i] { FocusRow(i); };
     }
 }
 
 void AcceptName(const std::string& /*name*/, EditEndEnum end) {
-    if (end != EditEndEnum::elsewhere) KeyboardFocus.FocusedWidget = &AddUserButton;
+    if (end != EditEndEnum::elsewhere) KeyboardFocus.FocusedWidget = &Screen.AddUserButton;
 }
 
 void AcceptPassword(const std::string& password, EditEndEnum end) {
-    EnteredAdminPassword = password;
-    if (end != EditEndEnum::elsewhere) KeyboardFocus.FocusedWidget = &AuthorizeButton;
+    Screen.EnteredAdminPassword = password;
+    if (end != EditEndEnum::elsewhere) KeyboardFocus.FocusedWidget = &Screen.AuthorizeButton;
 }
 
 void AddNewUser() {
-    if (NewUserNameField.Caption.empty()) return ShowAlert({"UserName must have at least one Character"}, EditName);
-    const UserRec* const user = FindUserRecord(AddUser(NewUserNameField.Caption, NewUserTessitura));
+    if (Screen.NewUserNameField.Caption.empty())
+        return ShowAlert({"UserName must have at least one Character"}, EditName);
+    const UserRec* const user = FindUserRecord(AddUser(Screen.NewUserNameField.Caption, Screen.NewUserTessitura));
     if (!user) return SetAlertLines("No more Users possible");
     CreateUserRows();
     FocusRow(static_cast<int>(user - UserTable.data()));
@@ -140,17 +153,18 @@ void AddNewUser() {
 
 void ToggleAuthorization() {
     FocusRow(0);
-    if (!AdminAuthorized && !IsAdminPassword(EnteredAdminPassword)) return SetAlertLines("wrong PassWord");
-    AdminAuthorized = !AdminAuthorized;
-    EnteredAdminPassword.clear();
-    AdminPasswordField.Caption.clear();
-    AuthorizeButton.Caption = AdminAuthorized ? "Authorized" : "Authorize";
-    SetAlertLines(AdminAuthorized ? "User deletion allowed" : "User deletion prohibited");
+    if (!Screen.AdminAuthorized && !IsAdminPassword(Screen.EnteredAdminPassword))
+        return SetAlertLines("wrong PassWord");
+    Screen.AdminAuthorized = !Screen.AdminAuthorized;
+    Screen.EnteredAdminPassword.clear();
+    Screen.AdminPasswordField.Caption.clear();
+    Screen.AuthorizeButton.Caption = Screen.AdminAuthorized ? "Authorized" : "Authorize";
+    SetAlertLines(Screen.AdminAuthorized ? "User deletion allowed" : "User deletion prohibited");
 }
 
 void EditByArrowKey(WidgetRec& field) {
     BeginEdit(field);
-    MessageBar.GuidanceHint = &field == &NewUserNameField ? "Type a User Name" : "Type the SonavoAdmin Password";
+    MessageBar.GuidanceHint = &field == &Screen.NewUserNameField ? "Type a User Name" : "Type the SonavoAdmin Password";
 }
 
 /// Up and Down walk through the rows, the name field and the password field.
@@ -158,15 +172,16 @@ bool MoveFocus(Key key) {
     if (key != Key::up && key != Key::down) return false;
     constexpr int nameStop = userSlotCount;
     constexpr int passwordStop = nameStop + 1;
-    const auto row = std::ranges::find(Rows, KeyboardFocus.FocusedWidget, [](UserRowRec& r) { return &r.Name; });
+    const auto row = std::ranges::find(Screen.Rows, KeyboardFocus.FocusedWidget, [](UserRowRec& r) { return &r.Name; });
     int stop = 0;
-    if (row != Rows.end() || EditedField()) {
-        const int from = EditedField() == &AdminPasswordField ? passwordStop : static_cast<int>(row - Rows.begin());
+    if (row != Screen.Rows.end() || EditedField()) {
+        const int from =
+            EditedField() == &Screen.AdminPasswordField ? passwordStop : static_cast<int>(row - Screen.Rows.begin());
         stop = std::max(from + (key == Key::up ? -1 : 1), 0);
     }
     if (stop < nameStop) FocusRow(stop);
-    if (stop == nameStop) EditByArrowKey(NewUserNameField);
-    if (stop == passwordStop) EditByArrowKey(AdminPasswordField);
+    if (stop == nameStop) EditByArrowKey(Screen.NewUserNameField);
+    if (stop == passwordStop) EditByArrowKey(Screen.AdminPasswordField);
     if (stop > passwordStop) FinishEdit(EditEndEnum::elsewhere);
     return true;
 }
@@ -177,23 +192,26 @@ void SuggestChoosing() {
 
 FormRec CreateForm() {
     FormRec form{
-        .Widgets = {&UserSelectionAboutButton},
+        .Widgets = {&Screen.AboutButton},
         .StrayKey = {"Click a name or hit <Return> to start,", "or click in the field NewUser",
                      "or \"Exit\" to quit the program"},
         .OnKey = MoveFocus,
         .OnEditCancelled = SuggestChoosing,
     };
     form.StrayReturn = {"Click a name to start,", form.StrayKey.Line2, form.StrayKey.Line3};
-    for (UserRowRec& row : Rows) form.Widgets.insert(form.Widgets.end(), {&row.Name, &row.Tessitura, &row.Delete});
-    form.Widgets.insert(form.Widgets.end(), {&NewUserNameField, &NewUserTessituraButton, &AddUserButton,
-                                             &AdminPasswordField, &AuthorizeButton, &UserSelectionExitButton});
-    NewUserTessituraButton.Press = [] { KeyboardFocus.FocusedWidget = &AddUserButton; };
+    for (UserRowRec& row : Screen.Rows)
+        form.Widgets.insert(form.Widgets.end(), {&row.Name, &row.Tessitura, &row.Delete});
+    form.Widgets.insert(form.Widgets.end(),
+                        {&Screen.NewUserNameField, &Screen.NewUserTessituraButton, &Screen.AddUserButton,
+                         &Screen.AdminPasswordField, &Screen.AuthorizeButton, &Screen.ExitButton});
     return form;
 }
 
 const FormRec Form = CreateForm();
 
 }  // namespace
+
+void ResetUserSelection() { Screen = {}; }
 
 void EnterUserSelection() {
     CreateUserRows();

@@ -3,6 +3,8 @@
 
 namespace sonavo {
 
+/// What was typed and chosen here, and the authorization, as the program starts with them.
+void ResetUserSelection();
 void EnterUserSelection();
 void DisplayUserSelection();
 

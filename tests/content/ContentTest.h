@@ -48,7 +48,7 @@ protected:
         ResourceDir = Folder / "Resources";
         ConfigureSynth(BuiltResources() / soundFontName);
         PutFile(LessonFolder(loadFavoriteLesson) / emptySampleFileName, "placeholder");
-        CurrentTessitura = TessituraEnum::high;
+        CurrentUser.CurrentTessitura = TessituraEnum::high;
     }
 
     /// The melody serves as the chord line too. The tempo is left to the option table.

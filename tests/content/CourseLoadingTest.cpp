@@ -3,6 +3,8 @@
 #include "content/Accompaniment.h"
 #include "content/LessonLoader.h"
 #include "frame/Sound.h"
+#include "frame/SoundBank.h"
+#include "support/ScriptedPlatform.h"
 
 namespace sonavo {
 namespace {
@@ -13,6 +15,9 @@ class CourseLoadingTest : public ContentTest {
 protected:
     CourseLoadingTest() {
         LinkResources(ResourceDir = Folder / "Installed");
+        // The last test's buffers are still attached to its sources.
+        scripted::SwitchOnNewMachine();
+        SoundBuffers = {};
         OpenSpeakers();
         CreateSoundSources();
     }

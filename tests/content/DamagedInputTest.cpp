@@ -46,10 +46,10 @@ TEST_F(DamagedInputTest, LessonTexts) {
     for (int round = 0; round < rounds; ++round) {
         const std::string damagedNotation(AsText(Damage(AsBytes(notation))));
         const std::string damagedParts = round % 4 == 0 ? std::string(AsText(Damage(AsBytes(parts)))) : parts;
-        CurrentTessitura = static_cast<TessituraEnum>(RandomInt(4));
+        CurrentUser.CurrentTessitura = static_cast<TessituraEnum>(RandomInt(4));
         AbcSongRec song;
         const int refusal = RefusalOf([&] {
-            song = ReadAbcMelody("L:1/4\n" + damagedNotation, CurrentTessitura);
+            song = ReadAbcMelody("L:1/4\n" + damagedNotation, CurrentUser.CurrentTessitura);
             ReadExerciseParts(damagedParts, song.ElementCount());
         });
         if (refusal != 0 || song.Header.Tempo == 0) continue;

@@ -115,7 +115,7 @@ TEST_F(FavoriteImportTest, RealSongsOpenWithTheirNotesWhereTheFileHasThem) {
         ASSERT_EQ(ImportFavorite(song, favorite, {}), std::nullopt);
         const auto starts = NoteStarts(*ReadFile(song));
         for (const TessituraEnum voice : {TessituraEnum::low, TessituraEnum::high}) {
-            CurrentTessitura = voice;
+            CurrentUser.CurrentTessitura = voice;
             Load(favorite);
             int sung = 0, onTime = 0;
             for (const NoteRec& note : SongNotes()) {

@@ -26,7 +26,7 @@ protected:
 TEST_F(LessonSongTest, NotesChordsAndCountsAreTimedAlikeForEveryVoice) {
     for (const TessituraEnum voice : {TessituraEnum::high, TessituraEnum::medium, TessituraEnum::low}) {
         SCOPED_TRACE(static_cast<int>(voice));
-        CurrentTessitura = voice;
+        CurrentUser.CurrentTessitura = voice;
         LoadSong("K:Bb\n\"F\"z B3/4 z/4 \"C7\"(3c/d/e/ |f", "Song\n1\n0;2;f;27;39;a;36;n.\n3;6;f;27;39;a;36;n.");
         EXPECT_EQ(Row(SongNotes(), &NoteRec::StartMs), "0 1000 1750 2000 2333 2667 3000");
         EXPECT_EQ(Row(SongNotes(), &NoteRec::LengthMs), "1000 750 250 333 333 334 1000");
@@ -96,7 +96,7 @@ TEST_F(LessonSongTest, NotesUnderJoinedChordsAreNotRearranged) {
 }
 
 TEST_F(LessonSongTest, RandomNaturalsLieInTheVoicesRange) {
-    CurrentTessitura = TessituraEnum::medium;
+    CurrentUser.CurrentTessitura = TessituraEnum::medium;
     LoadSong(std::string(100, 'C'), "Pitch\n1\n0;99;c;27;33;a;36;n.");
     std::set<int> pitches;
     for (const NoteRec& note : SongNotes()) pitches.insert(note.Pitch);
@@ -135,7 +135,7 @@ TEST_F(LessonSongTest, TheLargestPartTableStillHasItsClosingPart) {
 }
 
 TEST_F(LessonSongTest, TheFirstLessonsShowAScaleWhateverIsSung) {
-    CurrentTessitura = TessituraEnum::medium;
+    CurrentUser.CurrentTessitura = TessituraEnum::medium;
     PutLesson(2, "A A A A A A A A", "NoteOk\n1\n0;7;f;27;39;a;36;n.");
     Load(2);
     EXPECT_EQ(Row(SongNotes(), &NoteRec::StaffPos), "110 120 130 140 150 160 170 180");
@@ -144,7 +144,7 @@ TEST_F(LessonSongTest, TheFirstLessonsShowAScaleWhateverIsSung) {
 }
 
 TEST_F(LessonSongTest, AFavoriteHasItsOwnTempoAndIsBroughtWithinHearing) {
-    CurrentTessitura = TessituraEnum::low;
+    CurrentUser.CurrentTessitura = TessituraEnum::low;
     const std::string parts = "Song\n1\n0;2;f;27;39;a;36;n.";
     PutLesson(117, "Q:1/4=95\nC E c", parts);
     Load(117);
@@ -154,7 +154,7 @@ TEST_F(LessonSongTest, AFavoriteHasItsOwnTempoAndIsBroughtWithinHearing) {
     Load(117);
     EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "3 10 15");
     EXPECT_EQ(Row(SongNotes(), &NoteRec::StaffPos), "40 80 110");
-    CurrentTessitura = TessituraEnum::high;
+    CurrentUser.CurrentTessitura = TessituraEnum::high;
     Load(117);
     EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "27 34 39");
 }

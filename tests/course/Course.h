@@ -28,7 +28,7 @@ inline std::vector<int> Exercises() {
 /// Writes nothing, so the built resources can be used where they lie.
 inline void LoadBuiltLesson(int lesson, TessituraEnum tessitura = TessituraEnum::high) {
     ResourceDir = BuiltResources();
-    CurrentTessitura = tessitura;
+    CurrentUser.CurrentTessitura = tessitura;
     ApplyStandardOptions(lesson);
     LoadLessonSong(lesson);
 }

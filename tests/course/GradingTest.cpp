@@ -18,8 +18,8 @@ class GradingTest : public ProgramTest, public testing::WithParamInterface<int> 
 protected:
     /// From the lesson's overview to the score page, through the microphone.
     static GradedScoreRec Take(int lesson, TessituraEnum tessitura, const std::function<SoundFunction()>& learner) {
-        ForgetUserScores(CurrentUserId);
-        CurrentTessitura = tessitura;
+        ForgetUserScores(CurrentUser.CurrentUserId);
+        CurrentUser.CurrentTessitura = tessitura;
         CurrentLesson = lesson;
         StartCurrentLesson();
         WaitForScreen(screenLessonOverview);
@@ -27,7 +27,7 @@ protected:
         ClickText("Start");
         WaitForScreen(screenScoreOverview, longestRunMs);
         RunFor(300);
-        return GetUserLessonScore(lesson, CurrentUserId);
+        return GetUserLessonScore(lesson, CurrentUser.CurrentUserId);
     }
 };
 

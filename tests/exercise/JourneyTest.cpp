@@ -59,8 +59,8 @@ TEST_F(JourneyTest, SingingLessonTwoScoresEightyAndStoppingLessonThreeNothing) {
     }
     WaitForScore();
     EXPECT_EQ(scripted::PlayedSounds.back().Buffer, SoundBuffers[purrinFeedbackExcellent]);
-    EXPECT_EQ(GetUserBestScore(2, CurrentUserId), 80);
-    EXPECT_EQ(GetUserBookmarkLesson(CurrentUserId), 3);
+    EXPECT_EQ(GetUserBestScore(2, CurrentUser.CurrentUserId), 80);
+    EXPECT_EQ(GetUserBookmarkLesson(CurrentUser.CurrentUserId), 3);
 
     ClickText("ChangeLesson");
     StartLesson(3);
@@ -68,7 +68,7 @@ TEST_F(JourneyTest, SingingLessonTwoScoresEightyAndStoppingLessonThreeNothing) {
     Press(Key::enter);
     WaitForScore();
     EXPECT_EQ(CurrentTotals(), TotalCounts{});
-    EXPECT_EQ(GetUserBestScore(3, CurrentUserId), 0);
+    EXPECT_EQ(GetUserBestScore(3, CurrentUser.CurrentUserId), 0);
 }
 
 TEST_F(JourneyTest, ASongInAnotherKeyIsCuedAccompaniedJudgedAndReplayedInThatKey) {

@@ -3,6 +3,7 @@
 
 #include "frame/PopupMenu.h"
 #include "frame/ScreenDriver.h"
+#include "frame/TextEdit.h"
 
 namespace sonavo {
 namespace {
@@ -12,6 +13,14 @@ using testing::ElementsAre;
 
 class ScreenDriverTest : public testing::Test {
 protected:
+    /// The last test's edit, pop-up and focus point at its own widgets, which are gone.
+    ScreenDriverTest() {
+        ResetPopupMenu();
+        ResetTextEdit();
+        ResetScreenDriver();
+        ResetMessageBar();
+    }
+
     FieldRec Digits() {
         return {[](char c, std::string_view) { return std::isdigit(c); }, "Type",
                 [this](const std::string& text, EditEndEnum) {

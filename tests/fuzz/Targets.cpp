@@ -231,7 +231,7 @@ std::span<const FuzzTargetRec> FuzzTargets() {
 
 bool Feed(const FuzzTargetRec& target, ByteSpan input) {
     SeedRandom(static_cast<uint32_t>(input.size()));
-    CurrentTessitura = static_cast<TessituraEnum>(1 + RandomInt(3));
+    CurrentUser.CurrentTessitura = static_cast<TessituraEnum>(1 + RandomInt(3));
     try {
         target.Read(input);
         return true;

@@ -28,7 +28,7 @@ void LessonTest::PageTo(int topic) {
     ASSERT_EQ(Narration.LessonTopic, topic);
 }
 
-int LessonTest::Bookmark() { return GetUserBookmarkLesson(CurrentUserId); }
+int LessonTest::Bookmark() { return GetUserBookmarkLesson(CurrentUser.CurrentUserId); }
 
 void LessonTest::PageAndQuitAtRandom(ScreenEnum lesson, int visits) {
     // The loading tune keeps its buffer.

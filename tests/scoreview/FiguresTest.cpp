@@ -6,6 +6,7 @@
 #include "engine/Options.h"
 #include "engine/Song.h"
 #include "engine/Timeline.h"
+#include "engine/View.h"
 #include "frame/FrameClock.h"
 #include "frame/Screens.h"
 #include "scoreview/Figures.h"
@@ -18,6 +19,11 @@ namespace {
 class FiguresTest : public testing::Test {
 protected:
     FiguresTest() {
+        // What the score tests before have left in the song, the time line and the view.
+        Tables = {};
+        Timeline = {};
+        View = {};
+        ResetOptions();
         ResourceDir = BuiltResources();
         for (int step = 0; step < figureSteps; ++step) LoadFigureStep(step);
         Tables.NoteCount = 2;

@@ -200,7 +200,7 @@ TEST_F(FavoritesTest, TheGuessTakesTheTuneAndSilenceThroughItIsNotPraised) {
         RunFor(300);
         EXPECT_TRUE(Shows("Low score: try again -- Okay ?")) << ShownTexts();
         for (const char* praise : {"HighScore:", "Peronal Record", "Congratulations!"}) EXPECT_FALSE(Shows(praise));
-        EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, CurrentUserId), 0);
+        EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, CurrentUser.CurrentUserId), 0);
         CurrentScreen = screenLessonSelection;
         WaitForScreen(screenLessonSelection);
     }

@@ -12,7 +12,7 @@ using LessonSelectionTest = MenuTest;
 std::string Focus() { return KeyboardFocus.FocusedWidget ? KeyboardFocus.FocusedWidget->Caption : "nothing"; }
 
 void ComeBackWithBookmark(int lesson) {
-    SetUserBookmarkLesson(CurrentUserId, lesson);
+    SetUserBookmarkLesson(CurrentUser.CurrentUserId, lesson);
     ClickText("Change User");
     WaitForScreen(screenUserSelection);
     Press(Key::enter);
@@ -59,9 +59,9 @@ TEST_F(LessonSelectionTest, ChoosingBookmarksTheLessonAndComingBackKeepsThePage)
     ChooseLesson(songLesson);
     WaitForText("Here is your first song!");
     LoadUsersFile();
-    EXPECT_EQ(GetUserBookmarkLesson(CurrentUserId), songLesson);
+    EXPECT_EQ(GetUserBookmarkLesson(CurrentUser.CurrentUserId), songLesson);
 
-    SetUserBookmarkLesson(CurrentUserId, 42);
+    SetUserBookmarkLesson(CurrentUser.CurrentUserId, 42);
     ClickText("ChangeLesson");
     WaitForScreen(screenLessonSelection);
     EXPECT_EQ(Focus(), LessonTitles[songLesson]);
@@ -71,8 +71,8 @@ TEST_F(LessonSelectionTest, ASkippedIntroductionIsStoredAndLeadsStraightToTheRun
     ClickText("NextPage");
     Click(350, 210);
     LoadScoreFile();
-    EXPECT_TRUE(GetUserSkipIntroduction(songLesson, CurrentUserId));
-    EXPECT_FALSE(GetUserSkipIntroduction(2, CurrentUserId));
+    EXPECT_TRUE(GetUserSkipIntroduction(songLesson, CurrentUser.CurrentUserId));
+    EXPECT_FALSE(GetUserSkipIntroduction(2, CurrentUser.CurrentUserId));
     EXPECT_THAT(ShownTexts(), testing::HasSubstr("\nskip\n"));
 
     ChooseLesson(songLesson);
@@ -80,7 +80,7 @@ TEST_F(LessonSelectionTest, ASkippedIntroductionIsStoredAndLeadsStraightToTheRun
 }
 
 TEST_F(LessonSelectionTest, ShowsWhoHoldsTheHighScore) {
-    StoreUserLessonScore(2, CurrentUserId, TessituraEnum::high, 30);
+    StoreUserLessonScore(2, CurrentUser.CurrentUserId, TessituraEnum::high, 30);
     StoreUserLessonScore(2, AddUser("Bass", TessituraEnum::low), TessituraEnum::low, 80);
     RunFor(100);
     std::vector<std::string> row;

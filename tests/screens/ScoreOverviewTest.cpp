@@ -48,14 +48,14 @@ TEST_F(ScoreOverviewTest, PurrinAnswersEachRunAsItDeserves) {
         FinishRun(run.Score);
         EXPECT_TRUE(Shows(run.Feedback)) << ShownTexts();
         EXPECT_TRUE(Shows(run.Evaluation)) << ShownTexts();
-        EXPECT_EQ(GetUserBookmarkLesson(CurrentUserId), run.Bookmark);
+        EXPECT_EQ(GetUserBookmarkLesson(CurrentUser.CurrentUserId), run.Bookmark);
         ASSERT_EQ(scripted::PlayedSounds.size(), 1u);
         EXPECT_EQ(scripted::PlayedSounds[0].Buffer, SoundBuffers[FeedbackSound(run.Grade)]);
         RepeatLesson();
         EXPECT_FALSE(SourceIsPlaying(SoundSources[sourceVoice]));
     }
     LoadScoreFile();
-    EXPECT_EQ(GetUserBestScore(songLesson, CurrentUserId), 610);
+    EXPECT_EQ(GetUserBestScore(songLesson, CurrentUser.CurrentUserId), 610);
 }
 
 TEST_F(ScoreOverviewTest, AnEasedRunIsNotRecordedButMovesTheBookmark) {
@@ -65,8 +65,8 @@ TEST_F(ScoreOverviewTest, AnEasedRunIsNotRecordedButMovesTheBookmark) {
     EXPECT_TRUE(Shows("Your old personalHighScore was 0 This Time you reached 600")) << ShownTexts();
     EXPECT_FALSE(Shows("personalHighScore from"));
     EXPECT_FALSE(Shows("Congratulations!"));
-    EXPECT_EQ(GetUserBestScore(songLesson, CurrentUserId), 0);
-    EXPECT_EQ(GetUserBookmarkLesson(CurrentUserId), songLesson + 1);
+    EXPECT_EQ(GetUserBestScore(songLesson, CurrentUser.CurrentUserId), 0);
+    EXPECT_EQ(GetUserBookmarkLesson(CurrentUser.CurrentUserId), songLesson + 1);
     EXPECT_TRUE(scripted::PlayedSounds.empty());
 }
 
@@ -79,8 +79,8 @@ TEST_F(ScoreOverviewTest, SilenceScoresNothingAndIsNotPraised) {
         EXPECT_TRUE(Shows("Low score: try again -- Okay ?")) << ShownTexts();
         EXPECT_TRUE(Shows("Your old personalHighScore was 0 no improvement this time 0"));
         for (const char* praise : {"HighScore:", "Peronal Record", "Congratulations!"}) EXPECT_FALSE(Shows(praise));
-        EXPECT_EQ(GetUserBestScore(lesson, CurrentUserId), 0);
-        EXPECT_EQ(GetUserBookmarkLesson(CurrentUserId), songLesson);
+        EXPECT_EQ(GetUserBestScore(lesson, CurrentUser.CurrentUserId), 0);
+        EXPECT_EQ(GetUserBookmarkLesson(CurrentUser.CurrentUserId), songLesson);
         EXPECT_EQ(scripted::PlayedSounds.back().Buffer, SoundBuffers[FeedbackSound(0)]);
         CurrentScreen = screenLessonSelection;
         RunFor(300);
@@ -93,7 +93,7 @@ TEST_F(ScoreOverviewTest, KeyCountOffAndAssistanceSoundsAreTheLearnersOwnChoice)
     Options.AssistanceVoice = VoiceEnum::sinus;
     Options.AssistanceClick = ClickEnum::beatClicks;
     FinishRun(100);
-    EXPECT_EQ(GetUserBestScore(songLesson, CurrentUserId), 100);
+    EXPECT_EQ(GetUserBestScore(songLesson, CurrentUser.CurrentUserId), 100);
 }
 
 TEST_F(ScoreOverviewTest, EachTypeOfExerciseIsScoredByItsOwnTotal) {
@@ -117,7 +117,7 @@ TEST_F(ScoreOverviewTest, AFavouriteCountsWithAnyOptionsAndTheLastLessonKeepsThe
     Options.PlayAccompaniment = true;
     FinishRun(800);
     EXPECT_TRUE(Shows("You set a new HighScore"));
-    EXPECT_EQ(GetUserBookmarkLesson(CurrentUserId), lastLesson);
+    EXPECT_EQ(GetUserBookmarkLesson(CurrentUser.CurrentUserId), lastLesson);
 }
 
 }  // namespace

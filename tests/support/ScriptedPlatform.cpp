@@ -18,18 +18,6 @@ using namespace scripted;
 /// Even a tick that does nothing takes a moment, so that a program that spins still reaches a test's deadline.
 constexpr double tickCostMs = 0.05;
 
-double Now = 0;
-double TimerDueMs = 0;
-void (*OnTimer)();
-void (*OnInput)(const InputRec&);
-
-Color CurrentColor;
-FrameRec BackFrame;
-FrameRec FrontFrame;
-int FrameCount = 0;
-std::set<Texture> Textures;
-Texture LastTexture = 0;
-
 enum class PlayEnum { stopped, playing, paused };
 
 struct SourceRec {
@@ -41,10 +29,6 @@ struct SourceRec {
     double SinceMs = 0;
 };
 
-std::map<SoundBuffer, PcmRec> Buffers;
-SoundBuffer LastBuffer = 0;
-std::vector<SourceRec> Sources;
-
 struct MicrophoneRec {
     bool Alive = false;
     bool Recording = false;
@@ -52,8 +36,32 @@ struct MicrophoneRec {
     int64_t Recorded = 0;
     int64_t Read = 0;
     int RingSamples = 0;
-} Microphone;
-bool MicrophonePluggedIn = true;
+};
+
+/// The machine the program runs on, as it is switched on.
+struct MachineRec {
+    double Now = 0;
+    double TimerDueMs = 0;
+    void (*OnTimer)() = nullptr;
+    void (*OnInput)(const InputRec&) = nullptr;
+
+    Color CurrentColor;
+    FrameRec BackFrame;
+    FrameRec FrontFrame;
+    int FrameCount = 0;
+    std::set<Texture> Textures;
+
+    std::map<SoundBuffer, PcmRec> Buffers;
+    std::vector<SourceRec> Sources;
+
+    MicrophoneRec Microphone;
+    bool MicrophonePluggedIn = true;
+} Machine;
+
+/// Never handed out twice in a process, so that a name kept from an earlier machine is refused rather than taken for a
+/// new one.
+Texture LastTexture = 0;
+SoundBuffer LastBuffer = 0;
 
 /// For what the real platform would let pass in silence, or punish only on some machines.
 void Require(bool condition, const char* misuse) {
@@ -61,16 +69,18 @@ void Require(bool condition, const char* misuse) {
 }
 
 int FramesOf(SoundBuffer buffer) {
-    return buffer == 0 ? 0 : static_cast<int>(Buffers.at(buffer).Samples.size()) / Buffers.at(buffer).Channels;
+    return buffer == 0
+               ? 0
+               : static_cast<int>(Machine.Buffers.at(buffer).Samples.size()) / Machine.Buffers.at(buffer).Channels;
 }
 
 int PositionOf(const SourceRec& source) {
     if (source.State != PlayEnum::playing || source.Buffer == 0) return source.Position;
-    return source.Position + Trunc((Now - source.SinceMs) * Buffers.at(source.Buffer).Rate / 1000);
+    return source.Position + Trunc((Machine.Now - source.SinceMs) * Machine.Buffers.at(source.Buffer).Rate / 1000);
 }
 
 SourceRec& SourceOf(SoundSource name) {
-    SourceRec& source = Sources.at(name - 1);
+    SourceRec& source = Machine.Sources.at(name - 1);
     if (source.State == PlayEnum::playing && PositionOf(source) >= FramesOf(source.Buffer)) {
         source = {source.Buffer, source.Gain};
     }
@@ -78,67 +88,75 @@ SourceRec& SourceOf(SoundSource name) {
 }
 
 bool Changeable(SoundBuffer buffer) {
-    return Buffers.contains(buffer) && std::ranges::count(Sources, buffer, &SourceRec::Buffer) == 0;
+    return Machine.Buffers.contains(buffer) && std::ranges::count(Machine.Sources, buffer, &SourceRec::Buffer) == 0;
 }
 
 void Record() {
-    if (!Microphone.Alive || !Microphone.Recording) return;
-    Microphone.Recorded = static_cast<int64_t>((Now - Microphone.StartMs) * sampleRate / 1000);
-    Microphone.Read = std::max(Microphone.Read, Microphone.Recorded - Microphone.RingSamples);
+    if (!Machine.Microphone.Alive || !Machine.Microphone.Recording) return;
+    Machine.Microphone.Recorded = static_cast<int64_t>((Machine.Now - Machine.Microphone.StartMs) * sampleRate / 1000);
+    Machine.Microphone.Read =
+        std::max(Machine.Microphone.Read, Machine.Microphone.Recorded - Machine.Microphone.RingSamples);
 }
 
 void AddShape(ShapeEnum kind, std::span<const Point> points, double depth) {
-    BackFrame.Shapes.push_back({kind, {points.begin(), points.end()}, CurrentColor, depth});
+    Machine.BackFrame.Shapes.push_back({kind, {points.begin(), points.end()}, Machine.CurrentColor, depth});
 }
 
 }  // namespace
 
-double scripted::TimeMs() { return Now; }
-
-void scripted::FireTimer() {
-    Require(OnTimer, "no timer is armed");
-    Now = std::max(Now + tickCostMs, TimerDueMs);
-    std::exchange(OnTimer, nullptr)();
+void scripted::SwitchOnNewMachine() {
+    Machine = {};
+    FrameCostMs = usualFrameCostMs;
+    RoomSound = {};
+    PlayedSounds.clear();
 }
 
-void scripted::SendInput(const InputRec& input) { OnInput(input); }
+double scripted::TimeMs() { return Machine.Now; }
+
+void scripted::FireTimer() {
+    Require(Machine.OnTimer, "no timer is armed");
+    Machine.Now = std::max(Machine.Now + tickCostMs, Machine.TimerDueMs);
+    std::exchange(Machine.OnTimer, nullptr)();
+}
+
+void scripted::SendInput(const InputRec& input) { Machine.OnInput(input); }
 
 void scripted::PlugMicrophone(bool pluggedIn) {
     Record();
-    MicrophonePluggedIn = pluggedIn;
-    Microphone.Alive = Microphone.Alive && pluggedIn;
+    Machine.MicrophonePluggedIn = pluggedIn;
+    Machine.Microphone.Alive = Machine.Microphone.Alive && pluggedIn;
 }
 
-const FrameRec& scripted::ShownFrame() { return FrontFrame; }
-int scripted::FramesShown() { return FrameCount; }
-const PcmRec& scripted::BufferContent(SoundBuffer buffer) { return Buffers.at(buffer); }
+const FrameRec& scripted::ShownFrame() { return Machine.FrontFrame; }
+int scripted::FramesShown() { return Machine.FrameCount; }
+const PcmRec& scripted::BufferContent(SoundBuffer buffer) { return Machine.Buffers.at(buffer); }
 int scripted::SourcePosition(SoundSource source) { return PositionOf(SourceOf(source)); }
-int scripted::LiveTextures() { return static_cast<int>(Textures.size()); }
-int scripted::LiveBuffers() { return static_cast<int>(Buffers.size()); }
+int scripted::LiveTextures() { return static_cast<int>(Machine.Textures.size()); }
+int scripted::LiveBuffers() { return static_cast<int>(Machine.Buffers.size()); }
 
 // The window
 
-void OpenWindow(const std::string& /*title*/, void (*onInput)(const InputRec&)) { OnInput = onInput; }
+void OpenWindow(const std::string& /*title*/, void (*onInput)(const InputRec&)) { Machine.OnInput = onInput; }
 
 void StartTimer(int delayMs, void (*onTimer)()) {
-    TimerDueMs = Now + delayMs;
-    OnTimer = onTimer;
+    Machine.TimerDueMs = Machine.Now + delayMs;
+    Machine.OnTimer = onTimer;
 }
 
-int ElapsedMs() { return Trunc(Now); }
-void SleepMs(int milliseconds) { Now += milliseconds; }
+int ElapsedMs() { return Trunc(Machine.Now); }
+void SleepMs(int milliseconds) { Machine.Now += milliseconds; }
 
 // Drawing
 
-void ClearWindow(Color /*background*/) { BackFrame = {}; }
+void ClearWindow(Color /*background*/) { Machine.BackFrame = {}; }
 
 void SwapBuffers() {
-    FrontFrame = std::exchange(BackFrame, {});
-    ++FrameCount;
-    Now += FrameCostMs;
+    Machine.FrontFrame = std::exchange(Machine.BackFrame, {});
+    ++Machine.FrameCount;
+    Machine.Now += FrameCostMs;
 }
 
-void SetColor(Color color) { CurrentColor = color; }
+void SetColor(Color color) { Machine.CurrentColor = color; }
 
 void DrawLine(Point from, Point to, double depth, double /*width*/) {
     AddShape(ShapeEnum::line, std::array{from, to}, depth);
@@ -165,7 +183,7 @@ void DrawPoints(std::span<const Point> centers, double depth, double /*diameter*
 }
 
 void DrawBitmapText(FontEnum font, std::string_view text, Point baseline, double /*depth*/) {
-    BackFrame.Texts.push_back({std::string(text), {baseline.X, baseline.Y - 1}, CurrentColor, font});
+    Machine.BackFrame.Texts.push_back({std::string(text), {baseline.X, baseline.Y - 1}, Machine.CurrentColor, font});
 }
 
 /// The large font's letters differ in width; 11 is their mean.
@@ -176,15 +194,17 @@ int BitmapTextWidth(FontEnum font, std::string_view text) {
 
 Texture CreateTexture(int width, int height, ByteSpan rgba) {
     Require(std::ssize(rgba) == 4L * width * height, "a texture's pixels do not match its size");
-    return *Textures.insert(++LastTexture).first;
+    return *Machine.Textures.insert(++LastTexture).first;
 }
 
-void DeleteTexture(Texture texture) { Require(texture == 0 || Textures.erase(texture), "a stale texture is deleted"); }
+void DeleteTexture(Texture texture) {
+    Require(texture == 0 || Machine.Textures.erase(texture), "a stale texture is deleted");
+}
 
 void DrawPicture(Texture texture, Rect area, double depth, Color /*tint*/) {
     if (texture == 0) return;
-    Require(Textures.contains(texture), "a stale texture is drawn");
-    BackFrame.Pictures.push_back({texture, area, depth});
+    Require(Machine.Textures.contains(texture), "a stale texture is drawn");
+    Machine.BackFrame.Pictures.push_back({texture, area, depth});
 }
 
 void DrawPicture(Texture texture, std::span<const Point, 4> corners, double depth, Color tint) {
@@ -195,24 +215,24 @@ void DrawPicture(Texture texture, std::span<const Point, 4> corners, double dept
 
 bool OpenSpeakers() { return true; }
 
-SoundBuffer CreateBuffer() { return Buffers.try_emplace(++LastBuffer).first->first; }
+SoundBuffer CreateBuffer() { return Machine.Buffers.try_emplace(++LastBuffer).first->first; }
 
 bool FillBuffer(SoundBuffer buffer, const PcmRec& sound) {
     if (!Changeable(buffer)) return false;
-    Buffers[buffer] = sound;
+    Machine.Buffers[buffer] = sound;
     return true;
 }
 
-bool DeleteBuffer(SoundBuffer buffer) { return Changeable(buffer) && Buffers.erase(buffer); }
+bool DeleteBuffer(SoundBuffer buffer) { return Changeable(buffer) && Machine.Buffers.erase(buffer); }
 
 SoundSource CreateSource() {
-    Sources.emplace_back();
-    return static_cast<SoundSource>(Sources.size());
+    Machine.Sources.emplace_back();
+    return static_cast<SoundSource>(Machine.Sources.size());
 }
 
 bool AttachBuffer(SoundSource name, SoundBuffer buffer) {
     SourceRec& source = SourceOf(name);
-    if (source.State != PlayEnum::stopped || (buffer != 0 && !Buffers.contains(buffer))) return false;
+    if (source.State != PlayEnum::stopped || (buffer != 0 && !Machine.Buffers.contains(buffer))) return false;
     source.Buffer = buffer;
     return true;
 }
@@ -228,7 +248,7 @@ bool SetSampleOffset(SoundSource name, int samples) {
     SourceRec& source = SourceOf(name);
     if (samples < 0 || samples >= FramesOf(source.Buffer)) return false;
     source.Position = samples;
-    source.SinceMs = Now;
+    source.SinceMs = Machine.Now;
     return true;
 }
 
@@ -236,8 +256,8 @@ bool PlaySource(SoundSource name) {
     SourceRec& source = SourceOf(name);
     if (source.State == PlayEnum::playing) source.Position = 0;
     source.State = PlayEnum::playing;
-    source.SinceMs = Now;
-    PlayedSounds.push_back({Now, name, source.Buffer, source.Gain, source.Position});
+    source.SinceMs = Machine.Now;
+    PlayedSounds.push_back({Machine.Now, name, source.Buffer, source.Gain, source.Position});
     return true;
 }
 
@@ -256,29 +276,29 @@ bool SourceIsPlaying(SoundSource source) { return SourceOf(source).State == Play
 // The microphone
 
 bool OpenMicrophone(int ringSamples) {
-    Microphone = {.Alive = MicrophonePluggedIn, .RingSamples = ringSamples};
-    return Microphone.Alive;
+    Machine.Microphone = {.Alive = Machine.MicrophonePluggedIn, .RingSamples = ringSamples};
+    return Machine.Microphone.Alive;
 }
 
 void StartMicrophone() {
-    Microphone.Recording = true;
-    Microphone.StartMs = Now;
+    Machine.Microphone.Recording = true;
+    Machine.Microphone.StartMs = Machine.Now;
 }
 
 void StopMicrophone() {
     Record();
-    Microphone.Recording = false;
+    Machine.Microphone.Recording = false;
 }
 
 int MicrophoneSamplesWaiting() {
     Record();
-    return static_cast<int>(Microphone.Recorded - Microphone.Read);
+    return static_cast<int>(Machine.Microphone.Recorded - Machine.Microphone.Read);
 }
 
 void ReadMicrophone(std::span<int16_t> block) {
     Require(std::ssize(block) <= MicrophoneSamplesWaiting(), "more samples are read than were recorded");
     for (int16_t& sample : block) {
-        const double timeMs = Microphone.StartMs + SamplesToMs(static_cast<double>(Microphone.Read++));
+        const double timeMs = Machine.Microphone.StartMs + SamplesToMs(static_cast<double>(Machine.Microphone.Read++));
         sample = static_cast<int16_t>(RoomSound ? std::clamp(RoomSound(timeMs), -32768.0, 32767.0) : 0);
     }
 }

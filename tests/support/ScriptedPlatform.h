@@ -12,10 +12,15 @@
 
 namespace sonavo::scripted {
 
+/// A machine fresh from the box: the clock at zero, nothing shown, no texture, buffer or source, nothing played, the
+/// microphone plugged in, a silent room, and frames at their usual cost. A test calls it before the program starts.
+void SwitchOnNewMachine();
+
 /// Virtual time. It passes only while the program waits for its timer, sleeps or shows a frame.
 double TimeMs();
 /// What showing a frame costs; raise it to play a slow computer.
-inline double FrameCostMs = 1;
+constexpr double usualFrameCostMs = 1;
+inline double FrameCostMs = usualFrameCostMs;
 
 /// Waits for the program's timer and lets it fire.
 void FireTimer();

@@ -110,7 +110,7 @@ TEST_F(UserScreensTest, ArrowKeysWalkFromTheRowsIntoTheFields) {
     EXPECT_TRUE(Shows("Type the SonavoAdmin Password"));
     for (int i = 0; i < 8; ++i) Press(Key::up);
     Press(Key::enter);
-    EXPECT_EQ(CurrentUserName, "Alto");
+    EXPECT_EQ(CurrentUser.CurrentUserName, "Alto");
 }
 
 TEST_F(UserScreensTest, AboutClosesWithReturnAlsoAfterAStrayKey) {

@@ -100,7 +100,7 @@ Signal RenderBand(int lesson) {
 
 PerformanceRec Rehearse(int lesson, const CastRec& cast) {
     SeedRandom(lesson);  // so that builds can be reproduced
-    CurrentTessitura = cast.Voice == VoiceEnum::male ? TessituraEnum::medium : TessituraEnum::high;
+    CurrentUser.CurrentTessitura = cast.Voice == VoiceEnum::male ? TessituraEnum::medium : TessituraEnum::high;
     ApplyStandardOptions(lesson);
     LoadLessonSong(lesson);
     const NoteRec& last = Tables.Notes[Tables.NoteCount - 1];

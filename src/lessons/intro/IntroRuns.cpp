@@ -110,6 +110,8 @@ void Invite(const RunRec& run) {
 
 }  // namespace
 
+void ResetIntroRuns() { RunState = {}; }
+
 double MeanRunLevel() { return RunState.LevelSum / RunState.LevelCount; }
 
 void EnterBeatRun(ArrivalEnum) {

@@ -118,7 +118,7 @@ void GoToTopic(int topic) { Narration.TopicChange = {topic, ArrivalEnum::byScrip
 void GoToNextTopic() { GoToTopic(Narration.LessonTopic + 1); }
 
 void CompleteLesson() {
-    SetUserBookmarkLesson(CurrentUserId, Narration.Lesson->NextLesson);
+    SetUserBookmarkLesson(CurrentUser.CurrentUserId, Narration.Lesson->NextLesson);
     GoToTopic(ClosingTopic());
 }
 

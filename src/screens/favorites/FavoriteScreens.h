@@ -3,6 +3,8 @@
 
 namespace sonavo {
 
+/// The settings and the captions that the import screen keeps from visit to visit, as the program starts with them.
+void ResetImport();
 void EnterImport();
 void DisplayImport();
 

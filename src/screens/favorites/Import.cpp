@@ -44,12 +44,16 @@ constexpr ExerciseTypeEnum exerciseTypes[] = {ExerciseTypeEnum::pitch, ExerciseT
 
 // The settings and the widgets' captions stay from visit to visit.
 constexpr ImportSettingsRec defaults;
-ImportSettingsRec Settings;
-std::string MidiFileName;
-int FavoriteSlot = 0;
+struct ImportScreenRec {
+    ImportSettingsRec Settings;
+    std::string MidiFileName;
+    int FavoriteSlot = 0;
+    /// Made on the first visit.
+    WidgetRec FileNameField, BrowseButton, FavoriteButton, ExerciseTypeButton, TextStretchField, UpBeatField,
+        MelodyTrackField, GenerateButton, CancelButton;
+};
 
-WidgetRec FileNameField, BrowseButton, FavoriteButton, ExerciseTypeButton, TextStretchField, UpBeatField,
-    MelodyTrackField, GenerateButton, CancelButton;
+ImportScreenRec Screen;
 
 /// Each field says for itself where Tab leads, and from the last it leads to no other.
 bool ServeTab(Key key) {
@@ -59,8 +63,9 @@ bool ServeTab(Key key) {
 }
 
 const FormRec Form{
-    .Widgets = {&FileNameField, &BrowseButton, &FavoriteButton, &ExerciseTypeButton, &TextStretchField, &UpBeatField,
-                &MelodyTrackField, &GenerateButton, &CancelButton},
+    .Widgets = {&Screen.FileNameField, &Screen.BrowseButton, &Screen.FavoriteButton, &Screen.ExerciseTypeButton,
+                &Screen.TextStretchField, &Screen.UpBeatField, &Screen.MelodyTrackField, &Screen.GenerateButton,
+                &Screen.CancelButton},
     .StrayKey = {"Click a field to change it", "Click \"Import\" or hit <Return> to start Import",
                  "or \"Cancel\" to return to the Select-Lesson Dialog"},
     .StrayReturn = {"Click a field to change it", "Click \"Import\" to start Import",
@@ -87,80 +92,81 @@ void AlertThenEdit(MessageLinesRec lines, WidgetRec& field) {
 
 /// Return leads to the Import button, and Tab to the next field. A number field shows 0 there until typing starts.
 void MoveOn(EditEndEnum end, WidgetRec& nextField, std::string guidance) {
-    if (end == EditEndEnum::enter) KeyboardFocus.FocusedWidget = &GenerateButton;
+    if (end == EditEndEnum::enter) KeyboardFocus.FocusedWidget = &Screen.GenerateButton;
     if (end != EditEndEnum::tab) return;
     EditAfresh(nextField, std::move(guidance));
-    if (&nextField != &TextStretchField) nextField.Caption = "0";
+    if (&nextField != &Screen.TextStretchField) nextField.Caption = "0";
 }
 
 int ReadInteger(const std::string& text) { return Trunc(ShortStrToReal(text) * (text.starts_with('-') ? -1 : 1)); }
 
 void FinishFileName(const std::string& text, EditEndEnum end) {
-    MidiFileName = text;
-    if (text.empty()) return AlertThenEdit({"MidiFileName must have at least 5 characters"}, FileNameField);
+    Screen.MidiFileName = text;
+    if (text.empty()) return AlertThenEdit({"MidiFileName must have at least 5 characters"}, Screen.FileNameField);
     SetAlertLines("", "MidiFileName set to: " + text);
     if (text.size() < shortestFileName && end != EditEndEnum::elsewhere) {
-        return EditAfresh(FileNameField, "MidiFile name must have at least 5 characters");
+        return EditAfresh(Screen.FileNameField, "MidiFile name must have at least 5 characters");
     }
-    MoveOn(end, TextStretchField, "Type the textStretchFactor and press <Return> or hit <Escape>");
+    MoveOn(end, Screen.TextStretchField, "Type the textStretchFactor and press <Return> or hit <Escape>");
 }
 
 void FinishTextStretch(const std::string& text, EditEndEnum end) {
     const double value = text.empty() ? defaults.TextStretch : ShortStrToReal(text);
     const bool inRange = value >= leastTextStretch && value <= mostTextStretch;
-    Settings.TextStretch = inRange ? value : defaults.TextStretch;
-    TextStretchField.Caption = RealToShortStr(Settings.TextStretch);
+    Screen.Settings.TextStretch = inRange ? value : defaults.TextStretch;
+    Screen.TextStretchField.Caption = RealToShortStr(Screen.Settings.TextStretch);
     if (!inRange) {
         return AlertThenEdit({"TextStretchFactor must be between 0.3 and 5.0", "TextStretchFactor set to default"},
-                             TextStretchField);
+                             Screen.TextStretchField);
     }
-    SetAlertLines("", "TextStretchFactor changed to " + TextStretchField.Caption);
+    SetAlertLines("", "TextStretchFactor changed to " + Screen.TextStretchField.Caption);
     if (value == mostTextStretch && end != EditEndEnum::elsewhere) {
-        return EditAfresh(TextStretchField, "The TextStretchFactor must be between 0.3 and 5.0");
+        return EditAfresh(Screen.TextStretchField, "The TextStretchFactor must be between 0.3 and 5.0");
     }
-    MoveOn(end, UpBeatField, "Type the UpBeat (if known) and press <Return> or hit <Escape>");
+    MoveOn(end, Screen.UpBeatField, "Type the UpBeat (if known) and press <Return> or hit <Escape>");
 }
 
 void FinishUpBeat(const std::string& text, EditEndEnum end) {
     const int value = ReadInteger(text);
-    Settings.UpBeat = value <= longestUpBeat ? value : defaults.UpBeat;
-    UpBeatField.Caption = std::to_string(Settings.UpBeat);
+    Screen.Settings.UpBeat = value <= longestUpBeat ? value : defaults.UpBeat;
+    Screen.UpBeatField.Caption = std::to_string(Screen.Settings.UpBeat);
     if (value > longestUpBeat) {
         return AlertThenEdit({"UpBeat must be between 0 and 15.", "Sonavo will try", "to find the Anacrusis."},
-                             UpBeatField);
+                             Screen.UpBeatField);
     }
-    SetAlertLines("", "Anacrusis changed to " + UpBeatField.Caption);
-    MoveOn(end, MelodyTrackField, "Type the Melody Track (if known) and press <Return> or hit <Escape>");
+    SetAlertLines("", "Anacrusis changed to " + Screen.UpBeatField.Caption);
+    MoveOn(end, Screen.MelodyTrackField, "Type the Melody Track (if known) and press <Return> or hit <Escape>");
 }
 
 void FinishMelodyTrack(const std::string& text, EditEndEnum end) {
     const int value = text.empty() ? automaticMelodyTrack : ReadInteger(text);
-    Settings.MelodyTrack = value <= highestTrackTaken ? value : automaticMelodyTrack;
-    MelodyTrackField.Caption = std::to_string(Settings.MelodyTrack);
+    Screen.Settings.MelodyTrack = value <= highestTrackTaken ? value : automaticMelodyTrack;
+    Screen.MelodyTrackField.Caption = std::to_string(Screen.Settings.MelodyTrack);
     if (value > highestTrackTaken) {
         return AlertThenEdit({"MelodyTrack must be between 1 and 254", "Sonavo will try", "to find the melody track."},
-                             MelodyTrackField);
+                             Screen.MelodyTrackField);
     }
-    SetAlertLines("", "MelodyTrack changed to " + MelodyTrackField.Caption);
+    SetAlertLines("", "MelodyTrack changed to " + Screen.MelodyTrackField.Caption);
     if (end == EditEndEnum::elsewhere) return;
     if (value < automaticMelodyTrack || value > highestTrackConfirmed) {
-        return EditAfresh(MelodyTrackField, "The MelodyTrackInputfield must be between 0 and 127");
+        return EditAfresh(Screen.MelodyTrackField, "The MelodyTrackInputfield must be between 0 and 127");
     }
-    KeyboardFocus.FocusedWidget = &GenerateButton;
+    KeyboardFocus.FocusedWidget = &Screen.GenerateButton;
 }
 
 void Browse() {
-    FileNameField.Caption = MidiFileName = GetExportFilePath();
+    Screen.FileNameField.Caption = Screen.MidiFileName = GetExportFilePath();
     SetAlertLines({});
 }
 
 void ReturnToLessons() { CurrentScreen = screenLessonSelection; }
 
 void Import() {
-    if (MidiFileName.size() < shortestFileName) {
-        return AlertThenEdit({"MidiFileName must have at least 5 Characters"}, FileNameField);
+    if (Screen.MidiFileName.size() < shortestFileName) {
+        return AlertThenEdit({"MidiFileName must have at least 5 Characters"}, Screen.FileNameField);
     }
-    const auto problem = ImportFavorite(MidiFileName, firstFavoriteLesson + FavoriteSlot, Settings);
+    const auto problem =
+        ImportFavorite(Screen.MidiFileName, firstFavoriteLesson + Screen.FavoriteSlot, Screen.Settings);
     if (problem) return ShowAlert(ImportAlert(*problem));
     ReturnToLessons();
 }
@@ -173,44 +179,47 @@ std::string Prompt(std::string_view request) { return std::string(request) + " a
 
 void CreateImportWidgets() {
     // A click clears the path, as its hint says, so that another can be typed; Escape brings it back.
-    FileNameField = TextField("", {30, 450, 470, 486},
-                              {.Accepts = AcceptsPath,
-                               .Guidance = Prompt("Type full path name to the midifile"),
-                               .Finish = FinishFileName,
-                               .StartsEmpty = true},
-                              ClickTo("clear and activate Name Input Field", "activate Name Input Field"));
-    BrowseButton = Button("Browse", {470, 530, 470, 488}, Browse, ClickTo("select Midifile", "select MidiFile"));
-    FavoriteButton = PopupButton("Favorite1", {30, 150, 430, 448},
-                                 {{"Favorite1", "Favorite2", "Favorite3", "Favorite4", "Favorite5", "Favorite6"},
-                                  "Choose Favorite-Button",
-                                  [](int item) { FavoriteSlot = item; }},
-                                 ClickTo("choose the Favorite Lesson", "choose Favorite Lesson"));
-    ExerciseTypeButton = PopupButton("Song", {30, 150, 390, 408},
-                                     {{"Pitch", "Rythm", "Song", "Loudness"},
-                                      "Choose Exercise Type",
-                                      [](int item) { Settings.Type = exerciseTypes[item]; }},
-                                     ClickTo("choose the ExerciseType", "choose ExerciseType"));
-    TextStretchField = TextField(RealToShortStr(defaults.TextStretch), {470, 530, 390, 406},
-                                 {AcceptsReal, Prompt("Type the TextStretchFactor (if desired)"), FinishTextStretch},
-                                 ClickTo("clear and set TextStretch", "set TextStretch"));
-    UpBeatField = TextField(std::to_string(defaults.UpBeat), {30, 90, 350, 366},
-                            {AcceptsInteger, Prompt("Type the upbeat (if known)"), FinishUpBeat},
-                            ClickTo("clear and set Anacrusis", "set Anacrusis"));
-    MelodyTrackField =
+    Screen.FileNameField = TextField("", {30, 450, 470, 486},
+                                     {.Accepts = AcceptsPath,
+                                      .Guidance = Prompt("Type full path name to the midifile"),
+                                      .Finish = FinishFileName,
+                                      .StartsEmpty = true},
+                                     ClickTo("clear and activate Name Input Field", "activate Name Input Field"));
+    Screen.BrowseButton = Button("Browse", {470, 530, 470, 488}, Browse, ClickTo("select Midifile", "select MidiFile"));
+    Screen.FavoriteButton = PopupButton("Favorite1", {30, 150, 430, 448},
+                                        {{"Favorite1", "Favorite2", "Favorite3", "Favorite4", "Favorite5", "Favorite6"},
+                                         "Choose Favorite-Button",
+                                         [](int item) { Screen.FavoriteSlot = item; }},
+                                        ClickTo("choose the Favorite Lesson", "choose Favorite Lesson"));
+    Screen.ExerciseTypeButton = PopupButton("Song", {30, 150, 390, 408},
+                                            {{"Pitch", "Rythm", "Song", "Loudness"},
+                                             "Choose Exercise Type",
+                                             [](int item) { Screen.Settings.Type = exerciseTypes[item]; }},
+                                            ClickTo("choose the ExerciseType", "choose ExerciseType"));
+    Screen.TextStretchField =
+        TextField(RealToShortStr(defaults.TextStretch), {470, 530, 390, 406},
+                  {AcceptsReal, Prompt("Type the TextStretchFactor (if desired)"), FinishTextStretch},
+                  ClickTo("clear and set TextStretch", "set TextStretch"));
+    Screen.UpBeatField = TextField(std::to_string(defaults.UpBeat), {30, 90, 350, 366},
+                                   {AcceptsInteger, Prompt("Type the upbeat (if known)"), FinishUpBeat},
+                                   ClickTo("clear and set Anacrusis", "set Anacrusis"));
+    Screen.MelodyTrackField =
         TextField(std::to_string(defaults.MelodyTrack), {470, 530, 350, 366},
                   {AcceptsInteger, Prompt("Type the trackNo which contains the melody"), FinishMelodyTrack},
                   ClickTo("clear and set Melody track", "Melodytrack"));
-    GenerateButton = DefaultButton("Import", {30, 90, 310, 328}, Import,
-                                   ClickTo("import the selected Midi-File", "import MidiFile"));
-    CancelButton = Button("Cancel", {30, 90, 270, 288}, ReturnToLessons,
-                          ClickTo("Return to Select-Lesson Dialog", "return to Select-Lesson Dialog"));
+    Screen.GenerateButton = DefaultButton("Import", {30, 90, 310, 328}, Import,
+                                          ClickTo("import the selected Midi-File", "import MidiFile"));
+    Screen.CancelButton = Button("Cancel", {30, 90, 270, 288}, ReturnToLessons,
+                                 ClickTo("Return to Select-Lesson Dialog", "return to Select-Lesson Dialog"));
 }
 
 }  // namespace
 
+void ResetImport() { Screen = {}; }
+
 void EnterImport() {
-    if (!GenerateButton.Action) CreateImportWidgets();
-    KeyboardFocus.FocusedWidget = &GenerateButton;
+    if (!Screen.GenerateButton.Action) CreateImportWidgets();
+    KeyboardFocus.FocusedWidget = &Screen.GenerateButton;
 }
 
 void DisplayImport() {

@@ -19,12 +19,12 @@ void DrawLessonPage(const TextLines& lines, int panelBottom) {
     const LabelRec heading[] = {
         {"User:", 130, 620},
         {"Tessitura:", 330, 620},
-        {TessituraName(CurrentTessitura), 430, 620},
+        {TessituraName(CurrentUser.CurrentTessitura), 430, 620},
         {"Lesson:", 130, 590},
         {LessonIds[CurrentLesson], 196, 590},
     };
     DrawLabels(heading);
-    DrawTextWithin(CurrentUserName, 190, 620, 135);
+    DrawTextWithin(CurrentUser.CurrentUserName, 190, 620, 135);
     for (int line = 0; line < std::ssize(lines); ++line) DrawText(lines[line], 130, 540 - 20 * line);
 }
 

@@ -59,12 +59,12 @@ int LessonInSlot(int slot) { return Page * slotCount + slot + 1; }
 
 int SlotsInUse() { return std::min(slotCount, lastLesson - Page * slotCount); }
 
-int Bookmark() { return std::clamp(GetUserBookmarkLesson(CurrentUserId), 1, lastLesson); }
+int Bookmark() { return std::clamp(GetUserBookmarkLesson(CurrentUser.CurrentUserId), 1, lastLesson); }
 
 void ChooseLesson(int slot) {
     CurrentLesson = LessonInSlot(slot);
     SkipIntroduction = IntroToggles[slot].Ticked();
-    SetUserBookmarkLesson(CurrentUserId, CurrentLesson);
+    SetUserBookmarkLesson(CurrentUser.CurrentUserId, CurrentLesson);
     StartCurrentLesson();
     if (CurrentLesson == loadFavoriteLesson) CurrentScreen = screenMidiImport;
     if (IsEmptyFavorite(CurrentLesson)) CurrentScreen = screenFavoriteInfo;
@@ -75,7 +75,7 @@ const char* IntroCaption(bool skip) { return skip ? "skip" : "Intro"; }
 void StoreIntroToggle(int slot) {
     WidgetRec& toggle = IntroToggles[slot];
     toggle.Caption = IntroCaption(toggle.Ticked());
-    SetUserSkipIntroduction(LessonInSlot(slot), CurrentUserId, toggle.Ticked());
+    SetUserSkipIntroduction(LessonInSlot(slot), CurrentUser.CurrentUserId, toggle.Ticked());
 }
 
 /// The arrow keys go round the lessons and one of the page buttons.
@@ -110,7 +110,7 @@ FormRec Form{
 void FillSlot(int slot) {
     const int lesson = LessonInSlot(slot);
     const int y = slotY[slot];
-    const bool skip = GetUserSkipIntroduction(lesson, CurrentUserId);
+    const bool skip = GetUserSkipIntroduction(lesson, CurrentUser.CurrentUserId);
     LessonButtons[slot] = DefaultButton(
         LessonTitles[lesson], {30, 290, y, y + 18}, [slot] { ChooseLesson(slot); }, ClickTo("select lesson"));
     IntroToggles[slot] = CheckBox(
@@ -131,7 +131,7 @@ void ShowPage(int page) {
 }
 
 void DrawScoresOfLesson(int lesson, int y) {
-    const auto personal = GetUserLessonScore(lesson, CurrentUserId);
+    const auto personal = GetUserLessonScore(lesson, CurrentUser.CurrentUserId);
     const auto best = GetLessonBestScore(lesson);
     SetColor(GradeColor(personal.Grade));
     DrawText(std::to_string(personal.Score), 420, y);
@@ -161,8 +161,8 @@ void DisplayLessonSelection() {
     BeginFrame();
     DrawTutorFrame(TutorFrame());
     DrawLabels(labels);
-    DrawTextWithin(CurrentUserName, 90, 650, 200);
-    DrawText(TessituraName(CurrentTessitura), 400, 650);
+    DrawTextWithin(CurrentUser.CurrentUserName, 90, 650, 200);
+    DrawText(TessituraName(CurrentUser.CurrentTessitura), 400, 650);
     DrawRule(15, 1100, 697);
     DrawRule(25, 985, 643);
     DrawTitledBox("Select Lesson: ", {25, 979, 409, 610});

@@ -16,7 +16,7 @@ constexpr Color GradeColor(int grade) {
 
 /// For the name of whoever holds a lesson's high score.
 inline Color HolderColor(const GradedScoreRec& best) {
-    return best.UserId == CurrentUserId ? black : GradeColor(best.Grade);
+    return best.UserId == CurrentUser.CurrentUserId ? black : GradeColor(best.Grade);
 }
 
 }  // namespace sonavo

@@ -59,27 +59,28 @@ bool CountsWithAnyOptions() {
 }
 
 ScoreOutcomeEnum OfferScore(int score, int previousBest) {
-    if (StoreUserLessonScore(CurrentLesson, CurrentUserId, CurrentTessitura, score)) return outcomeHighScore;
+    if (StoreUserLessonScore(CurrentLesson, CurrentUser.CurrentUserId, CurrentUser.CurrentTessitura, score))
+        return outcomeHighScore;
     return score > previousBest ? outcomePersonalRecord : outcomeRecorded;
 }
 
 }  // namespace
 
 RunResultRec RecordRun() {
-    AddRunToStatistics(UserTable[CurrentUserIndex]);
+    AddRunToStatistics(UserTable[CurrentUser.CurrentUserIndex]);
     SaveUsersFile();
 
     const bool heard = LearnerWasHeard();
     RunResultRec result;
     result.Score = heard ? ExerciseScore() : 0;
     result.Grade = GradeLessonScore(result.Score, CurrentLesson);
-    result.PreviousBest = GetUserBestScore(CurrentLesson, CurrentUserId);
+    result.PreviousBest = GetUserBestScore(CurrentLesson, CurrentUser.CurrentUserId);
     if (CountsWithAnyOptions() || RanWithStandardOptions()) {
         const int pitchHits = heard ? Totals.PitchHitCount : 0;
         result.Offered = IsFavoriteLesson(CurrentLesson) ? pitchHits : result.Score;
         result.Outcome = OfferScore(result.Offered, result.PreviousBest);
     }
-    if (result.Grade >= passingGrade) SetUserBookmarkLesson(CurrentUserId, CurrentLesson + 1);
+    if (result.Grade >= passingGrade) SetUserBookmarkLesson(CurrentUser.CurrentUserId, CurrentLesson + 1);
     return result;
 }
 

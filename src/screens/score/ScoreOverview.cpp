@@ -118,13 +118,13 @@ void DrawHeading() {
     SetColor(black);
     DrawTextWithin("Exercise Title: " + LessonTitles[CurrentLesson], 30, 650, 432);
     DrawText("Exercise Type: " + exerciseTypeNames[static_cast<int>(Song.ExerciseType)], 470, 650);
-    DrawText(CurrentUserName, 90, 630);
-    DrawText(TessituraName(CurrentTessitura), 605, 630);
+    DrawText(CurrentUser.CurrentUserName, 90, 630);
+    DrawText(TessituraName(CurrentUser.CurrentTessitura), 605, 630);
     DrawRule(25, 930, 623);
 }
 
 void DrawBestScores() {
-    const auto personal = GetUserLessonScore(CurrentLesson, CurrentUserId);
+    const auto personal = GetUserLessonScore(CurrentLesson, CurrentUser.CurrentUserId);
     const auto best = GetLessonBestScore(CurrentLesson);
     DrawTitledBox("Score Overview: ", {25, 912, 532, 580});
     SetColor(black);

@@ -1,10 +1,14 @@
 #include "support/program/ProgramTest.h"
 
 #include "app/Start.h"
+#include "base/Random.h"
 
 namespace sonavo {
 
 ProgramTest::ProgramTest() {
+    scripted::SwitchOnNewMachine();
+    // As in a process of its own, whatever chance the tests before used up.
+    ResetRandom();
     LinkResources(bundle_ / "Resources");
     std::filesystem::current_path(bundle_.Location());
 }

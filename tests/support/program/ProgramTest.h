@@ -10,7 +10,8 @@
 
 namespace sonavo {
 
-/// The program's state is global, so a process holds one such test. ctest sees to that; by hand, use --gtest_filter.
+/// Each test starts the program on a fresh scripted machine, and the start puts the program's records back, so such
+/// tests also run one after another in one process, in any order.
 class ProgramTest : public testing::Test {
 protected:
     ProgramTest();
