@@ -128,6 +128,19 @@ protected:
         ClickToReach(720, 598, "the lesson");
     }
 
+    /// From lesson 2's options: C4 up to C5, each note after its reference, until the score page shows.
+    void SingTheScaleToTheScorePage() {
+        ClickToReach(780, 596, "the warm-up");
+        for (const int pitch : {27, 29, 31, 32, 34, 36, 38, 39}) {
+            WaitForNextIcon("listening");
+            WaitForNextIcon("singing");
+            desktop.SoundIntoMicrophone(SungNote(pitch));
+        }
+        WaitForNextIcon("relaxing");
+        WaitForNextIcon("the score page");
+        std::this_thread::sleep_for(500ms);
+    }
+
     void ShowOptions() { ClickAndPause(515, 453); }
 
     // The options' rows are given by their distance from the window's bottom.
@@ -228,15 +241,7 @@ TEST_F(ExerciseTest, AScoreSungWithAnOptionChangedIsNeitherStoredNorCelebrated) 
     ShowOptions();
     StartLesson(2);
     Tick(328);
-    ClickToReach(780, 596, "the warm-up");
-    for (const int pitch : {27, 29, 31, 32, 34, 36, 38, 39}) {
-        WaitForNextIcon("listening");
-        WaitForNextIcon("singing");
-        desktop.SoundIntoMicrophone(SungNote(pitch));
-    }
-    WaitForNextIcon("relaxing");
-    WaitForNextIcon("the score page");
-    std::this_thread::sleep_for(500ms);
+    SingTheScaleToTheScorePage();
     EXPECT_EQ(BestScore(2), 0);
     // The line under the comparison, where "Congratulations!" would stand.
     const std::vector<uint32_t> line = desktop.Pixels(28, 420, 200, 18);
@@ -244,15 +249,7 @@ TEST_F(ExerciseTest, AScoreSungWithAnOptionChangedIsNeitherStoredNorCelebrated) 
     // The same line holds words once the run counts.
     ClickToReach(845, 552, "the overview again");
     ClickToReach(720, 598, "the options, standard again");
-    ClickToReach(780, 596, "the warm-up");
-    for (const int pitch : {27, 29, 31, 32, 34, 36, 38, 39}) {
-        WaitForNextIcon("listening");
-        WaitForNextIcon("singing");
-        desktop.SoundIntoMicrophone(SungNote(pitch));
-    }
-    WaitForNextIcon("relaxing");
-    WaitForNextIcon("the score page");
-    std::this_thread::sleep_for(500ms);
+    SingTheScaleToTheScorePage();
     EXPECT_EQ(BestScore(2), 80);
     const std::vector<uint32_t> praised = desktop.Pixels(28, 420, 200, 18);
     EXPECT_FALSE(std::ranges::all_of(praised, [&](uint32_t pixel) { return pixel == praised.front(); }));
