@@ -12,8 +12,13 @@ namespace {
 constexpr Rect progressBar{362, 762, 270, 290};
 constexpr Color progressColor{0.95, 0.6, 0.25};
 
-std::vector<std::function<void()>> Steps;
-std::size_t StepsDone = 0;
+/// Made afresh at each start.
+struct StartupRec {
+    std::vector<std::function<void()>> Steps;
+    std::size_t StepsDone = 0;
+};
+
+StartupRec Startup;
 
 void DrawCentered(FontEnum font, std::string_view text, int y) {
     DrawBitmapText(font, text, {(windowWidth - BitmapTextWidth(font, text)) / 2, y}, textDepth);
@@ -31,18 +36,15 @@ void DrawProgress(double fraction) {
 
 }  // namespace
 
-void EnterStartup() {
-    Steps = StartupSteps();
-    StepsDone = 0;
-}
+void EnterStartup() { Startup = {StartupSteps()}; }
 
 void DisplayStartup() {
-    if (StepsDone == Steps.size()) return OpenFirstScreen();
-    Steps[StepsDone++]();
+    if (Startup.StepsDone == Startup.Steps.size()) return OpenFirstScreen();
+    Startup.Steps[Startup.StepsDone++]();
     BeginFrame();
     DrawPicture(NarratorStillTexture, Rect::At((windowWidth - figureWidth) / 2.0, 390, figureWidth, figureHeight),
                 outlineDepth);
-    DrawProgress(static_cast<double>(StepsDone) / static_cast<double>(Steps.size()));
+    DrawProgress(static_cast<double>(Startup.StepsDone) / static_cast<double>(Startup.Steps.size()));
     EndFrame();
     // The next step follows at once.
     RestartTickGrid();
