@@ -60,34 +60,37 @@ void DrawMeasuresAroundBalloon() {
 }
 
 // clang-format off
+// The step at which the measures appear, while Purrin says "into measures".
+constexpr int measuresShownStep = 8750;
+
 constexpr DirectionRec directions[] = {
-    {7311, 7314, [] { DrawWaitingBar(Narration.ScriptStep - 7311, 3); }},
+    {dingDongStep, 7314, [] { DrawWaitingBar(Narration.ScriptStep - dingDongStep, 3); }},
     {7314, 7314, [] { JumpToStep(7349); }},
-    {7389, 7389, [] { if (QuizIsSolved()) RevealQuizSolution(); }},
-    {7428, 7428, [] { if (!QuizIsSolved()) GoToTopic(topicQuiz); }},
-    {7311, 7562, DrawAnsweredQuiz},
+    {tryAgainOrGoodStep, tryAgainOrGoodStep, [] { if (QuizIsSolved()) RevealQuizSolution(); }},
+    {itIsNotEasyToDetermineStep - 1, itIsNotEasyToDetermineStep - 1, [] { if (!QuizIsSolved()) GoToTopic(topicQuiz); }},
+    {dingDongStep, itIsEvenDifficultStep - 1, DrawAnsweredQuiz},
 
-    {7563, 7563, ShowNotesWithoutBars},
-    {7831, 7831, [] { AccentFirstBeats(1); }},
-    {8018, 8018, [] { AccentFirstBeats(2); }},
-    {8134, 8134, [] { AccentFirstBeats(4); }},
-    {8641, 8641, ReplaceAccentsByBars},
-    {9351, 9351, [] { LoadPiece(MoreNotesPiece()); }},
-    {9401, 9401, [] { LoadPiece(FewerNotesPiece()); }},
-    {9842, 9842, GoToNextTopic},
+    {itIsEvenDifficultStep, itIsEvenDifficultStep, ShowNotesWithoutBars},
+    {theFirstBeatIsStep, theFirstBeatIsStep, [] { AccentFirstBeats(1); }},
+    {weHaveToRestartStep, weHaveToRestartStep, [] { AccentFirstBeats(2); }},
+    {sinceTheTimeStep, sinceTheTimeStep, [] { AccentFirstBeats(4); }},
+    {theFlowOfTheNotesStep, theFlowOfTheNotesStep, ReplaceAccentsByBars},
+    {thereCouldBeMoreStep, thereCouldBeMoreStep, [] { LoadPiece(MoreNotesPiece()); }},
+    {orFewerNotesStep, orFewerNotesStep, [] { LoadPiece(FewerNotesPiece()); }},
+    {barsAndMeasuresEndStep, barsAndMeasuresEndStep, GoToNextTopic},
 
-    {8750, 8812, DrawMeasureBands},
-    {7311, 9842, DrawTempoScene},
-    {7831, 7907, [] { DrawNoteRing(90, 428); }},
-    {7908, 8017, [] { DrawDigitRing(84, 502); }},
-    {8018, 8133, [] { DrawNoteRing(90, 428); DrawNoteRing(378, 428); }},
-    {8134, 8312, [] { DrawSpanArrows(std::span(accentXs).first(2), 490); }},
-    {8313, 8640, [] { DrawSpanArrows(accentXs, 490); }},
-    {8641, 8729, [] { DrawNoteRing(352, 413); }},
-    {8661, 8729, DrawBarLineRings},
-    {8750, 8812, DrawMeasures},
-    {8813, 8931, [] { DrawMeasuresAroundBalloon(); DrawDigitRing(84, 502); }},
-    {8932, 9014, [] { DrawMeasures(); DrawDigitRing(408, 249); }},
+    {measuresShownStep, hereTheUpperStep - 1, DrawMeasureBands},
+    {dingDongStep, barsAndMeasuresEndStep, DrawTempoScene},
+    {theFirstBeatIsStep, thenTheTopNumberStep - 1, [] { DrawNoteRing(90, 428); }},
+    {thenTheTopNumberStep, weHaveToRestartStep - 1, [] { DrawDigitRing(84, 502); }},
+    {weHaveToRestartStep, sinceTheTimeStep - 1, [] { DrawNoteRing(90, 428); DrawNoteRing(378, 428); }},
+    {sinceTheTimeStep, thisBroaderViewStep - 1, [] { DrawSpanArrows(std::span(accentXs).first(2), 490); }},
+    {thisBroaderViewStep, theFlowOfTheNotesStep - 1, [] { DrawSpanArrows(accentXs, 490); }},
+    {theFlowOfTheNotesStep, intoMeasuresStep - 1, [] { DrawNoteRing(352, 413); }},
+    {8661, intoMeasuresStep - 1, DrawBarLineRings},
+    {measuresShownStep, hereTheUpperStep - 1, DrawMeasures},
+    {hereTheUpperStep, beforeWeRestartStep - 1, [] { DrawMeasuresAroundBalloon(); DrawDigitRing(84, 502); }},
+    {beforeWeRestartStep, inThisWayAfterStep - 1, [] { DrawMeasures(); DrawDigitRing(408, 249); }},
 };
 // clang-format on
 

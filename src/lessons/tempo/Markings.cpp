@@ -96,19 +96,19 @@ void ClimbTheTable() {
 
 // clang-format off
 constexpr DirectionRec markings[] = {
-    {4058, 4061, [] { DrawWaitingBar(Narration.ScriptStep - 4058, 3); }},
+    {tempoMarkingsTopicStep, 4061, [] { DrawWaitingBar(Narration.ScriptStep - tempoMarkingsTopicStep, 3); }},
     {4060, 4060, [] { LoadPictures(MetronomePicture); }},
-    {4061, 4061, [] { JumpToStep(4120); }},
-    {4058, 4369, DrawTempoScene},
-    {4854, 4970, [] { DrawTempoMarkingsTable(0); }},
-    {4971, climbFirstStep - 1, [] { DrawTempoMarkingsTable(1); }},
+    {4061, 4061, [] { JumpToStep(nowTheNotationStep); }},
+    {tempoMarkingsTopicStep, soInTheMiddleStep - 1, DrawTempoScene},
+    {theTempoMarkingsStep, larghissimoTheSlowestStep - 1, [] { DrawTempoMarkingsTable(0); }},
+    {larghissimoTheSlowestStep, climbFirstStep - 1, [] { DrawTempoMarkingsTable(1); }},
     {climbFirstStep, climbLastStep - 1, ClimbTheTable},
-    {climbLastStep, 5569, [] { DrawTempoMarkingsTable(allRows); }},
-    {5570, 5861, [] { DrawSetPicture(MetronomePicture, 0, Point{200, 120}, 12); }},
-    {5862, 6477, [] { DrawTempoMarkingsTable(allRows); }},
-    {6478, 6638, [] { DrawTempoMarkingsTable(allRows, true); }},
-    {6639, 6782, [] { DrawTempoMarkingsTable(allRows); }},
-    {6782, 6782, GoToNextTopic},
+    {climbLastStep, todayMetronomesStep - 1, [] { DrawTempoMarkingsTable(allRows); }},
+    {todayMetronomesStep, inTheUpcomingStep - 1, [] { DrawSetPicture(MetronomePicture, 0, Point{200, 120}, 12); }},
+    {inTheUpcomingStep, soListenCarefullyStep - 1, [] { DrawTempoMarkingsTable(allRows); }},
+    {soListenCarefullyStep, asAVisualCueStep - 1, [] { DrawTempoMarkingsTable(allRows, true); }},
+    {asAVisualCueStep, tempoMarkingsEndStep, [] { DrawTempoMarkingsTable(allRows); }},
+    {tempoMarkingsEndStep, tempoMarkingsEndStep, GoToNextTopic},
 };
 // clang-format on
 

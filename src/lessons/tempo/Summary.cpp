@@ -13,15 +13,19 @@
 namespace sonavo {
 namespace {
 
-constexpr int lastStep = 12175;
+constexpr int lastStep = tempoLastStep;
 
 constexpr std::array firstBeats{0, 3, 6, 9, 12};
 constexpr std::array measureXs{142, 360, 575, 790, 1006};
 constexpr std::array measureLabelXs{235, 455, 665, 875};
 
 constexpr PanelLineRec summaryLines[] = {
-    {11657, "Summary"},     {11657, "- Beats per minute"}, {11703, "- Tempo markings"},
-    {11746, "- Bar lines"}, {11779, "- measures"},         {11815, "- implied metric accents"},
+    {beatsPerMinuteStep, "Summary"},
+    {beatsPerMinuteStep, "- Beats per minute"},
+    {tempoMarkingsStep, "- Tempo markings"},
+    {barLinesStep, "- Bar lines"},
+    {measuresStep, "- measures"},
+    {andImpliedMetricStep, "- implied metric accents"},
 };
 
 CueTable CuesForVerdict() {
@@ -34,7 +38,7 @@ void FollowVerdict() {
     if (right) ConfirmBars();
     if (Narration.ScriptStep != CuesForVerdict().front().LastStep) return;
     if (right) {
-        JumpToStep(10259);
+        JumpToStep(firstBeatOfAMeasureStep);
     } else {
         GoToTopic(topicSetTheBars);
     }
@@ -56,30 +60,30 @@ void ShowSolvedPiece() {
 
 // clang-format off
 constexpr DirectionRec directions[] = {
-    {10036, 10073, [] { DrawWaitingBar(Narration.ScriptStep - 10036, 37); }},
+    {summaryTopicStep, 10073, [] { DrawWaitingBar(Narration.ScriptStep - summaryTopicStep, 37); }},
     {10073, 10073, [] { JumpToStep(10079); }},
-    {10119, 10258, FollowVerdict},
-    {10036, 10258, DrawAnsweredBarExercise},
+    {tooManyBarLinesStep, firstBeatOfAMeasureStep - 1, FollowVerdict},
+    {summaryTopicStep, firstBeatOfAMeasureStep - 1, DrawAnsweredBarExercise},
 
-    {10259, 10259, [] { TempoView = {}; }},
+    {firstBeatOfAMeasureStep, firstBeatOfAMeasureStep, [] { TempoView = {}; }},
     {10289, 10289, [] { SetAccents(firstBeats); }},
     {10511, 10511, [] { SetAccents(firstBeats, false); }},
-    {10036, 10620, DrawTempoScene},
-    {10621, 11311, [] { DrawTwoSamples(false, false); }},
-    {11312, 11426, [] { DrawTwoSamples(true, false); }},
-    {11427, 11594, [] { DrawTwoSamples(true, true); }},
+    {summaryTopicStep, inTheseTwoSamplesStep - 1, DrawTempoScene},
+    {inTheseTwoSamplesStep, inTheFirstSampleStep - 1, [] { DrawTwoSamples(false, false); }},
+    {inTheFirstSampleStep, whereasInTheSecondStep - 1, [] { DrawTwoSamples(true, false); }},
+    {whereasInTheSecondStep, afterHavingLearntStep - 1, [] { DrawTwoSamples(true, true); }},
 
-    {11595, 11595, ShowSolvedPiece},
-    {11703, 11703, [] { TempoView.Marking = markingAdagio; }},
-    {11815, 11815, [] { LoadPiece(ThreeFourPiece()); SetAccents(firstBeats); }},
-    {11835, 11883, [] { SetAccents(firstBeats, Narration.ScriptStep / 8 % 2 == 0); }},
-    {11884, 11884, ShowSolvedPiece},
-    {11595, lastStep, DrawTempoScene},
-    {11657, lastStep, [] { DrawSummaryPanel(summaryLines); }},
-    {11657, 11745, DrawTempoRing},
-    {11746, 11778, [] { DrawNoteRing(282, 413); }},
-    {11746, lastStep, [] { DrawMeasureArrows(measureXs, measureLabelXs); }},
-    {11815, 11883, [] { DrawDigitRing(348, 534); }},
+    {afterHavingLearntStep, afterHavingLearntStep, ShowSolvedPiece},
+    {tempoMarkingsStep, tempoMarkingsStep, [] { TempoView.Marking = markingAdagio; }},
+    {andImpliedMetricStep, andImpliedMetricStep, [] { LoadPiece(ThreeFourPiece()); SetAccents(firstBeats); }},
+    {11835, weContinueInTheNextStep - 1, [] { SetAccents(firstBeats, Narration.ScriptStep / 8 % 2 == 0); }},
+    {weContinueInTheNextStep, weContinueInTheNextStep, ShowSolvedPiece},
+    {afterHavingLearntStep, lastStep, DrawTempoScene},
+    {beatsPerMinuteStep, lastStep, [] { DrawSummaryPanel(summaryLines); }},
+    {beatsPerMinuteStep, barLinesStep - 1, DrawTempoRing},
+    {barLinesStep, measuresStep - 1, [] { DrawNoteRing(282, 413); }},
+    {barLinesStep, lastStep, [] { DrawMeasureArrows(measureXs, measureLabelXs); }},
+    {andImpliedMetricStep, weContinueInTheNextStep - 1, [] { DrawDigitRing(348, 534); }},
     {lastStep, lastStep, CompleteLesson},
 };
 // clang-format on

@@ -10,9 +10,9 @@ namespace {
 constexpr TopicRec topics[] = {
     {"Steady Beat", 1, EnterSteadyBeat, DisplaySteadyBeat},
     {"60 Beats per Minute", 1, EnterBeatsPerMinute60},
-    {"Pretty Slow", 3789, EnterPrettySlow, DisplayPrettySlow},
+    {"Pretty Slow", prettySlowTopicStep, EnterPrettySlow, DisplayPrettySlow},
     {"120 Beats per Minute", 1, EnterBeatsPerMinute120},
-    {"Tempo Markings", 4058, EnterTempoMarkings, DisplayTempoMarkings},
+    {"Tempo Markings", tempoMarkingsTopicStep, EnterTempoMarkings, DisplayTempoMarkings},
     {"Demo Largo", 1, EnterMarkingDemo, DisplayMarkingDemo},
     {"Demo Adagio", 1, EnterMarkingDemo, DisplayMarkingDemo},
     {"Demo Andante", 1, EnterMarkingDemo, DisplayMarkingDemo},
@@ -20,11 +20,11 @@ constexpr TopicRec topics[] = {
     {"Demo Allegro", 1, EnterMarkingDemo, DisplayMarkingDemo},
     {"Demo Vivace", 1, EnterMarkingDemo, DisplayMarkingDemo},
     {"Demo Presto", 1, EnterMarkingDemo, DisplayMarkingDemo},
-    {"Ready for Tempo Markings Exercise?", 6862, EnterReadyForQuiz, DisplayReadyForQuiz},
+    {"Ready for Tempo Markings Exercise?", readyForQuizTopicStep, EnterReadyForQuiz, DisplayReadyForQuiz},
     {"What is the tempo?", 0, EnterTempoQuiz, DisplayTempoQuiz},
-    {"Bars and Measures", 7311, EnterBarsAndMeasures, DisplayBarsAndMeasures},
+    {"Bars and Measures", dingDongStep, EnterBarsAndMeasures, DisplayBarsAndMeasures},
     {"Set the bars!", 0, EnterSetTheBars, DisplaySetTheBars},
-    {"Summary", 10036, EnterSummary, DisplaySummary},
+    {"Summary", summaryTopicStep, EnterSummary, DisplaySummary},
 };
 
 const NarratedLessonRec lesson{

@@ -101,10 +101,10 @@ void MarkAnswer(WidgetKindEnum kind) {
 
 // clang-format off
 constexpr DirectionRec readyForQuiz[] = {
-    {6862, 6884, [] { DrawWaitingBar(Narration.ScriptStep - 6862, 22); }},
-    {6884, 6884, [] { JumpToStep(6924); }},
-    {6862, 7212, DrawTempoScene},
-    {7212, 7212, GoToNextTopic},
+    {readyForQuizTopicStep, 6884, [] { DrawWaitingBar(Narration.ScriptStep - readyForQuizTopicStep, 22); }},
+    {6884, 6884, [] { JumpToStep(readyForTheTempoStep); }},
+    {readyForQuizTopicStep, readyForQuizEndStep, DrawTempoScene},
+    {readyForQuizEndStep, readyForQuizEndStep, GoToNextTopic},
 };
 // clang-format on
 
