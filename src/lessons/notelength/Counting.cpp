@@ -1,6 +1,8 @@
 /// The verdicts on the learner's two takes, counting the beats, and the whole note.
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "base/Rounding.h"
@@ -111,7 +113,11 @@ void DrawDoubledHalf(bool withWhole) {
     DrawTextLarge("Whole Note", 474, 600);
 }
 
-int RedFrom(std::initializer_list<int> steps) {
+// The steps at which the rows under the whole note sound: its two halves, then its four quarters.
+constexpr int halfSteps[] = {11371, 11391};
+constexpr int quarterSteps[] = {11464, 11474, 11484, 11494};
+
+int RedFrom(std::span<const int> steps) {
     int red = 0;
     for (const int step : steps) red += Narration.ScriptStep >= step;
     return red;
@@ -122,8 +128,8 @@ void DrawValueRows(int shift = 0) {
     DrawEmptyStaves();
     ValueTreeRec tree{.OriginX = 294.0 - shift, .PxPerMs = pxPerMs, .Rows = {true, true, true, false, false}};
     if (Narration.ScriptStep >= wholeByHalvesStep) tree.Red[rowWhole] = 1;
-    tree.Red[rowHalves] = Narration.ScriptStep >= wholeByQuartersStep ? 2 : RedFrom({11371, 11391});
-    tree.Red[rowQuarters] = Narration.ScriptStep >= valueRowsSlideStep ? 0 : RedFrom({11464, 11474, 11484, 11494});
+    tree.Red[rowHalves] = Narration.ScriptStep >= wholeByQuartersStep ? 2 : RedFrom(halfSteps);
+    tree.Red[rowQuarters] = Narration.ScriptStep >= valueRowsSlideStep ? 0 : RedFrom(quarterSteps);
     if (Narration.ScriptStep >= valueRowsSlideStep) tree.Red = {};
     DrawValueTree(tree);
 }
@@ -135,63 +141,64 @@ void Click(SoundEnum flute) {
 
 void Hush() { StopSource(SoundSources[sourceMelody]); }
 
+/// Each half and each quarter of the value rows clicks at its step.
+void ClickValueRows() {
+    if (std::ranges::count(halfSteps, Narration.ScriptStep) > 0) Click(fluteC5);
+    if (std::ranges::count(quarterSteps, Narration.ScriptStep) > 0) Click(fluteC4);
+}
+
 // clang-format off
 constexpr DirectionRec counting[] = {
-    {6710, 6771, [] { DrawWaitingBar(Narration.ScriptStep - 6710, 62); }},
-    {6710, 6710, RestartTickGrid},
+    {countingTopicStep, 6771, [] { DrawWaitingBar(Narration.ScriptStep - countingTopicStep, 62); }},
+    {countingTopicStep, countingTopicStep, RestartTickGrid},
     {6711, 6711, [] { JumpToStep(6712); }},
     {6712, 6731, [] { LoadFactorPictures(6732); }},
     {6732, 6771, [] { JumpToStep(firstVerdictStep); RestartTickGrid(); }},
-    {firstVerdictStep, firstVerdictStep + verdictSteps - 1, [] { SayVerdict(firstVerdictStep, NoFaultCues, 6992); }},
-    {6892, 6892, [] { if (!TakeHasFault()) JumpToStep(6992); }},
-    {6892, 6991, [] { if (TakeHasFault()) PlayCues(SecondChanceCues); }},
+    {firstVerdictStep, firstVerdictStep + verdictSteps - 1, [] { SayVerdict(firstVerdictStep, NoFaultCues, howDoMusiciansStep); }},
+    {youWillHaveAChanceStep, youWillHaveAChanceStep, [] { if (!TakeHasFault()) JumpToStep(howDoMusiciansStep); }},
+    {youWillHaveAChanceStep, howDoMusiciansStep - 1, [] { if (TakeHasFault()) PlayCues(SecondChanceCues); }},
 
     {beatAloneStep, beatAloneStep, [] { ShowPiece(QuartersPiece, false); }},
-    {8410, 8410, [] { ShowPiece(QuartersInBarsPiece); }},
-    {9732, 9732, [] { ShowPiece(HalvesPiece); }},
-    {10182, 10182, [] { ShowPiece(ClappingPiece); }},
-    {beatAloneStep, 10368, DrawNoteLengthScene},
-    {7299, 7430, [] { DrawNoteRing(378, 428); }},
-    {7522, 8104, [] { DrawBeatNumbers(1, 160); }},
-    {8105, 8409, [] { DrawBeatNumbers(172, 143); }},
-    {7522, 7593, [] { DrawDigitRing(122, 252); }},
-    {7594, 7678, [] { DrawDigitRing(193, 252); }},
-    {8105, 8187, [] { DrawDigitRing(259, 252); }},
-    {8410, 8545, [] { DrawMeasureBands(4); }},
-    {8546, 8703, [] { DrawMeasureBands(1); }},
-    {8704, 8804, [] { DrawDigitRing(124, 252); }},
-    {8805, 8925, [] { DrawDigitRing(84, 502); }},
-    {8926, 9027, [] { DrawDigitRing(339, 252); }},
-    {9028, 9134, [] { DrawDigitRing(432, 252); }},
-    {9783, 9868, [] { DrawDigitRing(194, 252); }},
-    {10368, 10368, GoToNextTopic},
+    {thereforeAsWeKnowStep, thereforeAsWeKnowStep, [] { ShowPiece(QuartersInBarsPiece); }},
+    {nowToCountHalfStep, nowToCountHalfStep, [] { ShowPiece(HalvesPiece); }},
+    {thisTimeReadStep, thisTimeReadStep, [] { ShowPiece(ClappingPiece); }},
+    {beatAloneStep, afterAndImpressThemLastStep, DrawNoteLengthScene},
+    {toControlTheNotesStep, anEasyWayIsToGiveStep - 1, [] { DrawNoteRing(378, 428); }},
+    {theFirstBeatWouldStep, forExampleTheNumberStep - 1, [] { DrawBeatNumbers(1, 160); }},
+    {forExampleTheNumberStep, thereforeAsWeKnowStep - 1, [] { DrawBeatNumbers(172, 143); }},
+    {theFirstBeatWouldStep, theSecondBeatStep - 1, [] { DrawDigitRing(122, 252); }},
+    {theSecondBeatStep, inThisWayYouCouldStep - 1, [] { DrawDigitRing(193, 252); }},
+    {forExampleTheNumberStep, needsTooMuchStep - 1, [] { DrawDigitRing(259, 252); }},
+    {thereforeAsWeKnowStep, aMeasureItselfStep - 1, [] { DrawMeasureBands(4); }},
+    {aMeasureItselfStep, inTheMeasureStep - 1, [] { DrawMeasureBands(1); }},
+    {inTheMeasureStep, theUpperNumberStep - 1, [] { DrawDigitRing(124, 252); }},
+    {theUpperNumberStep, whenThatNumberStep - 1, [] { DrawDigitRing(84, 502); }},
+    {whenThatNumberStep, andTheNumberingStep - 1, [] { DrawDigitRing(339, 252); }},
+    {andTheNumberingStep, countingGivesStep - 1, [] { DrawDigitRing(432, 252); }},
+    {youGiveANumberStep, albeitYouCountStep - 1, [] { DrawDigitRing(194, 252); }},
+    {afterAndImpressThemLastStep, afterAndImpressThemLastStep, GoToNextTopic},
 };
 
 constexpr DirectionRec longerNotes[] = {
-    {10388, 10547, [] { DrawWaitingBar(Narration.ScriptStep - 10388, 160); }},
-    {10388, 10388, RestartTickGrid},
+    {longerNotesTopicStep, 10547, [] { DrawWaitingBar(Narration.ScriptStep - longerNotesTopicStep, 160); }},
+    {longerNotesTopicStep, longerNotesTopicStep, RestartTickGrid},
     {10428, 10428, [] { JumpToStep(10468); }},
     {10468, 10507, [] { LoadFactorPictures(10508); }},
     {10508, 10547, [] { JumpToStep(secondVerdictStep); RestartTickGrid(); }},
-    {secondVerdictStep, 10667, [] { SayVerdict(secondVerdictStep, NoFaultAgainCues, 10668); }},
-    {10667, 10667, [] { if (TakeHasFault()) GoToTopic(topicSecondTake); }},
+    {secondVerdictStep, evenIfItDoesStep - 1, [] { SayVerdict(secondVerdictStep, NoFaultAgainCues, evenIfItDoesStep); }},
+    {evenIfItDoesStep - 1, evenIfItDoesStep - 1, [] { if (TakeHasFault()) GoToTopic(topicSecondTake); }},
 
-    {doubledHalfStep, 11076, [] { DrawDoubledHalf(false); }},
-    {11077, wholeByHalvesStep - 1, [] { DrawDoubledHalf(true); }},
+    {doubledHalfStep, weGetAWholeNoteStep - 1, [] { DrawDoubledHalf(false); }},
+    {weGetAWholeNoteStep, wholeByHalvesStep - 1, [] { DrawDoubledHalf(true); }},
     {11290, 11290, [] { Click(fluteC6); }},
     {11330, 11330, Hush},
     {wholeByHalvesStep, valueRowsSlideStep - 1, [] { DrawValueRows(); }},
-    {11371, 11371, [] { Click(fluteC5); }},
-    {11391, 11391, [] { Click(fluteC5); }},
+    {wholeByHalvesStep, valueRowsSlideStep - 1, ClickValueRows},
     {11411, 11411, Hush},
-    {11464, 11464, [] { Click(fluteC4); }},
-    {11474, 11474, [] { Click(fluteC4); }},
-    {11484, 11484, [] { Click(fluteC4); }},
-    {11494, 11494, [] { Click(fluteC4); }},
     {11504, 11504, Hush},
-    {valueRowsSlideStep, 11573, [] { DrawValueRows(Slide(valueRowsSlideStep)); }},
+    {valueRowsSlideStep, valueRowsSlideLastStep, [] { DrawValueRows(Slide(valueRowsSlideStep)); }},
     {valueRowsSlideStep, 11552, [] { DrawNarrator(At(555, 400)); }},
-    {11573, 11573, GoToNextTopic},
+    {valueRowsSlideLastStep, valueRowsSlideLastStep, GoToNextTopic},
 };
 // clang-format on
 

@@ -10,21 +10,21 @@ constexpr int lessonAfterNoteLength = 8;
 
 constexpr TopicRec topics[] = {
     {"Visualize Note Length", 1, EnterOpening, DisplayOpening},
-    {"Pitch versus Note-Length", 214, EnterPitchAndLength, DisplayPitchAndLength},
+    {"Pitch versus Note-Length", pitchAndLengthTopicStep, EnterPitchAndLength, DisplayPitchAndLength},
     {"Demo Half-Notes", 1, EnterHalfNoteDemo, DisplayPauseAfterDemo},
-    {"Tempo: Misses the beat", 6010, EnterMissingTheBeat, DisplayMissingTheBeat},
+    {"Tempo: Misses the beat", whatHappensToTheHalfStep, EnterMissingTheBeat, DisplayMissingTheBeat},
     {"Half note exercise", 1, EnterClapping, DisplayClappingResult},
-    {"Count the beats ", 6710, EnterCounting, DisplayCounting},
+    {"Count the beats ", countingTopicStep, EnterCounting, DisplayCounting},
     {"Half note exercise", 1, EnterClapping, DisplayClappingResult},
-    {"Notes longer than a beat", 10388, EnterLongerNotes, DisplayLongerNotes},
+    {"Notes longer than a beat", longerNotesTopicStep, EnterLongerNotes, DisplayLongerNotes},
     {"Demo Whole-Notes", 1, EnterWholeNoteDemo, DisplayPauseAfterDemo},
-    {"Notes shorter than a beat", 11593, EnterShorterNotes, DisplayShorterNotes},
+    {"Notes shorter than a beat", shorterNotesTopicStep, EnterShorterNotes, DisplayShorterNotes},
     {"Demo Eighth-Notes", 1, EnterEighthsDemo},
-    {"Counting OldMcDonalds", 12873, EnterFarmSong, DisplayFarmSong},
+    {"Counting OldMcDonalds", farmSongTopicStep, EnterFarmSong, DisplayFarmSong},
     {"Demo OldMcDonalds", 1, EnterFarmSongDemo},
-    {"SixteenthNotes", 14284, EnterSixteenths, DisplaySixteenths},
+    {"SixteenthNotes", sixteenthsTopicStep, EnterSixteenths, DisplaySixteenths},
     {"Demo SixteenthNotes", 1, EnterSixteenthsDemo},
-    {"Remember: Go slowly", 15864, EnterClosing, DisplayClosing},
+    {"Remember: Go slowly", rememberTopicStep, EnterClosing, DisplayClosing},
 };
 
 const NarratedLessonRec lesson{

@@ -58,10 +58,12 @@ int MovingNoteY(const MoveRec* moves, int count, char* accidental = nullptr) {
     return y;
 }
 
-constexpr MoveRec climbing[] = {{559, 480, ' '}, {588, 490, ' '}, {613, 500, ' '}, {638, 510, ' '}, {663, 520, ' '}};
-constexpr MoveRec falling[] = {{761, 480, ' '}, {790, 470, ' '}, {815, 460, ' '}, {840, 450, ' '}, {865, 440, ' '}};
+constexpr MoveRec climbing[] = {
+    {afterHigherStep, 480, ' '}, {588, 490, ' '}, {613, 500, ' '}, {638, 510, ' '}, {663, 520, ' '}};
+constexpr MoveRec falling[] = {
+    {afterOrLowerOnTheStaffStep, 480, ' '}, {790, 470, ' '}, {815, 460, ' '}, {840, 450, ' '}, {865, 440, ' '}};
 constexpr MoveRec halfSteps[] = {
-    {1365, 480, ' '}, {1394, 480, '^'}, {1419, 490, ' '}, {1444, 490, '^'}, {1469, 500, ' '}};
+    {afterInPrintedMusicStep, 480, ' '}, {1394, 480, '^'}, {1419, 490, ' '}, {1444, 490, '^'}, {1469, 500, ' '}};
 
 void DrawSingleNote(int y = middleCY, char accidental = ' ') {
     DrawEmptyStaves();
@@ -160,6 +162,10 @@ struct RedRec {
     int Half = 0;
 };
 
+// The steps at which the two quarters sound, and the half under them.
+constexpr RedRec quartersSound{.First = 5561, .Second = 5571};
+constexpr int halfSounds = 5659;
+
 /// Two quarters over one half; each bracket turns red from its step on.
 void DrawQuartersOverHalf(RedRec red = {}, int shift = 0) {
     const auto isRed = [](int step) { return step != 0 && Narration.ScriptStep >= step; };
@@ -173,9 +179,10 @@ void DrawQuartersOverHalf(RedRec red = {}, int shift = 0) {
 }
 
 void DrawThirdBeatLine() {
-    if (Narration.ScriptStep < 5712) return;
+    constexpr int risesFrom = 5712;
+    if (Narration.ScriptStep < risesFrom) return;
     SetColor({1, 0, 0});
-    DrawLine({436, 570}, {436, 570 - (Narration.ScriptStep - 5712) * 140.0 / 144}, backdropDepth, 3);
+    DrawLine({436, 570}, {436, 570 - (Narration.ScriptStep - risesFrom) * 140.0 / 144}, backdropDepth, 3);
 }
 
 /// Two bars of two quarters over one half each.
@@ -200,74 +207,74 @@ void ShowPieceAt(int step, PieceRec (*piece)()) {
 
 // clang-format off
 constexpr DirectionRec pitchAndLength[] = {
-    {214, 275, DrawNoteLengthScene},
-    {214, 275, [] { DrawWaitingBar(Narration.ScriptStep - 214, 62); }},
-    {214, 214, RestartTickGrid},
+    {pitchAndLengthTopicStep, lessonBeginsStep - 1, DrawNoteLengthScene},
+    {pitchAndLengthTopicStep, lessonBeginsStep - 1, [] { DrawWaitingBar(Narration.ScriptStep - pitchAndLengthTopicStep, 62); }},
+    {pitchAndLengthTopicStep, pitchAndLengthTopicStep, RestartTickGrid},
     {215, 215, [] { JumpToStep(216); }},
     {216, 235, [] { LoadFactorPictures(236); }},
-    {236, 275, [] { JumpToStep(276); RestartTickGrid(); }},
-    {276, 296, DrawNoteLengthScene},
-    {297, 499, DrawEmptyStaves},
-    {500, 558, [] { DrawSingleNote(); }},
-    {559, 698, [] { DrawMovingNote(climbing, 0); }},
+    {236, lessonBeginsStep - 1, [] { JumpToStep(lessonBeginsStep); RestartTickGrid(); }},
+    {lessonBeginsStep, 296, DrawNoteLengthScene},
+    {297, weJustPutTheNoteStep - 1, DrawEmptyStaves},
+    {weJustPutTheNoteStep, afterHigherStep - 1, [] { DrawSingleNote(); }},
+    {afterHigherStep, orLowerOnTheStaffStep - 1, [] { DrawMovingNote(climbing, 0); }},
     {563, 563, [] { Tone(fluteC4); }}, {588, 588, [] { Tone(fluteD4); }}, {613, 613, [] { Tone(fluteE4); }},
     {638, 638, [] { Tone(fluteF4); }}, {663, 663, [] { Tone(fluteG4); }},
-    {699, 760, [] { DrawSingleNote(); }},
-    {761, 900, [] { DrawMovingNote(falling, 0); }},
+    {orLowerOnTheStaffStep, afterOrLowerOnTheStaffStep - 1, [] { DrawSingleNote(); }},
+    {afterOrLowerOnTheStaffStep, inWesternMusicStep - 1, [] { DrawMovingNote(falling, 0); }},
     {765, 765, [] { Tone(fluteC4); }}, {790, 790, [] { Tone(fluteB3); }}, {815, 815, [] { Tone(fluteA3); }},
     {840, 840, [] { Tone(fluteG3); }}, {865, 865, [] { Tone(fluteF3); }},
-    {901, 1364, [] { DrawSingleNote(); }},
-    {1365, 1504, [] { DrawMovingNote(halfSteps, 1); }},
+    {inWesternMusicStep, afterInPrintedMusicStep - 1, [] { DrawSingleNote(); }},
+    {afterInPrintedMusicStep, butWhatAboutStep - 1, [] { DrawMovingNote(halfSteps, 1); }},
     {1369, 1369, [] { Tone(fluteC4); }}, {1394, 1394, [] { Tone(fluteCis4); }}, {1419, 1419, [] { Tone(fluteD4); }},
     {1444, 1444, [] { Tone(fluteDis4); }}, {1469, 1469, [] { Tone(fluteE4); }},
-    {1505, 1683, [] { DrawSingleNote(); }},
-    {1684, 1762, [] { DrawNoteWithLine(); }},
-    {1763, 1902, [] { DrawNoteWithLine(true); }},
-    {1903, 2003, [] { DrawNoteWithLine(); }},
-    {2004, 2004, [] { ShowPieceAt(2004, QuartersPiece); }},
-    {2004, 2924, DrawRaster},
-    {2004, 2145, [] { DrawOneSecondGrid(71.5); }},
-    {2826, 2924, [] { DrawOneSecondGrid(17.875); }},
-    {2925, 3308, DrawMilliseconds},
-    {3309, 3641, DrawTwoPlayers},
-    {3642, 3785, [] { DrawSingleNote(); }},
-    {3786, 3969, DrawValuesRing},
-    {3970, 4412, DrawNoteValues},
-    {4033, 4058, [] { DrawDoubling(300); }},
-    {4059, 4099, [] { DrawHalving(230); }},
-    {4100, 4146, [] { DrawDoubling(300); DrawHalving(230); }},
-    {4198, 4223, [] { DrawDoubling(372); }},
-    {4224, 4272, [] { DrawHalving(166); }},
-    {4413, 4831, DrawNoteValues},
-    {4413, 4831, [] { DrawTempo(); }},
-    {4413, 4518, DrawTempoRing},
-    {4832, 4888, [] { DrawNoteRing(234, 428); }},
-    {4832, 5095, [] { DrawLabel("Quarter Note", 270); }},
-    {4976, 5095, [] { DrawQuarter(); }},
-    {5096, 5406, [] { DrawQuarter(true, Narration.ScriptStep < twiceAsLongStep); }},
-    {5096, twiceAsLongStep - 1, DrawTempoRing},
-    {5407, 5525, DrawHalfNote},
-    {5526, 5855, DrawEmptyStaves},
-    {5526, 5582, [] { DrawQuartersOverHalf({5561, 5571}); }},
-    {5561, 5561, [] { Tone(fluteC4, true); }},
-    {5571, 5571, [] { Tone(fluteC4, true); }},
+    {butWhatAboutStep, weCouldSimplyStep - 1, [] { DrawSingleNote(); }},
+    {weCouldSimplyStep, theLengthOfTheLineStep - 1, [] { DrawNoteWithLine(); }},
+    {theLengthOfTheLineStep, butWithoutARasterStep - 1, [] { DrawNoteWithLine(true); }},
+    {butWithoutARasterStep, aRasterShowsStep - 1, [] { DrawNoteWithLine(); }},
+    {aRasterShowsStep, aRasterShowsStep, [] { ShowPieceAt(aRasterShowsStep, QuartersPiece); }},
+    {aRasterShowsStep, anotherVeryFlexibleStep - 1, DrawRaster},
+    {aRasterShowsStep, thisProgramPlacesStep - 1, [] { DrawOneSecondGrid(71.5); }},
+    {thenThereAreTooStep, anotherVeryFlexibleStep - 1, [] { DrawOneSecondGrid(17.875); }},
+    {anotherVeryFlexibleStep, andMuchMoreImportantStep - 1, DrawMilliseconds},
+    {andMuchMoreImportantStep, theEasySolutionStep - 1, DrawTwoPlayers},
+    {theEasySolutionStep, theMusiciansStep - 1, [] { DrawSingleNote(); }},
+    {theMusiciansStep, withTheNumberStep - 1, DrawValuesRing},
+    {withTheNumberStep, theDurationOfABeatStep - 1, DrawNoteValues},
+    {doubleStep, orHalfTheTimeStep - 1, [] { DrawDoubling(300); }},
+    {orHalfTheTimeStep, ofAnEntityStep - 1, [] { DrawHalving(230); }},
+    {ofAnEntityStep, notesTooStep - 1, [] { DrawDoubling(300); DrawHalving(230); }},
+    {theDoubledStep, orHalvedNotesStep - 1, [] { DrawDoubling(372); }},
+    {orHalvedNotesStep, theAdvantageStep - 1, [] { DrawHalving(166); }},
+    {theDurationOfABeatStep, weAlreadyKnowStep - 1, DrawNoteValues},
+    {theDurationOfABeatStep, weAlreadyKnowStep - 1, [] { DrawTempo(); }},
+    {theDurationOfABeatStep, theCostIsFlexibilityStep - 1, DrawTempoRing},
+    {weAlreadyKnowStep, thatIsTheNoteStep - 1, [] { DrawNoteRing(234, 428); }},
+    {weAlreadyKnowStep, theDurationOfABeatIsSetStep - 1, [] { DrawLabel("Quarter Note", 270); }},
+    {itLooksLikeThisAFilledStep, theDurationOfABeatIsSetStep - 1, [] { DrawQuarter(); }},
+    {theDurationOfABeatIsSetStep, thisNoteIsCalledStep - 1, [] { DrawQuarter(true, Narration.ScriptStep < twiceAsLongStep); }},
+    {theDurationOfABeatIsSetStep, twiceAsLongStep - 1, DrawTempoRing},
+    {thisNoteIsCalledStep, twoQuarterNotesStep - 1, DrawHalfNote},
+    {twoQuarterNotesStep, afterThatMeansAfterStep - 1, DrawEmptyStaves},
+    {twoQuarterNotesStep, useTheSameTimeStep - 1, [] { DrawQuartersOverHalf(quartersSound); }},
+    {quartersSound.First, quartersSound.First, [] { Tone(fluteC4, true); }},
+    {quartersSound.Second, quartersSound.Second, [] { Tone(fluteC4, true); }},
     {5581, 5581, Hush},
-    {5583, 5620, [] { DrawQuartersOverHalf({5583, 5583}); }},
-    {5621, 5691, [] { DrawQuartersOverHalf({5621, 5621, 5659}); }},
-    {5659, 5659, [] { Tone(fluteC5, true); }},
+    {useTheSameTimeStep, asOneHalfNoteStep - 1, [] { DrawQuartersOverHalf({useTheSameTimeStep, useTheSameTimeStep}); }},
+    {asOneHalfNoteStep, thatMeansAfterStep - 1, [] { DrawQuartersOverHalf({asOneHalfNoteStep, asOneHalfNoteStep, halfSounds}); }},
+    {halfSounds, halfSounds, [] { Tone(fluteC5, true); }},
     {5679, 5679, Hush},
-    {5692, 5855, [] { DrawQuartersOverHalf(); DrawThirdBeatLine(); }},
-    {5856, 5916, [] { DrawEmptyStaves(); DrawTempo(); DrawQuartersOverHalf({}, Slide(5856)); }},
+    {thatMeansAfterStep, afterThatMeansAfterStep - 1, [] { DrawQuartersOverHalf(); DrawThirdBeatLine(); }},
+    {afterThatMeansAfterStep, pitchAndLengthEndStep, [] { DrawEmptyStaves(); DrawTempo(); DrawQuartersOverHalf({}, Slide(afterThatMeansAfterStep)); }},
     {5896, 5896, Hush},
-    {5916, 5916, GoToNextTopic},
+    {pitchAndLengthEndStep, pitchAndLengthEndStep, GoToNextTopic},
 };
 
 constexpr DirectionRec missingTheBeat[] = {
-    {6010, 6669, DrawTwoBars},
-    {6125, 6283, [] { DrawArrow(ArrowColorEnum::red, 365, 472, 365, 525, 2); }},
-    {6670, 6670, [] { ShowPieceAt(6670, ClappingPiece); }},
-    {6670, 6695, DrawNoteLengthScene},
-    {6695, 6695, GoToNextTopic},
+    {whatHappensToTheHalfStep, afterInsteadLetUsStep - 1, DrawTwoBars},
+    {theHalfNoteMissesStep, wellEveryMusicStep - 1, [] { DrawArrow(ArrowColorEnum::red, 365, 472, 365, 525, 2); }},
+    {afterInsteadLetUsStep, afterInsteadLetUsStep, [] { ShowPieceAt(afterInsteadLetUsStep, ClappingPiece); }},
+    {afterInsteadLetUsStep, afterInsteadLetUsLastStep, DrawNoteLengthScene},
+    {afterInsteadLetUsLastStep, afterInsteadLetUsLastStep, GoToNextTopic},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 /// Halving the quarter into the eighth, the beam and the "and" between the beats; then counting the farm song.
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -51,7 +52,13 @@ void DrawThreeValues(bool eighth, bool redEighth = false) {
     DrawLabel("Eighth Note", 230, 600);
 }
 
-int Reached(std::initializer_list<int> steps) {
+// The steps at which the two eighths sound, then the quarter that they make.
+constexpr int eighthSteps[] = {11995, 12005};
+constexpr int quarterStep = 12015;
+// The steps at which two more eighths join the beamed row.
+constexpr int moreEighthsSteps[] = {12320, 12330, 12340};
+
+int Reached(std::span<const int> steps) {
     int count = 0;
     for (const int step : steps) count += Narration.ScriptStep >= step;
     return count;
@@ -62,9 +69,9 @@ void DrawRows(bool beamed, int eighths = 2) {
     DrawEmptyStaves();
     DrawNoteDot(364, 530);
     ValueTreeRec tree{.PxPerMs = pxPerMs, .Eighths = eighths, .Beamed = beamed};
-    if (Narration.ScriptStep >= 11995 && Narration.ScriptStep < anotherEighthStep) {
-        tree.Red[rowEighths] = Reached({11995, 12005});
-        tree.Red[rowQuarters] = Reached({12015});
+    if (Narration.ScriptStep >= eighthSteps[0] && Narration.ScriptStep < anotherEighthStep) {
+        tree.Red[rowEighths] = Reached(eighthSteps);
+        tree.Red[rowQuarters] = Narration.ScriptStep >= quarterStep;
     }
     DrawValueTree(tree);
 }
@@ -72,6 +79,12 @@ void DrawRows(bool beamed, int eighths = 2) {
 void Click(SoundEnum flute) {
     PlayEffect(countNumClick);
     PlayFluteTone(flute);
+}
+
+/// Each eighth, and then the quarter that they make, clicks at its step.
+void ClickRows() {
+    if (std::ranges::count(eighthSteps, Narration.ScriptStep) > 0) Click(fluteC3);
+    if (Narration.ScriptStep == quarterStep) Click(fluteC4);
 }
 
 /// The numbers of the beats under the tree and the first `ands` of the "and"s, `shift` to the left.
@@ -140,35 +153,33 @@ void DrawBeatCounting() {
 
 // clang-format off
 constexpr DirectionRec shorterNotes[] = {
-    {11593, 11749, [] { DrawThreeValues(false); }},
-    {11750, 11984, [] { DrawThreeValues(true, Narration.ScriptStep >= halfAQuarterStep); }},
-    {11985, 12158, [] { DrawRows(false); }},
-    {11995, 11995, [] { Click(fluteC3); }},
-    {12005, 12005, [] { Click(fluteC3); }},
-    {12015, 12015, [] { Click(fluteC4); }},
+    {shorterNotesTopicStep, andGetAnEighthStep - 1, [] { DrawThreeValues(false); }},
+    {andGetAnEighthStep, afterItUsesHalfTheTimeStep - 1, [] { DrawThreeValues(true, Narration.ScriptStep >= halfAQuarterStep); }},
+    {afterItUsesHalfTheTimeStep, theNotesCanBeWrittenStep - 1, [] { DrawRows(false); }},
+    {afterItUsesHalfTheTimeStep, theNotesCanBeWrittenStep - 1, ClickRows},
     {12035, 12035, [] { StopSource(SoundSources[sourceMelody]); }},
-    {12159, 12309, [] { DrawRows(true); }},
-    {12235, 12309, [] { DrawLabel("Beam", 230, 420); }},
-    {12310, 12349, [] { DrawRows(true, 2 + 2 * Reached({12320, 12330, 12340})); }},
-    {12350, 12681, [] { DrawEmptyStaves(); DrawNoteDot(364, 530); DrawValueTree({}); }},
-    {12417, 12681, [] { DrawBeatsAndAnds(Narration.ScriptStep >= plusSymbolStep ? 4 : Narration.ScriptStep >= andSymbolStep ? 1 : 0); }},
-    {12682, 12682, [] { StopSource(SoundSources[sourceMelody]); }},
-    {12682, 12791, [] { DrawSlidingTree(Slide(12682)); }},
-    {12792, 12792, [] { ShowPiece(EighthsPiece); }},
-    {12792, 12872, DrawNoteLengthScene},
-    {12848, 12848, GoToNextTopic},
+    {theNotesCanBeWrittenStep, afterThisConnectingStep - 1, [] { DrawRows(true); }},
+    {thisConnectingStep, afterThisConnectingStep - 1, [] { DrawLabel("Beam", 230, 420); }},
+    {afterThisConnectingStep, butHowDoWeCountStep - 1, [] { DrawRows(true, 2 + 2 * Reached(moreEighthsSteps)); }},
+    {butHowDoWeCountStep, afterHereDepictedStep - 1, [] { DrawEmptyStaves(); DrawNoteDot(364, 530); DrawValueTree({}); }},
+    {toOurBeatStep, afterHereDepictedStep - 1, [] { DrawBeatsAndAnds(Narration.ScriptStep >= plusSymbolStep ? 4 : Narration.ScriptStep >= andSymbolStep ? 1 : 0); }},
+    {afterHereDepictedStep, afterHereDepictedStep, [] { StopSource(SoundSources[sourceMelody]); }},
+    {afterHereDepictedStep, weCountAsFollowsStep - 1, [] { DrawSlidingTree(Slide(afterHereDepictedStep)); }},
+    {weCountAsFollowsStep, weCountAsFollowsStep, [] { ShowPiece(EighthsPiece); }},
+    {weCountAsFollowsStep, farmSongTopicStep - 1, DrawNoteLengthScene},
+    {shorterNotesEndStep, shorterNotesEndStep, GoToNextTopic},
 };
 
 constexpr DirectionRec farmSong[] = {
-    {12913, 12913, [] { ShowPiece(EighthsPiece); }},
-    {13022, 13022, [] { ShowPiece(FarmSongPiece, {.Lyrics = true}); }},
-    {12873, 14283, DrawNoteLengthScene},
-    {13022, 13851, [] { PointAt(farmEighths, ArrowColorEnum::green); }},
-    {13170, 13226, [] { DrawAnds(true, false); }},
-    {13227, 13851, [] { PointAt(farmQuarters, ArrowColorEnum::yellow); DrawAnds(true, Narration.ScriptStep >= clappingWrongStep); }},
-    {13852, 14243, DrawBeatCounting},
-    {13852, 14187, [] { DrawAnds(false, true); }},
-    {14264, 14264, GoToNextTopic},
+    {normalMusicPiecesStep, normalMusicPiecesStep, [] { ShowPiece(EighthsPiece); }},
+    {inThisLineOfTheFarmStep, inThisLineOfTheFarmStep, [] { ShowPiece(FarmSongPiece, {.Lyrics = true}); }},
+    {farmSongTopicStep, sixteenthsTopicStep - 1, DrawNoteLengthScene},
+    {inThisLineOfTheFarmStep, alsoIfWeOnlyStep - 1, [] { PointAt(farmEighths, ArrowColorEnum::green); }},
+    {iCountAlwaysStep, inThisWayIDoStep - 1, [] { DrawAnds(true, false); }},
+    {inThisWayIDoStep, alsoIfWeOnlyStep - 1, [] { PointAt(farmQuarters, ArrowColorEnum::yellow); DrawAnds(true, Narration.ScriptStep >= clappingWrongStep); }},
+    {alsoIfWeOnlyStep, afterListenToTheCorrectStep - 1, DrawBeatCounting},
+    {alsoIfWeOnlyStep, listenToTheCorrectStep - 1, [] { DrawAnds(false, true); }},
+    {farmSongEndStep, farmSongEndStep, GoToNextTopic},
 };
 // clang-format on
 
