@@ -60,7 +60,7 @@ void DrawQuietGap() {
 /// One more ring with each word that Purrin names.
 void RingAccentedWords() {
     constexpr int stepsPerWord = 25;
-    int step = 10181;
+    int step = neverStep;
     for (const int x : {322, 482, 677, 822}) {
         if (Narration.ScriptStep >= step) DrawRing(ringAccentedWord, x, 252);
         step += stepsPerWord;
@@ -78,46 +78,46 @@ void DrawRock() { DrawNowPlaying(pictureRock, illustrationPlace, "\"Rooftop Rock
 
 // clang-format off
 constexpr DirectionRec loading[] = {
-    {6579, 6580, [] { DrawWaitingBar(Narration.ScriptStep - 6579, 2); }},
-    {6580, 6580, [] { ResumeNarrationAt(6582); }},
+    {beatFeedbackTopicStep, 6580, [] { DrawWaitingBar(Narration.ScriptStep - beatFeedbackTopicStep, 2); }},
+    {6580, 6580, [] { ResumeNarrationAt(prettyNoisyHereStep); }},
 };
 
 constexpr DirectionRec offTheBeat[] = {
-    {6579, 6724, DrawOnBeatScore},
-    {6582, 6661, PointOutFault},
-    {6685, 6775, [] { DrawCurveMark(onTimeColor, TimeX(0, 1), timingMarkBottom, markTop); }},
-    {6725, 6775, DrawQuietGap},
-    {6776, 6806, DrawOnBeatScore},
+    {beatFeedbackTopicStep, otherwiseItShouldStep - 1, DrawOnBeatScore},
+    {prettyNoisyHereStep, youShouldClapStep - 1, PointOutFault},
+    {whenIStrikeStep, pleaseTryAgainStep - 1, [] { DrawCurveMark(onTimeColor, TimeX(0, 1), timingMarkBottom, markTop); }},
+    {otherwiseItShouldStep, pleaseTryAgainStep - 1, DrawQuietGap},
+    {pleaseTryAgainStep, pleaseTryAgainLastStep, DrawOnBeatScore},
 };
 
 constexpr DirectionRec beatAndRhythm[] = {
-    {6579, 9934, DrawOnBeatScore},
-    {6659, 6761, [] { DrawRing(ringWide, 100, 580); }},
-    {6837, 6866, [] { DrawNarrator(At(Glide(750, TimeX(0) - 40, 6837, 6866), Glide(460, 440, 6837, 6866))); }},
-    {7516, 7705, [] { Mark(spoiledColor, 0, timingMarkBottom, closeMarkTop); }},
-    {7114, 7171, [] { Mark(closeColor, 0, markTop, Glide(markTop, closeMarkTop, 7114, 7140)); }},
-    {6867, 7515, [] { Mark(onTimeColor, 0); }},
-    {7206, 7279, [] { Mark(earlyColor, -JustOffTheBeatMs()); }},
-    {7326, 7380, [] { Mark(lateColor, JustOffTheBeatMs()); }},
-    {7447, 7581, [] { Mark({0.1, 0.1, 0.1}, afterbeatMs, loudnessBaseY, 629); }},
-    {7582, 7705, [] { Mark(loudMiddleColor, afterbeatMs, Glide(loudnessBaseY, timingMarkBottom, 7626, 7650), 629); }},
-    {8131, 8605, DrawRock},
-    {8676, 8762, DrawRock},
-    {8886, 9313, [] { DrawNowPlaying(pictureBlues, {350, 200}, "\"Empty Bowl Blues\" by Old Tom Tabby"); }},
-    {9594, 9843, [] { DrawNowPlaying(pictureKing, illustrationPlace, "\"No Time for a Nap\" by King Mirvak"); }},
-    {9935, 9935, LoadRhythmDemoScore},
-    {9935, 10809, DrawKingsLine},
-    {10015, 10582, [] { DrawLyrics(View, 0); }},
-    {10015, 10047, [] { DrawRing(ringCurve, 145, 612); }},
-    {10048, 10098, [] { DrawRing(ringWide, 100, 250); }},
-    {10099, 10155, [] { DrawRing(ringCurve, 145, 612); }},
-    {10181, 10310, RingAccentedWords},
-    {10727, 10809, [] { DrawIllustration(pictureSheetMusic, {300, 300}); }},
-    {10810, 10810, LoadWaltzScore},
-    {10810, 11868, DrawCountedNotes},
-    {10914, 10965, [] { DrawTerm("Accent", 130, 600); }},
-    {11003, 11302, [] { DrawNowPlaying(pictureWaltz, {300, 220}, "a Viennese waltz, by the Ballroom Cats"); }},
-    {11868, 11868, GoToNextTopic},
+    {beatFeedbackTopicStep, letUsLookAtItsNotesStep - 1, DrawOnBeatScore},
+    {youMayHaveNoticedStep, letMeExplainStep - 1, [] { DrawRing(ringWide, 100, 580); }},
+    {6837, whenTheBeatIsDueStep - 1, [] { DrawNarrator(At(Glide(750, TimeX(0) - 40, 6837, whenTheBeatIsDueStep - 1), Glide(460, 440, 6837, whenTheBeatIsDueStep - 1))); }},
+    {willChangeToRedStep, itIsVeryHardStep - 1, [] { Mark(spoiledColor, 0, timingMarkBottom, closeMarkTop); }},
+    {iMakeTheLineStep, ifYouAreTooEarlyStep - 1, [] { Mark(closeColor, 0, markTop, Glide(markTop, closeMarkTop, iMakeTheLineStep, 7140)); }},
+    {whenTheBeatIsDueStep, willChangeToRedStep - 1, [] { Mark(onTimeColor, 0); }},
+    {iColorTheLineStep, andIfYouAreTooStep - 1, [] { Mark(earlyColor, -JustOffTheBeatMs()); }},
+    {iColorItBlueStep, ifYouMakeANoiseStep - 1, [] { Mark(lateColor, JustOffTheBeatMs()); }},
+    {beforeTheNextStep, willBeShownInLightStep - 1, [] { Mark({0.1, 0.1, 0.1}, afterbeatMs, loudnessBaseY, 629); }},
+    {willBeShownInLightStep, itIsVeryHardStep - 1, [] { Mark(loudMiddleColor, afterbeatMs, Glide(loudnessBaseY, timingMarkBottom, alsoWithALongerStep, 7650), 629); }},
+    {rockStep, heyILikeThatJustStep - 1, DrawRock},
+    {secondRockStep, ohYeahStep - 1, DrawRock},
+    {bluesStep, wowStep - 1, [] { DrawNowPlaying(pictureBlues, {350, 200}, "\"Empty Bowl Blues\" by Old Tom Tabby"); }},
+    {mirvakStep, thisLineHasOnlyStep - 1, [] { DrawNowPlaying(pictureKing, illustrationPlace, "\"No Time for a Nap\" by King Mirvak"); }},
+    {letUsLookAtItsNotesStep, letUsLookAtItsNotesStep, LoadRhythmDemoScore},
+    {letUsLookAtItsNotesStep, iHaveMadeThemStep - 1, DrawKingsLine},
+    {toHelpYouFollowStep, letUsDoASimpleStep - 1, [] { DrawLyrics(View, 0); }},
+    {toHelpYouFollowStep, iHaveWrittenStep - 1, [] { DrawRing(ringCurve, 145, 612); }},
+    {iHaveWrittenStep, weSeeTheLoudnessStep - 1, [] { DrawRing(ringWide, 100, 250); }},
+    {weSeeTheLoudnessStep, theWordsStep - 1, [] { DrawRing(ringCurve, 145, 612); }},
+    {neverStep, tempoIsHowFastStep - 1, RingAccentedWords},
+    {hereAreTheNotesStep, iHaveMadeThemStep - 1, [] { DrawIllustration(pictureSheetMusic, {300, 300}); }},
+    {iHaveMadeThemStep, iHaveMadeThemStep, LoadWaltzScore},
+    {iHaveMadeThemStep, afterBeforeTheWaltzStep, DrawCountedNotes},
+    {areMarkedWithAnAccentStep, listenToTheWaltzStep - 1, [] { DrawTerm("Accent", 130, 600); }},
+    {blueDanubeStep, oneTwoThreeOneStep - 1, [] { DrawNowPlaying(pictureWaltz, {300, 220}, "a Viennese waltz, by the Ballroom Cats"); }},
+    {afterBeforeTheWaltzStep, afterBeforeTheWaltzStep, GoToNextTopic},
 };
 // clang-format on
 

@@ -52,28 +52,28 @@ void RingLedgerLines() {
 
 // clang-format off
 constexpr PanelLineRec summary[] = {
-    {19950, "Summary"},
-    {19950, "- Staff"},
-    {19973, "- Treble and Bass Clef"},
-    {20018, "- Ledgerlines"},
-    {20052, "- Quarter Notes"},
-    {20090, "- TimeSignature"},
-    {20123, "- Lyrics"},
-    {20152, "- Accents"},
+    {recapStaffStep, "Summary"},
+    {recapStaffStep, "- Staff"},
+    {recapClefsStep, "- Treble and Bass Clef"},
+    {recapLedgerLinesStep, "- Ledgerlines"},
+    {recapQuarterNotesStep, "- Quarter Notes"},
+    {recapTimeSignatureStep, "- TimeSignature"},
+    {recapLyricsStep, "- Lyrics"},
+    {recapAccentsStep, "- Accents"},
 };
 
 constexpr DirectionRec closing[] = {
-    {18409, 18858, [] { DrawNowPlaying(pictureSerenade, {150, 340}, "\"The Moon on the Garden Wall\" by Sir Velvetpaw"); }},
-    {19950, 20447, [] { DrawSummaryPanel(summary, {820, 230}, 210); }},
-    {19950, 19972, [] { DrawRing(ringTall, 240, 299); }},
-    {19973, 20017, [] { DrawRing(ringTall, -10, 420); }},
-    {19973, 20017, [] { DrawRing(ringTall, -10, 299); }},
-    {20018, 20051, RingLedgerLines},
-    {20052, 20089, [] { DrawRing(ringTall, 350, 420); }},
-    {20090, 20122, [] { DrawTimeSignatureRing(91, 424); }},
-    {20123, 20151, [] { DrawRing(ringWide, 100, 250); }},
-    {20152, 20223, [] { DrawSmallRing(239, 555); }},
-    {20447, 20447, CompleteLesson},
+    {toKnowYouStep, byTheWayStep - 1, [] { DrawNowPlaying(pictureSerenade, {150, 340}, "\"The Moon on the Garden Wall\" by Sir Velvetpaw"); }},
+    {recapStaffStep, afterExploreTheLessonsStep, [] { DrawSummaryPanel(summary, {820, 230}, 210); }},
+    {recapStaffStep, recapClefsStep - 1, [] { DrawRing(ringTall, 240, 299); }},
+    {recapClefsStep, recapLedgerLinesStep - 1, [] { DrawRing(ringTall, -10, 420); }},
+    {recapClefsStep, recapLedgerLinesStep - 1, [] { DrawRing(ringTall, -10, 299); }},
+    {recapLedgerLinesStep, recapQuarterNotesStep - 1, RingLedgerLines},
+    {recapQuarterNotesStep, recapTimeSignatureStep - 1, [] { DrawRing(ringTall, 350, 420); }},
+    {recapTimeSignatureStep, recapLyricsStep - 1, [] { DrawTimeSignatureRing(91, 424); }},
+    {recapLyricsStep, recapAccentsStep - 1, [] { DrawRing(ringWide, 100, 250); }},
+    {recapAccentsStep, duringTheNextStep - 1, [] { DrawSmallRing(239, 555); }},
+    {afterExploreTheLessonsStep, afterExploreTheLessonsStep, CompleteLesson},
 };
 // clang-format on
 

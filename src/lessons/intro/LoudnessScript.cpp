@@ -16,14 +16,14 @@ constexpr BalloonRec meterBalloon = Down(215, 495, 5);
 
 // clang-format off
 const NarrationCueRec quietWaltz[] = {
-    {11928, 11960, "PurrinYouShouldSpeak", homePuzzled, {}, feedbackBalloon, {"You should speak", "louder"}},
+    {youShouldSpeakStep, 11960, "PurrinYouShouldSpeak", homePuzzled, {}, feedbackBalloon, {"You should speak", "louder"}},
     {11961, 12034, "PurrinEspecially", homePuzzled, {}, feedbackBalloon,
      {"Especilly,", "you should", "emphasize the one"}, "Especially, you should emphasize the one."},
     {12035, 12085, "PurrinTryAgainWithRhythm", homePuzzled, {}, feedbackBalloon, {"Try again,", "with Rhythm", "please"}},
 };
 
 const NarrationCueRec noNormalNote[] = {
-    {11928, 12022, "PurrinForNormalNotes", homePuzzled, {}, feedbackBalloon,
+    {youShouldSpeakStep, 12022, "PurrinForNormalNotes", homePuzzled, {}, feedbackBalloon,
      {"For normal notes", "your voice should be", "in the medium range."},
      "For normal notes, your voice should be in the medium range."},
     {12023, 12122, "PurrinAdjustTheMicrophone", homePuzzled, {}, feedbackBalloon,
@@ -32,7 +32,7 @@ const NarrationCueRec noNormalNote[] = {
 };
 
 const NarrationCueRec noAccent[] = {
-    {11928, 12012, "PurrinEmphasizedNotesShould", homePuzzled, {}, feedbackBalloon,
+    {youShouldSpeakStep, 12012, "PurrinEmphasizedNotesShould", homePuzzled, {}, feedbackBalloon,
      {"Emphasied notes", "should have", "a stronger sound"}, "Emphasized notes should have a stronger sound."},
     {12013, 12112, "PurrinAdjustTheMicrophone", homePuzzled, {}, feedbackBalloon,
      {"Adjust the microphone level", "or", "your voice"}},
@@ -40,7 +40,7 @@ const NarrationCueRec noAccent[] = {
 };
 
 const NarrationCueRec silence[] = {
-    {11928, 11957, "PurrinAllright", home, {}, homeBalloon, {"All right!"}},
+    {youShouldSpeakStep, 11957, "PurrinAllright", home, {}, homeBalloon, {"All right!"}},
     {11958, 12002, "PurrinByTheWaySilence", home, {}, homeBalloon, {"By the way, silence,"}},
     {12003, 12025, "PurrinSshhh", At(750, 460, poseHush), {}, homeBalloon, {"Hush!"}},
     {12026, 12089, "PurrinIsJust", home, {}, homeBalloon, {"is just as important", "in music as sound."}},
@@ -49,42 +49,42 @@ const NarrationCueRec silence[] = {
 };
 
 const NarrationCueRec loudnessBands[] = {
-    {12204, 12253, "PurrinPurpleMeans", atNormalBand, {}, bandBalloon, {"Purple means:", "just right."}},
-    {12254, 12489, "PurrinThatMeans", atNormalBand, {48, 55, 110, 116, 159}, bandBalloon,
+    {purpleMeansJustStep, 12253, "PurrinPurpleMeans", atNormalBand, {}, bandBalloon, {"Purple means:", "just right."}},
+    {12254, louderSoundsStep - 1, "PurrinThatMeans", atNormalBand, {48, 55, 110, 116, 159}, bandBalloon,
      {"That means for a normal note|", "the loudness has to be in the following range|", "to get recognized as purple"}},
-    {12490, 12557, "PurrinLouderSounds", atLoudBand, {}, bandBalloon, {"Louder sounds", "are shown in orange,"}},
-    {12558, accentWalkStep - 1, "PurrinAndSofterSounds", atSoftBand, {}, bandBalloon, {"and softer sounds", "are shown in brown."}},
-    {12684, 12830, "PurrinEmphasizedNotes", atLoudBand, {}, bandBalloon,
+    {louderSoundsStep, andSofterSoundsStep - 1, "PurrinLouderSounds", atLoudBand, {}, bandBalloon, {"Louder sounds", "are shown in orange,"}},
+    {andSofterSoundsStep, accentWalkStep - 1, "PurrinAndSofterSounds", atSoftBand, {}, bandBalloon, {"and softer sounds", "are shown in brown."}},
+    {emphasizedNotesStep, 12830, "PurrinEmphasizedNotes", atLoudBand, {}, bandBalloon,
      {"Emphasized notes carry an accent.", "They have to be louder than the others,", "and reach up into this range,"}},
-    {12831, 12924, "PurrinToGetRecognized", atLoudBand, {}, bandBalloon,
+    {12831, forSoftNotesStep - 1, "PurrinToGetRecognized", atLoudBand, {}, bandBalloon,
      {"to get recognized as purple.", "Anything less is brown."}},
-    {12925, 13106, "PurrinForSoftNotes", atSoftBand, {100, 110, 176}, bandBalloon,
+    {forSoftNotesStep, 13106, "PurrinForSoftNotes", atSoftBand, {100, 110, 176}, bandBalloon,
      {"For soft notes, which carry this sign,", "it is the other way round.|", "Your voice has to stay down in this range,"}},
-    {13107, 13157, "PurrinToGetAPurple", atSoftBand, {}, bandBalloon, {"to get a purple line."}},
+    {13107, upInTheCornerStep - 1, "PurrinToGetAPurple", atSoftBand, {}, bandBalloon, {"to get a purple line."}},
 };
 
 const NarrationCueRec instruments[] = {
-    {13158, 13183, "PurrinUpInTheCorner", At(150, 460, posePointUp), {}, scoresBalloon, {"Up in the corner,"}},
-    {13184, 13239, "PurrinIShowThe", At(150, 460, posePointUp), {}, scoresBalloon,
+    {upInTheCornerStep, 13183, "PurrinUpInTheCorner", At(150, 460, posePointUp), {}, scoresBalloon, {"Up in the corner,"}},
+    {13184, inAdditionThereStep - 1, "PurrinIShowThe", At(150, 460, posePointUp), {}, scoresBalloon,
      {"I show the points", "for your loudness."}},
-    {13240, 13289, "PurrinInAddition", At(110, 320, posePointUp), {}, meterBalloon, {"In addition,", "there is a new sign:"}},
-    {13290, 13323, "PurrinTheTimeSignature", At(110, 320, posePointUp), {}, meterBalloon, {"the time signature."}},
-    {13324, 13347, "PurrinInAWaltz", At(110, 320, posePointUp), {}, meterBalloon, {"In a waltz,"}},
-    {13348, 13373, "PurrinWePlayThree", At(100, 340, posePointUp), {}, Down(205, 510, 5), {"we play three"}},
-    {13374, 13399, "PurrinQuarterNotes", At(100, 310, posePointUp), {}, Down(205, 480, 5), {"quarter notes,"}},
-    {13400, 13449, "PurrinBeforeWe", At(150, 320), {}, Down(235, 490, 5), {"before we start", "again at \"one\"."}},
+    {inAdditionThereStep, theTimeSignatureStep - 1, "PurrinInAddition", At(110, 320, posePointUp), {}, meterBalloon, {"In addition,", "there is a new sign:"}},
+    {theTimeSignatureStep, inAWaltzStep - 1, "PurrinTheTimeSignature", At(110, 320, posePointUp), {}, meterBalloon, {"the time signature."}},
+    {inAWaltzStep, wePlayThreeStep - 1, "PurrinInAWaltz", At(110, 320, posePointUp), {}, meterBalloon, {"In a waltz,"}},
+    {wePlayThreeStep, quarterNotesStep - 1, "PurrinWePlayThree", At(100, 340, posePointUp), {}, Down(205, 510, 5), {"we play three"}},
+    {quarterNotesStep, beforeWeStartStep - 1, "PurrinQuarterNotes", At(100, 310, posePointUp), {}, Down(205, 480, 5), {"quarter notes,"}},
+    {beforeWeStartStep, 13449, "PurrinBeforeWe", At(150, 320), {}, Down(235, 490, 5), {"before we start", "again at \"one\"."}},
     {13450, 13461, "PurrinNow", home, {}, homeBalloon, {"Now,"}},
-    {13462, 13558, "PurrinListenToThe", home, {}, homeBalloon,
+    {13462, startBrovansStep - 1, "PurrinListenToThe", home, {}, homeBalloon,
      {"listen to the very beginning", "of a song, and try to guess", "who is playing."}},
-    {13559, 13608, Sound("PurrinStartBrovans"), home},
-    {13609, 13670, "PurrinHmmScale", home, {}, homeBalloon, {"Well, that was only", "a simple scale."}},
+    {startBrovansStep, wellThatWasOnlyStep - 1, Sound("PurrinStartBrovans"), home},
+    {wellThatWasOnlyStep, 13670, "PurrinHmmScale", home, {}, homeBalloon, {"Well, that was only", "a simple scale."}},
     {13671, 13796, "PurrinButSomeOfYou", home, {}, homeBalloon,
      {"But any cat in my street", "would know this band at once,", "after just those few notes."}},
     {13797, 13821, "PurrinWhy", home, {}, homeBalloon, {"Why?"}},
     {13822, 13857, "PurrinItIsThe", home, {}, homeBalloon, {"It is their sound."}},
-    {13858, 13900, "PurrinWellIReveal", home, {}, homeBalloon, {"Well, here they are!"}},
-    {13901, 14360, Sound("PurrinRevealBrovans"), home},
-    {14361, 14484, "PurrinTheBrovansUsed", home, {}, homeBalloon,
+    {13858, revealBrovansStep - 1, "PurrinWellIReveal", home, {}, homeBalloon, {"Well, here they are!"}},
+    {revealBrovansStep, theBrovansUseStep - 1, Sound("PurrinRevealBrovans"), home},
+    {theBrovansUseStep, 14484, "PurrinTheBrovansUsed", home, {}, homeBalloon,
      {"The Brovans use a keyboard", "that rings like little bells.", "That sound is their trademark."}},
     {14485, 14557, "PurrinEveryInstrument", home, {}, homeBalloon, {"Every instrument", "has a character of its own."}},
     {14558, 14647, "PurrinForExample", home, {}, homeBalloon,
@@ -116,7 +116,7 @@ const NarrationCueRec instruments[] = {
     {15883, 15957, "PurrinHereComesA", home, {}, homeBalloon, {"Here comes a little quiz", "for your ears."}},
     {15958, 16039, "PurrinWhichInstrument", home, {}, homeBalloon,
      {"Which instrument plays", "the melody that you", "are about to hear?"}},
-    {16040, 16079, "PurrinClickTheRight", home, {}, homeBalloon, {"Click the right button"}},
+    {16040, clickTheRightLastStep, "PurrinClickTheRight", home, {}, homeBalloon, {"Click the right button"}},
 };
 // clang-format on
 

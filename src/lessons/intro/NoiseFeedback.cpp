@@ -17,16 +17,16 @@ constexpr int steadyTraceFrame = 24;
 
 // clang-format off
 constexpr DirectionRec directions[] = {
-    {1144, 1147, [] { DrawWaitingBar(Narration.ScriptStep - 1144, 4); }},
+    {noiseFeedbackTopicStep, 1147, [] { DrawWaitingBar(Narration.ScriptStep - noiseFeedbackTopicStep, 4); }},
     {1145, 1145, [] { LoadPictures(NoiseTraces); }},
     {1146, 1146, [] { LoadPictures(SungTraces); }},
-    {1147, 1147, [] { ResumeNarrationAt(IntroProgress.NoiseMeasured ? 1149 : 1241); }},
+    {1147, 1147, [] { ResumeNarrationAt(IntroProgress.NoiseMeasured ? itSeemsThatThereStep : soWeCanMoveStep); }},
 };
 
 constexpr DirectionRec noiseHeard[] = {
-    {1343, 1386, [] { DrawRecordedTrace(SungTraces, Narration.ScriptStep - 1342); }},
-    {1387, 1607, [] { DrawRecordedTrace(SungTraces, steadyTraceFrame); }},
-    {1848, 1848, GoToNextTopic},
+    {laaaStep, howInterestingStep - 1, [] { DrawRecordedTrace(SungTraces, Narration.ScriptStep - tryAgainStep); }},
+    {howInterestingStep, tryItYourselfStep - 1, [] { DrawRecordedTrace(SungTraces, steadyTraceFrame); }},
+    {afterWatchTheScopeLastStep, afterWatchTheScopeLastStep, GoToNextTopic},
 };
 // clang-format on
 

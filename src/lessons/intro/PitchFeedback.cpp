@@ -41,8 +41,8 @@ void MoveScopeDown() {
     constexpr int firstChatterFrame = 4;
     constexpr int chatterFrames = 27;
 
-    const Rect screen = GlideArea(scopeScreen, smallScreen, 2055, 2116);
-    DrawScope(GlideArea(scopeArea, smallScope, 2055, 2116));
+    const Rect screen = GlideArea(scopeScreen, smallScreen, firstWeMoveTheScopeStep, thenWeDrawSomeStep - 1);
+    DrawScope(GlideArea(scopeArea, smallScope, firstWeMoveTheScopeStep, thenWeDrawSomeStep - 1));
     DrawRecordedTrace(NoiseTraces, firstChatterFrame + Narration.ScriptStep % chatterFrames, screen);
 
     const Point beam[] = {{smallScreen.X1, smallScreen.Center().Y},
@@ -79,21 +79,21 @@ double BallFrequency() {
 
 // clang-format off
 constexpr DirectionRec directions[] = {
-    {1908, 2054, [] { DrawScope(); }},
-    {1908, 1910, [] { DrawWaitingBar(Narration.ScriptStep - 1908, 3); }},
+    {pitchFeedbackTopicStep, firstWeMoveTheScopeStep - 1, [] { DrawScope(); }},
+    {pitchFeedbackTopicStep, 1910, [] { DrawWaitingBar(Narration.ScriptStep - pitchFeedbackTopicStep, 3); }},
     {1909, 1909, [] { LoadPictures(NoiseTraces); }},
-    {1910, 1910, [] { ResumeNarrationAt(IntroProgress.PitchMeasured ? 1912 : 1979); }},
+    {1910, 1910, [] { ResumeNarrationAt(IntroProgress.PitchMeasured ? pitchHmmmStep : goodLetUsPlaceStep); }},
 };
 
 constexpr DirectionRec pitchHeard[] = {
     {replayStep, replayStep, KeepSungNote},
-    {replayStep, 1978, TraceSungNote},
-    {2055, levelLinesStep - 1, MoveScopeDown},
-    {levelLinesStep, 2402, IntroduceLines},
-    {2403, 3106, [] { DrawReferenceLines(); }},
-    {2487, 3106, [] { DrawPitchBall(BallFrequency()); }},
+    {replayStep, goodLetUsPlaceStep - 1, TraceSungNote},
+    {firstWeMoveTheScopeStep, levelLinesStep - 1, MoveScopeDown},
+    {levelLinesStep, nowLetUsDisplayStep - 1, IntroduceLines},
+    {nowLetUsDisplayStep, ifIRecognizeLastStep, [] { DrawReferenceLines(); }},
+    {whenIHearALowStep, ifIRecognizeLastStep, [] { DrawPitchBall(BallFrequency()); }},
     {namingFirstStep - 1, namingFirstStep - 1, [] { if (!IntroProgress.PitchMeasured) JumpToStep(namingLastStep + 1); }},
-    {3106, 3106, GoToNextTopic},
+    {ifIRecognizeLastStep, ifIRecognizeLastStep, GoToNextTopic},
 };
 // clang-format on
 

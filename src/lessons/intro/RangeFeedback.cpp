@@ -76,55 +76,52 @@ void GlideNarrator(Point from, Point to, int firstStep, int lastStep) {
 
 // clang-format off
 constexpr DirectionRec directions[] = {
-    {3098, 4304, [] { DrawReferenceLines(); }},
-    {3098, 3101, [] { DrawWaitingBar(Narration.ScriptStep - 3098, 4); }},
+    {rangeFeedbackTopicStep, musiciansSimplyStep - 1, [] { DrawReferenceLines(); }},
+    {rangeFeedbackTopicStep, 3101, [] { DrawWaitingBar(Narration.ScriptStep - rangeFeedbackTopicStep, 4); }},
     {3099, 3099, [] { LoadPictures(PianoFrames); }},
     {3100, 3100, [] { LoadPictures(WalkFrames); }},
-    {3101, 3101, [] { ResumeNarrationAt(IntroProgress.RangeMeasured ? 3103 : pianoTurnStep); }},
+    {3101, 3101, [] { ResumeNarrationAt(IntroProgress.RangeMeasured ? rangeHmmmStep : pianoTurnStep); }},
 };
 
 constexpr DirectionRec grandStaff[] = {
     {lowestNoteStep, highestNoteStep - 1, [] { DrawPitchBall(IntroProgress.SungRange->Low, lowMarker); }},
-    {3306, pianoTurnStep - 1, [] { DrawPitchBall(IntroProgress.SungRange->Low, lowMarker); }},
+    {butWhatDoLowStep, pianoTurnStep - 1, [] { DrawPitchBall(IntroProgress.SungRange->Low, lowMarker); }},
     {highestNoteStep, pianoTurnStep - 1, [] { DrawPitchBall(IntroProgress.SungRange->High, highMarker); }},
-    {3644, 4034, [] { GrowLines(0, 0, 3644); }},
-    {3704, 4034, [] { GrowLines(1, 1, 3704); }},
-    {3765, 4034, [] { GrowLines(2, lastLine, 3765); }},
-    {3859, 4034, [] { GrowSpaces(0, 0, 3859); }},
-    {3919, 4034, [] { GrowSpaces(1, 1, 3919); }},
-    {3980, 4034, [] { GrowSpaces(2, lastLine - 1, 3980); }},
-    {4305, 4688, [] { DrawReferenceLines(0, middleCLine - 1); }},
-    {4305, 4596, [] { DrawReferenceLines(middleCLine + 1, lastLine); }},
-    {4597, 4688, [] { DrawReferenceLines(middleCLine + 1, lastLine - 2); }},
-    {4689, walkFirstStep - 1, [] { DrawStaffLines(); }},
-    {3370, 4788, DrawPiano},
-    {3503, 3542, [] { GlideNarrator({750, 460}, {222, 250}, 3503, 3543); }},
-    {4122, 4206, MarkMiddleCKey},
-    {4207, 4304, [] { Highlight(LevelLineY(middleCLine)); }},
-    {4392, 4493, [] { DrawShortLines(middleCLine, 280); }},
-    {4494, 4738, [] { DrawShortLines(middleCLine, 330); }},
-    {4474, 4738, [] { DrawTerm("Ledger Lines", 240, 643); }},
-    {4597, 4738, [] { DrawLedgerRows(lastLine - 1); }},
-    {4689, 4738, [] { DrawLedgerRows(0); }},
-    {4739, 4788, [] { GlideNarrator({750, 290}, {255, 310}, 4739, 4789); }},
-    {4810, 5009, [] { DrawRing(ringTall, 200, 420); }},
-    {4839, 4974, [] { DrawTerm("Treble Staff", 240, 610); }},
-    {4975, 5115, [] { DrawTrebleClef(); }},
-    {4975, 5009, [] { DrawTerm("Treble Clef", 30, 610); }},
-    {4985, 5009, [] { Highlight(500); }},
-    {5010, timeVisibleStep - 1, [] { DrawRing(ringTall, 200, 299); }},
-    {5010, 5115, [] { DrawTerm("Bass Staff", 240, 600); }},
-    {5116, walkFirstStep - 1, [] { DrawClefs(); }},
-    {5116, timeVisibleStep - 1, [] { DrawTerm("Bass Clef", 30, 315); }},
+    {eitherALineStep, onThePianoThereStep - 1, [] { GrowLines(0, 0, eitherALineStep); }},
+    {fluteE2Step, onThePianoThereStep - 1, [] { GrowLines(1, 1, fluteE2Step); }},
+    {3765, onThePianoThereStep - 1, [] { GrowLines(2, lastLine, 3765); }},
+    {fluteD2Step, onThePianoThereStep - 1, [] { GrowSpaces(0, 0, fluteD2Step); }},
+    {fluteF2Step, onThePianoThereStep - 1, [] { GrowSpaces(1, 1, fluteF2Step); }},
+    {3980, onThePianoThereStep - 1, [] { GrowSpaces(2, lastLine - 1, 3980); }},
+    {musiciansSimplyStep, fluteG2Step - 1, [] { DrawReferenceLines(0, middleCLine - 1); }},
+    {musiciansSimplyStep, fluteF5Step - 1, [] { DrawReferenceLines(middleCLine + 1, lastLine); }},
+    {fluteF5Step, fluteG2Step - 1, [] { DrawReferenceLines(middleCLine + 1, lastLine - 2); }},
+    {fluteG2Step, walkFirstStep - 1, [] { DrawStaffLines(); }},
+    {toUnderstandStep, afterGlideStep - 1, DrawPiano},
+    {3503, whatDoWeSeeStep - 1, [] { GlideNarrator({750, 460}, {222, 250}, 3503, whatDoWeSeeStep); }},
+    {itIsThisOneStep, whichCorrespondsStep - 1, MarkMiddleCKey},
+    {whichCorrespondsStep, musiciansSimplyStep - 1, [] { Highlight(LevelLineY(middleCLine)); }},
+    {theyDrawShortStep, ledgerPauseStep, [] { DrawShortLines(middleCLine, 280); }},
+    {fluteC4AgainStep, fluteG2LastStep, [] { DrawShortLines(middleCLine, 330); }},
+    {fluteC4Step, fluteG2LastStep, [] { DrawTerm("Ledger Lines", 240, 643); }},
+    {fluteF5Step, fluteG2LastStep, [] { DrawLedgerRows(lastLine - 1); }},
+    {fluteG2Step, fluteG2LastStep, [] { DrawLedgerRows(0); }},
+    {4739, afterGlideStep - 1, [] { GlideNarrator({750, 290}, {255, 310}, 4739, afterGlideStep); }},
+    {4810, bassStaffStep - 1, [] { DrawRing(ringTall, 200, 420); }},
+    {trebleStaffStep, theTrebleClefStep - 1, [] { DrawTerm("Treble Staff", 240, 610); }},
+    {theTrebleClefStep, wePutTheBassStep - 1, [] { DrawTrebleClef(); }},
+    {theTrebleClefStep, bassStaffStep - 1, [] { DrawTerm("Treble Clef", 30, 610); }},
+    {4985, bassStaffStep - 1, [] { Highlight(500); }},
+    {bassStaffStep, timeVisibleStep - 1, [] { DrawRing(ringTall, 200, 299); }},
+    {bassStaffStep, wePutTheBassStep - 1, [] { DrawTerm("Bass Staff", 240, 600); }},
+    {wePutTheBassStep, walkFirstStep - 1, [] { DrawClefs(); }},
+    {wePutTheBassStep, timeVisibleStep - 1, [] { DrawTerm("Bass Clef", 30, 315); }},
     {5126, timeVisibleStep - 1, [] { Highlight(420); }},
     {5216, walkFirstStep - 1, [] { GlideNarrator({70, 246}, {4, 95}, 5216, walkFirstStep); }},
 };
 // clang-format on
 
-bool TapsKey(const NarrationCueRec& cue) {
-    constexpr int taps[] = {3569, 3634, 3694, 3754, 3814, 3849, 3909, 3969, 4145};
-    return std::ranges::count(taps, cue.FirstStep) > 0;
-}
+bool TapsKey(const NarrationCueRec& cue) { return cue.Clip.Kind == clipBank && cue.Figure.X == onKeyX; }
 
 void NarrateGrandStaff() {
     PerformDirections(grandStaff);

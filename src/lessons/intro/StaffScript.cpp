@@ -5,9 +5,7 @@
 namespace sonavo {
 namespace {
 
-/// With the baton on the white key at that height.
-constexpr FigureRec OnKey(int y) { return At(190, y - 70, posePointLeft); }
-/// A step back from it.
+/// A step back from the white key at that height.
 constexpr FigureRec BesideKey(int y) { return At(222, y - 70, posePointLeft); }
 
 constexpr FigureRec atLedgerLine = At(341, 390, posePointLeft);
@@ -20,7 +18,7 @@ constexpr BalloonRec walkBalloon = Down(30, 262, 40);
 
 // clang-format off
 const NarrationCueRec noRange[] = {
-    {3103, 3133, "PurrinHmmm", homePuzzled, {2}, Down(760, 625, 200, 30, 60), {"Hmmm ..?"}},
+    {rangeHmmmStep, 3133, "PurrinHmmm", homePuzzled, {2}, Down(760, 625, 200, 30, 60), {"Hmmm ..?"}},
     {3134, 3237, "PurrinICouldNotDetermineHold", homePuzzled, {103}, Down(720, 625, 320, 70, 100),
      {"I could not determine a pitch", "maybe you did not hold", "the note long enough"},
      "I could not determine a pitch. Maybe you did not hold the note long enough."},
@@ -29,7 +27,7 @@ const NarrationCueRec noRange[] = {
 };
 
 const NarrationCueRec narrowRange[] = {
-    {3103, 3178, "PurrinICouldHearAPitchBut", homePuzzled, {75}, Down(760, 625, 280, 70, 60),
+    {rangeHmmmStep, 3178, "PurrinICouldHearAPitchBut", homePuzzled, {75}, Down(760, 625, 280, 70, 60),
      {"I could hear a pitch", "but the ball did not", "move enough"},
      "I could hear a pitch, but the ball did not move enough,"},
     {3179, 3245, "PurrinOrYouDidNot", homePuzzled, {61}, Down(720, 625, 320, 50, 100),
@@ -39,61 +37,61 @@ const NarrationCueRec narrowRange[] = {
 };
 
 const NarrationCueRec grandStaff[] = {
-    {3103, lowestNoteStep - 1, "PurrinInterestingICouldHearA", home, {120}, Down(720, 625, 230, 70, 100),
+    {rangeHmmmStep, lowestNoteStep - 1, "PurrinInterestingICouldHearA", home, {120}, Down(720, 625, 230, 70, 100),
      {"Interessting!", "I could hear a low note", "and a high note"},
      "Interesting! I could hear a low note, and a high note."},
     {lowestNoteStep, highestNoteStep - 1, "PurrinTheLowest", home, {34}, Down(760, 625, 160, 50, 60),
      {"The lowest note", "was "}, "The lowest note was here."},
-    {highestNoteStep, 3305, "PurrinTheHighest", home, {32}, Down(760, 625, 160, 50, 60),
+    {highestNoteStep, butWhatDoLowStep - 1, "PurrinTheHighest", home, {32}, Down(760, 625, 160, 50, 60),
      {"The highest note", "was "}, "The highest note was here."},
-    {3306, 3369, "PurrinButWhatMeans", home, {57}, homeBalloon, {"But what do", "low and high", "really mean?"}},
-    {3370, pianoTurnStep - 1, "PurrinToHaveABetter", home, {62}, homeBalloon, {"To understand that better,", "let us borrow a piano."}},
+    {butWhatDoLowStep, toUnderstandStep - 1, "PurrinButWhatMeans", home, {57}, homeBalloon, {"But what do", "low and high", "really mean?"}},
+    {toUnderstandStep, pianoTurnStep - 1, "PurrinToHaveABetter", home, {62}, homeBalloon, {"To understand that better,", "let us borrow a piano."}},
     {pianoTurnStep, 3502, "PurrinWeWillPut", home, {66}, homeBalloon, {"We will turn this piano sideways,", "next to our lines."}},
-    {3543, 3568, "PurrinWhatDoWeSee", At(222, 250), {20}, lowKeyBalloon, {"What do we see?"}},
+    {whatDoWeSeeStep, 3568, "PurrinWhatDoWeSee", At(222, 250), {20}, lowKeyBalloon, {"What do we see?"}},
     {3569, 3578, Bank(fluteC2), OnKey(320)},
     {3579, 3633, "PurrinEveryWhite", OnKey(320), {54}, lowKeyBalloon, {"Every white key of the piano", "belongs to"}},
-    {3634, 3643, Bank(fluteC2), OnKey(320)},
-    {3644, 3693, "PurrinEither", BesideKey(320), {25}, lowKeyBalloon, {"either", "a line,"}},
-    {3694, 3703, Bank(fluteE2), OnKey(340)},
-    {3704, 3753, Bank(fluteE2), BesideKey(340)},
+    {3634, eitherALineStep - 1, Bank(fluteC2), OnKey(320)},
+    {eitherALineStep, 3693, "PurrinEither", BesideKey(320), {25}, lowKeyBalloon, {"either", "a line,"}},
+    {3694, fluteE2Step - 1, Bank(fluteE2), OnKey(340)},
+    {fluteE2Step, 3753, Bank(fluteE2), BesideKey(340)},
     {3754, 3763, Bank(fluteG2), OnKey(360)},
     {3764, 3813, Bank(fluteG2), BesideKey(360)},
     {3814, 3823, Bank(fluteD2), OnKey(330)},
     {3824, 3848, "PurrinOrASpace", BesideKey(330), {24}, Down(290, 430, 20), {"or a space", "between two lines."},
      "or a space."},
-    {3849, 3858, Bank(fluteD2), OnKey(330)},
-    {3859, 3908, Bank(fluteD2), BesideKey(330)},
-    {3909, 3918, Bank(fluteF2), OnKey(350)},
-    {3919, 3968, Bank(fluteF2), BesideKey(350)},
+    {3849, fluteD2Step - 1, Bank(fluteD2), OnKey(330)},
+    {fluteD2Step, 3908, Bank(fluteD2), BesideKey(330)},
+    {3909, fluteF2Step - 1, Bank(fluteF2), OnKey(350)},
+    {fluteF2Step, 3968, Bank(fluteF2), BesideKey(350)},
     {3969, 3978, Bank(fluteA2), OnKey(370)},
-    {3979, 4034, Bank(fluteA2), BesideKey(370)},
-    {4035, 4121, "PurrinOnThePiano", At(222, 390), {82}, middleKeyBalloon,
+    {3979, onThePianoThereStep - 1, Bank(fluteA2), BesideKey(370)},
+    {onThePianoThereStep, itIsThisOneStep - 1, "PurrinOnThePiano", At(222, 390), {82}, middleKeyBalloon,
      {"On the piano, there is", "one special key.", "It is called middle C."}},
-    {4122, 4144, "PurrinItIsThis", OnKey(460), {22}, middleKeyBalloon, {"It is this one,"}},
-    {4145, 4206, Bank(fluteC4), OnKey(460)},
-    {4207, 4264, "PurrinWhichCorresponds", BesideKey(460), {45}, middleKeyBalloon, {"which corresponds", "to this line."}},
-    {4265, 4304, "PurrinToEasierSpot", At(222, 390), {45}, middleKeyBalloon, {"To spot its place", "more easily,"}},
-    {4305, 4357, "PurrinTheMusicians", At(222, 390), {48}, middleKeyBalloon, {"musicians simply", "left this line out."}},
-    {4358, 4391, "PurrinIfTheyLater", At(341, 390), {33}, ledgerBalloon, {"If they need it", "later on,"}},
-    {4392, 4423, "PurrinTheyMake", At(341, 390), {31}, ledgerBalloon, {"they draw", "short lines,"}},
-    {4424, 4473, "PurrinCalledLedger", atLedgerLine, {43}, ledgerBalloon, {"which are called", "ledger lines."}},
-    {4474, 4492, Bank(fluteC4), atLedgerLine},
-    {4493, 4493, clipStop, atLedgerLine},
-    {4494, 4523, Bank(fluteC4), atLedgerLine},
-    {4524, 4596, "PurrinTheyAlso", At(750, 490, posePointLeft), {72}, Down(790, 655, 50),
+    {itIsThisOneStep, 4144, "PurrinItIsThis", OnKey(460), {22}, middleKeyBalloon, {"It is this one,"}},
+    {4145, whichCorrespondsStep - 1, Bank(fluteC4), OnKey(460)},
+    {whichCorrespondsStep, 4264, "PurrinWhichCorresponds", BesideKey(460), {45}, middleKeyBalloon, {"which corresponds", "to this line."}},
+    {4265, musiciansSimplyStep - 1, "PurrinToEasierSpot", At(222, 390), {45}, middleKeyBalloon, {"To spot its place", "more easily,"}},
+    {musiciansSimplyStep, 4357, "PurrinTheMusicians", At(222, 390), {48}, middleKeyBalloon, {"musicians simply", "left this line out."}},
+    {4358, theyDrawShortStep - 1, "PurrinIfTheyLater", At(341, 390), {33}, ledgerBalloon, {"If they need it", "later on,"}},
+    {theyDrawShortStep, 4423, "PurrinTheyMake", At(341, 390), {31}, ledgerBalloon, {"they draw", "short lines,"}},
+    {4424, fluteC4Step - 1, "PurrinCalledLedger", atLedgerLine, {43}, ledgerBalloon, {"which are called", "ledger lines."}},
+    {fluteC4Step, ledgerPauseStep - 1, Bank(fluteC4), atLedgerLine},
+    {ledgerPauseStep, fluteC4AgainStep - 1, clipStop, atLedgerLine},
+    {fluteC4AgainStep, 4523, Bank(fluteC4), atLedgerLine},
+    {4524, fluteF5Step - 1, "PurrinTheyAlso", At(750, 490, posePointLeft), {72}, Down(790, 655, 50),
      {"They also use ledger lines", "for the notes high above,"}},
-    {4597, 4646, Bank(fluteF5), At(750, 490, posePointLeft)},
-    {4647, 4688, "PurrinAndBelow", At(750, 290, posePointLeft), {41}, Down(790, 455, 50), {"and for the notes", "far below."}},
-    {4689, 4738, Bank(fluteG2), At(750, 290, posePointLeft)},
-    {4789, 4838, clipStop, At(255, 310)},
-    {4839, 4923, "PurrinTheseFiveLines", At(255, 310, posePointUp), {63}, trebleBalloon,
+    {fluteF5Step, 4646, Bank(fluteF5), At(750, 490, posePointLeft)},
+    {4647, fluteG2Step - 1, "PurrinAndBelow", At(750, 290, posePointLeft), {41}, Down(790, 455, 50), {"and for the notes", "far below."}},
+    {fluteG2Step, fluteG2LastStep, Bank(fluteG2), At(750, 290, posePointLeft)},
+    {afterGlideStep, trebleStaffStep - 1, clipStop, At(255, 310)},
+    {trebleStaffStep, 4923, "PurrinTheseFiveLines", At(255, 310, posePointUp), {63}, trebleBalloon,
      {"These five lines", "are called", "the treble staff."}},
-    {4924, 4974, "PurrinToMarkThem", At(255, 310), {44}, trebleBalloon, {"To mark them,", "a sign was invented:"}},
-    {4975, 5009, "PurrinTheTrebleClef", At(70, 326, posePointUp), {36}, Down(160, 510, 10), {"the treble clef."}},
-    {5010, 5078, "PurrinTheseFiveLinesAre", At(255, 190, posePointUp), {63}, bassBalloon,
+    {4924, theTrebleClefStep - 1, "PurrinToMarkThem", At(255, 310), {44}, trebleBalloon, {"To mark them,", "a sign was invented:"}},
+    {theTrebleClefStep, bassStaffStep - 1, "PurrinTheTrebleClef", At(70, 326, posePointUp), {36}, Down(160, 510, 10), {"the treble clef."}},
+    {bassStaffStep, 5078, "PurrinTheseFiveLinesAre", At(255, 190, posePointUp), {63}, bassBalloon,
      {"These five lines", "are called", "the bass staff."}, "These five lines are called the base staff."},
-    {5079, 5115, "PurrinToDistinguish", At(255, 190), {32}, bassBalloon, {"To tell", "the two apart,"}},
-    {5116, timeVisibleStep - 1, "PurrinWePut", At(70, 246, posePointUp), {47}, Down(160, 425, 10),
+    {5079, wePutTheBassStep - 1, "PurrinToDistinguish", At(255, 190), {32}, bassBalloon, {"To tell", "the two apart,"}},
+    {wePutTheBassStep, timeVisibleStep - 1, "PurrinWePut", At(70, 246, posePointUp), {47}, Down(160, 425, 10),
      {"we put", "the bass clef", "right here."}, "we put the base clef, right here."},
     {timeVisibleStep, 5215, "PurrinButThereIs", At(70, 246), {40}, Down(150, 415, 10), {"But music is", "more than pitch."}},
 };
@@ -112,14 +110,14 @@ const NarrationCueRec walk[] = {
 };
 
 const NarrationCueRec keepTheBeat[] = {
-    {steadyBeatStep, 5857, "PurrinTheSteadyBeat", home, {49}, homeBalloon, {"And there it is:", "the steady beat!"}},
-    {5858, 5872, clipNone, home},
-    {5873, 5887, clipStop, home},
-    {5888, 5963, "PurrinNowLetUsSee", home, {70}, Down(760, 625, 240, 50, 60),
+    {steadyBeatStep, afterTheSteadyBeatStep - 1, "PurrinTheSteadyBeat", home, {49}, homeBalloon, {"And there it is:", "the steady beat!"}},
+    {afterTheSteadyBeatStep, bounceFlattensStep - 1, clipNone, home},
+    {bounceFlattensStep, nowLetUsSeeStep - 1, clipStop, home},
+    {nowLetUsSeeStep, iHavePutQuarterStep - 1, "PurrinNowLetUsSee", home, {70}, Down(760, 625, 240, 50, 60),
      {"Now let us see", "if you can keep the beat"}, "Now, let us see if you can keep the beat."},
-    {5964, 6051, "PurrinIHavePut", home, {85}, homeBalloon,
+    {iHavePutQuarterStep, iWillBounceTheBallStep - 1, "PurrinIHavePut", home, {85}, homeBalloon,
      {"I have put quarter notes", "on the staff,", "one for each beat."}},
-    {6052, 6143, "PurrinIWillBounce", home, {89}, Down(760, 625, 220, 70, 60),
+    {iWillBounceTheBallStep, 6143, "PurrinIWillBounce", home, {89}, Down(760, 625, 220, 70, 60),
      {"I will bounce the ball", "and count every time", "I hit the ball"},
      "I will bounce the ball, and count every time I hit the ball."},
     {6144, 6215, "PurrinYouClap", home, {68}, Down(760, 625, 200, 70, 60),
@@ -130,8 +128,8 @@ const NarrationCueRec keepTheBeat[] = {
     {6351, 6478, "PurrinEveryTimeIKick", home, {120}, Down(720, 625, 260, 70, 100),
      {"Every time I kick my baton", "you should be clapping", "or snapping"},
      "Every time I kick my baton, you should be clapping, or snapping."},
-    {6479, 6542, "PurrinOkayLetUsGo", home, {60}, Down(760, 625, 100, 50, 60), {"Okay", "let us go"}, "Okay, let us go!"},
-    {6543, 6543, clipNone, home},
+    {6479, afterLetUsGoStep - 1, "PurrinOkayLetUsGo", home, {60}, Down(760, 625, 100, 50, 60), {"Okay", "let us go"}, "Okay, let us go!"},
+    {afterLetUsGoStep, 6543, clipNone, home},
 };
 // clang-format on
 

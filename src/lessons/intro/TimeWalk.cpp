@@ -98,12 +98,12 @@ void DrawBeatLines() {
 // clang-format off
 constexpr DirectionRec directions[] = {
     {walkFirstStep, walkLastStep, DrawDistanceBars},
-    {5858, 5887, DrawBeatLines},
-    {5687, 5963, [] { DrawZigzag(Glide(floorY, 635, 5873, 5888), Glide(bounceHeight, 35, 5873, 5888)); }},
+    {afterTheSteadyBeatStep, nowLetUsSeeStep - 1, DrawBeatLines},
+    {5687, iHavePutQuarterStep - 1, [] { DrawZigzag(Glide(floorY, 635, bounceFlattensStep, nowLetUsSeeStep), Glide(bounceHeight, 35, bounceFlattensStep, nowLetUsSeeStep)); }},
     {walkFirstStep, walkLastStep, Walk},
-    {5964, 6543, [] { DrawNoteHeads(View); }},
-    {5964, 6051, [] { DrawTerm("Quarter Notes", 160, 600); }},
-    {6543, 6543, GoToNextTopic},
+    {iHavePutQuarterStep, afterLetUsGoStep, [] { DrawNoteHeads(View); }},
+    {iHavePutQuarterStep, iWillBounceTheBallStep - 1, [] { DrawTerm("Quarter Notes", 160, 600); }},
+    {afterLetUsGoStep, afterLetUsGoStep, GoToNextTopic},
 };
 // clang-format on
 

@@ -24,14 +24,14 @@ constexpr DirectionRec welcome[] = {
     {3, 3, [] { LoadPictures(WalkInFrames); }},
     {3, 3, RestartTickGrid},
     {4, 48, WalkIn},
-    {385, 398, [] { DrawNarrator(At(Glide(120, 750, 385, 399), Glide(390, 460, 385, 399), poseTalk, mouthNarrow)); }},
-    {399, 1130, [] { DrawScope(); }},
-    {476, 495, [] { DrawNarrator(At(Glide(750, 305, 476, 496), Glide(460, 166, 476, 496))); }},
-    {547, 592, [] { DrawRecordedTrace(NoiseTraces, Narration.ScriptStep % silentFrames); }},
-    {496, 592, [] { DrawSetPicture(IntroPictures, ringWide, Rect::At(95, 325, 300, 95)); }},
-    {593, 641, [] { DrawRecordedTrace(NoiseTraces, silentFrames + (Narration.ScriptStep - 592) % noisyFrames); }},
-    {642, 802, [] { DrawRecordedTrace(NoiseTraces, clapFrame); }},
-    {1130, 1130, GoToNextTopic},
+    {385, scopeStep - 1, [] { DrawNarrator(At(Glide(120, 750, 385, scopeStep), Glide(390, 460, 385, scopeStep), poseTalk, mouthNarrow)); }},
+    {scopeStep, afterTheScopeWillStep, [] { DrawScope(); }},
+    {476, ifItIsQuietStep - 1, [] { DrawNarrator(At(Glide(750, 305, 476, ifItIsQuietStep), Glide(460, 166, 476, ifItIsQuietStep))); }},
+    {547, ifWeSpeakOrClapStep - 1, [] { DrawRecordedTrace(NoiseTraces, Narration.ScriptStep % silentFrames); }},
+    {ifItIsQuietStep, ifWeSpeakOrClapStep - 1, [] { DrawSetPicture(IntroPictures, ringWide, Rect::At(95, 325, 300, 95)); }},
+    {ifWeSpeakOrClapStep, weSeeForAShortStep - 1, [] { DrawRecordedTrace(NoiseTraces, silentFrames + (Narration.ScriptStep - ifWeSpeakOrClapStep - 1) % noisyFrames); }},
+    {weSeeForAShortStep, nowTryItYourselfStep - 1, [] { DrawRecordedTrace(NoiseTraces, clapFrame); }},
+    {afterTheScopeWillStep, afterTheScopeWillStep, GoToNextTopic},
 };
 // clang-format on
 
