@@ -9,6 +9,7 @@
 #include "base/FatalStop.h"
 #include "base/Paths.h"
 #include "engine/Options.h"
+#include "engine/Players.h"
 #include "engine/Song.h"
 #include "engine/Take.h"
 #include "engine/Timeline.h"
@@ -89,6 +90,7 @@ void SetStaticDefaults() {
     ResetNotationTextures();
     // The last start's buffers may still be attached to its sources, which the new ones know nothing of.
     SoundBuffers = {};
+    Players = {};
     ResetFrameClock();
     ResetCapture();
     Timeline = {};
