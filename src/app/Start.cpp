@@ -8,6 +8,7 @@
 #include "base/DebugLog.h"
 #include "base/FatalStop.h"
 #include "base/Paths.h"
+#include "content/LessonLoader.h"
 #include "engine/Options.h"
 #include "engine/Players.h"
 #include "engine/Song.h"
@@ -28,7 +29,6 @@
 #include "scoreview/Figures.h"
 #include "scoreview/NotationTextures.h"
 #include "screens/favorites/FavoriteScreens.h"
-#include "screens/options/OptionScreens.h"
 #include "users/Scores.h"
 #include "users/UserSelectionScreen.h"
 #include "users/Users.h"
@@ -99,7 +99,8 @@ void SetStaticDefaults() {
     Song = {};
     Tables = {};
     ResetOptions();
-    ShowExerciseOptions = false;
+    LessonRoute = {};
+    CurrentScreen = screenStartup;
     CurrentLesson = 0;
     CurrentUser = {};
     UserTable = {};
@@ -115,7 +116,6 @@ void StartSonavo(const Path& executable) {
     FindResources(executable);
     StartDebugLog();
     SetScreenTable(ScreenTable());
-    CurrentScreen = screenStartup;
     OpenSoundDevices();
     OpenWindow("Sonavo", QueueInput);
     StartFrameTimer();

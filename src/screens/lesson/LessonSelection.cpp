@@ -7,7 +7,6 @@
 #include "frame/ScreenDriver.h"
 #include "scoreview/Figures.h"
 #include "screens/lesson/LessonScreens.h"
-#include "screens/options/OptionScreens.h"
 #include "screens/score/GradeColor.h"
 #include "users/Scores.h"
 #include "users/Users.h"
@@ -47,7 +46,7 @@ WidgetRec PreviousPageButton = DefaultButton(
 WidgetRec NextPageButton = DefaultButton(
     "NextPage", {170, 290, 354, 372}, [] { ShowPage(Page + 1); }, ClickTo("select further lessons"));
 WidgetRec ShowOptionsCheckBox = CheckBox(
-    {}, {505, 525, 303, 321}, false, [] { ShowExerciseOptions = ShowOptionsCheckBox.Ticked(); },
+    {}, {505, 525, 303, 321}, false, [] { LessonRoute.ShowExerciseOptions = ShowOptionsCheckBox.Ticked(); },
     ClickTo("set Show Options", "set ShowOptions"));
 WidgetRec StatisticsButton =
     Button("Statistics", {30, 290, 252, 270}, LeadTo(screenStatistics), ClickTo("display statistics"));
@@ -63,7 +62,7 @@ int Bookmark() { return std::clamp(GetUserBookmarkLesson(CurrentUser.CurrentUser
 
 void ChooseLesson(int slot) {
     CurrentLesson = LessonInSlot(slot);
-    SkipIntroduction = IntroToggles[slot].Ticked();
+    LessonRoute.SkipIntroduction = IntroToggles[slot].Ticked();
     SetUserBookmarkLesson(CurrentUser.CurrentUserId, CurrentLesson);
     StartCurrentLesson();
     if (CurrentLesson == loadFavoriteLesson) CurrentScreen = screenMidiImport;
@@ -152,7 +151,7 @@ void StartCurrentLesson() {
 }
 
 void EnterLessonSelection() {
-    ShowOptionsCheckBox.SetTicked(ShowExerciseOptions);
+    ShowOptionsCheckBox.SetTicked(LessonRoute.ShowExerciseOptions);
     ShowPage(Visit.PreviousScreen == screenUserSelection ? (Bookmark() - 1) / slotCount : Page);
 }
 
