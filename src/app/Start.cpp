@@ -29,6 +29,7 @@
 #include "scoreview/Figures.h"
 #include "scoreview/NotationTextures.h"
 #include "screens/favorites/FavoriteScreens.h"
+#include "screens/lesson/LessonScreens.h"
 #include "users/Scores.h"
 #include "users/UserSelectionScreen.h"
 #include "users/Users.h"
@@ -106,6 +107,7 @@ void SetStaticDefaults() {
     UserTable = {};
     ResetScores();
     ResetUserSelection();
+    ResetLessonSelection();
     ResetImport();
 }
 
