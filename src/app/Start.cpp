@@ -30,6 +30,7 @@
 #include "scoreview/NotationTextures.h"
 #include "screens/favorites/FavoriteScreens.h"
 #include "screens/lesson/LessonScreens.h"
+#include "screens/replay/ReplayScreen.h"
 #include "users/Scores.h"
 #include "users/UserSelectionScreen.h"
 #include "users/Users.h"
@@ -91,6 +92,8 @@ void SetStaticDefaults() {
     ResetNotationTextures();
     // The last start's buffers may still be attached to its sources, which the new ones know nothing of.
     SoundBuffers = {};
+    ResetLessonSample();
+    ResetReplay();
     Players = {};
     ResetFrameClock();
     ResetCapture();

@@ -105,6 +105,22 @@ TEST_F(ReplayOptionsTest, AFailedExportKeepsTheTakeForTheNextOne) {
     EXPECT_TRUE(ReadFile("ExportFile.txt") == expected);
 }
 
+TEST_F(ReplayOptionsTest, TheNextStartReplaysThoughTheLastOneLeftInTheMiddleOfAReplay) {
+    SingAndGoToReplay();
+    WaitForScreen(screenReplayOptions);
+    ClickText("Replay");
+    WaitForScreen(screenReplay);
+    RunFor(1000);
+
+    StartAgainAtLessonList();
+    OpenSongOptions();
+    SingAndGoToReplay();
+    WaitForScreen(screenReplayOptions);
+    ClickText("Replay");
+    WaitForScreen(screenReplay);
+    WaitForScreen(screenReplayOptions);
+}
+
 TEST_F(ReplayOptionsTest, ReplayingWhenNoLessonIsChosenIsANumberedStop) {
     Sing();
     CurrentLesson = 0;

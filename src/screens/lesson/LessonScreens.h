@@ -15,6 +15,8 @@ void DisplayLessonOverview();
 void EnterExerciseInfo();
 void DisplayExerciseInfo();
 
+/// As the program starts: no sample loaded. Touches no device.
+void ResetLessonSample();
 void EnterLessonSample();
 void DisplayLessonSample();
 
