@@ -9,6 +9,7 @@
 #include "base/FatalStop.h"
 #include "base/Paths.h"
 #include "content/LessonLoader.h"
+#include "engine/CountOffStage.h"
 #include "engine/Options.h"
 #include "engine/Players.h"
 #include "engine/Song.h"
@@ -97,6 +98,7 @@ void SetStaticDefaults() {
     Players = {};
     ResetFrameClock();
     ResetCapture();
+    ResetCountOffStage();
     Timeline = {};
     View = {};
     ResetTake();
