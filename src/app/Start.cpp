@@ -19,6 +19,7 @@
 #include "frame/FrameClock.h"
 #include "frame/PopupMenu.h"
 #include "frame/ScreenDriver.h"
+#include "frame/Sound.h"
 #include "frame/SoundBank.h"
 #include "frame/TextEdit.h"
 #include "lessons/intro/IntroLesson.h"
@@ -92,6 +93,7 @@ void SetStaticDefaults() {
     ResetFigures();
     ResetNotationTextures();
     // The last start's buffers may still be attached to its sources, which the new ones know nothing of.
+    SoundSources = {};
     SoundBuffers = {};
     ResetLessonSample();
     ResetReplay();
