@@ -8,7 +8,10 @@
 #include "base/DebugLog.h"
 #include "base/FatalStop.h"
 #include "base/Paths.h"
+#include "content/LessonLoader.h"
+#include "engine/CountOffStage.h"
 #include "engine/Options.h"
+#include "engine/Players.h"
 #include "engine/Song.h"
 #include "engine/Take.h"
 #include "engine/Timeline.h"
@@ -16,6 +19,7 @@
 #include "frame/FrameClock.h"
 #include "frame/PopupMenu.h"
 #include "frame/ScreenDriver.h"
+#include "frame/Sound.h"
 #include "frame/SoundBank.h"
 #include "frame/TextEdit.h"
 #include "lessons/intro/IntroLesson.h"
@@ -27,7 +31,8 @@
 #include "scoreview/Figures.h"
 #include "scoreview/NotationTextures.h"
 #include "screens/favorites/FavoriteScreens.h"
-#include "screens/options/OptionScreens.h"
+#include "screens/lesson/LessonScreens.h"
+#include "screens/replay/ReplayScreen.h"
 #include "users/Scores.h"
 #include "users/UserSelectionScreen.h"
 #include "users/Users.h"
@@ -88,21 +93,28 @@ void SetStaticDefaults() {
     ResetFigures();
     ResetNotationTextures();
     // The last start's buffers may still be attached to its sources, which the new ones know nothing of.
+    SoundSources = {};
     SoundBuffers = {};
+    ResetLessonSample();
+    ResetReplay();
+    Players = {};
     ResetFrameClock();
     ResetCapture();
+    ResetCountOffStage();
     Timeline = {};
     View = {};
     ResetTake();
     Song = {};
     Tables = {};
     ResetOptions();
-    ShowExerciseOptions = false;
+    LessonRoute = {};
+    CurrentScreen = screenStartup;
     CurrentLesson = 0;
     CurrentUser = {};
     UserTable = {};
     ResetScores();
     ResetUserSelection();
+    ResetLessonSelection();
     ResetImport();
 }
 
@@ -113,7 +125,6 @@ void StartSonavo(const Path& executable) {
     FindResources(executable);
     StartDebugLog();
     SetScreenTable(ScreenTable());
-    CurrentScreen = screenStartup;
     OpenSoundDevices();
     OpenWindow("Sonavo", QueueInput);
     StartFrameTimer();

@@ -23,7 +23,7 @@ void LoadLesson() {
     Analysis.NoteOnsetByTick.fill(0);
     Analysis.OnsetFrequency.fill(0);
     Analysis.OnsetStaffPos.fill(0);
-    CurrentScreen = SkipIntroduction ? FirstScreenOfLesson(CurrentLesson) : screenLessonOverview;
+    CurrentScreen = LessonRoute.SkipIntroduction ? FirstScreenOfLesson(CurrentLesson) : screenLessonOverview;
 }
 
 }  // namespace sonavo

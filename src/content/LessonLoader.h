@@ -5,8 +5,17 @@
 
 namespace sonavo {
 
-/// Go straight to the exercise, without the lesson overview.
-inline bool SkipIntroduction = false;
+/// How a lesson chosen on the lesson list goes on, as the list's check boxes have it.
+struct LessonRouteRec {
+    /// Go straight to the exercise, without the lesson overview.
+    bool SkipIntroduction = false;
+    /// When it is off, a run starts without its options screen, and so does the first replay of it.
+    bool ShowExerciseOptions = false;
+
+    bool operator==(const LessonRouteRec&) const = default;
+};
+
+inline LessonRouteRec LessonRoute;
 
 /// Loads `CurrentLesson` for `CurrentUser.CurrentTessitura`, arranges its random parts anew, readies its accompaniment
 /// and sets `CurrentScreen` to the screen that follows. This is the display procedure of `screenLessonLoader`.

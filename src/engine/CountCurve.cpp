@@ -2,6 +2,7 @@
 
 #include "engine/Song.h"
 #include "engine/Timeline.h"
+#include "engine/View.h"
 #include "frame/FrameClock.h"
 
 namespace sonavo {
@@ -20,13 +21,13 @@ int HeightOf(CountKindEnum kind) {
 }  // namespace
 
 void ComputeCountCurve() {
-    CountCurve.reserve(maxCountEvents);
-    CountCurve.clear();
+    View.CountCurve.reserve(maxCountEvents);
+    View.CountCurve.clear();
     for (int index = 0; index < Tables.CountEventCount; ++index) {
         const CountEventRec& event = Tables.CountEvents[index];
         const bool played = event.ClickPlayedMs != notPlayed;
         const int timeMs = played ? event.ClickPlayedMs : event.TimeMs + Timeline.TimeShiftMs;
-        CountCurve.push_back(
+        View.CountCurve.push_back(
             {timeMs, event.SpacingMs, HeightOf(event.Kind), played && timeMs <= FrameClock.CaptureClockMs});
         if (timeMs >= View.Scroll.ViewStartMs + View.ViewSpanMs) break;
     }

@@ -12,12 +12,11 @@ struct CountCurvePointRec {
     int SpacingMs = 0;
     int Height = 0;     ///< Pixels, up to `countCurveHeight`.
     bool Done = false;  ///< The clock has passed the point.
+    bool operator==(const CountCurvePointRec&) const = default;
 };
 
-/// In order of time.
-inline std::vector<CountCurvePointRec> CountCurve;
-
-/// One point for each counting position from the start of the song to the right edge of the view.
+/// Fills `View.CountCurve`: one point for each counting position from the start of the song to the right edge of the
+/// view, in order of time.
 void ComputeCountCurve();
 
 }  // namespace sonavo

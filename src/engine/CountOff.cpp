@@ -24,8 +24,8 @@ double CountOffMs() {
 
 SoundEnum CountOffClick(int place) {
     const bool quarters = Options.AssistanceClick == ClickEnum::quarterbeatClicks;
-    if (place == 0)
-        return Options.AssistanceClick == ClickEnum::rhythmClickVoice ? SpokenCountSound(BeatInBar) : countNumClick;
+    const bool spoken = Options.AssistanceClick == ClickEnum::rhythmClickVoice;
+    if (place == 0) return spoken ? SpokenCountSound(Timeline.BeatInBar) : countNumClick;
     if (place == 2) return quarters || Options.AssistanceClick == ClickEnum::halfbeatClicks ? countAndClick : noSound;
     return quarters ? countQuarterClick : noSound;
 }
@@ -37,7 +37,6 @@ void BeginCountOff() {
     StopMelody();
     StartCaptureNow();
     CancelSoundEvents();
-    BeatInBar = 0;
     FrameClock.NextClickEventMs = 0;
     ScheduleBeatClick(0, Timeline.ClickCursor);
 }
@@ -56,7 +55,7 @@ void PlayCountOffNote() {
 void ScheduleBeatClick(int nowMs, int& cursor) {
     if (nowMs < FrameClock.NextClickEventMs) return;
     const int place = cursor++ % clicksPerBeat;
-    if (place == 0) BeatInBar = BeatInBar % Song.MeterNumerator + 1;
+    if (place == 0) Timeline.BeatInBar = Timeline.BeatInBar % Song.MeterNumerator + 1;
     if (const SoundEnum click = CountOffClick(place); click != noSound) PlayEffect(click);
 
     // The beat after the count-off belongs to the song.

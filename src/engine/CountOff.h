@@ -9,16 +9,14 @@ namespace sonavo {
 
 constexpr int metronomeSteps = 24;
 
-/// 1 to `Song.MeterNumerator`; 0 before the first click.
-inline int BeatInBar = 0;
-
 /// Rewinds the time line, starts the capture and sounds the first click.
 void BeginCountOff();
 
 /// Sounds the note that `CountOff` asks for, if any, with `AssistanceVoice`.
 void PlayCountOffNote();
 
-/// Plays the click that is due. The cursor counts quarters of a beat.
+/// Plays the click that is due; the first click of a beat moves `Timeline.BeatInBar` on. The cursor counts quarters of
+/// a beat.
 void ScheduleBeatClick(int nowMs, int& cursor);
 
 /// Waits for a block. True once the bar, or what an incomplete first bar lacks, has passed.

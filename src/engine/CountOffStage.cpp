@@ -44,6 +44,8 @@ bool Click() {
 
 }  // namespace
 
+void ResetCountOffStage() { StageState = {}; }
+
 void BeginCountOffStage(const CountOffStageRec& stage) {
     StageState = {.Stage = stage, .Phase = StagePhaseEnum::preview};
 }

@@ -17,6 +17,9 @@ struct CountOffStageRec {
     bool SoundsNote = false;
 };
 
+/// As the program starts: no count-off under way.
+void ResetCountOffStage();
+
 void BeginCountOffStage(const CountOffStageRec& stage);
 
 /// True in the tick in which the bar has passed; the time line is then rewound for the song.

@@ -1,7 +1,6 @@
 #include "engine/Players.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "base/Rounding.h"
 #include "engine/Judge.h"
@@ -13,11 +12,6 @@
 
 namespace sonavo {
 namespace {
-
-bool AccompanimentStarted = false;
-
-/// While the accompaniment plays: by how much it is behind the capture clock.
-std::optional<int> PlayingLagMs;
 
 double Gain(char dynamic) { return dynamic == loudDynamic ? 1 : dynamic == softDynamic ? 0.25 : 0.5; }
 
@@ -31,7 +25,7 @@ void Stop(SourceRoleEnum role, SoundEnum& playing) {
     playing = noSound;
 }
 
-void PlayMelody(SoundEnum sound, char dynamic) { Play(sourceMelody, MelodySoundPlaying, sound, Gain(dynamic)); }
+void PlayMelody(SoundEnum sound, char dynamic) { Play(sourceMelody, Players.MelodySoundPlaying, sound, Gain(dynamic)); }
 
 int AccompanimentLagMs() {
     // A part becomes the current one a little before it starts.
@@ -43,7 +37,7 @@ int AccompanimentLagMs() {
 
 void PauseAccompaniment() {
     PauseSource(SoundSources[sourceAccompaniment]);
-    PlayingLagMs.reset();
+    Players.PlayingLagMs.reset();
 }
 
 }  // namespace
@@ -66,15 +60,15 @@ void PlayMelodyNote(VoiceEnum voice, int pitch, char dynamic, bool flat) {
     }
 }
 
-void PlayChord(SoundEnum chord, char dynamic) { Play(sourceChords, ChordSoundPlaying, chord, Gain(dynamic)); }
+void PlayChord(SoundEnum chord, char dynamic) { Play(sourceChords, Players.ChordSoundPlaying, chord, Gain(dynamic)); }
 
-void PlayEffect(SoundEnum effect) { Play(sourceEffects, LastEffectSound, effect, 1); }
+void PlayEffect(SoundEnum effect) { Play(sourceEffects, Players.LastEffectSound, effect, 1); }
 
-void StopMelody() { Stop(sourceMelody, MelodySoundPlaying); }
+void StopMelody() { Stop(sourceMelody, Players.MelodySoundPlaying); }
 
-void StopChord() { Stop(sourceChords, ChordSoundPlaying); }
+void StopChord() { Stop(sourceChords, Players.ChordSoundPlaying); }
 
-void StopEffect() { Stop(sourceEffects, LastEffectSound); }
+void StopEffect() { Stop(sourceEffects, Players.LastEffectSound); }
 
 int AccompanimentOffset() {
     return std::max(0, Nearest(MsToSamples(FrameClock.CaptureClockMs - AccompanimentLagMs())));
@@ -86,22 +80,22 @@ void StartAccompaniment() {
     StopSource(source);
     // Beyond its end the offset is refused, and playing would start it over.
     if (SetSampleOffset(source, AccompanimentOffset())) PlaySource(source);
-    PlayingLagMs = AccompanimentLagMs();
-    AccompanimentStarted = true;
+    Players.PlayingLagMs = AccompanimentLagMs();
+    Players.AccompanimentStarted = true;
 }
 
 void KeepAccompanimentInStep() {
-    if (!AccompanimentStarted) return;
+    if (!Players.AccompanimentStarted) return;
     if (WaitingForPitch()) {
         PauseAccompaniment();
-    } else if (PlayingLagMs != AccompanimentLagMs() && FrameClock.CaptureClockMs >= AccompanimentLagMs()) {
+    } else if (Players.PlayingLagMs != AccompanimentLagMs() && FrameClock.CaptureClockMs >= AccompanimentLagMs()) {
         StartAccompaniment();
     }
 }
 
 void SilenceSources() {
     PauseAccompaniment();
-    AccompanimentStarted = false;
+    Players.AccompanimentStarted = false;
     StopMelody();
     StopChord();
     StopEffect();

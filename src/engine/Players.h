@@ -1,15 +1,28 @@
 /// Sounds notes, chords, clicks and the accompaniment, each on its own source.
 #pragma once
 
+#include <optional>
+
 #include "engine/Options.h"
 #include "frame/SoundEnum.h"
 
 namespace sonavo {
 
-// What each source was last given; `noSound` once it is stopped.
-inline SoundEnum MelodySoundPlaying = noSound;
-inline SoundEnum ChordSoundPlaying = noSound;
-inline SoundEnum LastEffectSound = noSound;
+struct PlayersRec {
+    // What each source was last given; `noSound` once it is stopped.
+    SoundEnum MelodySoundPlaying = noSound;
+    SoundEnum ChordSoundPlaying = noSound;
+    SoundEnum LastEffectSound = noSound;
+
+    /// From `StartAccompaniment` until `SilenceSources`, paused or not.
+    bool AccompanimentStarted = false;
+    /// While the accompaniment plays: by how much it is behind the capture clock.
+    std::optional<int> PlayingLagMs;
+
+    bool operator==(const PlayersRec&) const = default;
+};
+
+inline PlayersRec Players;
 
 // A pitch that the instrument lacks plays in the nearest octave that it has.
 void PlayMelodyNoteFlute(int pitch, char dynamic);

@@ -13,7 +13,7 @@ bool IsSoundEventTick() { return FrameClock.EventDrivenTick && !FrameClock.Resyn
 
 void StartCaptureNow() {
     FrameClock.ResyncRequest = false;
-    if (!CaptureRunning) {
+    if (!FrameClock.CaptureRunning) {
         StartCapture();
         // A device takes a moment to get going, during which its clock stands still.
         DiscardCaptureBlock();

@@ -67,7 +67,7 @@ void ScheduleChords(int nowMs, int& cursor, bool heard) {
 
 void SoundNote(int index, VoiceEnum voice) {
     const NoteRec& note = Tables.Notes[index];
-    if (note.ContinuesTie() && MelodySoundPlaying != noSound) return;
+    if (note.ContinuesTie() && Players.MelodySoundPlaying != noSound) return;
     StopMelody();
     if (!note.IsRest()) PlayMelodyNote(voice, note.Pitch, note.Dynamic, NoteSpelledFlat(index));
 }

@@ -26,6 +26,9 @@ struct TimelineRec {
     int MelodyCursor = 0;
     int ChordCursor = 0;
 
+    /// The count-off's beat, as its last click counted it: 1 to `Song.MeterNumerator`; 0 before the first click.
+    int BeatInBar = 0;
+
     bool operator==(const TimelineRec&) const = default;
 };
 

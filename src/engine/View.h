@@ -1,7 +1,11 @@
-/// Which stretch of the song the score view shows, and the scroll that keeps up with the music.
+/// Which stretch of the song the score view shows, the scroll that keeps up with the music, and the count curve on it.
 ///
 /// A time t of note k is drawn at x = (t + Notes[k].SpacingMs - ViewOffsetMs) * PxPerMs + NotesStartX.
 #pragma once
+
+#include <vector>
+
+#include "engine/CountCurve.h"
 
 namespace sonavo {
 
@@ -32,6 +36,8 @@ struct ViewRec {
     int TimeSignatureX = 90;
     int ViewSpanMs = 35854;
     ViewScrollRec Scroll;
+    /// As `ComputeCountCurve` last found it.
+    std::vector<CountCurvePointRec> CountCurve;
     bool operator==(const ViewRec&) const = default;
 };
 

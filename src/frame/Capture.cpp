@@ -68,23 +68,23 @@ void TakeSamples(std::span<int16_t> samples) {
 }  // namespace
 
 void ResetCapture() {
-    CaptureRunning = false;
+    FrameClock.CaptureRunning = false;
     Watch = {};
 }
 
 bool OpenCaptureDevice() { return OpenMicrophone(ringSamples); }
 
 void StartCapture() {
-    if (CaptureRunning) return;
-    CaptureRunning = true;
+    if (FrameClock.CaptureRunning) return;
+    FrameClock.CaptureRunning = true;
     Watch.SilenceTime.reset();
     if (!Reopen()) BeginSilence();
     Watch.LastDeliveryTime = ElapsedMs();
 }
 
 void StopCapture() {
-    if (!CaptureRunning) return;
-    CaptureRunning = false;
+    if (!FrameClock.CaptureRunning) return;
+    FrameClock.CaptureRunning = false;
     StopMicrophone();
     FrameClock.EventDrivenTick = false;
     FrameClock.ResyncRequest = false;

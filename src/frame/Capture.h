@@ -8,8 +8,6 @@
 
 namespace sonavo {
 
-inline bool CaptureRunning = false;
-
 /// Forgets the microphone's state, as before it was first opened. Touches no device.
 void ResetCapture();
 

@@ -38,7 +38,8 @@ int DelayToBlockOrEvent() {
 }
 
 int NextDelay() {
-    if (!CaptureRunning) return Nearest(FrameClock.TickBaseTime + FrameClock.TickCounter++ * tickMs - ElapsedMs());
+    if (!FrameClock.CaptureRunning)
+        return Nearest(FrameClock.TickBaseTime + FrameClock.TickCounter++ * tickMs - ElapsedMs());
     if (!FrameClock.ResyncRequest) return DelayToBlockOrEvent();
     if (FrameClock.NextClickEventMs >= noEventMs) return 0;
     return FrameClock.NextClickEventMs - FrameClock.ResyncLatency - (ElapsedMs() - FrameClock.FrameStartTime);
@@ -56,7 +57,7 @@ bool BeginCaptureTick() {
 
 void TickFrameTimer() {
     FrameClock.FrameStartTime = ElapsedMs();
-    if (CaptureRunning && !BeginCaptureTick()) return StartTimer(1, TickFrameTimer);
+    if (FrameClock.CaptureRunning && !BeginCaptureTick()) return StartTimer(1, TickFrameTimer);
     DisplayCurrentScreen();
     FrameClock.FrameTimerDelay = std::clamp(NextDelay(), 0, longestDelayMs);
     StartTimer(FrameClock.FrameTimerDelay, TickFrameTimer);

@@ -7,6 +7,9 @@ namespace sonavo {
 constexpr int noEventMs = 1'000'000'000;
 
 struct FrameClockRec {
+    /// From `StartCapture` to `StopCapture`: the microphone's blocks pace the ticks.
+    bool CaptureRunning = false;
+
     /// ElapsedMs() when the current tick began.
     int FrameStartTime = 0;
     /// The delay that led to the current tick; 0 when frames use up their whole period.
@@ -37,7 +40,7 @@ struct FrameClockRec {
 
 inline FrameClockRec FrameClock;
 
-/// Back to the state before the first frame: no events, no take, no grid.
+/// Back to the state before the first frame: no capture, no events, no take, no grid.
 void ResetFrameClock();
 
 void RestartTickGrid();

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "base/Units.h"
-#include "engine/CountOff.h"
 #include "engine/Options.h"
 #include "engine/Song.h"
 #include "engine/Timeline.h"
@@ -106,7 +105,7 @@ void DrawPendulum(int step, Point place) {
 void DrawMetronome(const ViewRec& view, int step) {
     DrawPendulum(step, {view.NotesStartX - figureWidth, groundY});
     SetColor(black);
-    DrawTextLarge(std::to_string(BeatInBar), view.NotesStartX - figureWidth / 2.0, beatNumberY);
+    DrawTextLarge(std::to_string(Timeline.BeatInBar), view.NotesStartX - figureWidth / 2.0, beatNumberY);
 }
 
 void DrawCatFigure(const ViewRec& view) { DrawWalkingCat(view, batonCarried, false); }

@@ -46,7 +46,7 @@ void DrawGuideLine() {
 void DrawCountCurve(const ViewRec& view) {
     std::vector<Point> points;
     std::size_t countedPoints = 0;
-    for (const CountCurvePointRec& point : CountCurve) {
+    for (const CountCurvePointRec& point : view.CountCurve) {
         if (point.TimeMs < view.Scroll.ViewStartMs) continue;
         points.emplace_back(TimeToX(view, point.TimeMs, point.SpacingMs), countCurveY + point.Height);
         if (point.Done) countedPoints = points.size();

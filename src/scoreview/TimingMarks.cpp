@@ -17,15 +17,17 @@ namespace {
 constexpr double markDepth = 9;
 constexpr double markWidth = 2;
 
-/// The marks of a frame by colour, drawn together at its end: a software renderer pays for every shape it is given.
-std::vector<std::pair<Color, std::vector<Point>>> Marks;
+/// The ends of a frame's marks by colour, drawn together at its end: a software renderer pays for every shape it is
+/// given.
+using MarksByColor = std::vector<std::pair<Color, std::vector<Point>>>;
 
 /// An early mark of the first note in view would stand over the tempo.
-void DrawMark(const ViewRec& view, Color color, double timeMs, int spacingMs, int bottom, int top) {
+void DrawMark(MarksByColor& marks, const ViewRec& view, Color color, double timeMs, int spacingMs, int bottom,
+              int top) {
     const double x = TimeToX(view, timeMs, spacingMs) + 1;
     if (x < view.NotesStartX) return;
-    auto same = std::ranges::find(Marks, color, &std::pair<Color, std::vector<Point>>::first);
-    if (same == Marks.end()) same = Marks.insert(Marks.end(), {color, {}});
+    auto same = std::ranges::find(marks, color, &MarksByColor::value_type::first);
+    if (same == marks.end()) same = marks.insert(marks.end(), {color, {}});
     same->second.insert(same->second.end(), {{x, bottom}, {x, top}});
 }
 
@@ -41,7 +43,7 @@ int SpacingAt(int index, double timeMs) {
     return Tables.Notes[index > 0 && timeMs < DueMs(index) ? index - 1 : index].SpacingMs;
 }
 
-void DrawMarksInWindow(const ViewRec& view, int index, double onsetMs) {
+void DrawMarksInWindow(MarksByColor& marks, const ViewRec& view, int index, double onsetMs) {
     const NoteRec& note = Tables.Notes[index];
     const bool quietMiddle = note.MiddlePeak < audiblePeak;
     const bool loudMiddle = note.MiddlePeak > audiblePeak;
@@ -56,28 +58,28 @@ void DrawMarksInWindow(const ViewRec& view, int index, double onsetMs) {
         }
     }
     const int spacingMs = SpacingAt(index, onsetMs);
-    DrawMark(view, loudMiddle ? spoiledColor : color, onsetMs, spacingMs, timingMarkBottom, top);
+    DrawMark(marks, view, loudMiddle ? spoiledColor : color, onsetMs, spacingMs, timingMarkBottom, top);
 
     const bool close = std::abs(onsetMs - DueMs(index)) < ToleranceMs() / 2.0;
     // The first note, once the song has gone on, counts as loud from the threshold itself.
     const bool firstPassed = index == 0 && Timeline.CurrentNote > 0;
     const bool loudOnset = note.OnsetPeak > audiblePeak || (firstPassed && note.OnsetPeak == audiblePeak);
     if (close && loudOnset && quietMiddle && !note.IsRest()) {
-        DrawMark(view, closeColor, onsetMs, spacingMs, top, closeMarkTop);
+        DrawMark(marks, view, closeColor, onsetMs, spacingMs, top, closeMarkTop);
     }
     if (loudMiddle) {
-        DrawMark(view, loudMiddleColor, SamplesToMs(note.MiddlePeakSample), note.SpacingMs, timingMarkBottom,
+        DrawMark(marks, view, loudMiddleColor, SamplesToMs(note.MiddlePeakSample), note.SpacingMs, timingMarkBottom,
                  PeakY(note.MiddlePeak));
     }
 }
 
-void DrawMarksOf(const ViewRec& view, int index) {
+void DrawMarksOf(MarksByColor& marks, const ViewRec& view, int index) {
     const NoteRec& note = Tables.Notes[index];
     const double onsetMs = SamplesToMs(note.OnsetPeakSample);
     const bool early = onsetMs < DueMs(index) - ToleranceMs();
     const bool late = onsetMs > DueMs(index) + ToleranceMs();
-    if (!early && !late) return DrawMarksInWindow(view, index, onsetMs);
-    DrawMark(view, early ? earlyColor : lateColor, onsetMs, SpacingAt(index, onsetMs), timingMarkBottom,
+    if (!early && !late) return DrawMarksInWindow(marks, view, index, onsetMs);
+    DrawMark(marks, view, early ? earlyColor : lateColor, onsetMs, SpacingAt(index, onsetMs), timingMarkBottom,
              PeakY(note.OnsetPeak));
 }
 
@@ -85,11 +87,11 @@ void DrawMarksOf(const ViewRec& view, int index) {
 
 void DrawTimingWindows(const ViewRec& view) {
     if (!Options.ShowOnBeatHints) return;
-    Marks.clear();
+    MarksByColor marks;
     for (int index = 0; index <= Timeline.CurrentNote && index <= Tables.NoteCount; ++index) {
-        if (Tables.Notes[index].PlayedAtMs >= view.Scroll.ViewStartMs) DrawMarksOf(view, index);
+        if (Tables.Notes[index].PlayedAtMs >= view.Scroll.ViewStartMs) DrawMarksOf(marks, view, index);
     }
-    for (const auto& [color, ends] : Marks) {
+    for (const auto& [color, ends] : marks) {
         SetColor(color);
         DrawLines(ends, markDepth, markWidth);
     }

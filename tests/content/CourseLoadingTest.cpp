@@ -90,7 +90,7 @@ TEST_F(CourseLoadingTest, AnIntervalLessonIsNewEachTime) {
 TEST_F(CourseLoadingTest, EachLessonLeadsToItsScreen) {
     Choose(introductionLesson);
     EXPECT_EQ(CurrentScreen, screenLessonOverview);
-    SkipIntroduction = true;
+    LessonRoute.SkipIntroduction = true;
     const std::pair<int, ScreenEnum> cases[] = {
         {1, screenGeneralIntro}, {5, screenExerciseOptions}, {6, screenTempoIntro}, {7, screenNoteLengthIntro}};
     for (const auto& [lesson, screen] : cases) {

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "frame/Capture.h"
+#include "frame/FrameClock.h"
 #include "lessons/narration/Lesson.h"
 #include "users/Users.h"
 
@@ -51,7 +51,7 @@ void LessonTest::PageAndQuitAtRandom(ScreenEnum lesson, int visits) {
         ASSERT_EQ(CurrentScreen, screenLessonSelection) << "visit " << visit;
         EXPECT_EQ(scripted::LiveTextures(), textures);
         EXPECT_EQ(scripted::LiveBuffers(), buffers);
-        EXPECT_FALSE(CaptureRunning);
+        EXPECT_FALSE(FrameClock.CaptureRunning);
         EXPECT_EQ(Bookmark(), bookmark);
     }
 }

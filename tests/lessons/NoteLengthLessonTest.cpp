@@ -4,7 +4,6 @@
 
 #include "LessonTest.h"
 #include "engine/Timeline.h"
-#include "frame/Capture.h"
 #include "frame/FrameClock.h"
 #include "frame/Sound.h"
 #include "frame/SoundBank.h"
@@ -269,7 +268,7 @@ TEST_F(NoteLengthLessonTest, SixteenPagesLeadToTheListAndLeaveTheBookmark) {
     }
     EXPECT_EQ(CurrentScreen, screenLessonSelection);
     EXPECT_EQ(Bookmark(), bookmark);
-    EXPECT_FALSE(CaptureRunning);
+    EXPECT_FALSE(FrameClock.CaptureRunning);
 }
 
 bool ShowsExactly(std::string_view text) {
@@ -311,8 +310,8 @@ TEST_F(NoteLengthLessonTest, TheHalfAndTheWholeNoteSinkInBeforePurrinGoesOn) {
     for (const auto& [topic, shortestMs, longestMs] : cases) {
         SCOPED_TRACE(topic);
         Open(topic);
-        ASSERT_TRUE(RunUntil([] { return CaptureRunning; }, 5000));
-        ASSERT_TRUE(RunUntil([] { return !CaptureRunning; }, 60'000));
+        ASSERT_TRUE(RunUntil([] { return FrameClock.CaptureRunning; }, 5000));
+        ASSERT_TRUE(RunUntil([] { return !FrameClock.CaptureRunning; }, 60'000));
         const double endMs = scripted::TimeMs();
         WaitForTopic(topic + 1);
         EXPECT_GE(scripted::TimeMs() - endMs, shortestMs);

@@ -3,7 +3,7 @@
 #include "LessonTest.h"
 #include "engine/Options.h"
 #include "engine/Song.h"
-#include "frame/Capture.h"
+#include "frame/FrameClock.h"
 #include "frame/Sound.h"
 #include "lessons/tempo/TempoPieces.h"
 #include "lessons/tempo/TempoTopics.h"
@@ -161,7 +161,7 @@ TEST_F(TempoLessonTest, TheQuizAsksAgainUntilTheAnswerIsRight) {
     const int frames = scripted::FramesShown();
     RunFor(100 * tickMs);
     EXPECT_NEAR(scripted::FramesShown() - frames, 100, 2);
-    EXPECT_FALSE(CaptureRunning);
+    EXPECT_FALSE(FrameClock.CaptureRunning);
 
     AnswerQuiz(true);
     WaitForText("Good");
@@ -172,7 +172,7 @@ TEST_F(TempoLessonTest, TheRefrainsWordsGoOnceItHasBeenPlayed) {
     Open(topicQuiz);
     ClickText("Notes");
     WaitForText("Step", 2000);
-    EXPECT_TRUE(RunUntil([] { return !CaptureRunning; }, 60'000));
+    EXPECT_TRUE(RunUntil([] { return !FrameClock.CaptureRunning; }, 60'000));
     RunFor(10 * tickMs);
     EXPECT_TRUE(Shows("Listen for the tempo"));
     EXPECT_FALSE(Shows("flow.") || Shows("Step"));

@@ -171,6 +171,20 @@ TEST_F(ExerciseOptionsTest, ListenRepeatsTheSampleUntilClosed) {
     EXPECT_EQ(scripted::LiveBuffers(), buffers);
 }
 
+TEST_F(ExerciseOptionsTest, TheNextStartPlaysTheSampleThatTheLastOneLeftPlaying) {
+    PutFile(Resource("Lesson7") / sampleFileName, *ReadFile(Resource(loadingTuneName)));
+    ClickText("Listen");
+    WaitForText("Playing Sample Lesson7");
+
+    StartAgainAtLessonList();
+    OpenSongOptions();
+    scripted::PlayedSounds.clear();
+    ClickText("Listen");
+    WaitForText("Playing Sample Lesson7");
+    RunFor(1000);
+    EXPECT_EQ(scripted::PlayedSounds.size(), 1u);
+}
+
 TEST_F(ExerciseOptionsTest, ALessonWithoutASampleSaysSo) {
     CurrentLesson = firstIntervalLesson;
     scripted::PlayedSounds.clear();

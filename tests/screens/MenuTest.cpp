@@ -1,8 +1,8 @@
 #include "screens/MenuTest.h"
 
 #include "content/Catalogue.h"
+#include "content/LessonLoader.h"
 #include "engine/Take.h"
-#include "screens/options/OptionScreens.h"
 #include "support/TestMidi.h"
 
 namespace sonavo {
@@ -25,7 +25,7 @@ void MenuTest::ChooseLesson(int lesson) {
 }
 
 void MenuTest::OpenSongOptions() {
-    if (!ShowExerciseOptions) Click(515, 453);
+    if (!LessonRoute.ShowExerciseOptions) Click(515, 453);
     ChooseLesson(songLesson);
     WaitForScreen(screenLessonOverview);
     ClickText("Start");

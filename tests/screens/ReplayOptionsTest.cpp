@@ -2,13 +2,13 @@
 #include <numbers>
 
 #include "base/Wave.h"
+#include "content/LessonLoader.h"
 #include "engine/Options.h"
 #include "engine/Pitch.h"
 #include "engine/Song.h"
 #include "engine/Take.h"
 #include "screens/MenuTest.h"
 #include "screens/exercise/TakeFile.h"
-#include "screens/options/OptionScreens.h"
 
 namespace sonavo {
 namespace {
@@ -76,7 +76,7 @@ TEST_F(ReplayOptionsTest, WaitTillHitFixesTheSensitivity) {
 }
 
 TEST_F(ReplayOptionsTest, WithoutOptionsScreensTheReplayComesFirst) {
-    ShowExerciseOptions = false;
+    LessonRoute.ShowExerciseOptions = false;
     SingAndGoToReplay();
     WaitForScreen(screenReplay, 500);
     WaitForScreen(screenReplayOptions);
@@ -103,6 +103,22 @@ TEST_F(ReplayOptionsTest, AFailedExportKeepsTheTakeForTheNextOne) {
     Bytes expected = EncodeWaveHeader(take.size());
     expected.insert(expected.end(), take.begin(), take.end());
     EXPECT_TRUE(ReadFile("ExportFile.txt") == expected);
+}
+
+TEST_F(ReplayOptionsTest, TheNextStartReplaysThoughTheLastOneLeftInTheMiddleOfAReplay) {
+    SingAndGoToReplay();
+    WaitForScreen(screenReplayOptions);
+    ClickText("Replay");
+    WaitForScreen(screenReplay);
+    RunFor(1000);
+
+    StartAgainAtLessonList();
+    OpenSongOptions();
+    SingAndGoToReplay();
+    WaitForScreen(screenReplayOptions);
+    ClickText("Replay");
+    WaitForScreen(screenReplay);
+    WaitForScreen(screenReplayOptions);
 }
 
 TEST_F(ReplayOptionsTest, ReplayingWhenNoLessonIsChosenIsANumberedStop) {

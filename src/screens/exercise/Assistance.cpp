@@ -13,10 +13,14 @@
 namespace sonavo {
 namespace {
 
-TimelineSnapshotRec RunSnapshot;
+/// What the assistance takes from the run, and gives back at its end.
+struct AssistanceRec {
+    TimelineSnapshotRec RunSnapshot;
+    /// The part's first note, while another pitch may stand in its place.
+    NoteRec AssistNoteBackup;
+};
 
-/// The part's first note, while another pitch may stand in its place.
-NoteRec AssistNoteBackup;
+AssistanceRec Assistance;
 
 std::optional<int> SubstitutePitch() {
     const ExercisePartRec& part = Tables.ExerciseParts[Timeline.CurrentPart];
@@ -49,8 +53,8 @@ int AssistanceEndMs() { return Tables.Notes[Timeline.CurrentPartFirst + NotesHea
 
 void BeginAssistance() {
     SilenceSources();
-    RunSnapshot = SnapshotTimeline();
-    AssistNoteBackup = Tables.Notes[Timeline.CurrentPartFirst];
+    Assistance.RunSnapshot = SnapshotTimeline();
+    Assistance.AssistNoteBackup = Tables.Notes[Timeline.CurrentPartFirst];
     if (const auto pitch = SubstitutePitch()) Substitute(Timeline.CurrentPartFirst, *pitch);
     StartAccompaniment();
     ScheduleAssistance();
@@ -71,10 +75,10 @@ void EndAssistance() {
     SilenceSources();
     // The time line goes back to the last block before the part, not to the part's very start.
     const double leadMs = Tables.Notes[Timeline.CurrentPartFirst].StartMs + Timeline.TimeShiftMs -
-                          SamplesToMs(RunSnapshot.CapturedSampleCount);
+                          SamplesToMs(Assistance.RunSnapshot.CapturedSampleCount);
     HandOverAt(AssistanceEndMs() - Nearest(leadMs));
-    RestoreTimeline(RunSnapshot);
-    Tables.Notes[Timeline.CurrentPartFirst] = AssistNoteBackup;
+    RestoreTimeline(Assistance.RunSnapshot);
+    Tables.Notes[Timeline.CurrentPartFirst] = Assistance.AssistNoteBackup;
 }
 
 std::string AssistanceTitle() {

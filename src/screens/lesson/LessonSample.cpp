@@ -10,13 +10,17 @@ namespace {
 
 constexpr int pauseBeforeRepeatMs = 20'000;
 
-LessonSampleRec Sample;
-/// 0 for a lesson without a sample.
-SoundBuffer SampleBuffer = 0;
-int FramesSinceStart = 0;
+struct SampleScreenRec {
+    LessonSampleRec Sample{};
+    /// From entering to closing; 0 for a lesson without a sample.
+    SoundBuffer SampleBuffer = 0;
+    int FramesSinceStart = 0;
+};
+
+SampleScreenRec Screen;
 
 void Close() {
-    ReleaseBuffer(SampleBuffer);
+    ReleaseBuffer(Screen.SampleBuffer);
     GoOnToLesson();
 }
 
@@ -29,26 +33,29 @@ const FormRec Form{
 };
 
 void KeepSamplePlaying() {
-    if (FramesSinceStart == 0 && SampleBuffer != 0) PlayBufferOnSource(SoundSources[sourceVoice], SampleBuffer);
-    ++FramesSinceStart;
-    if (FramesSinceStart * tickMs >= Sample.LengthMs + pauseBeforeRepeatMs) FramesSinceStart = 0;
+    int& frames = Screen.FramesSinceStart;
+    if (frames == 0 && Screen.SampleBuffer != 0) PlayBufferOnSource(SoundSources[sourceVoice], Screen.SampleBuffer);
+    ++frames;
+    if (frames * tickMs >= Screen.Sample.LengthMs + pauseBeforeRepeatMs) frames = 0;
 }
 
 }  // namespace
 
+void ResetLessonSample() { Screen = {}; }
+
 void EnterLessonSample() {
     KeyboardFocus.FocusedWidget = &CloseButton;
-    FramesSinceStart = 0;
-    Sample = DescribeLessonSample(CurrentLesson);
+    Screen.FramesSinceStart = 0;
+    Screen.Sample = DescribeLessonSample(CurrentLesson);
     const Path file = LessonFolder(CurrentLesson) / sampleFileName;
-    if (Sample.Recorded || FileSize(file)) LoadOggFile(file, SampleBuffer);
+    if (Screen.Sample.Recorded || FileSize(file)) LoadOggFile(file, Screen.SampleBuffer);
 }
 
 void DisplayLessonSample() {
     if (!ServeInput(Form)) return;
     KeepSamplePlaying();
     BeginFrame();
-    DrawLessonPage(Sample.Lines, 310);
+    DrawLessonPage(Screen.Sample.Lines, 310);
     DrawText("start lesson", 130, 290);
     DrawForm(Form);
     DrawMessageBar(iconInformation, "Listen to Song/Exercisesample");

@@ -3,6 +3,8 @@
 
 namespace sonavo {
 
+/// As the program starts: the first page.
+void ResetLessonSelection();
 /// Opens at the bookmark's page for a user who has just been chosen, and otherwise at the page last shown.
 void EnterLessonSelection();
 void DisplayLessonSelection();
@@ -13,6 +15,8 @@ void DisplayLessonOverview();
 void EnterExerciseInfo();
 void DisplayExerciseInfo();
 
+/// As the program starts: no sample loaded. Touches no device.
+void ResetLessonSample();
 void EnterLessonSample();
 void DisplayLessonSample();
 

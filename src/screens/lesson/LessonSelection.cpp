@@ -7,7 +7,6 @@
 #include "frame/ScreenDriver.h"
 #include "scoreview/Figures.h"
 #include "screens/lesson/LessonScreens.h"
-#include "screens/options/OptionScreens.h"
 #include "screens/score/GradeColor.h"
 #include "users/Scores.h"
 #include "users/Users.h"
@@ -35,19 +34,23 @@ constexpr LabelRec labels[] = {
     {"Change User ......", 470, 136},
 };
 
-/// From 0.
-int Page = 0;
+/// The page that `ShowPage` has built. It outlasts a visit, so that a return from a lesson finds the same page.
+struct LessonListRec {
+    int Page = 0;  ///< From 0.
+    std::array<WidgetRec, slotCount> LessonButtons;
+    std::array<WidgetRec, slotCount> IntroToggles;
+};
+
+LessonListRec List;
 
 void ShowPage(int page);
 
-std::array<WidgetRec, slotCount> LessonButtons;
-std::array<WidgetRec, slotCount> IntroToggles;
 WidgetRec PreviousPageButton = DefaultButton(
-    "PreviousPage", {30, 150, 354, 372}, [] { ShowPage(Page - 1); }, ClickTo("select previous lessons"));
+    "PreviousPage", {30, 150, 354, 372}, [] { ShowPage(List.Page - 1); }, ClickTo("select previous lessons"));
 WidgetRec NextPageButton = DefaultButton(
-    "NextPage", {170, 290, 354, 372}, [] { ShowPage(Page + 1); }, ClickTo("select further lessons"));
+    "NextPage", {170, 290, 354, 372}, [] { ShowPage(List.Page + 1); }, ClickTo("select further lessons"));
 WidgetRec ShowOptionsCheckBox = CheckBox(
-    {}, {505, 525, 303, 321}, false, [] { ShowExerciseOptions = ShowOptionsCheckBox.Ticked(); },
+    {}, {505, 525, 303, 321}, false, [] { LessonRoute.ShowExerciseOptions = ShowOptionsCheckBox.Ticked(); },
     ClickTo("set Show Options", "set ShowOptions"));
 WidgetRec StatisticsButton =
     Button("Statistics", {30, 290, 252, 270}, LeadTo(screenStatistics), ClickTo("display statistics"));
@@ -55,15 +58,15 @@ WidgetRec ExitButton = Button("Exit", {650, 699, 158, 176}, Quit, ClickTo("ext p
 WidgetRec ChangeUserButton = Button("Change User", {650, 760, 136, 154}, LeadTo(screenUserSelection),
                                     ClickTo("return to the User selection dialog", "select another User"));
 
-int LessonInSlot(int slot) { return Page * slotCount + slot + 1; }
+int LessonInSlot(int slot) { return List.Page * slotCount + slot + 1; }
 
-int SlotsInUse() { return std::min(slotCount, lastLesson - Page * slotCount); }
+int SlotsInUse() { return std::min(slotCount, lastLesson - List.Page * slotCount); }
 
 int Bookmark() { return std::clamp(GetUserBookmarkLesson(CurrentUser.CurrentUserId), 1, lastLesson); }
 
 void ChooseLesson(int slot) {
     CurrentLesson = LessonInSlot(slot);
-    SkipIntroduction = IntroToggles[slot].Ticked();
+    LessonRoute.SkipIntroduction = List.IntroToggles[slot].Ticked();
     SetUserBookmarkLesson(CurrentUser.CurrentUserId, CurrentLesson);
     StartCurrentLesson();
     if (CurrentLesson == loadFavoriteLesson) CurrentScreen = screenMidiImport;
@@ -73,7 +76,7 @@ void ChooseLesson(int slot) {
 const char* IntroCaption(bool skip) { return skip ? "skip" : "Intro"; }
 
 void StoreIntroToggle(int slot) {
-    WidgetRec& toggle = IntroToggles[slot];
+    WidgetRec& toggle = List.IntroToggles[slot];
     toggle.Caption = IntroCaption(toggle.Ticked());
     SetUserSkipIntroduction(LessonInSlot(slot), CurrentUser.CurrentUserId, toggle.Ticked());
 }
@@ -81,9 +84,9 @@ void StoreIntroToggle(int slot) {
 /// The arrow keys go round the lessons and one of the page buttons.
 bool MoveFocus(Key key) {
     if (key != Key::up && key != Key::down) return false;
-    WidgetRec* const first = &LessonButtons.front();
-    WidgetRec* const last = &LessonButtons[SlotsInUse() - 1];
-    const bool onLesson = std::ranges::count(AddressesOf(LessonButtons), KeyboardFocus.FocusedWidget) > 0;
+    WidgetRec* const first = &List.LessonButtons.front();
+    WidgetRec* const last = &List.LessonButtons[SlotsInUse() - 1];
+    const bool onLesson = std::ranges::count(AddressesOf(List.LessonButtons), KeyboardFocus.FocusedWidget) > 0;
     const bool onPageButton =
         KeyboardFocus.FocusedWidget == &PreviousPageButton || KeyboardFocus.FocusedWidget == &NextPageButton;
 
@@ -91,11 +94,11 @@ bool MoveFocus(Key key) {
         KeyboardFocus.FocusedWidget = onPageButton && key == Key::up ? last : first;
     } else if (key == Key::up) {
         KeyboardFocus.FocusedWidget = KeyboardFocus.FocusedWidget != first ? KeyboardFocus.FocusedWidget - 1
-                                      : Page > 0                           ? &PreviousPageButton
+                                      : List.Page > 0                      ? &PreviousPageButton
                                                                            : &NextPageButton;
     } else {
         KeyboardFocus.FocusedWidget = KeyboardFocus.FocusedWidget != last ? KeyboardFocus.FocusedWidget + 1
-                                      : Page < lastPage                   ? &NextPageButton
+                                      : List.Page < lastPage              ? &NextPageButton
                                                                           : &PreviousPageButton;
     }
     return true;
@@ -111,23 +114,23 @@ void FillSlot(int slot) {
     const int lesson = LessonInSlot(slot);
     const int y = slotY[slot];
     const bool skip = GetUserSkipIntroduction(lesson, CurrentUser.CurrentUserId);
-    LessonButtons[slot] = DefaultButton(
+    List.LessonButtons[slot] = DefaultButton(
         LessonTitles[lesson], {30, 290, y, y + 18}, [slot] { ChooseLesson(slot); }, ClickTo("select lesson"));
-    IntroToggles[slot] = CheckBox(
+    List.IntroToggles[slot] = CheckBox(
         IntroCaption(skip), {300, 400, y, y + 18}, skip, [slot] { StoreIntroToggle(slot); },
         ClickTo("toggle intro <--> skip for this lesson"));
 }
 
 void ShowPage(int page) {
-    Page = page;
+    List.Page = page;
     Form.Widgets = {&ShowOptionsCheckBox, &StatisticsButton, &ExitButton, &ChangeUserButton};
-    if (Page > 0) Form.Widgets.push_back(&PreviousPageButton);
-    if (Page < lastPage) Form.Widgets.push_back(&NextPageButton);
+    if (List.Page > 0) Form.Widgets.push_back(&PreviousPageButton);
+    if (List.Page < lastPage) Form.Widgets.push_back(&NextPageButton);
     for (int slot = 0; slot < SlotsInUse(); ++slot) {
         FillSlot(slot);
-        Form.Widgets.insert(Form.Widgets.end(), {&LessonButtons[slot], &IntroToggles[slot]});
+        Form.Widgets.insert(Form.Widgets.end(), {&List.LessonButtons[slot], &List.IntroToggles[slot]});
     }
-    KeyboardFocus.FocusedWidget = &LessonButtons[std::min((Bookmark() - 1) % slotCount, SlotsInUse() - 1)];
+    KeyboardFocus.FocusedWidget = &List.LessonButtons[std::min((Bookmark() - 1) % slotCount, SlotsInUse() - 1)];
 }
 
 void DrawScoresOfLesson(int lesson, int y) {
@@ -146,14 +149,16 @@ void DrawScoresOfLesson(int lesson, int y) {
 
 }  // namespace
 
+void ResetLessonSelection() { List = {}; }
+
 void StartCurrentLesson() {
     ApplyStandardOptions(CurrentLesson);
     CurrentScreen = screenLessonLoader;
 }
 
 void EnterLessonSelection() {
-    ShowOptionsCheckBox.SetTicked(ShowExerciseOptions);
-    ShowPage(Visit.PreviousScreen == screenUserSelection ? (Bookmark() - 1) / slotCount : Page);
+    ShowOptionsCheckBox.SetTicked(LessonRoute.ShowExerciseOptions);
+    ShowPage(Visit.PreviousScreen == screenUserSelection ? (Bookmark() - 1) / slotCount : List.Page);
 }
 
 void DisplayLessonSelection() {

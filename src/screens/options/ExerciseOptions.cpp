@@ -55,7 +55,7 @@ bool RestoreStandardLesson() {
 
 void EnterExerciseOptions() {
     if (!RestoreStandardLesson()) return;
-    if (ShowExerciseOptions) {
+    if (LessonRoute.ShowExerciseOptions) {
         Buttons = {};
         OpenOptionsPage(OptionsForEnum::exercise, Form);
     } else {

@@ -3,9 +3,6 @@
 
 namespace sonavo {
 
-/// When it is off, a run starts without its options screen, and so does the first replay of it.
-inline bool ShowExerciseOptions = false;
-
 /// Every visit starts from the lesson's standard options.
 void EnterExerciseOptions();
 void DisplayExerciseOptions();

@@ -1,5 +1,6 @@
 #include "base/FatalStop.h"
 #include "content/ExportFile.h"
+#include "content/LessonLoader.h"
 #include "content/StandardOptions.h"
 #include "engine/Preparation.h"
 #include "screens/lesson/LessonScreens.h"
@@ -71,7 +72,7 @@ void EnterReplayOptions() {
     Buttons = {};
     OpenOptionsPage(OptionsForEnum::replay, Form);
     if (!replayFromScore) KeyboardFocus.FocusedWidget = &Buttons.ChangeLesson;
-    if (replayFromScore && !ShowExerciseOptions) CurrentScreen = screenReplay;
+    if (replayFromScore && !LessonRoute.ShowExerciseOptions) CurrentScreen = screenReplay;
 }
 
 void DisplayReplayOptions() {

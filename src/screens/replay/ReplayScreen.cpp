@@ -157,6 +157,8 @@ void ServeSoundEvent() {
 
 }  // namespace
 
+void ResetReplay() { Replay = {}; }
+
 void EnterReplay() {
     LoadPcm({LoadTakeFile()}, Replay.ReplayBuffer);
     RewindReplay();

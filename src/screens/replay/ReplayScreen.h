@@ -3,6 +3,8 @@
 
 namespace sonavo {
 
+/// As the program starts: no take loaded. Touches no device.
+void ResetReplay();
 void EnterReplay();
 void DisplayReplay();
 

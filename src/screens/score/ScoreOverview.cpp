@@ -72,8 +72,13 @@ const PraiseRec praise[] = {
     {"Excellent -- Screaming and jumping", "Excellent -- Screaming and jumping"},
 };
 
-RunResultRec Result;
-int FramesShown = 0;
+/// Made afresh on each visit.
+struct OverviewRec {
+    RunResultRec Result;
+    int FramesShown = 0;
+};
+
+OverviewRec Overview;
 
 WidgetRec Buttons[] = {
     DefaultButton("Replay", {650, 770, 226, 244}, LeadTo(screenReplayOptions),
@@ -91,8 +96,8 @@ const FormRec Form{
 };
 
 std::string FeedbackSentence() {
-    const auto& [ordinary, afterRecord] = praise[Result.Grade];
-    switch (Result.Outcome) {
+    const auto& [ordinary, afterRecord] = praise[Overview.Result.Grade];
+    switch (Overview.Result.Outcome) {
         case outcomeRecorded: return ordinary;
         case outcomePersonalRecord: return "You updated your Peronal Record: " + afterRecord;
         case outcomeHighScore: return "You set a new HighScore: " + afterRecord;
@@ -140,13 +145,13 @@ void DrawBestScores() {
 void DrawScoreOfRun() {
     SetColor(frameGreen);
     DrawText("This Exercise Score: ", 30, 495);
-    SetColor(GradeColor(Result.Grade));
+    SetColor(GradeColor(Overview.Result.Grade));
     DrawOutline({25, 912, 465, 488}, outlineDepth);
-    DrawText(std::to_string(Result.Score), 300, 470);
+    DrawText(std::to_string(Overview.Result.Score), 300, 470);
 }
 
 void DrawEvaluation() {
-    const auto [comparison, encouragement] = EvaluationLines(Result);
+    const auto [comparison, encouragement] = EvaluationLines(Overview.Result);
     DrawTitledBox("Evaluation: ", {25, 912, 310, 408});
     SetColor(black);
     DrawText(FeedbackSentence(), 30, 390);
@@ -157,18 +162,17 @@ void DrawEvaluation() {
 }  // namespace
 
 void EnterScoreOverview() {
-    Result = RecordRun();
-    FramesShown = 0;
+    Overview = {RecordRun()};
     KeyboardFocus.FocusedWidget = &Buttons[0];
 }
 
 void DisplayScoreOverview() {
     const SoundSource voice = SoundSources[sourceVoice];
     if (!ServeInput(Form)) return StopSource(voice);
-    if (FramesShown == 1 && Result.Outcome != outcomeNotRecorded) {
-        PlayBufferOnSource(voice, SoundBuffers[FeedbackSound(Result.Grade)]);
+    if (Overview.FramesShown == 1 && Overview.Result.Outcome != outcomeNotRecorded) {
+        PlayBufferOnSource(voice, SoundBuffers[FeedbackSound(Overview.Result.Grade)]);
     }
-    FramesShown = (FramesShown + 1) % feedbackPeriodFrames;
+    Overview.FramesShown = (Overview.FramesShown + 1) % feedbackPeriodFrames;
 
     BeginFrame();
     DrawTutorFrame(TutorFrame());

@@ -33,6 +33,14 @@ void ProgramTest::StartAtLessonList() {
     WaitForScreen(screenLessonSelection);
 }
 
+void ProgramTest::StartAgainAtLessonList() {
+    scripted::SwitchOnNewMachine();
+    StartProgram();
+    WaitForScreen(screenUserSelection);
+    Press(Key::enter);
+    WaitForScreen(screenLessonSelection);
+}
+
 void WaitForScreen(ScreenEnum screen, double timeoutMs) {
     if (!RunUntil([screen] { return CurrentScreen == screen; }, timeoutMs)) {
         throw std::runtime_error("screen " + std::to_string(screen) + " did not come; screen " +

@@ -25,6 +25,9 @@ protected:
     void StartAtUserList();
     /// Goes on to Alto's lesson list.
     void StartAtLessonList();
+    /// Starts the program once more in this process and installation, on a new machine, as the next test would, and
+    /// goes on to the lesson list of the first user.
+    void StartAgainAtLessonList();
 
 private:
     TemporaryFolder bundle_;
