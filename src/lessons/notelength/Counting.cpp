@@ -8,11 +8,9 @@
 #include "base/Rounding.h"
 #include "engine/Judge.h"
 #include "engine/Options.h"
-#include "engine/Players.h"
 #include "engine/Timeline.h"
 #include "frame/FrameClock.h"
 #include "frame/Screens.h"
-#include "frame/Sound.h"
 #include "frame/Text.h"
 #include "lessons/narration/Claps.h"
 #include "lessons/narration/DemoScore.h"
@@ -134,17 +132,10 @@ void DrawValueRows(int shift = 0) {
     DrawValueTree(tree);
 }
 
-void Click(SoundEnum flute) {
-    PlayEffect(countNumClick);
-    PlayFluteTone(flute);
-}
-
-void Hush() { StopSource(SoundSources[sourceMelody]); }
-
 /// Each half and each quarter of the value rows clicks at its step.
 void ClickValueRows() {
-    if (std::ranges::count(halfSteps, Narration.ScriptStep) > 0) Click(fluteC5);
-    if (std::ranges::count(quarterSteps, Narration.ScriptStep) > 0) Click(fluteC4);
+    if (std::ranges::count(halfSteps, Narration.ScriptStep) > 0) Tone(fluteC5, true);
+    if (std::ranges::count(quarterSteps, Narration.ScriptStep) > 0) Tone(fluteC4, true);
 }
 
 // clang-format off
@@ -190,7 +181,7 @@ constexpr DirectionRec longerNotes[] = {
 
     {doubledHalfStep, weGetAWholeNoteStep - 1, [] { DrawDoubledHalf(false); }},
     {weGetAWholeNoteStep, wholeByHalvesStep - 1, [] { DrawDoubledHalf(true); }},
-    {11290, 11290, [] { Click(fluteC6); }},
+    {11290, 11290, [] { Tone(fluteC6, true); }},
     {11330, 11330, Hush},
     {wholeByHalvesStep, valueRowsSlideStep - 1, [] { DrawValueRows(); }},
     {wholeByHalvesStep, valueRowsSlideStep - 1, ClickValueRows},

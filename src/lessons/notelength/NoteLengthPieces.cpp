@@ -1,5 +1,6 @@
 #include "lessons/notelength/NoteLengthPieces.h"
 
+#include "engine/Players.h"
 #include "frame/SoundBank.h"
 
 namespace sonavo {
@@ -76,5 +77,12 @@ void PlayFluteTone(SoundEnum flute, SourceRoleEnum source) {
     constexpr double unmarkedGain = 0.5;
     PlayBufferOnSource(SoundSources[source], SoundBuffers[flute], unmarkedGain);
 }
+
+void Tone(SoundEnum flute, bool click) {
+    if (click) PlayEffect(countNumClick);
+    PlayFluteTone(flute);
+}
+
+void Hush() { StopSource(SoundSources[sourceMelody]); }
 
 }  // namespace sonavo

@@ -31,4 +31,10 @@ PieceRec SixteenthsPiece();
 /// A flute tone that the narration plays beside a picture, as loud as a note without a dynamic mark.
 void PlayFluteTone(SoundEnum flute, SourceRoleEnum source = sourceMelody);
 
+/// A flute tone on the melody source, with a click at its start where the narration counts it.
+void Tone(SoundEnum flute, bool click = false);
+
+/// Ends the tone on the melody source.
+void Hush();
+
 }  // namespace sonavo

@@ -4,9 +4,7 @@
 #include <string>
 
 #include "base/Rounding.h"
-#include "engine/Players.h"
 #include "frame/FrameClock.h"
-#include "frame/Sound.h"
 #include "frame/Text.h"
 #include "lessons/narration/DemoScore.h"
 #include "lessons/narration/Narrator.h"
@@ -33,14 +31,6 @@ void Note(int duration, double x, int y, char accidental = ' ') {
 }
 
 void Bracket(double x, int y, int durationMs, bool red = false) { DrawDurationBracket(x, y, durationMs, pxPerMs, red); }
-
-/// A note that sounds on the melody source, while a click marks its start.
-void Tone(SoundEnum flute, bool click = false) {
-    if (click) PlayEffect(countNumClick);
-    PlayFluteTone(flute);
-}
-
-void Hush() { StopSource(SoundSources[sourceMelody]); }
 
 struct MoveRec {
     int FirstStep;

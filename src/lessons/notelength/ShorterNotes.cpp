@@ -5,10 +5,8 @@
 #include <string>
 
 #include "base/Rounding.h"
-#include "engine/Players.h"
 #include "engine/Song.h"
 #include "engine/View.h"
-#include "frame/Sound.h"
 #include "frame/Text.h"
 #include "lessons/narration/DemoScore.h"
 #include "lessons/narration/Narrator.h"
@@ -76,15 +74,10 @@ void DrawRows(bool beamed, int eighths = 2) {
     DrawValueTree(tree);
 }
 
-void Click(SoundEnum flute) {
-    PlayEffect(countNumClick);
-    PlayFluteTone(flute);
-}
-
 /// Each eighth, and then the quarter that they make, clicks at its step.
 void ClickRows() {
-    if (std::ranges::count(eighthSteps, Narration.ScriptStep) > 0) Click(fluteC3);
-    if (Narration.ScriptStep == quarterStep) Click(fluteC4);
+    if (std::ranges::count(eighthSteps, Narration.ScriptStep) > 0) Tone(fluteC3, true);
+    if (Narration.ScriptStep == quarterStep) Tone(fluteC4, true);
 }
 
 /// The numbers of the beats under the tree and the first `ands` of the "and"s, `shift` to the left.
@@ -157,13 +150,13 @@ constexpr DirectionRec shorterNotes[] = {
     {andGetAnEighthStep, afterItUsesHalfTheTimeStep - 1, [] { DrawThreeValues(true, Narration.ScriptStep >= halfAQuarterStep); }},
     {afterItUsesHalfTheTimeStep, theNotesCanBeWrittenStep - 1, [] { DrawRows(false); }},
     {afterItUsesHalfTheTimeStep, theNotesCanBeWrittenStep - 1, ClickRows},
-    {12035, 12035, [] { StopSource(SoundSources[sourceMelody]); }},
+    {12035, 12035, Hush},
     {theNotesCanBeWrittenStep, afterThisConnectingStep - 1, [] { DrawRows(true); }},
     {thisConnectingStep, afterThisConnectingStep - 1, [] { DrawLabel("Beam", 230, 420); }},
     {afterThisConnectingStep, butHowDoWeCountStep - 1, [] { DrawRows(true, 2 + 2 * Reached(moreEighthsSteps)); }},
     {butHowDoWeCountStep, afterHereDepictedStep - 1, [] { DrawEmptyStaves(); DrawNoteDot(364, 530); DrawValueTree({}); }},
     {toOurBeatStep, afterHereDepictedStep - 1, [] { DrawBeatsAndAnds(Narration.ScriptStep >= plusSymbolStep ? 4 : Narration.ScriptStep >= andSymbolStep ? 1 : 0); }},
-    {afterHereDepictedStep, afterHereDepictedStep, [] { StopSource(SoundSources[sourceMelody]); }},
+    {afterHereDepictedStep, afterHereDepictedStep, Hush},
     {afterHereDepictedStep, weCountAsFollowsStep - 1, [] { DrawSlidingTree(Slide(afterHereDepictedStep)); }},
     {weCountAsFollowsStep, weCountAsFollowsStep, [] { ShowPiece(EighthsPiece); }},
     {weCountAsFollowsStep, farmSongTopicStep - 1, DrawNoteLengthScene},
