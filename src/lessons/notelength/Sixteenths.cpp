@@ -1,5 +1,7 @@
 /// Halving the eighth into the sixteenth, a wider scale and the syllables "e" and "a"; then the closing advice.
 
+#include <algorithm>
+
 #include "base/Rounding.h"
 #include "engine/View.h"
 #include "frame/Text.h"
@@ -73,7 +75,8 @@ void PointAtNewSymbols(int count) {
 }
 
 /// Two more sixteenths and syllables every five steps.
-int BuildUpStage() { return Narration.ScriptStep >= 15586 ? 8 : 2 + (Narration.ScriptStep - buildUpStep) / 5; }
+/// From two pairs of sixteenths to all eight, one more every five steps.
+int BuildUpStage() { return std::min(8, 2 + (Narration.ScriptStep - buildUpStep) / 5); }
 
 void SetStage() {
     Stage = {.Shift = 0};

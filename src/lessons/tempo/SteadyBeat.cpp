@@ -18,6 +18,8 @@ namespace {
 
 constexpr int dropFrameCount = 13;
 constexpr int dropLandingFrame = 8;
+/// The frame of the falling drop once Purrin has said "and the drop falls".
+constexpr int fallingFrame = 4;
 constexpr double dropDepth = 12;
 constexpr double rainDepth = 13;
 
@@ -79,7 +81,7 @@ constexpr DirectionRec steadyBeat[] = {
     {asMoreWaterCollectsStep, andIfTheBubbleStep - 1, [] { DrawDrop(1); }},
     {andIfTheBubbleStep, theSurfaceTensionStep - 1, [] { DrawDrop(2); }},
     {theSurfaceTensionStep, afterAndTheDropFallsStep - 1, [] { DrawDrop(3); }},
-    {afterAndTheDropFallsStep, rainStep - 1, [] { DrawDrop(Narration.ScriptStep - 958); }},
+    {afterAndTheDropFallsStep, rainStep - 1, [] { DrawDrop(fallingFrame + Narration.ScriptStep - afterAndTheDropFallsStep); }},
     {rainStep, afterHoweverIfTheRainStep - 1, [] { Drip(2 * dropFrameCount); }},
     {afterHoweverIfTheRainStep, afterWeStartNoticingStep - 1, [] { Drip(dropFrameCount); }},
     {storyFirstStep, rainStep - 1, [] { DrawRain(32); }},
