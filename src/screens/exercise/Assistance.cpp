@@ -1,6 +1,8 @@
 #include "screens/exercise/Assistance.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "base/Rounding.h"
 #include "engine/Judge.h"
@@ -9,6 +11,7 @@
 #include "engine/Run.h"
 #include "engine/Schedulers.h"
 #include "engine/Timeline.h"
+#include "scoreview/VisibleNotes.h"
 
 namespace sonavo {
 namespace {
@@ -18,6 +21,8 @@ struct AssistanceRec {
     TimelineSnapshotRec RunSnapshot;
     /// The part's first note, while another pitch may stand in its place.
     NoteRec AssistNoteBackup;
+    /// The names of the chords over that note, by chord, while the stand-in sounds.
+    std::vector<std::pair<int, std::string>> ChordNamesBackup;
 };
 
 AssistanceRec Assistance;
@@ -32,6 +37,19 @@ std::optional<int> SubstitutePitch() {
     }
 }
 
+// The stand-in is shown where the note stands, but it is another pitch: the note's syllable, label and chord names
+// would name the wrong one, and those of a hidden note would give the answer away.
+void ClearNames(int index) {
+    NoteRec& note = Tables.Notes[index];
+    note.Lyric.clear();
+    note.Label.clear();
+    for (int chord = 0; chord < Tables.ChordCount; ++chord) {
+        std::string& name = Tables.Chords[chord].ChordText;
+        if (NoteUnderChord(Tables.Chords[chord]) != index || name.empty()) continue;
+        Assistance.ChordNamesBackup.emplace_back(chord, std::exchange(name, {}));
+    }
+}
+
 void Substitute(int index, int pitch) {
     NoteRec& note = Tables.Notes[index];
     note.Hidden = false;
@@ -39,6 +57,13 @@ void Substitute(int index, int pitch) {
     note.RawStaffPos = PitchToStaffPosition(pitch);
     SpellNoteOnStaff(index, note.RawStaffPos);
     note.Letter = StaffLetter(note.StaffPos);
+    ClearNames(index);
+}
+
+void RestoreSubstitute() {
+    Tables.Notes[Timeline.CurrentPartFirst] = Assistance.AssistNoteBackup;
+    for (auto& [chord, name] : Assistance.ChordNamesBackup) Tables.Chords[chord].ChordText = std::move(name);
+    Assistance.ChordNamesBackup.clear();
 }
 
 int NotesHeard() {
@@ -55,6 +80,7 @@ void BeginAssistance() {
     SilenceSources();
     Assistance.RunSnapshot = SnapshotTimeline();
     Assistance.AssistNoteBackup = Tables.Notes[Timeline.CurrentPartFirst];
+    Assistance.ChordNamesBackup.clear();
     if (const auto pitch = SubstitutePitch()) Substitute(Timeline.CurrentPartFirst, *pitch);
     StartAccompaniment();
     ScheduleAssistance();
@@ -78,7 +104,7 @@ void EndAssistance() {
                           SamplesToMs(Assistance.RunSnapshot.CapturedSampleCount);
     HandOverAt(AssistanceEndMs() - Nearest(leadMs));
     RestoreTimeline(Assistance.RunSnapshot);
-    Tables.Notes[Timeline.CurrentPartFirst] = Assistance.AssistNoteBackup;
+    RestoreSubstitute();
 }
 
 std::string AssistanceTitle() {
