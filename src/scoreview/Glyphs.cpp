@@ -69,6 +69,8 @@ void DrawRest(int duration, double x, int y, NoteStateEnum state) {
     DrawPicture(ForState(RestTextures[GlyphIndex(duration, eighth)], state), GlyphArea(x, bottom), nearSignDepth);
 }
 
+bool HasAccidentalSign(char accidental) { return accidental == '^' || accidental == '_' || accidental == '='; }
+
 void DrawAccidental(double x, int y, char accidental, NoteStateEnum state) {
     const auto draw = [&](AccidentalEnum sign) {
         DrawPicture(ForState(AccidentalTextures[sign], state), Rect::At(Nearest(x) - 7, y - 33, 20, 28), signDepth);

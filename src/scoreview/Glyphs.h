@@ -19,7 +19,10 @@ void DrawNoteGlyph(int duration, NoteStateEnum state, int beamState, double x, d
 
 void DrawRest(int duration, double x, int y, NoteStateEnum state);
 
-/// The sharp ('^'), flat ('_') or natural ('=') before a head; nothing for any other character.
+/// Whether the character is a sharp ('^'), a flat ('_') or a natural ('='), which are drawn.
+bool HasAccidentalSign(char accidental);
+
+/// The sharp, flat or natural before a head; nothing for any other character.
 void DrawAccidental(double x, int y, char accidental, NoteStateEnum state);
 
 /// The mark of a note's `Dynamic` above its stem; nothing for a character that has no picture.

@@ -1,5 +1,6 @@
 #include "scoreview/NoteLayers.h"
 
+#include "engine/Options.h"
 #include "engine/Timeline.h"
 #include "frame/Palette.h"
 #include "platform/Drawing.h"
@@ -11,6 +12,16 @@ namespace sonavo {
 namespace {
 
 constexpr std::array<Color, 3> barLineColors{{black, {1, 0, 1}, {0.4, 0.3, 1}}};
+
+// From the anchor of the note after the bar line. A sign before the head needs the room up to its own left edge.
+constexpr int barLineLeft = 3;
+constexpr int barLineLeftOfSign = 7;
+constexpr int doubleBarLineGap = 4;
+
+/// Where no sign is drawn, the bar line does not give way either: its place would tell that there is one.
+bool SignStandsBefore(int note) {
+    return !Options.BlindExercise && !IsConcealed(note) && HasAccidentalSign(Tables.Notes[note].Accidental);
+}
 
 /// A slur is current from its first note to its last.
 NoteStateEnum SlurState(SlurSpanRec span, int note) {
@@ -73,9 +84,10 @@ void DrawBarLines(const ViewRec& view, int note) {
         if (after.BarLine == barNone) continue;
         const int x = NoteX(view, after);
         if (IsBeforeNotes(view, x)) continue;
+        const int barX = x - (SignStandsBefore(index) ? barLineLeftOfSign : barLineLeft);
         SetColor(ForState(barLineColors, StateOf(index, current)));
-        DrawBarLineAt(x - 3);
-        if (after.BarLine == barDouble) DrawBarLineAt(x - 7);
+        DrawBarLineAt(barX);
+        if (after.BarLine == barDouble) DrawBarLineAt(barX - doubleBarLineGap);
     }
 }
 

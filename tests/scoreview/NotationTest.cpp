@@ -181,6 +181,51 @@ TEST_F(NotationTest, ADecorationWithoutAPictureDrawsNothing) {
     EXPECT_THAT(Places(ForState(DecorationTextures[1], future)), SizeIs(1));
 }
 
+TEST_F(NotationTest, ASignAfterABarLineStandsBetweenTheLineAndItsNote) {
+    // The sign's ink begins five pixels into its picture.
+    constexpr int signInk = 5;
+    struct CaseRec {
+        const char* Body;
+        bool Sharp;
+        int Lines;
+    };
+    const CaseRec cases[] = {
+        {"CDEF| ^FGA^A| ^C2c2|", true, 1},
+        {"A||^C", true, 2},
+        {"A|C", false, 1},
+    };
+    for (const CaseRec& one : cases) {
+        SCOPED_TRACE(one.Body);
+        Show(one.Body);
+        Draw(DrawScorePreview);
+        const int noteX = NoteX(View, Tables.Notes[one.Body[0] == 'C' ? 4 : 1]);
+        std::vector<double> lines;
+        for (const auto& line : UprightsFrom(480)) {
+            if (line.Points[0].X < noteX && line.Points[0].X > noteX - 20) lines.push_back(line.Points[0].X);
+        }
+        ASSERT_THAT(lines, SizeIs(one.Lines));
+        if (!one.Sharp) {
+            EXPECT_EQ(lines[0], noteX - 3);
+            continue;
+        }
+        const auto signs = Places(ForState(AccidentalTextures[0], future));
+        ASSERT_FALSE(signs.empty());
+        for (const double x : lines) EXPECT_LT(x + 2, signs[0].X1 + signInk);
+    }
+
+    // Where the sign is not drawn, the line does not make room for it.
+    const auto lineBeforeSecondNote = [] {
+        Draw(DrawScorePreview);
+        return UprightsFrom(480).front().Points[0].X - NoteX(View, Tables.Notes[1]);
+    };
+    Show("A|^C");
+    Tables.Notes[1].Hidden = true;
+    EXPECT_EQ(lineBeforeSecondNote(), -3);
+    Show("A|^C");
+    Options.BlindExercise = true;
+    EXPECT_EQ(lineBeforeSecondNote(), -3);
+}
+
 TEST_F(NotationTest, ASlurIsCurrentFromItsFirstNoteToItsLast) {
     Show("C(DEF)G");
     for (const auto& [timeMs, state] : {std::pair{500, future}, {1500, current}, {3500, current}, {4500, past}}) {
