@@ -43,7 +43,7 @@ void ScoreFrameAtSecond(benchmark::State& state) {
     while (!View.Scroll.AutoScrollMotion.Accelerating) SingUntil(FrameClock.CaptureClockMs + 1);
 
     for (auto _ : state) {
-        DrawExerciseScore(View, FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+        DrawExerciseScore(View, ScoreInForce(), FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
         SwapBuffers();
     }
 }

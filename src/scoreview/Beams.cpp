@@ -48,40 +48,44 @@ struct StemmedRec {
     int Last;
 };
 
-std::optional<StemmedRec> StemmedNotes(const NoteRec& member) {
+std::optional<StemmedRec> StemmedNotes(const ScoreRec& score, const NoteRec& member) {
     StemmedRec notes{member.BeamFirst, member.BeamLast};
-    while (notes.First < notes.Last && Tables.Notes[notes.First].IsRest()) ++notes.First;
-    while (notes.Last > notes.First && Tables.Notes[notes.Last].IsRest()) --notes.Last;
+    while (notes.First < notes.Last && score.Tables.Notes[notes.First].IsRest()) ++notes.First;
+    while (notes.Last > notes.First && score.Tables.Notes[notes.Last].IsRest()) --notes.Last;
     if (notes.First == notes.Last) return std::nullopt;
     return notes;
 }
 
 /// The beam rests on the group's highest note and leans from the first note to the last.
-BeamLineRec BeamLineOf(const ViewRec& view, StemmedRec notes) {
-    const NoteRec& first = Tables.Notes[notes.First];
-    const NoteRec& last = Tables.Notes[notes.Last];
+BeamLineRec BeamLineOf(const ViewRec& view, const ScoreRec& score, StemmedRec notes) {
+    const NoteRec& first = score.Tables.Notes[notes.First];
+    const NoteRec& last = score.Tables.Notes[notes.Last];
     int highest = notes.First;
     for (int index = notes.First; index <= notes.Last; ++index) {
-        if (!Tables.Notes[index].IsRest() && Tables.Notes[index].StaffPos > Tables.Notes[highest].StaffPos)
+        if (!score.Tables.Notes[index].IsRest() &&
+            score.Tables.Notes[index].StaffPos > score.Tables.Notes[highest].StaffPos)
             highest = index;
     }
-    const double slope = 1.0 * (last.StaffPos - first.StaffPos) / std::max(NoteX(view, last) - NoteX(view, first), 1);
-    BeamLineRec line{1.0 * NoteX(view, Tables.Notes[highest]), 1.0 * StaffY(Tables.Notes[highest].StaffPos),
+    const double slope =
+        1.0 * (last.StaffPos - first.StaffPos) / std::max(NoteX(view, score, last) - NoteX(view, score, first), 1);
+    BeamLineRec line{1.0 * NoteX(view, score, score.Tables.Notes[highest]),
+                     1.0 * StaffY(score.Tables.Notes[highest].StaffPos),
                      std::clamp(slope, -maxBeamSlope, maxBeamSlope)};
 
     // Leaning, it may pass below the top of another note's stem, or through a rest under it. Held as high as that
     // rest's anchor, it clears the rest's upper hook.
     for (int index = notes.First; index <= notes.Last; ++index) {
-        line.Y +=
-            std::max(StaffY(Tables.Notes[index].StaffPos) - line.StemHeightAt(NoteX(view, Tables.Notes[index])), 0.0);
+        line.Y += std::max(StaffY(score.Tables.Notes[index].StaffPos) -
+                               line.StemHeightAt(NoteX(view, score, score.Tables.Notes[index])),
+                           0.0);
     }
     return line;
 }
 
-PiecesRec PiecesOf(const ViewRec& view, const VisibleNoteRec& shown, BeamStateEnum state) {
-    const NoteRec& next = Tables.Notes[shown.Index + 1];
+PiecesRec PiecesOf(const ViewRec& view, const ScoreRec& score, const VisibleNoteRec& shown, BeamStateEnum state) {
+    const NoteRec& next = score.Tables.Notes[shown.Index + 1];
     const int x = shown.X;
-    const int nextX = NoteX(view, next);
+    const int nextX = NoteX(view, score, next);
     const int end = nextX - (next.Duration <= sixteenthNoteLength ? sixteenthLeadIn : eighthLeadIn);
     const PieceRec lead{x - sixteenthLeadIn, x + stemWidth};
     const PieceRec through{lead.From, end};
@@ -135,10 +139,10 @@ void AddPiece(OpenRuns& runs, int level, const BeamRunRec& piece) {
 
 }  // namespace
 
-BeamStateEnum DrawnBeamState(int index) {
-    const NoteRec& note = Tables.Notes[index];
+BeamStateEnum DrawnBeamState(const ScoreRec& score, int index) {
+    const NoteRec& note = score.Tables.Notes[index];
     if (note.BeamState == beamNone) return beamNone;
-    const auto notes = StemmedNotes(note);
+    const auto notes = StemmedNotes(score, note);
     if (!notes || index < notes->First || index > notes->Last) return beamNone;
     const bool isShort = note.Duration <= sixteenthNoteLength;
     if (index == notes->First && index != note.BeamFirst) return isShort ? beamShortFirst : beamFirst;
@@ -146,15 +150,15 @@ BeamStateEnum DrawnBeamState(int index) {
     return note.BeamState;
 }
 
-void DrawBeamsAndStems(const ViewRec& view, InkEnum ink) {
+void DrawBeamsAndStems(const ViewRec& view, const ScoreRec& score, InkEnum ink) {
     OpenRuns runs;
-    for (const VisibleNoteRec& shown : VisibleNotes(view, Timeline.CurrentNote, ink)) {
+    for (const VisibleNoteRec& shown : VisibleNotes(view, score, score.Timeline.CurrentNote, ink)) {
         double beamY = shown.Y;
-        const BeamStateEnum state = DrawnBeamState(shown.Index);
+        const BeamStateEnum state = DrawnBeamState(score, shown.Index);
         if (state != beamNone) {
-            const StemmedRec notes = *StemmedNotes(shown.Note);
-            const BeamLineRec line = BeamLineOf(view, notes);
-            const PiecesRec pieces = PiecesOf(view, shown, state);
+            const StemmedRec notes = *StemmedNotes(score, shown.Note);
+            const BeamLineRec line = BeamLineOf(view, score, notes);
+            const PiecesRec pieces = PiecesOf(view, score, shown, state);
             AddPiece(runs, 0, {notes.First, shown.State, line, pieces.Primary});
             if (pieces.Secondary) AddPiece(runs, 1, {notes.First, shown.State, line, *pieces.Secondary});
             beamY = line.StemHeightAt(shown.X);

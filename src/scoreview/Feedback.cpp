@@ -36,13 +36,13 @@ constexpr Color envelopeColor{0.86, 0.78, 0.88};
 /// Points gathered by verdict, to be drawn one colour at a time.
 using VerdictPoints = std::array<std::vector<Point>, 4>;
 
-int FirstVisibleTick(const ViewRec& view) {
-    const auto taken = std::span(Analysis.TickTimeMs).first(Timeline.TickIndex + 1);
+int FirstVisibleTick(const ViewRec& view, const ScoreRec& score) {
+    const auto taken = std::span(score.Analysis.TickTimeMs).first(score.Timeline.TickIndex + 1);
     return static_cast<int>(std::ranges::lower_bound(taken, view.Scroll.ViewStartMs) - taken.begin());
 }
 
-double TickX(const ViewRec& view, int tick) {
-    return TimeToX(view, Analysis.TickTimeMs[tick], Analysis.TickSpacingMs[tick]);
+double TickX(const ViewRec& view, const ScoreRec& score, int tick) {
+    return TimeToX(view, score.Analysis.TickTimeMs[tick], score.Analysis.TickSpacingMs[tick]);
 }
 
 /// A tick that the view has scrolled past may still lie right of `Scroll.ViewStartMs`, since its bar lines took less
@@ -50,29 +50,29 @@ double TickX(const ViewRec& view, int tick) {
 bool IsLeftOfNotes(const ViewRec& view, double x) { return x < view.NotesStartX; }
 
 /// Empty where nothing was sung. A note sung in tune comes out at the height of its head.
-std::optional<Point> TracePoint(const ViewRec& view, int tick) {
-    if (!IsPitch(Analysis.TickFrequency[tick])) return std::nullopt;
-    const double x = TickX(view, tick);
+std::optional<Point> TracePoint(const ViewRec& view, const ScoreRec& score, int tick) {
+    if (!IsPitch(score.Analysis.TickFrequency[tick])) return std::nullopt;
+    const double x = TickX(view, score, tick);
     if (IsLeftOfNotes(view, x)) return std::nullopt;
-    return Point{x, Analysis.TickStaffPos[tick] + StaffY(0)};
+    return Point{x, score.Analysis.TickStaffPos[tick] + StaffY(0)};
 }
 
-void DrawEnvelope(const ViewRec& view) {
+void DrawEnvelope(const ViewRec& view, const ScoreRec& score) {
     std::vector<Point> bars;
-    for (int tick = FirstVisibleTick(view); tick <= Timeline.TickIndex; ++tick) {
-        const auto point = TracePoint(view, tick);
+    for (int tick = FirstVisibleTick(view, score); tick <= score.Timeline.TickIndex; ++tick) {
+        const auto point = TracePoint(view, score, tick);
         if (!point) continue;
-        const int reach = Analysis.TickPeak[tick] / peakPerPixel / 2;
+        const int reach = score.Analysis.TickPeak[tick] / peakPerPixel / 2;
         bars.insert(bars.end(), {{point->X, point->Y - reach}, {point->X, point->Y + reach + 1}});
     }
     SetColor(envelopeColor);
     DrawLines(bars, envelopeDepth, std::ceil(tickMs * view.PxPerMs));
 }
 
-void DrawTrace(const ViewRec& view, const TickArray<VerdictEnum>& verdicts,
+void DrawTrace(const ViewRec& view, const ScoreRec& score, const TickArray<VerdictEnum>& verdicts,
                const TickArray<VerdictEnum>& onsetVerdicts) {
-    if (Options.ShowPitchWithAmplitude) DrawEnvelope(view);
-    if (!Options.ShowPitchProgression) return;
+    if (score.Options.ShowPitchWithAmplitude) DrawEnvelope(view, score);
+    if (!score.Options.ShowPitchProgression) return;
 
     VerdictPoints dots;
     std::optional<Point> previous;
@@ -84,8 +84,8 @@ void DrawTrace(const ViewRec& view, const TickArray<VerdictEnum>& verdicts,
         if (line.size() > 1) DrawLineStrip(line, traceDepth, traceWidth);
         line.clear();
     };
-    for (int tick = FirstVisibleTick(view); tick <= Timeline.TickIndex; ++tick) {
-        const auto point = TracePoint(view, tick);
+    for (int tick = FirstVisibleTick(view, score); tick <= score.Timeline.TickIndex; ++tick) {
+        const auto point = TracePoint(view, score, tick);
         if (point) dots[verdicts[tick]].push_back(*point);
         const bool glides = point && previous && std::abs(point->Y - previous->Y) <= maxGlidePx;
         if (!glides || verdicts[tick] != lineVerdict || line.empty()) {
@@ -96,11 +96,11 @@ void DrawTrace(const ViewRec& view, const TickArray<VerdictEnum>& verdicts,
         if (glides) line.push_back(*point);
         previous = point;
 
-        if (tick < Timeline.TickIndex && Analysis.NoteOnsetByTick[tick] != 0 &&
-            IsPitch(Analysis.OnsetFrequency[tick])) {
-            const float x = TimeToX(view, Analysis.NoteOnsetByTick[tick], Analysis.TickSpacingMs[tick + 1]);
+        if (tick < score.Timeline.TickIndex && score.Analysis.NoteOnsetByTick[tick] != 0 &&
+            IsPitch(score.Analysis.OnsetFrequency[tick])) {
+            const float x = TimeToX(view, score.Analysis.NoteOnsetByTick[tick], score.Analysis.TickSpacingMs[tick + 1]);
             if (!IsLeftOfNotes(view, x))
-                dots[onsetVerdicts[tick]].emplace_back(x, Analysis.OnsetStaffPos[tick] + StaffY(0));
+                dots[onsetVerdicts[tick]].emplace_back(x, score.Analysis.OnsetStaffPos[tick] + StaffY(0));
         }
     }
     finishLine();
@@ -112,10 +112,12 @@ void DrawTrace(const ViewRec& view, const TickArray<VerdictEnum>& verdicts,
 
 }  // namespace
 
-void DrawPitchTrace(const ViewRec& view) { DrawTrace(view, Analysis.TickPitchVerdict, Analysis.OnsetPitchVerdict); }
+void DrawPitchTrace(const ViewRec& view, const ScoreRec& score) {
+    DrawTrace(view, score, score.Analysis.TickPitchVerdict, score.Analysis.OnsetPitchVerdict);
+}
 
-void DrawPitchTraceReplay(const ViewRec& view) {
-    DrawTrace(view, Analysis.ReplayPitchVerdict, Analysis.ReplayOnsetPitchVerdict);
+void DrawPitchTraceReplay(const ViewRec& view, const ScoreRec& score) {
+    DrawTrace(view, score, score.Analysis.ReplayPitchVerdict, score.Analysis.ReplayOnsetPitchVerdict);
 }
 
 Color LoudnessColor(VerdictEnum verdict) { return loudnessColors[verdict]; }
@@ -125,16 +127,16 @@ void DrawLoudnessBaseLine(const ViewRec& view) {
     DrawLine({view.NotesStartX + 1, loudnessBaseY}, {1103, loudnessBaseY}, loudnessDepth);
 }
 
-void DrawLoudnessCurve(const ViewRec& view) {
-    if (!Options.ShowAmplitudeProgression) return;
+void DrawLoudnessCurve(const ViewRec& view, const ScoreRec& score) {
+    if (!score.Options.ShowAmplitudeProgression) return;
     DrawLoudnessBaseLine(view);
     VerdictPoints bars;
-    for (int tick = FirstVisibleTick(view); tick <= Timeline.TickIndex && Analysis.TickTimeMs[tick] <= Timeline.NowMs;
-         ++tick) {
-        const double x = TickX(view, tick) + 1;
+    for (int tick = FirstVisibleTick(view, score);
+         tick <= score.Timeline.TickIndex && score.Analysis.TickTimeMs[tick] <= score.Timeline.NowMs; ++tick) {
+        const double x = TickX(view, score, tick) + 1;
         if (IsLeftOfNotes(view, x)) continue;
-        std::vector<Point>& ends = bars[Analysis.TickLoudnessVerdict[tick]];
-        ends.insert(ends.end(), {{x, loudnessBaseY}, {x, PeakY(Analysis.TickPeak[tick])}});
+        std::vector<Point>& ends = bars[score.Analysis.TickLoudnessVerdict[tick]];
+        ends.insert(ends.end(), {{x, loudnessBaseY}, {x, PeakY(score.Analysis.TickPeak[tick])}});
     }
     for (std::size_t verdict = 0; verdict < bars.size(); ++verdict) {
         SetColor(loudnessColors[verdict]);

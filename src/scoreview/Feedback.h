@@ -1,6 +1,7 @@
 /// What the microphone heard, laid over the score. Each layer draws only while its display option is on.
 #pragma once
 
+#include "engine/ScoreInForce.h"
 #include "engine/Take.h"
 #include "engine/View.h"
 #include "platform/Geometry.h"
@@ -14,10 +15,10 @@ constexpr int peakPerPixel = 1024;
 constexpr int PeakY(int peak) { return loudnessBaseY + peak / peakPerPixel; }
 
 /// The sung pitch, coloured low, right or high by the verdicts of the run.
-void DrawPitchTrace(const ViewRec& view);
+void DrawPitchTrace(const ViewRec& view, const ScoreRec& score);
 
 /// The same by the verdicts of the replay.
-void DrawPitchTraceReplay(const ViewRec& view);
+void DrawPitchTraceReplay(const ViewRec& view, const ScoreRec& score);
 
 /// Brown for too soft, purple for right, orange for too loud.
 Color LoudnessColor(VerdictEnum verdict);
@@ -26,7 +27,7 @@ Color LoudnessColor(VerdictEnum verdict);
 void DrawLoudnessBaseLine(const ViewRec& view);
 
 /// A bar for the peak of each tick, coloured by its loudness verdict.
-void DrawLoudnessCurve(const ViewRec& view);
+void DrawLoudnessCurve(const ViewRec& view, const ScoreRec& score);
 
 // The marks of `DrawTimingWindows`.
 constexpr int timingMarkBottom = 600;
@@ -40,6 +41,6 @@ constexpr Color spoiledColor{1, 0, 0};
 constexpr Color loudMiddleColor{0, 1, 1};
 
 /// A mark for the onset of each note reached, coloured early, on time or late.
-void DrawTimingWindows(const ViewRec& view);
+void DrawTimingWindows(const ViewRec& view, const ScoreRec& score);
 
 }  // namespace sonavo

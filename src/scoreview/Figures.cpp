@@ -51,24 +51,25 @@ void LoadArchive(int number, std::span<Texture> textures, int width = figureWidt
 }
 
 /// Empty unless a kick is under way.
-std::optional<BatonEnum> KickingBaton() {
-    if (!Options.RhythmKick || Timeline.MelodyCursor >= Tables.NoteCount) return std::nullopt;
-    const NoteRec& note = Tables.Notes[Timeline.MelodyCursor];
+std::optional<BatonEnum> KickingBaton(const ScoreRec& score) {
+    if (!score.Options.RhythmKick || score.Timeline.MelodyCursor >= score.Tables.NoteCount) return std::nullopt;
+    const NoteRec& note = score.Tables.Notes[score.Timeline.MelodyCursor];
     if (note.IsRest() || note.ContinuesTie()) return std::nullopt;
-    const int ticksToGo = static_cast<int>((note.StartMs + Timeline.TimeShiftMs - FrameClock.CaptureClockMs) / tickMs);
+    const int ticksToGo = static_cast<int>((note.StartMs + score.Timeline.TimeShiftMs - score.CaptureClockMs) / tickMs);
     if (ticksToGo >= std::ssize(kick)) return std::nullopt;
     return ticksToGo < 0 ? batonLifted : kick[ticksToGo];
 }
 
-void DrawWalkingCat(const ViewRec& view, BatonEnum restingBaton, bool mirrored, int ground = groundY) {
-    if (!Options.ShowCatFigure) return;
+void DrawWalkingCat(const ViewRec& view, const ScoreRec& score, BatonEnum restingBaton, bool mirrored,
+                    int ground = groundY) {
+    if (!score.Options.ShowCatFigure) return;
     // Mirrored, the steps run in reverse, so that the feet still push the right way.
-    const int step = std::max(Timeline.TickIndex, 0) % walkFrames;
+    const int step = std::max(score.Timeline.TickIndex, 0) % walkFrames;
     const int frame = mirrored ? walkFrames - 1 - step : step;
     const int facing = mirrored ? -1 : 1;
     const double tailEnd =
-        std::round(PlayHeadX(view, FrameClock.CaptureClockMs, Timeline.MelodyCursor)) - facing * batonTipX;
-    DrawPicture(walkTextures[KickingBaton().value_or(restingBaton) * walkFrames + frame],
+        std::round(PlayHeadX(view, score, score.CaptureClockMs, score.Timeline.MelodyCursor)) - facing * batonTipX;
+    DrawPicture(walkTextures[KickingBaton(score).value_or(restingBaton) * walkFrames + frame],
                 Rect::At(tailEnd, ground, facing * figureWidth, figureHeight), figureDepth);
 }
 
@@ -102,20 +103,25 @@ void DrawPendulum(int step, Point place) {
     DrawPicture(PendulumTextures[picture], Rect::At(place.X, place.Y, figureWidth, figureHeight), figureDepth);
 }
 
-void DrawMetronome(const ViewRec& view, int step) {
+void DrawMetronome(const ViewRec& view, const ScoreRec& score, int step) {
     DrawPendulum(step, {view.NotesStartX - figureWidth, groundY});
     SetColor(black);
-    DrawTextLarge(std::to_string(Timeline.BeatInBar), view.NotesStartX - figureWidth / 2.0, beatNumberY);
+    DrawTextLarge(std::to_string(score.Timeline.BeatInBar), view.NotesStartX - figureWidth / 2.0, beatNumberY);
 }
 
-void DrawCatFigure(const ViewRec& view) { DrawWalkingCat(view, batonCarried, false); }
+void DrawCatFigure(const ViewRec& view, const ScoreRec& score) { DrawWalkingCat(view, score, batonCarried, false); }
 
-void DrawCatFigureOnGuideLine(const ViewRec& view) { DrawWalkingCat(view, batonCarried, false, guideLineY); }
+void DrawCatFigureOnGuideLine(const ViewRec& view, const ScoreRec& score) {
+    DrawWalkingCat(view, score, batonCarried, false, guideLineY);
+}
 
-void DrawCatFigureMirrored(const ViewRec& view) { DrawWalkingCat(view, batonCarried, true); }
+void DrawCatFigureMirrored(const ViewRec& view, const ScoreRec& score) {
+    DrawWalkingCat(view, score, batonCarried, true);
+}
 
-void DrawClappingFigureCue(const ViewRec& view) {
-    DrawWalkingCat(view, Tables.Notes[Timeline.MelodyCursor].IsRest() ? batonCarried : batonStruck, true);
+void DrawClappingFigureCue(const ViewRec& view, const ScoreRec& score) {
+    DrawWalkingCat(view, score, score.Tables.Notes[score.Timeline.MelodyCursor].IsRest() ? batonCarried : batonStruck,
+                   true);
 }
 
 }  // namespace sonavo

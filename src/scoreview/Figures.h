@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/ScoreInForce.h"
 #include "engine/View.h"
 #include "platform/Drawing.h"
 
@@ -33,21 +34,21 @@ void DrawTutorFrame(int frame);
 void DrawPendulum(int step, Point place);
 
 /// The pendulum before the first note, under the number of the beat.
-void DrawMetronome(const ViewRec& view, int step);
+void DrawMetronome(const ViewRec& view, const ScoreRec& score, int step);
 
 // The cat on the staff, if `ShowCatFigure` is on. His baton's tip follows the clock, and with `RhythmKick` it strikes
 // every note that begins.
 
 /// He walks behind the baton.
-void DrawCatFigure(const ViewRec& view);
+void DrawCatFigure(const ViewRec& view, const ScoreRec& score);
 
 /// The same, on the guide line, where the screen's controls reach up to where he would walk.
-void DrawCatFigureOnGuideLine(const ViewRec& view);
+void DrawCatFigureOnGuideLine(const ViewRec& view, const ScoreRec& score);
 
 /// He walks backwards ahead of it, like a conductor facing the singers.
-void DrawCatFigureMirrored(const ViewRec& view);
+void DrawCatFigureMirrored(const ViewRec& view, const ScoreRec& score);
 
 /// The conductor for clapping: his baton stays down, ready for the next note, unless a rest comes.
-void DrawClappingFigureCue(const ViewRec& view);
+void DrawClappingFigureCue(const ViewRec& view, const ScoreRec& score);
 
 }  // namespace sonavo

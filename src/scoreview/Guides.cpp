@@ -28,12 +28,12 @@ constexpr Color scrollMarkerColor{1, 1, 0, 0.4};
 
 }  // namespace
 
-double PlayHeadX(const ViewRec& view, int timeMs, int note) {
-    return TimeToX(view, timeMs, Tables.Notes[std::min(StruckLast(note), Tables.NoteCount)].SpacingMs);
+double PlayHeadX(const ViewRec& view, const ScoreRec& score, int timeMs, int note) {
+    return TimeToX(view, timeMs, score.Tables.Notes[std::min(StruckLast(note), score.Tables.NoteCount)].SpacingMs);
 }
 
-void DrawPlayHead(const ViewRec& view, int timeMs, int note, int bottom, int depth) {
-    const double x = PlayHeadX(view, timeMs, note);
+void DrawPlayHead(const ViewRec& view, const ScoreRec& score, int timeMs, int note, int bottom, int depth) {
+    const double x = PlayHeadX(view, score, timeMs, note);
     SetColor(playHeadColor);
     DrawLine({x, bottom}, {x, playHeadTop}, depth);
 }
@@ -57,12 +57,13 @@ void DrawCountCurve(const ViewRec& view) {
     DrawLineStrip(std::span(points).subspan(countedPoints > 0 ? countedPoints - 1 : 0), guideDepth);
 }
 
-void DrawSelectionBand(const ViewRec& view) {
-    const int lastNote = std::min(Timeline.CurrentPartLast, Tables.NoteCount - 1);
-    if (lastNote < Timeline.CurrentPartFirst) return;
-    const NoteRec& last = Tables.Notes[lastNote];
-    const int left = std::max(NoteX(view, Tables.Notes[Timeline.CurrentPartFirst]), view.NotesStartX);
-    const float right = TimeToX(view, NoteTimeMs(last) + last.LengthMs, last.SpacingMs);
+void DrawSelectionBand(const ViewRec& view, const ScoreRec& score) {
+    const int lastNote = std::min(score.Timeline.CurrentPartLast, score.Tables.NoteCount - 1);
+    if (lastNote < score.Timeline.CurrentPartFirst) return;
+    const NoteRec& last = score.Tables.Notes[lastNote];
+    const int left =
+        std::max(NoteX(view, score, score.Tables.Notes[score.Timeline.CurrentPartFirst]), view.NotesStartX);
+    const float right = TimeToX(view, NoteTimeMs(score, last) + last.LengthMs, last.SpacingMs);
     if (right <= left) return;
     SetColor(selectionBandColor);
     FillRect({left, right, selectionBandY, selectionBandY + selectionBandHeight}, guideDepth);

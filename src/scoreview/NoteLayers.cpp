@@ -19,22 +19,23 @@ constexpr int barLineLeftOfSign = 7;
 constexpr int doubleBarLineGap = 4;
 
 /// Where no sign is drawn, the bar line does not give way either: its place would tell that there is one.
-bool SignStandsBefore(int note) {
-    return !Options.BlindExercise && !IsConcealed(note) && HasAccidentalSign(Tables.Notes[note].Accidental);
+bool SignStandsBefore(const ScoreRec& score, int note) {
+    return !score.Options.BlindExercise && !IsConcealed(score, note) &&
+           HasAccidentalSign(score.Tables.Notes[note].Accidental);
 }
 
 /// A slur is current from its first note to its last.
-NoteStateEnum SlurState(SlurSpanRec span, int note) {
-    if (span.First > Timeline.CurrentNote) return NoteStateEnum::future;
+NoteStateEnum SlurState(const ScoreRec& score, SlurSpanRec span, int note) {
+    if (span.First > score.Timeline.CurrentNote) return NoteStateEnum::future;
     return span.Last >= note - 1 ? NoteStateEnum::current : NoteStateEnum::past;
 }
 
 }  // namespace
 
-void DrawNoteHeads(const ViewRec& view, InkEnum ink) {
+void DrawNoteHeads(const ViewRec& view, const ScoreRec& score, InkEnum ink) {
     std::vector<Point> pitches;
     std::vector<Point> ledgerLines;
-    for (const VisibleNoteRec& shown : VisibleNotes(view, Timeline.CurrentNote, ink)) {
+    for (const VisibleNoteRec& shown : VisibleNotes(view, score, score.Timeline.CurrentNote, ink)) {
         const NoteRec& note = shown.Note;
         if (shown.Concealed) {
             DrawHiddenNote(shown.X);
@@ -44,7 +45,7 @@ void DrawNoteHeads(const ViewRec& view, InkEnum ink) {
         if (note.IsRest()) {
             DrawRest(note.Duration, shown.X, shown.Y, shown.State);
         } else {
-            DrawNoteGlyph(note.Duration, shown.State, DrawnBeamState(shown.Index), shown.X, shown.Y);
+            DrawNoteGlyph(note.Duration, shown.State, DrawnBeamState(score, shown.Index), shown.X, shown.Y);
             pitches.emplace_back(shown.X, StaffY(note.RawStaffPos));
         }
     }
@@ -52,51 +53,51 @@ void DrawNoteHeads(const ViewRec& view, InkEnum ink) {
     DrawNoteDots(pitches);
 }
 
-void DrawAccidentals(const ViewRec& view, int note, InkEnum ink) {
-    for (const VisibleNoteRec& shown : VisibleNotes(view, StruckLast(note), ink)) {
+void DrawAccidentals(const ViewRec& view, const ScoreRec& score, int note, InkEnum ink) {
+    for (const VisibleNoteRec& shown : VisibleNotes(view, score, StruckLast(note), ink)) {
         if (!shown.Concealed) DrawAccidental(shown.X, shown.Y, shown.Note.Accidental, shown.State);
     }
 }
 
-void DrawDecorations(const ViewRec& view, int note, InkEnum ink) {
-    for (const VisibleNoteRec& shown : VisibleNotes(view, StruckLast(note), ink)) {
+void DrawDecorations(const ViewRec& view, const ScoreRec& score, int note, InkEnum ink) {
+    for (const VisibleNoteRec& shown : VisibleNotes(view, score, StruckLast(note), ink)) {
         if (!shown.Concealed) DrawDecoration(shown.X, shown.Y, shown.Note.Dynamic, shown.State);
     }
 }
 
-void DrawSlurs(const ViewRec& view, int note, InkEnum ink) {
-    for (const VisibleNoteRec& shown : VisibleNotes(view, Timeline.CurrentNote, ink)) {
+void DrawSlurs(const ViewRec& view, const ScoreRec& score, int note, InkEnum ink) {
+    for (const VisibleNoteRec& shown : VisibleNotes(view, score, score.Timeline.CurrentNote, ink)) {
         const SlurSpanRec span = shown.Note.SlurSpans[0];
         if (shown.Note.SlurMark != markFirst || span.Last <= span.First) continue;
-        const NoteRec& first = Tables.Notes[span.First];
-        const NoteRec& last = Tables.Notes[span.Last];
-        DrawSlur(NoteX(view, first), StaffY(first.StaffPos), NoteX(view, last), StaffY(last.StaffPos),
-                 ink == InkEnum::plain ? NoteStateEnum::future : SlurState(span, note));
+        const NoteRec& first = score.Tables.Notes[span.First];
+        const NoteRec& last = score.Tables.Notes[span.Last];
+        DrawSlur(NoteX(view, score, first), StaffY(first.StaffPos), NoteX(view, score, last), StaffY(last.StaffPos),
+                 ink == InkEnum::plain ? NoteStateEnum::future : SlurState(score, span, note));
     }
 }
 
-void DrawBarLines(const ViewRec& view, int note) {
+void DrawBarLines(const ViewRec& view, const ScoreRec& score, int note) {
     const int current = StruckLast(note);
     // A bar line goes with the note after it. The end entry carries the final bar line.
-    for (int index = 0; index <= Tables.NoteCount; ++index) {
-        const NoteRec& after = Tables.Notes[index];
-        if (index > current && IsBeyondView(view, NoteTimeMs(after), after.SpacingMs)) break;
+    for (int index = 0; index <= score.Tables.NoteCount; ++index) {
+        const NoteRec& after = score.Tables.Notes[index];
+        if (index > current && IsBeyondView(view, NoteTimeMs(score, after), after.SpacingMs)) break;
         if (after.BarLine == barNone) continue;
-        const int x = NoteX(view, after);
+        const int x = NoteX(view, score, after);
         if (IsBeforeNotes(view, x)) continue;
-        const int barX = x - (SignStandsBefore(index) ? barLineLeftOfSign : barLineLeft);
+        const int barX = x - (SignStandsBefore(score, index) ? barLineLeftOfSign : barLineLeft);
         SetColor(ForState(barLineColors, StateOf(index, current)));
         DrawBarLineAt(barX);
         if (after.BarLine == barDouble) DrawBarLineAt(barX - doubleBarLineGap);
     }
 }
 
-void DrawNotes(const ViewRec& view, int note, InkEnum ink) {
-    DrawNoteHeads(view, ink);
-    DrawBeamsAndStems(view, ink);
-    DrawAccidentals(view, note, ink);
-    DrawDecorations(view, note, ink);
-    DrawSlurs(view, note, ink);
+void DrawNotes(const ViewRec& view, const ScoreRec& score, int note, InkEnum ink) {
+    DrawNoteHeads(view, score, ink);
+    DrawBeamsAndStems(view, score, ink);
+    DrawAccidentals(view, score, note, ink);
+    DrawDecorations(view, score, note, ink);
+    DrawSlurs(view, score, note, ink);
 }
 
 }  // namespace sonavo

@@ -26,13 +26,14 @@ constexpr Color traceColor{0.4, 0.3, 0.15};
 constexpr Color axisColor{0.88, 0.84, 0.76};
 constexpr Color eventColor{0.5, 0, 0.3};
 
-void DrawWaveform() {
+void DrawWaveform(const ScoreRec& score) {
     std::vector<Point> trace;
     std::vector<Point> events;
-    const int start = FindScopeTraceStart();
+    const int start = FindScopeTraceStart(score);
     for (int offset = 0; offset < scopeTraceLength; ++offset) {
-        trace.emplace_back(scopeLeft + offset, scopeY + Analysis.SmoothedWindow[start + offset] * pixelsPerSample);
-        if (Analysis.PitchEventMarks[start + offset] != eventNone) events.push_back(trace.back());
+        trace.emplace_back(scopeLeft + offset,
+                           scopeY + score.Analysis.SmoothedWindow[start + offset] * pixelsPerSample);
+        if (score.Analysis.PitchEventMarks[start + offset] != eventNone) events.push_back(trace.back());
     }
     SetColor(traceColor);
     DrawLineStrip(trace, textDepth + 0.2, 1.4);
@@ -42,20 +43,20 @@ void DrawWaveform() {
 
 }  // namespace
 
-int FindScopeTraceStart() {
-    const auto events = std::span(Analysis.PitchEventMarks).first(triggerSearchLength);
+int FindScopeTraceStart(const ScoreRec& score) {
+    const auto events = std::span(score.Analysis.PitchEventMarks).first(triggerSearchLength);
     const auto rising = std::ranges::find(events, eventRising);
     return rising == events.end() ? 0 : static_cast<int>(rising - events.begin());
 }
 
-void DrawOscilloscope() {
-    if (!Options.ShowScope) return;
+void DrawOscilloscope(const ScoreRec& score) {
+    if (!score.Options.ShowScope) return;
     SetColor(axisColor);
     DrawLine({scopeLeft, scopeY}, {scopeLeft + scopeTraceLength, scopeY}, textDepth + 0.3);
-    if (Timeline.TickIndex < 0) return;
-    DrawWaveform();
+    if (score.Timeline.TickIndex < 0) return;
+    DrawWaveform(score);
 
-    const double frequency = Analysis.TickFrequency[Timeline.TickIndex];
+    const double frequency = score.Analysis.TickFrequency[score.Timeline.TickIndex];
     SetColor(black);
     DrawText("f= " + (IsPitch(frequency) ? std::to_string(Nearest(frequency)) + " Hz" : ""), readoutPlace.X,
              readoutPlace.Y);

@@ -14,16 +14,16 @@ namespace {
 
 struct ScoreLineRec {
     const char* Label;
-    const int& Counter;
+    int TotalsRec::*Counter;
     int Y;
 };
 
 /// By `ScoreLineEnum`.
 constexpr ScoreLineRec scoreLines[] = {
-    {"On Beat  = ", Totals.OnBeatScore, 730},
-    {"Note ok  = ", Totals.NoteOkCount, 710},
-    {"Loudness = ", Totals.LoudnessCount, 690},
-    {"PitchHit = ", Totals.PitchHitCount, 670},
+    {"On Beat  = ", &TotalsRec::OnBeatScore, 730},
+    {"Note ok  = ", &TotalsRec::NoteOkCount, 710},
+    {"Loudness = ", &TotalsRec::LoudnessCount, 690},
+    {"PitchHit = ", &TotalsRec::PitchHitCount, 670},
 };
 
 constexpr int scoreTextX = 10;
@@ -48,34 +48,34 @@ void DrawScoresBox(const ViewRec& view) {
     DrawOutline({scoreTextX - scoreBoxGap, ScoresBoxRight(view), 667, 745}, outlineDepth);
 }
 
-void DrawScoreLine(const ScoreLineRec& line) {
+void DrawScoreLine(const ScoreLineRec& line, const TotalsRec& totals) {
     SetColor(black);
-    DrawText(line.Label + std::to_string(line.Counter), scoreTextX, line.Y);
+    DrawText(line.Label + std::to_string(totals.*line.Counter), scoreTextX, line.Y);
 }
 
 }  // namespace
 
-void DrawSongHeader(const ViewRec& view) {
+void DrawSongHeader(const ViewRec& view, const ScoreRec& score) {
     SetColor(black);
-    DrawText("Title:   " + Song.SongTitle, view.NotesStartX + 50, 750);
-    DrawText("Music: " + Song.SongComposer, view.NotesStartX + 450, 750);
-    DrawText("Text : " + Song.SongSource, view.NotesStartX + 450, 730);
+    DrawText("Title:   " + score.Song.SongTitle, view.NotesStartX + 50, 750);
+    DrawText("Music: " + score.Song.SongComposer, view.NotesStartX + 450, 750);
+    DrawText("Text : " + score.Song.SongSource, view.NotesStartX + 450, 730);
     DrawRule(std::max(view.NotesStartX - 5, ScoresBoxRight(view) + scoreBoxGap), 980, 725);
 }
 
-void DrawTempo(int left) {
+void DrawTempo(const ScoreRec& score, int left) {
     SetColor(black);
-    DrawText("Tempo = " + std::to_string(Options.Tempo), left + 10, 610);
+    DrawText("Tempo = " + std::to_string(score.Options.Tempo), left + 10, 610);
 }
 
-void DrawScores(const ViewRec& view) {
+void DrawScores(const ViewRec& view, const ScoreRec& score) {
     DrawScoresBox(view);
-    for (const ScoreLineRec& line : scoreLines) DrawScoreLine(line);
+    for (const ScoreLineRec& line : scoreLines) DrawScoreLine(line, score.Totals);
 }
 
-void DrawSingleScore(const ViewRec& view, ScoreLineEnum line) {
+void DrawSingleScore(const ViewRec& view, const ScoreRec& score, ScoreLineEnum line) {
     DrawScoresBox(view);
-    DrawScoreLine(scoreLines[static_cast<int>(line)]);
+    DrawScoreLine(scoreLines[static_cast<int>(line)], score.Totals);
 }
 
 }  // namespace sonavo

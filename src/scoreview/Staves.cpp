@@ -50,14 +50,14 @@ void DrawClefs(int left) {
     DrawPicture(BassClefTexture, Rect::At(left + clefX, bassStaffY, 58, 84), signatureDepth);
 }
 
-void DrawKeySignature(int left) {
-    const Texture picture = KeySignatureTextures[KeySharps(Song.SongKey) + maxKeyAccidentals];
+void DrawKeySignature(const ScoreRec& score, int left) {
+    const Texture picture = KeySignatureTextures[KeySharps(score.Song.SongKey) + maxKeyAccidentals];
     DrawPicture(picture, Rect::At(left + keySignatureX, 335, 100, 260), signatureDepth);
 }
 
-void DrawTimeSignature(const ViewRec& view, int left) {
-    const std::string beats = std::to_string(static_cast<unsigned>(Song.MeterNumerator));
-    const std::string unit = std::to_string(static_cast<unsigned>(Song.MeterDenominator));
+void DrawTimeSignature(const ViewRec& view, const ScoreRec& score, int left) {
+    const std::string beats = std::to_string(static_cast<unsigned>(score.Song.MeterNumerator));
+    const std::string unit = std::to_string(static_cast<unsigned>(score.Song.MeterDenominator));
     // In the middle of the room for two digits.
     const int centerX = left + view.TimeSignatureX + meterDigitAdvance;
     for (const int bottom : {trebleStaffY, bassStaffY}) {

@@ -3,6 +3,7 @@
 /// `left` moves the opening of the staves to the right, for a score that does not begin at the window's edge.
 #pragma once
 
+#include "engine/ScoreInForce.h"
 #include "engine/View.h"
 
 namespace sonavo {
@@ -19,7 +20,7 @@ void DrawBarLineAt(int x);
 
 void DrawTrebleClef(int left = 0);
 void DrawClefs(int left = 0);
-void DrawKeySignature(int left = 0);
-void DrawTimeSignature(const ViewRec& view, int left = 0);
+void DrawKeySignature(const ScoreRec& score, int left = 0);
+void DrawTimeSignature(const ViewRec& view, const ScoreRec& score, int left = 0);
 
 }  // namespace sonavo

@@ -37,32 +37,32 @@ void DrawLabel(std::string_view label, int x) {
 }
 
 /// Dark where a note starts, pale on rests and on the beats within a note.
-Color SyllableColor(const CountEventRec& event, bool played) {
-    if (event.Onset && !Tables.Notes[event.NoteIndex].IsRest())
+Color SyllableColor(const ScoreRec& score, const CountEventRec& event, bool played) {
+    if (event.Onset && !score.Tables.Notes[event.NoteIndex].IsRest())
         return played ? Color{0.1, 0.1, 1} : Color{0.1, 0.1, 0.1};
     return played ? Color{0.8, 0.8, 1} : Color{0.8, 0.8, 0.4};
 }
 
 }  // namespace
 
-void DrawChordSymbols(const ViewRec& view, int chord) {
-    for (const VisibleNoteRec& shown : VisibleChords(view, StruckLast(chord))) {
+void DrawChordSymbols(const ViewRec& view, const ScoreRec& score, int chord) {
+    for (const VisibleNoteRec& shown : VisibleChords(view, score, StruckLast(chord))) {
         if (shown.Concealed) continue;
         SetChordColor(shown, chord);
         DrawText(shown.Note.ChordText, shown.X + textIndent, chordY);
     }
 }
 
-void DrawChordMarks(const ViewRec& view, int chord) {
-    for (const VisibleNoteRec& shown : VisibleChords(view, StruckLast(chord))) {
+void DrawChordMarks(const ViewRec& view, const ScoreRec& score, int chord) {
+    for (const VisibleNoteRec& shown : VisibleChords(view, score, StruckLast(chord))) {
         if (shown.Note.Dynamic == ' ' || shown.Concealed) continue;
         SetChordColor(shown, chord);
         DrawText(">", shown.X + textIndent, chordMarkY);
     }
 }
 
-void DrawLyrics(const ViewRec& view, int note, InkEnum ink) {
-    for (const VisibleNoteRec& shown : VisibleNotes(view, StruckLast(note), ink)) {
+void DrawLyrics(const ViewRec& view, const ScoreRec& score, int note, InkEnum ink) {
+    for (const VisibleNoteRec& shown : VisibleNotes(view, score, StruckLast(note), ink)) {
         if (shown.Concealed) continue;
         const std::string& lyric = shown.Note.Lyric;
         SetColor(ForState(textColors, shown.State));
@@ -71,23 +71,23 @@ void DrawLyrics(const ViewRec& view, int note, InkEnum ink) {
     }
 }
 
-void DrawCountingSyllables(const ViewRec& view) {
-    if (!Options.ShowCountingHints) return;
-    for (int index = 0; index < Tables.Notes[Tables.NoteCount].CountIndex; ++index) {
-        const CountEventRec& event = Tables.CountEvents[index];
-        const bool played = event.ClickPlayedMs != notPlayed && event.ClickPlayedMs < FrameClock.CaptureClockMs;
+void DrawCountingSyllables(const ViewRec& view, const ScoreRec& score) {
+    if (!score.Options.ShowCountingHints) return;
+    for (int index = 0; index < score.Tables.Notes[score.Tables.NoteCount].CountIndex; ++index) {
+        const CountEventRec& event = score.Tables.CountEvents[index];
+        const bool played = event.ClickPlayedMs != notPlayed && event.ClickPlayedMs < score.CaptureClockMs;
         // Counted where its note stands, and gone with it.
-        const int timeMs = WithNoteMs(event.NoteIndex, event.TimeMs);
+        const int timeMs = WithNoteMs(score, event.NoteIndex, event.TimeMs);
         if (IsBeyondView(view, timeMs, event.SpacingMs)) break;
-        if (!IsNoteInView(view, event.NoteIndex) || timeMs < view.Scroll.ViewStartMs) continue;
+        if (!IsNoteInView(view, score, event.NoteIndex) || timeMs < view.Scroll.ViewStartMs) continue;
         if (event.Kind != countBeat && !event.Onset) continue;
-        SetColor(SyllableColor(event, played));
+        SetColor(SyllableColor(score, event, played));
         DrawTextBack({&event.Syllable, 1}, TimeToX(view, timeMs, event.SpacingMs) + textIndent, countingY);
     }
 }
 
-void DrawNoteLabels(const ViewRec& view, int note, InkEnum ink) {
-    for (const VisibleNoteRec& shown : VisibleNotes(view, StruckLast(note), ink)) {
+void DrawNoteLabels(const ViewRec& view, const ScoreRec& score, int note, InkEnum ink) {
+    for (const VisibleNoteRec& shown : VisibleNotes(view, score, StruckLast(note), ink)) {
         if (shown.Concealed) continue;
         SetColor(ForState(textColors, shown.State));
         DrawLabel(shown.Note.Label, shown.X + textIndent);

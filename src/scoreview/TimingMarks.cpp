@@ -31,20 +31,21 @@ void DrawMark(MarksByColor& marks, const ViewRec& view, Color color, double time
     same->second.insert(same->second.end(), {{x, bottom}, {x, top}});
 }
 
-int ToleranceMs() { return 10 * Options.BeatAccuracy; }
+int ToleranceMs(const ScoreRec& score) { return 10 * score.Options.BeatAccuracy; }
 
-int DueMs(int index) {
-    if (index == Timeline.CurrentNote) return Tables.Notes[index].StartMs + Timeline.TimeShiftMs;
-    return index == 0 ? Tables.Notes[0].StartMs : Tables.Notes[index].StartMs + Tables.Notes[index].ShiftAtEndMs;
+int DueMs(const ScoreRec& score, int index) {
+    if (index == score.Timeline.CurrentNote) return score.Tables.Notes[index].StartMs + score.Timeline.TimeShiftMs;
+    return index == 0 ? score.Tables.Notes[0].StartMs
+                      : score.Tables.Notes[index].StartMs + score.Tables.Notes[index].ShiftAtEndMs;
 }
 
 /// A mark before its note also stands before the note's bar line.
-int SpacingAt(int index, double timeMs) {
-    return Tables.Notes[index > 0 && timeMs < DueMs(index) ? index - 1 : index].SpacingMs;
+int SpacingAt(const ScoreRec& score, int index, double timeMs) {
+    return score.Tables.Notes[index > 0 && timeMs < DueMs(score, index) ? index - 1 : index].SpacingMs;
 }
 
-void DrawMarksInWindow(MarksByColor& marks, const ViewRec& view, int index, double onsetMs) {
-    const NoteRec& note = Tables.Notes[index];
+void DrawMarksInWindow(MarksByColor& marks, const ViewRec& view, const ScoreRec& score, int index, double onsetMs) {
+    const NoteRec& note = score.Tables.Notes[index];
     const bool quietMiddle = note.MiddlePeak < audiblePeak;
     const bool loudMiddle = note.MiddlePeak > audiblePeak;
     const int top = PeakY(note.OnsetPeak);
@@ -57,12 +58,12 @@ void DrawMarksInWindow(MarksByColor& marks, const ViewRec& view, int index, doub
             color = brokenSilenceColor;
         }
     }
-    const int spacingMs = SpacingAt(index, onsetMs);
+    const int spacingMs = SpacingAt(score, index, onsetMs);
     DrawMark(marks, view, loudMiddle ? spoiledColor : color, onsetMs, spacingMs, timingMarkBottom, top);
 
-    const bool close = std::abs(onsetMs - DueMs(index)) < ToleranceMs() / 2.0;
+    const bool close = std::abs(onsetMs - DueMs(score, index)) < ToleranceMs(score) / 2.0;
     // The first note, once the song has gone on, counts as loud from the threshold itself.
-    const bool firstPassed = index == 0 && Timeline.CurrentNote > 0;
+    const bool firstPassed = index == 0 && score.Timeline.CurrentNote > 0;
     const bool loudOnset = note.OnsetPeak > audiblePeak || (firstPassed && note.OnsetPeak == audiblePeak);
     if (close && loudOnset && quietMiddle && !note.IsRest()) {
         DrawMark(marks, view, closeColor, onsetMs, spacingMs, top, closeMarkTop);
@@ -73,23 +74,23 @@ void DrawMarksInWindow(MarksByColor& marks, const ViewRec& view, int index, doub
     }
 }
 
-void DrawMarksOf(MarksByColor& marks, const ViewRec& view, int index) {
-    const NoteRec& note = Tables.Notes[index];
+void DrawMarksOf(MarksByColor& marks, const ViewRec& view, const ScoreRec& score, int index) {
+    const NoteRec& note = score.Tables.Notes[index];
     const double onsetMs = SamplesToMs(note.OnsetPeakSample);
-    const bool early = onsetMs < DueMs(index) - ToleranceMs();
-    const bool late = onsetMs > DueMs(index) + ToleranceMs();
-    if (!early && !late) return DrawMarksInWindow(marks, view, index, onsetMs);
-    DrawMark(marks, view, early ? earlyColor : lateColor, onsetMs, SpacingAt(index, onsetMs), timingMarkBottom,
+    const bool early = onsetMs < DueMs(score, index) - ToleranceMs(score);
+    const bool late = onsetMs > DueMs(score, index) + ToleranceMs(score);
+    if (!early && !late) return DrawMarksInWindow(marks, view, score, index, onsetMs);
+    DrawMark(marks, view, early ? earlyColor : lateColor, onsetMs, SpacingAt(score, index, onsetMs), timingMarkBottom,
              PeakY(note.OnsetPeak));
 }
 
 }  // namespace
 
-void DrawTimingWindows(const ViewRec& view) {
-    if (!Options.ShowOnBeatHints) return;
+void DrawTimingWindows(const ViewRec& view, const ScoreRec& score) {
+    if (!score.Options.ShowOnBeatHints) return;
     MarksByColor marks;
-    for (int index = 0; index <= Timeline.CurrentNote && index <= Tables.NoteCount; ++index) {
-        if (Tables.Notes[index].PlayedAtMs >= view.Scroll.ViewStartMs) DrawMarksOf(marks, view, index);
+    for (int index = 0; index <= score.Timeline.CurrentNote && index <= score.Tables.NoteCount; ++index) {
+        if (score.Tables.Notes[index].PlayedAtMs >= view.Scroll.ViewStartMs) DrawMarksOf(marks, view, score, index);
     }
     for (const auto& [color, ends] : marks) {
         SetColor(color);

@@ -38,11 +38,13 @@ bool IsBeyondView(const ViewRec& view, int timeMs, int spacingMs) {
            TimeToX(view, timeMs, spacingMs) > windowWidth + signReach;
 }
 
-int NoteTimeMs(const NoteRec& note) {
-    return note.PlayedAtMs == notPlayed ? note.StartMs + Timeline.TimeShiftMs : note.PlayedAtMs;
+int NoteTimeMs(const ScoreRec& score, const NoteRec& note) {
+    return note.PlayedAtMs == notPlayed ? note.StartMs + score.Timeline.TimeShiftMs : note.PlayedAtMs;
 }
 
-int NoteX(const ViewRec& view, const NoteRec& note) { return Nearest(TimeToX(view, NoteTimeMs(note), note.SpacingMs)); }
+int NoteX(const ViewRec& view, const ScoreRec& score, const NoteRec& note) {
+    return Nearest(TimeToX(view, NoteTimeMs(score, note), note.SpacingMs));
+}
 
 int StaffY(int staffPos) { return staffPos + staffOriginY; }
 
@@ -50,24 +52,24 @@ int StruckLast(int cursor) { return std::max(cursor - 1, 0); }
 
 bool IsBeforeNotes(const ViewRec& view, double x) { return x < view.NotesStartX - firstNoteRounding; }
 
-bool IsConcealed(int note) {
-    return note < Tables.NoteCount && Tables.Notes[note].Hidden && note >= Timeline.CurrentNote;
+bool IsConcealed(const ScoreRec& score, int note) {
+    return note < score.Tables.NoteCount && score.Tables.Notes[note].Hidden && note >= score.Timeline.CurrentNote;
 }
 
-bool IsNoteInView(const ViewRec& view, int note) {
-    const NoteRec& entry = Tables.Notes[note];
-    const int timeMs = NoteTimeMs(entry);
-    if (note < Timeline.CurrentNote && timeMs < view.Scroll.ViewStartMs) return false;
-    if (note > Timeline.CurrentNote && IsBeyondView(view, timeMs, entry.SpacingMs)) return false;
-    return !IsBeforeNotes(view, NoteX(view, entry));
+bool IsNoteInView(const ViewRec& view, const ScoreRec& score, int note) {
+    const NoteRec& entry = score.Tables.Notes[note];
+    const int timeMs = NoteTimeMs(score, entry);
+    if (note < score.Timeline.CurrentNote && timeMs < view.Scroll.ViewStartMs) return false;
+    if (note > score.Timeline.CurrentNote && IsBeyondView(view, timeMs, entry.SpacingMs)) return false;
+    return !IsBeforeNotes(view, NoteX(view, score, entry));
 }
 
-int WithNoteMs(int note, int plannedMs) {
-    return NoteTimeMs(Tables.Notes[note]) + plannedMs - Tables.Notes[note].StartMs;
+int WithNoteMs(const ScoreRec& score, int note, int plannedMs) {
+    return NoteTimeMs(score, score.Tables.Notes[note]) + plannedMs - score.Tables.Notes[note].StartMs;
 }
 
-int NoteUnderChord(const NoteRec& chord) {
-    const auto notes = std::span(Tables.Notes).first(Tables.NoteCount);
+int NoteUnderChord(const SongTablesRec& tables, const NoteRec& chord) {
+    const auto notes = std::span(tables.Notes).first(tables.NoteCount);
     const auto after = std::ranges::upper_bound(notes, chord.BeatPos + sameBeatPos, {}, &NoteRec::BeatPos);
     return static_cast<int>(after - notes.begin()) - 1;
 }
@@ -77,32 +79,32 @@ NoteStateEnum StateOf(int index, int current) {
     return index < current ? NoteStateEnum::past : NoteStateEnum::future;
 }
 
-std::vector<VisibleNoteRec> VisibleNotes(const ViewRec& view, int current, InkEnum ink) {
+std::vector<VisibleNoteRec> VisibleNotes(const ViewRec& view, const ScoreRec& score, int current, InkEnum ink) {
     std::vector<VisibleNoteRec> visible;
-    for (int index = 0; index < Tables.NoteCount; ++index) {
-        const NoteRec& entry = Tables.Notes[index];
-        if (index < current && NoteTimeMs(entry) < view.Scroll.ViewStartMs) continue;
-        if (index > current && IsBeyondView(view, NoteTimeMs(entry), entry.SpacingMs)) break;
-        const int x = NoteX(view, entry);
+    for (int index = 0; index < score.Tables.NoteCount; ++index) {
+        const NoteRec& entry = score.Tables.Notes[index];
+        if (index < current && NoteTimeMs(score, entry) < view.Scroll.ViewStartMs) continue;
+        if (index > current && IsBeyondView(view, NoteTimeMs(score, entry), entry.SpacingMs)) break;
+        const int x = NoteX(view, score, entry);
         if (IsBeforeNotes(view, x)) continue;
-        visible.push_back(
-            {entry, index, x, StaffY(entry.StaffPos), ShownState(entry, index, current, ink), IsConcealed(index)});
+        visible.push_back({entry, index, x, StaffY(entry.StaffPos), ShownState(entry, index, current, ink),
+                           IsConcealed(score, index)});
     }
     return visible;
 }
 
-std::vector<VisibleNoteRec> VisibleChords(const ViewRec& view, int current) {
+std::vector<VisibleNoteRec> VisibleChords(const ViewRec& view, const ScoreRec& score, int current) {
     std::vector<VisibleNoteRec> visible;
-    for (int index = 0; index < Tables.ChordCount; ++index) {
-        const NoteRec& chord = Tables.Chords[index];
-        const int note = NoteUnderChord(chord);
-        const int timeMs = note < 0 ? NoteTimeMs(chord) : WithNoteMs(note, chord.StartMs);
+    for (int index = 0; index < score.Tables.ChordCount; ++index) {
+        const NoteRec& chord = score.Tables.Chords[index];
+        const int note = NoteUnderChord(score.Tables, chord);
+        const int timeMs = note < 0 ? NoteTimeMs(score, chord) : WithNoteMs(score, note, chord.StartMs);
         if (index > current && IsBeyondView(view, timeMs, chord.SpacingMs)) break;
-        if (note >= 0 ? !IsNoteInView(view, note) : timeMs < view.Scroll.ViewStartMs) continue;
+        if (note >= 0 ? !IsNoteInView(view, score, note) : timeMs < view.Scroll.ViewStartMs) continue;
         const int x = Nearest(TimeToX(view, timeMs, chord.SpacingMs));
         if (IsBeforeNotes(view, x)) continue;
         visible.push_back({chord, index, x, StaffY(chord.StaffPos), ShownState(chord, index, current, InkEnum::live),
-                           note >= 0 && IsConcealed(note)});
+                           note >= 0 && IsConcealed(score, note)});
     }
     return visible;
 }

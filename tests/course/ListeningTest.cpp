@@ -45,7 +45,7 @@ protected:
     static void NoteNamesOver(const std::vector<bool>& hidden, std::vector<std::string>& given) {
         for (int index = Timeline.CurrentPartFirst; index <= Timeline.CurrentPartLast; ++index) {
             if (!hidden[index] && index != Timeline.CurrentPartFirst) continue;
-            const int x = NoteX(View, Tables.Notes[index]) + textIndent;
+            const int x = NoteX(View, ScoreInForce(), Tables.Notes[index]) + textIndent;
             for (const scripted::TextRec& text : scripted::ShownFrame().Texts) {
                 const bool inRow = std::ranges::count(textRows, static_cast<int>(text.Position.Y)) != 0;
                 if (inRow && std::abs(text.Position.X - x) < 3 && text.Text.find_first_not_of(' ') != std::string::npos)

@@ -169,7 +169,7 @@ TEST_F(RunTest, EachDisplayOptionAddsItsLayerToTheRun) {
     EXPECT_TRUE(Shows("Do Re Mi"));
 
     const auto thingsDrawn = [] {
-        DrawExerciseScore(View, FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+        DrawExerciseScore(View, ScoreInForce(), FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
         SwapBuffers();
         const scripted::FrameRec& frame = scripted::ShownFrame();
         std::size_t count = frame.Texts.size() + frame.Pictures.size();

@@ -86,7 +86,7 @@ void LoadAndDraw() {
     Options.Transpose = RandomInt(25) - 12;
     TransposeSong();
     ComputeNoteTimes();
-    DrawScorePreview(View, 0, 0, 0);
+    DrawScorePreview(View, ScoreInForce(), 0, 0, 0);
     BeginFrame();
 }
 

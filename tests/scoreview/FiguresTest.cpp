@@ -43,20 +43,20 @@ protected:
 
     static Texture CatAt(int clockMs) {
         FrameClock.CaptureClockMs = clockMs;
-        return Show([] { DrawCatFigure(View); }).at(0).Picture;
+        return Show([] { DrawCatFigure(View, ScoreInForce()); }).at(0).Picture;
     }
 };
 
 TEST_F(FiguresTest, ThePendulumSwingsThereAndBack) {
     std::set<Texture> seen;
     for (int step = 0; step < 12; ++step) {
-        const Texture there = Show([&] { DrawMetronome(View, step); }).at(0).Picture;
-        EXPECT_EQ(Show([&] { DrawMetronome(View, 23 - step); }).at(0).Picture, there);
+        const Texture there = Show([&] { DrawMetronome(View, ScoreInForce(), step); }).at(0).Picture;
+        EXPECT_EQ(Show([&] { DrawMetronome(View, ScoreInForce(), 23 - step); }).at(0).Picture, there);
         seen.insert(there);
     }
     EXPECT_EQ(seen.size(), 12u);
     // Rounding can carry the time within a beat to the whole beat.
-    EXPECT_EQ(Show([] { DrawMetronome(View, 24); }).at(0).Picture, PendulumTextures[0]);
+    EXPECT_EQ(Show([] { DrawMetronome(View, ScoreInForce(), 24); }).at(0).Picture, PendulumTextures[0]);
 }
 
 TEST_F(FiguresTest, TheBatonRisesAndComesDownAsTheNoteBegins) {
@@ -86,7 +86,7 @@ TEST_F(FiguresTest, TheOptionsStillAndHideTheCat) {
     EXPECT_EQ(CatAt(885), CatAt(0));
     Options.ShowCatFigure = false;
     for (const auto draw : {DrawCatFigure, DrawCatFigureMirrored, DrawClappingFigureCue}) {
-        EXPECT_THAT(Show([draw] { draw(View); }), testing::IsEmpty());
+        EXPECT_THAT(Show([draw] { draw(View, ScoreInForce()); }), testing::IsEmpty());
     }
 }
 

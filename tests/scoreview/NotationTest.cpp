@@ -87,7 +87,7 @@ TEST_F(NotationTest, EveryStemEndsInItsBeam) {
         Show(group);
         Draw(DrawScorePreview);
         for (int index = 0; index < Tables.NoteCount; ++index) {
-            const int x = NoteX(View, Tables.Notes[index]);
+            const int x = NoteX(View, ScoreInForce(), Tables.Notes[index]);
             double stemTop = StaffY(Tables.Notes[index].StaffPos) + 29;
             for (const Rect& stem : Places(ForState(StemTextures, future))) {
                 if (stem.X1 == x - 2 && stem.Y1 == stemTop) stemTop = stem.Y2;
@@ -126,8 +126,8 @@ TEST_F(NotationTest, ABeamJoinsNotesAndPassesOverRestsBetweenThem) {
             continue;
         }
         const auto [left, right] = std::ranges::minmax(beamCorners, {}, &Point::X);
-        EXPECT_EQ(left.X, NoteX(View, Tables.Notes[group.FirstNote]) + 25);
-        EXPECT_EQ(right.X, NoteX(View, Tables.Notes[group.LastNote]) + 27);
+        EXPECT_EQ(left.X, NoteX(View, ScoreInForce(), Tables.Notes[group.FirstNote]) + 25);
+        EXPECT_EQ(right.X, NoteX(View, ScoreInForce(), Tables.Notes[group.LastNote]) + 27);
         const auto [low, high] = std::ranges::minmax(beamCorners, {}, &Point::Y);
         for (int index = group.FirstNote; index <= group.LastNote; ++index) {
             const bool rest = Tables.Notes[index].IsRest();
@@ -198,7 +198,7 @@ TEST_F(NotationTest, ASignAfterABarLineStandsBetweenTheLineAndItsNote) {
         SCOPED_TRACE(one.Body);
         Show(one.Body);
         Draw(DrawScorePreview);
-        const int noteX = NoteX(View, Tables.Notes[one.Body[0] == 'C' ? 4 : 1]);
+        const int noteX = NoteX(View, ScoreInForce(), Tables.Notes[one.Body[0] == 'C' ? 4 : 1]);
         std::vector<double> lines;
         for (const auto& line : UprightsFrom(480)) {
             if (line.Points[0].X < noteX && line.Points[0].X > noteX - 20) lines.push_back(line.Points[0].X);
@@ -216,7 +216,7 @@ TEST_F(NotationTest, ASignAfterABarLineStandsBetweenTheLineAndItsNote) {
     // Where the sign is not drawn, the line does not make room for it.
     const auto lineBeforeSecondNote = [] {
         Draw(DrawScorePreview);
-        return UprightsFrom(480).front().Points[0].X - NoteX(View, Tables.Notes[1]);
+        return UprightsFrom(480).front().Points[0].X - NoteX(View, ScoreInForce(), Tables.Notes[1]);
     };
     Show("A|^C");
     Tables.Notes[1].Hidden = true;
@@ -332,7 +332,7 @@ TEST_F(NotationTest, ABlindExerciseKeepsBarsAndWords) {
 TEST_F(NotationTest, AnExampleFitsBetweenItsEndsAndLeavesTheViewAlone) {
     Show("AAA|AAA|AAA");
     const ViewRec before = View;
-    DrawSongScore(View, 600, 1200, 1200);
+    DrawSongScore(View, ScoreInForce(), 600, 1200, 1200);
     SwapBuffers();
 
     const auto notes = Places(Glyph(16));
@@ -349,7 +349,7 @@ TEST_F(NotationTest, AComposerDrawsTheViewItIsHanded) {
     const auto bars = UprightsFrom(480);
     const ViewRec before = View;
     const auto drawHanded = [](const ViewRec& view) {
-        DrawScorePreview(view, 0, 0, 0);
+        DrawScorePreview(view, ScoreInForce(), 0, 0, 0);
         SwapBuffers();
     };
 

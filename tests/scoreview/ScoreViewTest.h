@@ -29,10 +29,10 @@ protected:
         ShowSong("T:Scale\nM:4/4\nL:1/4\nQ:1/4=60\nK:C\n" + body, "L:1/4\n" + chords);
     }
 
-    using Composer = void (*)(const ViewRec&, int, int, int);
+    using Composer = void (*)(const ViewRec&, const ScoreRec&, int, int, int);
 
     static void Draw(Composer composer = DrawExerciseScore) {
-        composer(View, FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+        composer(View, ScoreInForce(), FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
         SwapBuffers();
     }
 

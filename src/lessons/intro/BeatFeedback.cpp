@@ -47,12 +47,12 @@ void PointOutFault() {
 void DrawQuietGap() {
     DrawPlainNotes();
     DrawCountCurve(View);
-    DrawCountingSyllables(View);
+    DrawCountingSyllables(View, ScoreInForce());
     const TickArray<int> peaks = Analysis.TickPeak;
     for (int tick = 0; tick <= Timeline.TickIndex; ++tick) {
         if (NoteAt(Analysis.TickTimeMs[tick]) == 1) Analysis.TickPeak[tick] = 2 * peakPerPixel;
     }
-    DrawLoudnessCurve(View);
+    DrawLoudnessCurve(View, ScoreInForce());
     Analysis.TickPeak = peaks;
     DrawRing(ringGap, 195, 580);
 }
@@ -70,8 +70,8 @@ void RingAccentedWords() {
 /// The zigzag is left out, since it would run through the loud syllables.
 void DrawKingsLine() {
     DrawPlainNotes();
-    DrawBeamsAndStems(View);
-    DrawLoudnessCurve(View);
+    DrawBeamsAndStems(View, ScoreInForce());
+    DrawLoudnessCurve(View, ScoreInForce());
 }
 
 void DrawRock() { DrawNowPlaying(pictureRock, illustrationPlace, "\"Rooftop Rock\" by Purrin and the Whiskers"); }
@@ -107,7 +107,7 @@ constexpr DirectionRec beatAndRhythm[] = {
     {mirvakStep, thisLineHasOnlyStep - 1, [] { DrawNowPlaying(pictureKing, illustrationPlace, "\"No Time for a Nap\" by King Mirvak"); }},
     {letUsLookAtItsNotesStep, letUsLookAtItsNotesStep, LoadRhythmDemoScore},
     {letUsLookAtItsNotesStep, iHaveMadeThemStep - 1, DrawKingsLine},
-    {toHelpYouFollowStep, letUsDoASimpleStep - 1, [] { DrawLyrics(View, 0); }},
+    {toHelpYouFollowStep, letUsDoASimpleStep - 1, [] { DrawLyrics(View, ScoreInForce(), 0); }},
     {toHelpYouFollowStep, iHaveWrittenStep - 1, [] { DrawRing(ringCurve, 145, 612); }},
     {iHaveWrittenStep, weSeeTheLoudnessStep - 1, [] { DrawRing(ringWide, 100, 250); }},
     {weSeeTheLoudnessStep, theWordsStep - 1, [] { DrawRing(ringCurve, 145, 612); }},

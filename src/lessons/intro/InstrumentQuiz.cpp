@@ -39,8 +39,8 @@ WidgetRec InstrumentButtons[] = {
 void DrawMelody() {
     DrawEmptyStaves();
     DrawWrittenSong();
-    DrawLyrics(View, 0);
-    DrawScores(View);
+    DrawLyrics(View, ScoreInForce(), 0);
+    DrawScores(View, ScoreInForce());
 }
 
 void RingLedgerLines() {

@@ -31,7 +31,7 @@ void DrawLiveTrace() {
     constexpr double pixelsPerSample = 1.0 / 256;
 
     std::vector<Point> trace;
-    const int start = FindScopeTraceStart();
+    const int start = FindScopeTraceStart(ScoreInForce());
     for (int offset = 0; offset < scopeTraceLength; ++offset) {
         trace.emplace_back(origin.X + offset, origin.Y + Analysis.SmoothedWindow[start + offset] * pixelsPerSample);
     }

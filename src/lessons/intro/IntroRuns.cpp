@@ -53,15 +53,15 @@ void DrawSong() {
     DrawStaffLines();
     DrawClefs();
     // The time signature is introduced with the waltz.
-    if (RunState.Run->IsWaltz) DrawTimeSignature(View);
+    if (RunState.Run->IsWaltz) DrawTimeSignature(View, ScoreInForce());
     DrawWrittenSong();
 }
 
 void DrawCountOff() {
     BeginPage(std::string(RunState.Run->Title) + " (Bar count off)", besideScores);
     DrawSong();
-    DrawMetronome(View, MetronomeStep());
-    if (RunState.Run->IsWaltz) DrawSingleScore(View, RunState.Run->Points);
+    DrawMetronome(View, ScoreInForce(), MetronomeStep());
+    if (RunState.Run->IsWaltz) DrawSingleScore(View, ScoreInForce(), RunState.Run->Points);
     EndPage(iconCountOff, "Get in Sync with the beat", NavigationEnum::buttonsOnly);
 }
 
@@ -69,14 +69,14 @@ void DrawRun() {
     BeginPage(RunState.Run->Title, besideScores);
     DrawScrollMarker(View);
     DrawSong();
-    DrawTempo();
+    DrawTempo(ScoreInForce());
     DrawNowBar();
-    DrawLoudnessCurve(View);
-    DrawTimingWindows(View);
+    DrawLoudnessCurve(View, ScoreInForce());
+    DrawTimingWindows(View, ScoreInForce());
     DrawIllustration(pictureMicrophone, {1010, 110});
-    DrawCatFigure(View);
-    DrawOscilloscope();
-    DrawSingleScore(View, RunState.Run->Points);
+    DrawCatFigure(View, ScoreInForce());
+    DrawOscilloscope(ScoreInForce());
+    DrawSingleScore(View, ScoreInForce(), RunState.Run->Points);
     DrawSlownessNotice();
     EndPage(RunState.Run->Icon, RunState.Run->Message, NavigationEnum::buttonsOnly);
 }
@@ -96,7 +96,7 @@ void Invite(const RunRec& run) {
     RunState.Run = &run;
     BeginPage(IntroductionTitle(), besideScores);
     DrawSong();
-    DrawScores(View);
+    DrawScores(View, ScoreInForce());
     EndPage(run.Icon, run.Invitation, NavigationEnum::buttonsOnly);
 
     if (FrameClock.FrameStartTime <= RunState.LastCountOffMs + countOffPauseMs) return;

@@ -14,36 +14,36 @@ namespace sonavo {
 void DrawPlainNotes() {
     DrawStaffLines();
     DrawClefs();
-    DrawNoteHeads(View);
+    DrawNoteHeads(View, ScoreInForce());
 }
 
 void DrawOnBeatScore() {
     DrawPlainNotes();
     DrawCountCurve(View);
-    DrawLoudnessCurve(View);
-    DrawTimingWindows(View);
-    DrawSingleScore(View, ScoreLineEnum::onBeat);
+    DrawLoudnessCurve(View, ScoreInForce());
+    DrawTimingWindows(View, ScoreInForce());
+    DrawSingleScore(View, ScoreInForce(), ScoreLineEnum::onBeat);
 }
 
 void DrawCountedNotes() {
     DrawPlainNotes();
-    DrawCountingSyllables(View);
-    DrawDecorations(View, 0);
+    DrawCountingSyllables(View, ScoreInForce());
+    DrawDecorations(View, ScoreInForce(), 0);
 }
 
 void DrawLoudnessScore() {
     DrawCountedNotes();
-    DrawTimeSignature(View);
+    DrawTimeSignature(View, ScoreInForce());
     DrawCountCurve(View);
-    DrawLoudnessCurve(View);
-    DrawSingleScore(View, ScoreLineEnum::loudness);
+    DrawLoudnessCurve(View, ScoreInForce());
+    DrawSingleScore(View, ScoreInForce(), ScoreLineEnum::loudness);
 }
 
 void DrawWrittenSong() {
-    DrawCountingSyllables(View);
-    DrawNotes(View, Timeline.MelodyCursor);
-    DrawBarLines(View, Timeline.MelodyCursor);
-    DrawSelectionBand(View);
+    DrawCountingSyllables(View, ScoreInForce());
+    DrawNotes(View, ScoreInForce(), Timeline.MelodyCursor);
+    DrawBarLines(View, ScoreInForce(), Timeline.MelodyCursor);
+    DrawSelectionBand(View, ScoreInForce());
 }
 
 void DrawCurveMark(Color color, double x, double bottom, double top) {

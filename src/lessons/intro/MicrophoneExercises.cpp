@@ -98,7 +98,7 @@ void DisplayMoveTheBall() {
         DrawPitchBall(IntroProgress.SungRange->High, highMarker);
     }
     DrawListener();
-    DrawOscilloscope();
+    DrawOscilloscope(ScoreInForce());
     EndPage(iconSing, "Sing a low and a high note");
     TestResult(IntroProgress.SungRange.has_value(), 240, 960);
 }

@@ -101,7 +101,7 @@ constexpr DirectionRec directions[] = {
     {afterTheSteadyBeatStep, nowLetUsSeeStep - 1, DrawBeatLines},
     {5687, iHavePutQuarterStep - 1, [] { DrawZigzag(Glide(floorY, 635, bounceFlattensStep, nowLetUsSeeStep), Glide(bounceHeight, 35, bounceFlattensStep, nowLetUsSeeStep)); }},
     {walkFirstStep, walkLastStep, Walk},
-    {iHavePutQuarterStep, afterLetUsGoStep, [] { DrawNoteHeads(View); }},
+    {iHavePutQuarterStep, afterLetUsGoStep, [] { DrawNoteHeads(View, ScoreInForce()); }},
     {iHavePutQuarterStep, iWillBounceTheBallStep - 1, [] { DrawTerm("Quarter Notes", 160, 600); }},
     {afterLetUsGoStep, afterLetUsGoStep, GoToNextTopic},
 };

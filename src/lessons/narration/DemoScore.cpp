@@ -17,14 +17,14 @@ namespace sonavo {
 void DrawEmptyStaves() {
     DrawStaffLines();
     DrawClefs();
-    DrawKeySignature();
-    DrawTimeSignature(View);
+    DrawKeySignature(ScoreInForce());
+    DrawTimeSignature(View, ScoreInForce());
 }
 
 void DrawNowBar() {
     // It ends at the rule above the message bar, whose texts it would otherwise cross.
     constexpr int bottom = 101;
-    DrawPlayHead(View, FrameClock.CaptureClockMs, Timeline.MelodyCursor, bottom, 6);
+    DrawPlayHead(View, ScoreInForce(), FrameClock.CaptureClockMs, Timeline.MelodyCursor, bottom, 6);
     DrawCountCurve(View);
 }
 

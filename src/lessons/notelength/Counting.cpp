@@ -64,7 +64,8 @@ void SayVerdict(int firstStep, CueTable noFault, int skipTo) {
 /// Behind the talking Purrin, the take stands without the conducting one.
 void DrawTake() {
     Options.ShowCatFigure = false;
-    DrawNoteLengthScore(View, NoteLengthProgress.TakeEndMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+    DrawNoteLengthScore(View, ScoreInForce(), NoteLengthProgress.TakeEndMs, Timeline.MelodyCursor,
+                        Timeline.ChordCursor);
 }
 
 void ShowPiece(PieceRec (*piece)(), bool counting = true) {

@@ -159,7 +159,8 @@ void EnterClapping(ArrivalEnum) {
 
 void DisplayClappingResult() {
     if (!NoteLengthProgress.ShowingTake) return;
-    DrawNoteLengthScore(View, NoteLengthProgress.TakeEndMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+    DrawNoteLengthScore(View, ScoreInForce(), NoteLengthProgress.TakeEndMs, Timeline.MelodyCursor,
+                        Timeline.ChordCursor);
     DrawHeading("See Feedback: " + std::string(LessonTopicName()), {.TitleX = 30, .RuleLeft = 25, .RuleRight = 1065});
     EndPage(iconInformation, "See Notes and Pitch Curve", NavigationEnum::boxed, DrawMessageBarNarrow);
     if (Narration.ScriptStep >= resultSteps) GoToNextTopic();

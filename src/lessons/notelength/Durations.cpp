@@ -121,7 +121,7 @@ void DrawValueTree(const ValueTreeRec& tree) {
 }
 
 void DrawPieceDurationBars() {
-    for (const VisibleNoteRec& visible : VisibleNotes(View, Timeline.MelodyCursor, InkEnum::live)) {
+    for (const VisibleNoteRec& visible : VisibleNotes(View, ScoreInForce(), Timeline.MelodyCursor, InkEnum::live)) {
         const NoteRec& note = visible.Note;
         DrawDurationBracket(visible.X, visible.Y, note.LengthMs, View.PxPerMs);
         if (note.PlayedAtMs != notPlayed) {

@@ -48,12 +48,12 @@ void DrawTimeScale(int elapsedMs) {
 
 void DrawPiece() {
     DrawEmptyStaves();
-    DrawTempo();
-    if (Scene.Counting) DrawCountingSyllables(View);
-    DrawNotes(View, Timeline.MelodyCursor);
-    DrawBarLines(View, Timeline.MelodyCursor);
+    DrawTempo(ScoreInForce());
+    if (Scene.Counting) DrawCountingSyllables(View, ScoreInForce());
+    DrawNotes(View, ScoreInForce(), Timeline.MelodyCursor);
+    DrawBarLines(View, ScoreInForce(), Timeline.MelodyCursor);
     DrawPieceDurationBars();
-    if (Scene.Lyrics) DrawLyrics(View, Timeline.MelodyCursor);
+    if (Scene.Lyrics) DrawLyrics(View, ScoreInForce(), Timeline.MelodyCursor);
     SetColor(sceneOrange);
     DrawLine({View.NotesStartX + 1, 620}, {1103, 620}, backdropDepth);
 }
@@ -62,29 +62,29 @@ void DrawCountOff() {
     const std::string title =
         Demo.CountOffTitle.empty() ? std::string(Demo.Title) + " Count Off" : std::string(Demo.CountOffTitle);
     BeginPage(title, indentedHeading);
-    DrawSelectionBand(View);
+    DrawSelectionBand(View, ScoreInForce());
     DrawPiece();
     // The clock of the count-off is not the piece's.
     DrawTimeScale(0);
     DrawDemoFigure(std::nullopt);
-    DrawMetronome(View, MetronomeStep());
+    DrawMetronome(View, ScoreInForce(), MetronomeStep());
     EndPage(iconCountOff, "Get in Sync with the beat");
 }
 
 void DrawRun() {
     BeginPage(Demo.Title, indentedHeading);
     DrawScrollMarker(View);
-    DrawSelectionBand(View);
+    DrawSelectionBand(View, ScoreInForce());
     DrawPiece();
     DrawNowBar();
     DrawTimeScale(FrameClock.CaptureClockMs);
     DrawDemoFigure(FrameClock.CaptureClockMs);
     if (Demo.Clapping) {
-        DrawLoudnessCurve(View);
-        DrawTimingWindows(View);
-        DrawOscilloscope();
+        DrawLoudnessCurve(View, ScoreInForce());
+        DrawTimingWindows(View, ScoreInForce());
+        DrawOscilloscope(ScoreInForce());
     }
-    DrawCatFigure(View);
+    DrawCatFigure(View, ScoreInForce());
     DrawSlownessNotice();
     EndPage(Demo.Icon, Demo.Message);
 }

@@ -132,7 +132,7 @@ void DrawLabel(std::string_view label, int x) {
 
 void DrawQuarter(bool bracket = false, bool red = false) {
     DrawEmptyStaves();
-    DrawTempo();
+    DrawTempo(ScoreInForce());
     Note(quarter, 294, 530);
     if (bracket) Bracket(294, 530, 1000, red);
 }
@@ -178,7 +178,7 @@ void DrawThirdBeatLine() {
 /// Two bars of two quarters over one half each.
 void DrawTwoBars() {
     DrawEmptyStaves();
-    DrawTempo();
+    DrawTempo(ScoreInForce());
     for (int beat = 0; beat < 4; ++beat) {
         Note(quarter, 294 + oneSecondPx * beat, 480);
         Bracket(294 + oneSecondPx * beat, 480, 1000);
@@ -236,7 +236,7 @@ constexpr DirectionRec pitchAndLength[] = {
     {theDoubledStep, orHalvedNotesStep - 1, [] { DrawDoubling(372); }},
     {orHalvedNotesStep, theAdvantageStep - 1, [] { DrawHalving(166); }},
     {theDurationOfABeatStep, weAlreadyKnowStep - 1, DrawNoteValues},
-    {theDurationOfABeatStep, weAlreadyKnowStep - 1, [] { DrawTempo(); }},
+    {theDurationOfABeatStep, weAlreadyKnowStep - 1, [] { DrawTempo(ScoreInForce()); }},
     {theDurationOfABeatStep, theCostIsFlexibilityStep - 1, DrawTempoRing},
     {weAlreadyKnowStep, thatIsTheNoteStep - 1, [] { DrawNoteRing(234, 428); }},
     {weAlreadyKnowStep, theDurationOfABeatIsSetStep - 1, [] { DrawLabel("Quarter Note", 270); }},
@@ -254,7 +254,7 @@ constexpr DirectionRec pitchAndLength[] = {
     {halfSounds, halfSounds, [] { Tone(fluteC5, true); }},
     {5679, 5679, Hush},
     {thatMeansAfterStep, afterThatMeansAfterStep - 1, [] { DrawQuartersOverHalf(); DrawThirdBeatLine(); }},
-    {afterThatMeansAfterStep, pitchAndLengthEndStep, [] { DrawEmptyStaves(); DrawTempo(); DrawQuartersOverHalf({}, Slide(afterThatMeansAfterStep)); }},
+    {afterThatMeansAfterStep, pitchAndLengthEndStep, [] { DrawEmptyStaves(); DrawTempo(ScoreInForce()); DrawQuartersOverHalf({}, Slide(afterThatMeansAfterStep)); }},
     {5896, 5896, Hush},
     {pitchAndLengthEndStep, pitchAndLengthEndStep, GoToNextTopic},
 };

@@ -117,7 +117,7 @@ constexpr int farmOnBeat[] = {0, 2, 3, 5, 6, 8, 10, 11};
 constexpr int farmOffBeat[] = {1, 4, 7, 9};
 constexpr int farmQuarters[] = {2, 5, 10, 11};
 
-int HeadX(int note) { return NoteX(View, Tables.Notes[note]) + headCentre; }
+int HeadX(int note) { return NoteX(View, ScoreInForce(), Tables.Notes[note]) + headCentre; }
 
 /// Where the "and" of a quarter falls: half a beat after the quarter starts.
 int AndX(int note) {

@@ -47,10 +47,10 @@ void FollowVerdict() {
 void DrawTwoSamples(bool firstAccented, bool secondAccented) {
     LoadPiece(FastQuartersSample());
     SetAccents(std::array{0, 3}, firstAccented);
-    DrawSongScore(View, 0, 560, 560);
+    DrawSongScore(View, ScoreInForce(), 0, 560, 560);
     LoadPiece(SlowEighthsSample());
     SetAccents(std::array{0, 6}, secondAccented);
-    DrawSongScore(View, 600, 1200, 1200);
+    DrawSongScore(View, ScoreInForce(), 600, 1200, 1200);
 }
 
 void ShowSolvedPiece() {

@@ -22,7 +22,7 @@ RunLabelsRec RunLabels;
 
 void DrawTempoLabel() {
     if (TempoView.TempoHidden) return;
-    if (!TempoView.Marking) return DrawTempo();
+    if (!TempoView.Marking) return DrawTempo(ScoreInForce());
     const TempoMarkingRec& marking = tempoMarkings[*TempoView.Marking];
     SetColor(black);
     DrawTextLarge(marking.Name, 10, 610);
@@ -30,21 +30,21 @@ void DrawTempoLabel() {
 }
 
 void DrawScore(bool withNotes, int elapsedMs, bool withLyrics = true) {
-    if (TempoView.Counting) DrawSelectionBand(View);
+    if (TempoView.Counting) DrawSelectionBand(View, ScoreInForce());
     DrawEmptyStaves();
     DrawTempoLabel();
     DrawLoudnessBaseLine(View);
     if (TempoView.WalkingDistance) DrawTwoSecondScale(elapsedMs);
-    if (TempoView.Counting) DrawCountingSyllables(View);
-    DrawBarLines(View, Timeline.MelodyCursor);
-    if (withNotes) DrawNotes(View, Timeline.MelodyCursor);
-    if (withLyrics && !Options.BlindExercise) DrawLyrics(View, Timeline.MelodyCursor);
+    if (TempoView.Counting) DrawCountingSyllables(View, ScoreInForce());
+    DrawBarLines(View, ScoreInForce(), Timeline.MelodyCursor);
+    if (withNotes) DrawNotes(View, ScoreInForce(), Timeline.MelodyCursor);
+    if (withLyrics && !Options.BlindExercise) DrawLyrics(View, ScoreInForce(), Timeline.MelodyCursor);
 }
 
 void DrawCountOff() {
     BeginPage(RunLabels.Title + " Count Off", indentedHeading);
     DrawScore(true, 0);
-    DrawMetronome(View, MetronomeStep());
+    DrawMetronome(View, ScoreInForce(), MetronomeStep());
     if (RunLabels.DrawButtonLabels) RunLabels.DrawButtonLabels();
     EndPage(iconCountOff, "Get in Sync with the beat");
 }
@@ -54,7 +54,7 @@ void DrawRun() {
     DrawScrollMarker(View);
     DrawTempoScene();
     if (TempoView.NowBar) DrawNowBar();
-    DrawCatFigure(View);
+    DrawCatFigure(View, ScoreInForce());
     DrawSlownessNotice();
     if (RunLabels.DrawButtonLabels) RunLabels.DrawButtonLabels();
     EndPage(RunLabels.Icon, RunLabels.Message);

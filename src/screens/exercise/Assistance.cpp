@@ -45,7 +45,7 @@ void ClearNames(int index) {
     note.Label.clear();
     for (int chord = 0; chord < Tables.ChordCount; ++chord) {
         std::string& name = Tables.Chords[chord].ChordText;
-        if (NoteUnderChord(Tables.Chords[chord]) != index || name.empty()) continue;
+        if (NoteUnderChord(Tables, Tables.Chords[chord]) != index || name.empty()) continue;
         Assistance.ChordNamesBackup.emplace_back(chord, std::exchange(name, {}));
     }
 }

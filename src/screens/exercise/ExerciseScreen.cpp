@@ -118,7 +118,7 @@ void FinishFrame(MessageIconEnum icon, std::string_view title) {
 }
 
 void DrawSingFrame() {
-    DrawExerciseScore(View, FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+    DrawExerciseScore(View, ScoreInForce(), FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
     const int count = Timeline.CurrentPartLast - Timeline.CurrentPartFirst + 1;
     if (Song.ExerciseType == ExerciseTypeEnum::rhythm) {
         FinishFrame(iconClap, "Clap " + std::to_string(count) + " notes");
@@ -160,14 +160,14 @@ void BeginSong() {
 }
 
 void DrawPreviewFrame() {
-    DrawScorePreview(View, 0, 0, 0);
+    DrawScorePreview(View, ScoreInForce(), 0, 0, 0);
     DrawWidget(ExerciseStopButton);
     EndFrame();
 }
 
 void DrawCountOffFrame() {
-    DrawScorePreview(View, 0, 0, 0);
-    DrawMetronome(View, MetronomeStep());
+    DrawScorePreview(View, ScoreInForce(), 0, 0, 0);
+    DrawMetronome(View, ScoreInForce(), MetronomeStep());
     FinishFrame(iconCountOff, "Synchronize with beat,imagine note");
 }
 
@@ -184,7 +184,7 @@ void RunWarmUp() {
     if (keepsUp || ExerciseRun.FramesInState >= mostWarmUpFrames) {
         return Options.CountOff == CountOffEnum::noCountOff ? BeginSong() : BeginCounting();
     }
-    DrawScorePreview(View, 0, 0, 0);
+    DrawScorePreview(View, ScoreInForce(), 0, 0, 0);
     FinishFrame(iconRelax, "Relax ");
 }
 
@@ -196,8 +196,9 @@ void RunListenTick() {
     if (Timeline.TickIndex + 1 >= lastTakeTick) return BeginRelaxing();
     PassAssistanceTick();
     if (!FrameIsLate()) {
-        DrawExerciseScorePlain(View, FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
-        DrawCatFigureMirrored(View);
+        DrawExerciseScorePlain(View, ScoreInForce(), FrameClock.CaptureClockMs, Timeline.MelodyCursor,
+                               Timeline.ChordCursor);
+        DrawCatFigureMirrored(View, ScoreInForce());
         FinishFrame(iconListen, AssistanceTitle());
     }
     if (!AssistanceIsOver()) return;
@@ -236,7 +237,7 @@ void RunSingTick() {
 }
 
 void RunRelaxFrame() {
-    DrawExerciseScore(View, FrameClock.CaptureClockMs, Timeline.MelodyCursor + 1, Timeline.ChordCursor);
+    DrawExerciseScore(View, ScoreInForce(), FrameClock.CaptureClockMs, Timeline.MelodyCursor + 1, Timeline.ChordCursor);
     FinishFrame(iconRelax, "Relax ");
     if (ExerciseRun.FramesInState >= relaxFrames) CurrentScreen = screenScoreOverview;
 }

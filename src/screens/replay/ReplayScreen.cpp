@@ -103,21 +103,21 @@ void DrawReplayControls() {
 }
 
 void DrawReplayFrame() {
-    DrawReplayScore(View, FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
+    DrawReplayScore(View, ScoreInForce(), FrameClock.CaptureClockMs, Timeline.MelodyCursor, Timeline.ChordCursor);
     DrawReplayControls();
     DrawMessageBarNarrow(iconAnalyze, "Analyze your performance -> learn");
     EndFrame();
 }
 
 void DrawPreviewFrame() {
-    DrawScorePreview(View, 0, 0, 0);
+    DrawScorePreview(View, ScoreInForce(), 0, 0, 0);
     DrawReplayControls();
     EndFrame();
 }
 
 void DrawCountOffFrame() {
-    DrawScorePreview(View, 0, 0, 0);
-    DrawMetronome(View, MetronomeStep());
+    DrawScorePreview(View, ScoreInForce(), 0, 0, 0);
+    DrawMetronome(View, ScoreInForce(), MetronomeStep());
     DrawReplayControls();
     DrawMessageBarNarrow(iconCountOff, "Prepare for listening to the replay");
     EndFrame();
