@@ -3,10 +3,16 @@
 #include "LessonTest.h"
 #include "engine/Options.h"
 #include "engine/Song.h"
+#include "engine/Timeline.h"
+#include "engine/View.h"
 #include "frame/FrameClock.h"
 #include "frame/Sound.h"
+#include "lessons/narration/Lesson.h"
 #include "lessons/tempo/TempoPieces.h"
+#include "lessons/tempo/TempoScript.h"
 #include "lessons/tempo/TempoTopics.h"
+#include "scoreview/NotationTextures.h"
+#include "scoreview/NoteState.h"
 
 namespace sonavo {
 namespace {
@@ -219,6 +225,34 @@ TEST_F(TempoLessonTest, BarLinesAreJudged) {
         WaitForText(verdict, 5000);
     }
     WaitForText("The first beat of a measure", 2000);
+}
+
+TEST_F(TempoLessonTest, TheTwoSamplesAreDrawnBesideTheLessonsSongWithoutReplacingIt) {
+    Open(topicSetTheBars);
+    EvaluateBars({359, 572, 785, 998, 217, 217});
+    ASSERT_TRUE(RunUntil([] { return Narration.ScriptStep + 1 >= inTheseTwoSamplesStep; }, wholeLessonMs));
+    ASSERT_LT(Narration.ScriptStep, inTheseTwoSamplesStep);
+    const SongHeaderRec song = Song;
+    const LessonOptionsRec options = Options;
+    const ViewRec view = View;
+    const int noteCount = Tables.NoteCount;
+    const auto accents = [] {
+        return std::ranges::count(scripted::ShownFrame().Pictures,
+                                  ForState(DecorationTextures[0], NoteStateEnum::future),
+                                  &scripted::PictureRec::Picture);
+    };
+    // A frame is drawn before the script moves on within it, so the first frame of each stretch is the last of the
+    // one before.
+    for (const auto& [fromStep, untilStep, accented] : {std::tuple{inTheseTwoSamplesStep, inTheFirstSampleStep, 0},
+                                                        {inTheFirstSampleStep, whereasInTheSecondStep, 2},
+                                                        {whereasInTheSecondStep, afterHavingLearntStep, 4}}) {
+        for (RunFor(tickMs); Narration.ScriptStep < untilStep; RunFor(tickMs)) {
+            EXPECT_EQ(accents(), accented) << Narration.ScriptStep;
+            EXPECT_TRUE(Song == song && Options == options && View == view && Tables.NoteCount == noteCount)
+                << Narration.ScriptStep;
+        }
+        EXPECT_GT(Narration.ScriptStep, fromStep);
+    }
 }
 
 TEST_F(TempoLessonTest, PagingCountsAsSolvingButEarnsNoBookmark) {

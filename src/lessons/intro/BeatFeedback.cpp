@@ -1,5 +1,7 @@
 /// The answer to the clapping, the marks of a clap, and the music that leads from beat to rhythm.
 
+#include <optional>
+
 #include "base/Rounding.h"
 #include "engine/Options.h"
 #include "engine/Timeline.h"
@@ -23,6 +25,16 @@ namespace {
 constexpr int markTop = 651;
 constexpr int afterbeatMs = 400;
 constexpr Point illustrationPlace{350, 220};
+
+/// The learner's take with the claps of the second note taken out, made when the feedback is entered.
+std::optional<AnalysisRec> QuietGap;
+
+void MakeQuietGap() {
+    QuietGap = Analysis;
+    for (int tick = 0; tick <= Timeline.TickIndex; ++tick) {
+        if (NoteAt(Analysis.TickTimeMs[tick]) == 1) QuietGap->TickPeak[tick] = 2 * peakPerPixel;
+    }
+}
 
 int TimeX(double msAfterNote, int note = IntroProgress.ShownNote) {
     return Nearest(TimeToX(View, Tables.Notes[note].StartMs + msAfterNote, Tables.Notes[note].SpacingMs)) + 1;
@@ -48,12 +60,7 @@ void DrawQuietGap() {
     DrawPlainNotes();
     DrawCountCurve(View);
     DrawCountingSyllables(View, ScoreInForce());
-    const TickArray<int> peaks = Analysis.TickPeak;
-    for (int tick = 0; tick <= Timeline.TickIndex; ++tick) {
-        if (NoteAt(Analysis.TickTimeMs[tick]) == 1) Analysis.TickPeak[tick] = 2 * peakPerPixel;
-    }
-    DrawLoudnessCurve(View, ScoreInForce());
-    Analysis.TickPeak = peaks;
+    DrawLoudnessCurve(View, {Song, Tables, Options, LabelMode, Timeline, *QuietGap, Totals, FrameClock.CaptureClockMs});
     DrawRing(ringGap, 195, 580);
 }
 
@@ -166,6 +173,7 @@ void EnterBeatFeedback(ArrivalEnum arrival) {
         LoadBeatDemoScore();
     }
     IntroProgress.ShownNote = ChooseShownNote();
+    MakeQuietGap();
 }
 
 void DisplayBeatFeedback() {

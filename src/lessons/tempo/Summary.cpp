@@ -1,7 +1,11 @@
 /// The verdict on the bar lines, the accents that they imply, and the close of the lesson.
 
+#include <optional>
+#include <span>
+
 #include "lessons/narration/DemoScore.h"
 #include "lessons/narration/Narrator.h"
+#include "lessons/narration/OwnPiece.h"
 #include "lessons/narration/Page.h"
 #include "lessons/tempo/BarExercise.h"
 #include "lessons/tempo/TempoPieces.h"
@@ -28,6 +32,14 @@ constexpr PanelLineRec summaryLines[] = {
     {andImpliedMetricStep, "- implied metric accents"},
 };
 
+/// The two samples that are compared side by side, built when the topic is entered.
+struct SamplesRec {
+    OwnPieceRec FastQuarters;
+    OwnPieceRec SlowEighths;
+};
+
+std::optional<SamplesRec> Samples;
+
 CueTable CuesForVerdict() {
     if (TempoProgress.BarVerdict == BarVerdictEnum::right) return SummaryCues;
     return TempoProgress.BarVerdict == BarVerdictEnum::tooMany ? TooManyBarsCues : MissedBarsCues;
@@ -44,13 +56,14 @@ void FollowVerdict() {
     }
 }
 
+void DrawSample(OwnPieceRec& sample, std::span<const int> accents, bool accented, int left, int right) {
+    SetAccents(sample.Tables, accents, accented);
+    DrawSongScore(sample.View, ScoreOf(sample), left, right, right);
+}
+
 void DrawTwoSamples(bool firstAccented, bool secondAccented) {
-    LoadPiece(FastQuartersSample());
-    SetAccents(std::array{0, 3}, firstAccented);
-    DrawSongScore(View, ScoreInForce(), 0, 560, 560);
-    LoadPiece(SlowEighthsSample());
-    SetAccents(std::array{0, 6}, secondAccented);
-    DrawSongScore(View, ScoreInForce(), 600, 1200, 1200);
+    DrawSample(Samples->FastQuarters, std::array{0, 3}, firstAccented, 0, 560);
+    DrawSample(Samples->SlowEighths, std::array{0, 6}, secondAccented, 600, 1200);
 }
 
 void ShowSolvedPiece() {
@@ -91,6 +104,7 @@ constexpr DirectionRec directions[] = {
 }  // namespace
 
 void EnterSummary(ArrivalEnum arrival) {
+    Samples = SamplesRec{BuildOwnPiece(FastQuartersSample()), BuildOwnPiece(SlowEighthsSample())};
     if (arrival == ArrivalEnum::byNextPage) FillInBarSolution();
     TempoProgress.BarVerdict = JudgeBars();
 }

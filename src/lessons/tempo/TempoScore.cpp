@@ -71,8 +71,10 @@ DemonstrationRec TempoDemonstration(RunLabelsRec labels) {
     return {.DrawCountOff = DrawCountOff, .DrawRun = DrawRun};
 }
 
-void SetAccents(std::span<const int> notes, bool accented) {
-    for (const int note : notes) Tables.Notes[note].Dynamic = accented ? loudDynamic : ' ';
+void SetAccents(std::span<const int> notes, bool accented) { SetAccents(Tables, notes, accented); }
+
+void SetAccents(SongTablesRec& tables, std::span<const int> notes, bool accented) {
+    for (const int note : notes) tables.Notes[note].Dynamic = accented ? loudDynamic : ' ';
 }
 
 void SetBarLines(std::span<const int> notes, bool present) {

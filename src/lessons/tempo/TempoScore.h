@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "engine/Song.h"
 #include "lessons/narration/Demonstration.h"
 
 namespace sonavo {
@@ -44,6 +45,8 @@ DemonstrationRec TempoDemonstration(RunLabelsRec labels);
 
 /// Marks the notes as loud, or takes the marks away.
 void SetAccents(std::span<const int> notes, bool accented = true);
+/// The same in a song of its own.
+void SetAccents(SongTablesRec& tables, std::span<const int> notes, bool accented);
 void SetBarLines(std::span<const int> notes, bool present = true);
 
 }  // namespace sonavo
