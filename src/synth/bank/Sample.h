@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "synth/FixedPoint.h"
-#include "synth/Tuning.h"
 #include "synth/bank/SynthBankFile.h"
+#include "synth/basics/FixedPoint.h"
+#include "synth/basics/Tuning.h"
 
 namespace sonavo::synth {
 
