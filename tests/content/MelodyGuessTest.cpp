@@ -11,8 +11,6 @@
 namespace sonavo {
 namespace {
 
-using testing::HasSubstr;
-
 constexpr int quarter = testQuarter, eighth = quarter / 2, sixteenth = quarter / 4, bar = 4 * quarter;
 constexpr std::array<int, 7> majorScale = {0, 2, 4, 5, 7, 9, 11};
 constexpr uint8_t kick = 36, snare = 38, hiHat = 42;
@@ -54,7 +52,7 @@ int Pitch(int key, int degree) {
 /// The degrees of the triad on a root degree.
 std::array<int, 3> Triad(int root) { return {root, root + 2, root + 4}; }
 
-/// Rhythms of a bar of a sung line in eighths; 0 is a rest of an eighth.
+/// Rhythms of a bar of a sung line in eighths; 0 is a rest of an eighth, -1 ends the bar.
 constexpr std::array<std::array<int, 8>, 10> barRhythms = {{
     {2, 2, 2, 2, -1, -1, -1, -1},
     {1, 1, 1, 1, 2, 2, -1, -1},
@@ -75,11 +73,11 @@ constexpr std::array<std::array<int, 8>, 3> phraseEnds = {{
 }};
 
 /// A phrase of four bars: steps mostly, a leap now and then, a note repeated, and a rest to breathe at its end.
-std::vector<PlacedNoteRec> SungPhrase(Dice& dice, int key, int start, int lowest, int& degree, bool legato) {
+std::vector<PlacedNoteRec> SungPhrase(Dice& dice, int key, int lowest, int& degree, bool legato) {
     std::vector<PlacedNoteRec> notes;
     for (int inPhrase = 0; inPhrase < 4; ++inPhrase) {
         const auto& rhythm = inPhrase == 3 ? dice.Pick(phraseEnds) : dice.Pick(barRhythms);
-        int tick = start + inPhrase * bar;
+        int tick = inPhrase * bar;
         for (const int eighths : rhythm) {
             if (eighths < 0) break;
             if (eighths == 0) {
@@ -107,7 +105,7 @@ LineRec Melody(Dice& dice, int key, int bars, int lowest) {
     int degree = lowest + 4;
     for (int phrase = 0; phrase < bars / 4; ++phrase) {
         const int start = phrase * 4 * bar;
-        std::vector<PlacedNoteRec> notes = SungPhrase(dice, key, 0, lowest, degree, legato);
+        std::vector<PlacedNoteRec> notes = SungPhrase(dice, key, lowest, degree, legato);
         if (phrase == 0) firstPhrase = notes;
         if (phrase % 4 == 3) notes = firstPhrase;
         for (PlacedNoteRec note : notes) {
@@ -427,7 +425,8 @@ std::string Voice(const Bytes& midi, int track = automaticMelodyTrack) {
 }
 
 TEST(MelodyGuess, DrumsAloneAreRefusedUnlessTheLearnerAsksForThem) {
-    const LineRec drums = Accompaniment(*std::make_unique<Dice>(1), 0, std::vector<int>(4), AccompanimentEnum::drums);
+    Dice dice(1);
+    const LineRec drums = Accompaniment(dice, 0, std::vector<int>(4), AccompanimentEnum::drums);
     TestTrack kit = TestTrack().Text(0, metaTrackName, "Melody"), words = TestTrack();
     for (const PlacedNoteRec& note : drums.Notes) {
         kit.Note(note.Start, note.Length, static_cast<uint8_t>(note.Pitch), 90, midiDrumChannel);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <map>
+#include <queue>
 #include <string_view>
 #include <vector>
 
@@ -18,9 +19,13 @@ constexpr int shortestTrackTicks = 100;
 /// C3 to C6: what a low voice or a high one sings of a tune.
 constexpr int lowestSungPitch = 48;
 constexpr int highestSungPitch = 84;
-/// The guess looks at the song in sixteenths; a very long one in coarser slots, which bounds the work.
+/// The guess looks at the song in sixteenths; a very long one, or one of very many tracks, in coarser slots, which
+/// bounds the memory and the work.
 constexpr int slotsPerQuarter = 4;
-constexpr int64_t mostSlots = 1 << 17;
+constexpr int64_t mostSlotsOfAllLines = 1 << 23;
+/// A line that sounds in fewer of the song's bars than this share is mostly rests, and would ask for silence: it is
+/// weighed only when every line is so.
+constexpr double leastShareOfBarsSounding = 0.25;
 /// A chord of more notes than this is a chord anyway.
 constexpr int mostChordNotes = 16;
 /// Notes a voice gives in a quarter note, at a comfortable pace.
@@ -33,7 +38,7 @@ constexpr std::array voiceNames = {"melod", "vocal", "voice", "lead", "sing"};
 struct LineRec {
     const Entry* Track = nullptr;
     /// The highest pitch that sounds in each slot of the song, -1 in silence.
-    std::vector<int> Tops;
+    std::vector<int16_t> Tops;
     /// The highest note of each onset, in order of time. Notes that start within half a slot of each other are one.
     std::vector<MidiNoteRec> Onsets;
 };
@@ -42,7 +47,7 @@ struct SongViewRec {
     int64_t SlotTicks = 1;
     int SlotsPerBar = 4 * slotsPerQuarter;
     /// The highest pitch of all lines in each slot.
-    std::vector<int> Highest;
+    std::vector<int16_t> Highest;
     /// The bars from the first note of any line to the last.
     int64_t FirstBar = 0;
     int64_t LastBar = 0;
@@ -69,9 +74,13 @@ double ThroughTheSong(const LineRec& line, const SongViewRec& view) {
     for (int64_t bar = view.FirstBar; bar <= view.LastBar; ++bar) {
         const auto first = line.Tops.begin() + std::min(bar * view.SlotsPerBar, std::ssize(line.Tops));
         const auto last = line.Tops.begin() + std::min((bar + 1) * view.SlotsPerBar, std::ssize(line.Tops));
-        bars += std::any_of(first, last, [](int top) { return top >= 0; });
+        bars += std::any_of(first, last, [](int16_t top) { return top >= 0; });
     }
     return Share(bars, view.LastBar - view.FirstBar + 1);
+}
+
+bool SoundsEnough(const LineRec& line, const SongViewRec& view) {
+    return ThroughTheSong(line, view) >= leastShareOfBarsSounding;
 }
 
 int64_t Length(const MidiNoteRec& note) { return note.End - note.Start; }
@@ -142,7 +151,7 @@ double NoBarRepeated(const LineRec& line, const SongViewRec& view) {
 }
 
 double SingablePace(const LineRec& line, const SongViewRec&) {
-    const int64_t sounding = std::ranges::count_if(line.Tops, [](int top) { return top >= 0; });
+    const int64_t sounding = std::ranges::count_if(line.Tops, [](int16_t top) { return top >= 0; });
     const double perBeat = Share(std::ssize(line.Onsets) * slotsPerQuarter, sounding);
     if (perBeat < fewestNotesPerBeat) return perBeat / fewestNotesPerBeat;
     const double tooFast = std::min(1.0, mostNotesPerBeat / perBeat);
@@ -192,12 +201,24 @@ double Weigh(const LineRec& line, const SongViewRec& view) {
     return weight;
 }
 
+/// One pass over the slots, whatever the notes' lengths: the notes that sound are kept highest first.
+std::vector<int16_t> HighestSounding(std::span<const MidiNoteRec> notes, int64_t slotTicks, int64_t slots) {
+    std::vector<int16_t> tops(slots, -1);
+    std::priority_queue<std::pair<int, int64_t>> sounding;  // pitch, last slot
+    auto next = notes.begin();
+    for (int64_t slot = 0; slot < slots; ++slot) {
+        for (; next != notes.end() && next->Start / slotTicks <= slot; ++next) {
+            sounding.emplace(next->Pitch, std::max(next->Start, next->End - 1) / slotTicks);
+        }
+        while (!sounding.empty() && sounding.top().second < slot) sounding.pop();
+        if (!sounding.empty()) tops[slot] = static_cast<int16_t>(sounding.top().first);
+    }
+    return tops;
+}
+
 LineRec ReadLine(const Entry& track, const SongViewRec& view, int64_t slots) {
-    LineRec line{.Track = &track, .Tops = std::vector<int>(slots, -1)};
+    LineRec line{.Track = &track, .Tops = HighestSounding(track.Notes, view.SlotTicks, slots)};
     for (const MidiNoteRec& note : track.Notes) {
-        const int64_t first = std::min(note.Start / view.SlotTicks, slots - 1);
-        const int64_t last = std::clamp((note.End - 1) / view.SlotTicks, first, slots - 1);
-        for (int64_t slot = first; slot <= last; ++slot) line.Tops[slot] = std::max(line.Tops[slot], note.Pitch);
         const bool sameOnset = !line.Onsets.empty() && 2 * (note.Start - line.Onsets.back().Start) < view.SlotTicks;
         if (!sameOnset) {
             line.Onsets.push_back(note);
@@ -226,7 +247,7 @@ const Entry* FindTextTrack(const MidiSongRec& song) {
 
 SongViewRec ViewSong(const MidiSongRec& song, std::span<const Entry* const> tracks) {
     SongViewRec view{.SlotTicks = std::max(1, song.Division / slotsPerQuarter), .Words = FindTextTrack(song)};
-    view.SlotTicks = std::max(view.SlotTicks, song.EndTime / mostSlots + 1);
+    view.SlotTicks = std::max(view.SlotTicks, song.EndTime * std::ssize(tracks) / mostSlotsOfAllLines + 1);
     const int barParts = song.FirstMeter.value_or(song.LastMeter).BarParts();
     if (barParts > 0) view.SlotsPerBar = barParts;
     int64_t first = song.EndTime, last = 0;
@@ -256,12 +277,15 @@ MelodyChoiceRec ChooseMelody(const MidiSongRec& song) {
     for (const Entry* track : tracks) {
         const LineRec& line = lines.emplace_back(ReadLine(*track, view, slots));
         std::ranges::transform(line.Tops, view.Highest, view.Highest.begin(),
-                               [](int a, int b) { return std::max(a, b); });
+                               [](int16_t a, int16_t b) { return std::max(a, b); });
     }
-    const LineRec* best = &lines.front();
-    double bestWeight = Weigh(*best, view);
-    for (const LineRec& line : std::span(lines).subspan(1)) {
-        if (const double weight = Weigh(line, view); weight > bestWeight) {
+    const bool anySounds =
+        std::ranges::any_of(lines, [&view](const LineRec& line) { return SoundsEnough(line, view); });
+    const LineRec* best = nullptr;
+    double bestWeight = 0;
+    for (const LineRec& line : lines) {
+        if (anySounds && !SoundsEnough(line, view)) continue;
+        if (const double weight = Weigh(line, view); !best || weight > bestWeight) {
             best = &line;
             bestWeight = weight;
         }
