@@ -119,6 +119,7 @@ LineRec Melody(Dice& dice, int key, int bars, int lowest) {
 /// The kinds of counter-melody: long notes, an answer in the tune's breaths, a third from it in part, a slower line
 /// of its own.
 enum class CounterEnum { descant, answer, harmony, obbligato };
+constexpr std::array counterNames = {"descant", "answer", "harmony", "obbligato"};
 
 LineRec CounterMelody(Dice& dice, int key, std::span<const int> chords, const LineRec& melody, CounterEnum kind,
                       bool above) {
@@ -172,6 +173,8 @@ LineRec CounterMelody(Dice& dice, int key, std::span<const int> chords, const Li
 }
 
 enum class AccompanimentEnum { blockChords, brokenChords, bass, pad, riff, woodblock, drums };
+constexpr std::array accompanimentNames = {"block chords", "broken chords", "bass", "pad",
+                                           "riff",         "woodblock",     "drums"};
 
 LineRec Accompaniment(Dice& dice, int key, std::span<const int> chords, AccompanimentEnum kind) {
     LineRec line;
@@ -238,7 +241,9 @@ LineRec Accompaniment(Dice& dice, int key, std::span<const int> chords, Accompan
 }
 
 enum class NamesEnum { none, neutral, instruments, voice };
+constexpr std::array namesNames = {"no names", "neutral names", "instruments' names", "a voice's name"};
 enum class WordsEnum { none, ownLyrics, karaokeTrack };
+constexpr std::array wordsNames = {"no words", "lyrics in the tune's track", "karaoke words track"};
 
 struct SongShapeRec {
     std::vector<LineRec> Lines;
@@ -355,10 +360,11 @@ std::vector<SongShapeRec> TestSongs() {
         const auto words = static_cast<WordsEnum>(song % 5 == 4 ? 1 + dice.Below(2) : 0);
         const int format = song % 7 == 6 ? midiSingleTrack : midiSimultaneousTracks;
         std::ostringstream description;
-        description << "pop song " << song << ": counter-melody " << static_cast<int>(counterKind)
-                    << (above ? " above" : " below") << ", intro " << intro << ", piano " << static_cast<int>(pianoKind)
-                    << ", order " << Row(orders[song % 6], std::identity()) << ", names " << static_cast<int>(names)
-                    << ", words " << static_cast<int>(words) << ", format " << format;
+        description << "pop song " << song << ": " << counterNames[static_cast<int>(counterKind)]
+                    << (above ? " above" : " below") << ", intro of " << intro << " bars, "
+                    << accompanimentNames[static_cast<int>(pianoKind)] << ", order (the tune is 0) "
+                    << Row(orders[song % 6], std::identity()) << ", " << namesNames[static_cast<int>(names)] << ", "
+                    << wordsNames[static_cast<int>(words)] << ", format " << format;
         songs.push_back(
             Arrange(std::array{melody, counter, piano}, orders[song % 6], names, words, format, description.str()));
     }
@@ -384,8 +390,10 @@ std::vector<SongShapeRec> TestSongs() {
         const int format = song % 5 == 2 ? midiSingleTrack : midiSimultaneousTracks;
         const auto words = song % 6 == 5 ? WordsEnum::karaokeTrack : WordsEnum::none;
         std::ostringstream description;
-        description << "game tune " << song << ": band " << static_cast<int>(bands[song % 4]) << ", order "
-                    << Row(order, std::identity()) << ", names " << static_cast<int>(names) << ", format " << format;
+        description << "game tune " << song << ": " << accompanimentNames[static_cast<int>(bands[song % 4])]
+                    << ", order (the tune is 0) " << Row(order, std::identity()) << ", "
+                    << namesNames[static_cast<int>(names)] << ", " << wordsNames[static_cast<int>(words)] << ", format "
+                    << format;
         songs.push_back(Arrange(lines, order, names, words, format, description.str()));
     }
     return songs;
