@@ -1,4 +1,5 @@
 // Songs in the shapes of real ones, written here, with the guess asked to find their tune.
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <random>
@@ -72,12 +73,34 @@ constexpr std::array<std::array<int, 8>, 3> phraseEnds = {{
     {1, 1, 4, 0, 0, -1, -1, -1},
 }};
 
+/// The same in three four time.
+constexpr std::array<std::array<int, 8>, 6> waltzRhythms = {{
+    {2, 2, 2, -1, -1, -1, -1, -1},
+    {4, 2, -1, -1, -1, -1, -1, -1},
+    {3, 1, 2, -1, -1, -1, -1, -1},
+    {2, 1, 1, 2, -1, -1, -1, -1},
+    {1, 1, 2, 2, -1, -1, -1, -1},
+    {0, 2, 2, 1, 1, -1, -1, -1},
+}};
+constexpr std::array<std::array<int, 8>, 2> waltzEnds = {{
+    {4, 0, 0, -1, -1, -1, -1, -1},
+    {2, 2, 0, 0, -1, -1, -1, -1},
+}};
+
+struct MeterRec {
+    int Bar = bar;
+    std::span<const std::array<int, 8>> Rhythms = barRhythms;
+    std::span<const std::array<int, 8>> Ends = phraseEnds;
+};
+constexpr MeterRec waltz = {3 * quarter, waltzRhythms, waltzEnds};
+
 /// A phrase of four bars: steps mostly, a leap now and then, a note repeated, and a rest to breathe at its end.
-std::vector<PlacedNoteRec> SungPhrase(Dice& dice, int key, int lowest, int& degree, bool legato) {
+std::vector<PlacedNoteRec> SungPhrase(Dice& dice, const MeterRec& meter, int key, int lowest, int& degree,
+                                      bool legato) {
     std::vector<PlacedNoteRec> notes;
     for (int inPhrase = 0; inPhrase < 4; ++inPhrase) {
-        const auto& rhythm = inPhrase == 3 ? dice.Pick(phraseEnds) : dice.Pick(barRhythms);
-        int tick = inPhrase * bar;
+        const auto& rhythm = inPhrase == 3 ? dice.Pick(meter.Ends) : dice.Pick(meter.Rhythms);
+        int tick = inPhrase * meter.Bar;
         for (const int eighths : rhythm) {
             if (eighths < 0) break;
             if (eighths == 0) {
@@ -98,14 +121,14 @@ std::vector<PlacedNoteRec> SungPhrase(Dice& dice, int key, int lowest, int& degr
 }
 
 /// Phrases A B C A: a tune comes back, but seldom bar after bar.
-LineRec Melody(Dice& dice, int key, int bars, int lowest) {
+LineRec Melody(Dice& dice, int key, int bars, int lowest, const MeterRec& meter = {}) {
     LineRec line{.Role = "melody", .Instrument = "Flute"};
     const bool legato = dice.Chance(50);
     std::vector<PlacedNoteRec> firstPhrase;
     int degree = lowest + 4;
     for (int phrase = 0; phrase < bars / 4; ++phrase) {
-        const int start = phrase * 4 * bar;
-        std::vector<PlacedNoteRec> notes = SungPhrase(dice, key, lowest, degree, legato);
+        const int start = phrase * 4 * meter.Bar;
+        std::vector<PlacedNoteRec> notes = SungPhrase(dice, meter, key, lowest, degree, legato);
         if (phrase == 0) firstPhrase = notes;
         if (phrase % 4 == 3) notes = firstPhrase;
         for (PlacedNoteRec note : notes) {
@@ -251,6 +274,7 @@ struct SongShapeRec {
     WordsEnum Words = WordsEnum::none;
     int Format = midiSimultaneousTracks;
     std::string Description;
+    int BeatsInBar = 4;
 };
 
 constexpr std::array<std::array<int, 4>, 6> progressions = {{
@@ -292,7 +316,7 @@ std::string TrackName(const SongShapeRec& shape, const LineRec& line, int index)
 /// In a file of one track each line gets a channel of its own, the drums the drum channel.
 Bytes Encode(const SongShapeRec& shape) {
     std::vector<TestTrack> tracks;
-    TestTrack conductor = TestTrack().Tempo(96);
+    TestTrack conductor = TestTrack().Tempo(96).Meter(static_cast<uint8_t>(shape.BeatsInBar), 2);
     if (shape.Words == WordsEnum::karaokeTrack) conductor.Text(0, metaText, "@KMIDI KARAOKE FILE");
     const bool oneTrack = shape.Format == midiSingleTrack;
     if (!oneTrack) tracks.push_back(conductor);
@@ -335,7 +359,46 @@ SongShapeRec Arrange(std::span<const LineRec> lines, std::span<const int> order,
     return shape;
 }
 
-/// Pop songs of a tune, a counter-melody and a piano, in every order; game tunes of a tune and a band.
+/// A tune over oom-pah-pah, with long notes or a slower line above or below it.
+void AddWaltzes(std::vector<SongShapeRec>& songs) {
+    for (int song = 0; song < 8; ++song) {
+        Dice dice(9000 + song);
+        const int key = dice.Below(12) - 5, bars = 16;
+        const std::vector<int> chords = Chords(dice, bars);
+        LineRec melody = Melody(dice, key, bars, dice.Below(3) - 1, waltz);
+        LineRec counter{.Role = "counter-melody", .Instrument = "Strings"}, bass{.Role = "bass"},
+            chordLine{.Role = "oom-pah"};
+        const int octave = song % 2 == 0 ? 7 : -7;
+        for (int index = 0; index < bars; ++index) {
+            const int start = index * waltz.Bar;
+            const auto triad = Triad(chords[index]);
+            if (song % 4 < 2) {
+                counter.Notes.push_back({start, waltz.Bar, Pitch(key, triad[1 + dice.Below(2)] + octave)});
+            } else {
+                for (int beat = 0; beat < 3; beat += 1 + dice.Below(2)) {
+                    counter.Notes.push_back(
+                        {start + beat * quarter, quarter, Pitch(key, triad[dice.Below(3)] + octave)});
+                }
+            }
+            bass.Notes.push_back({start, quarter, Pitch(key, triad[0] - 14)});
+            for (const int beat : {1, 2}) {
+                for (const int degree : triad)
+                    chordLine.Notes.push_back({start + beat * quarter, quarter / 2, Pitch(key, degree - 7)});
+            }
+        }
+        std::vector<int> order = {0, 1, 2, 3};
+        std::rotate(order.begin(), order.begin() + song % 4, order.end());
+        SongShapeRec shape =
+            Arrange(std::array{melody, counter, bass, chordLine}, order, NamesEnum::neutral, WordsEnum::none,
+                    song % 3 == 2 ? midiSingleTrack : midiSimultaneousTracks,
+                    "waltz " + std::to_string(song) + ": " + (song % 4 < 2 ? "long notes " : "quarters ") +
+                        (octave > 0 ? "above" : "below"));
+        shape.BeatsInBar = 3;
+        songs.push_back(std::move(shape));
+    }
+}
+
+/// Pop songs of a tune, a counter-melody and a piano, in every order; game tunes of a tune and a band; waltzes.
 std::vector<SongShapeRec> TestSongs() {
     std::vector<SongShapeRec> songs;
     constexpr std::array<std::array<int, 3>, 6> orders = {
@@ -396,6 +459,7 @@ std::vector<SongShapeRec> TestSongs() {
                     << format;
         songs.push_back(Arrange(lines, order, names, words, format, description.str()));
     }
+    AddWaltzes(songs);
     return songs;
 }
 
