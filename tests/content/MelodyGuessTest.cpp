@@ -315,15 +315,12 @@ std::string TrackName(const SongShapeRec& shape, const LineRec& line, int index)
 
 /// In a file of one track each line gets a channel of its own, the drums the drum channel.
 Bytes Encode(const SongShapeRec& shape) {
-    std::vector<TestTrack> tracks;
-    TestTrack conductor = TestTrack().Tempo(96).Meter(static_cast<uint8_t>(shape.BeatsInBar), 2);
-    if (shape.Words == WordsEnum::karaokeTrack) conductor.Text(0, metaText, "@KMIDI KARAOKE FILE");
+    std::vector<TestTrack> tracks = {TestTrack().Tempo(96).Meter(static_cast<uint8_t>(shape.BeatsInBar), 2)};
+    if (shape.Words == WordsEnum::karaokeTrack) tracks.front().Text(0, metaText, "@KMIDI KARAOKE FILE");
     const bool oneTrack = shape.Format == midiSingleTrack;
-    if (!oneTrack) tracks.push_back(conductor);
     int channel = 0;
     for (std::size_t index = 0; index < shape.Lines.size(); ++index) {
         const LineRec& line = shape.Lines[index];
-        if (oneTrack && tracks.empty()) tracks.push_back(conductor);
         if (!oneTrack) tracks.emplace_back();
         TestTrack& track = tracks.back();
         const std::string name = TrackName(shape, line, static_cast<int>(index));
@@ -335,8 +332,8 @@ Bytes Encode(const SongShapeRec& shape) {
         if (line.Role == "melody" && shape.Words == WordsEnum::ownLyrics) AddWords(track, line, metaLyric);
     }
     if (shape.Words == WordsEnum::karaokeTrack) {
-        TestTrack words = TestTrack().Text(0, metaTrackName, oneTrack ? "" : "Words");
-        AddWords(oneTrack ? tracks.front() : tracks.emplace_back(words), MelodyOf(shape), metaText);
+        TestTrack& words = oneTrack ? tracks.front() : tracks.emplace_back(TestTrack().Text(0, metaTrackName, "Words"));
+        AddWords(words, MelodyOf(shape), metaText);
     }
     std::vector<Bytes> encoded;
     for (const TestTrack& track : tracks) encoded.push_back(track.Encode());
@@ -382,8 +379,9 @@ void AddWaltzes(std::vector<SongShapeRec>& songs) {
             }
             bass.Notes.push_back({start, quarter, Pitch(key, triad[0] - 14)});
             for (const int beat : {1, 2}) {
-                for (const int degree : triad)
+                for (const int degree : triad) {
                     chordLine.Notes.push_back({start + beat * quarter, quarter / 2, Pitch(key, degree - 7)});
+                }
             }
         }
         std::vector<int> order = {0, 1, 2, 3};
@@ -410,7 +408,8 @@ std::vector<SongShapeRec> TestSongs() {
         LineRec melody = Melody(dice, key, bars, dice.Below(3) - 1);
         // The band plays an intro of its own in some.
         const int intro = song % 3 == 1 ? 4 : 0;
-        const std::vector<int> band = Chords(dice, bars + intro);
+        std::vector<int> band(chords.begin(), chords.begin() + intro);
+        band.insert(band.end(), chords.begin(), chords.end());
         const auto counterKind = static_cast<CounterEnum>(song % 4);
         const bool above = dice.Chance(50);
         LineRec counter = CounterMelody(dice, key, chords, melody, counterKind, above);
