@@ -13,6 +13,7 @@
 #include "lessons/narration/Lesson.h"
 #include "lessons/narration/Voice.h"
 #include "scoreview/Feedback.h"
+#include "scoreview/VisibleNotes.h"
 #include "support/music/Performers.h"
 
 namespace sonavo {
@@ -193,6 +194,32 @@ TEST_F(IntroLessonTest, TheClapsAreAnsweredByWhatWasWrongWithThem) {
     PreviousPage();
     Attempt(beatRun, {{Clapper(), "Fantastic!"}});
     EXPECT_GE(Totals.OnBeatScore, 81);
+}
+
+TEST_F(IntroLessonTest, TheQuietGapIsShownWithoutTouchingTheTake) {
+    Open(beatRun - 1);
+    Attempt(beatRun, {{Clapper({.LateMs = 200}), "Sorry, this note was too late"}});
+    const AnalysisRec take = Analysis;
+    // The tallest bar of the loudness curve over the second note.
+    const auto tallestOverSecondNote = [] {
+        const double from = NoteX(View, ScoreInForce(), Tables.Notes[1]);
+        const double to = NoteX(View, ScoreInForce(), Tables.Notes[2]);
+        double tallest = loudnessBaseY;
+        for (const auto& shape : scripted::ShownFrame().Shapes) {
+            if (shape.Kind != scripted::ShapeEnum::line) continue;
+            for (std::size_t end = 0; end + 1 < shape.Points.size(); end += 2) {
+                const Point bottom = shape.Points[end], top = shape.Points[end + 1];
+                if (bottom.Y == loudnessBaseY && bottom.X == top.X && bottom.X >= from && bottom.X < to)
+                    tallest = std::max(tallest, top.Y);
+            }
+        }
+        return tallest;
+    };
+    ASSERT_TRUE(RunUntil([] { return Narration.ScriptStep > otherwiseItShouldStep; }, wholeLessonMs));
+    for (RunFor(tickMs); Narration.ScriptStep < pleaseTryAgainStep; RunFor(tickMs)) {
+        EXPECT_EQ(tallestOverSecondNote(), PeakY(2 * peakPerPixel)) << Narration.ScriptStep;
+        EXPECT_TRUE(Analysis == take) << Narration.ScriptStep;
+    }
 }
 
 TEST_F(IntroLessonTest, TheWaltzNeedsLoudFirstBeatsAndNormalOthers) {
