@@ -80,9 +80,9 @@ double BallFrequency() {
 // clang-format off
 constexpr DirectionRec directions[] = {
     {pitchFeedbackTopicStep, firstWeMoveTheScopeStep - 1, [] { DrawScope(); }},
-    {pitchFeedbackTopicStep, 1910, [] { DrawWaitingBar(Narration.ScriptStep - pitchFeedbackTopicStep, 3); }},
-    {1909, 1909, [] { LoadPictures(NoiseTraces); }},
-    {1910, 1910, [] { ResumeNarrationAt(IntroProgress.PitchMeasured ? pitchHmmmStep : goodLetUsPlaceStep); }},
+    {pitchFeedbackTopicStep, pitchFeedbackTopicStep + 2, [] { DrawWaitingBar(Narration.ScriptStep - pitchFeedbackTopicStep, 3); }},
+    {pitchFeedbackTopicStep + 1, pitchFeedbackTopicStep + 1, [] { LoadPictures(NoiseTraces); }},
+    {pitchFeedbackTopicStep + 2, pitchFeedbackTopicStep + 2, [] { ResumeNarrationAt(IntroProgress.PitchMeasured ? pitchHmmmStep : goodLetUsPlaceStep); }},
 };
 
 constexpr DirectionRec pitchHeard[] = {
