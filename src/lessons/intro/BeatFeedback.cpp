@@ -84,6 +84,7 @@ constexpr DirectionRec loading[] = {
     {beatFeedbackTopicStep, beatFeedbackTopicStep + 1, [] { DrawWaitingBar(Narration.ScriptStep - beatFeedbackTopicStep, 2); }},
     {beatFeedbackTopicStep + 1, beatFeedbackTopicStep + 1, [] { ResumeNarrationAt(prettyNoisyHereStep); }},
 };
+static_assert(WindowsWithin(loading, beatFeedbackTopicStep, afterBeforeTheWaltzStep));
 
 constexpr DirectionRec offTheBeat[] = {
     {beatFeedbackTopicStep, otherwiseItShouldStep - 1, DrawOnBeatScore},
@@ -92,6 +93,7 @@ constexpr DirectionRec offTheBeat[] = {
     {otherwiseItShouldStep, pleaseTryAgainStep - 1, DrawQuietGap},
     {pleaseTryAgainStep, pleaseTryAgainLastStep, DrawOnBeatScore},
 };
+static_assert(WindowsWithin(offTheBeat, beatFeedbackTopicStep, afterBeforeTheWaltzStep));
 
 constexpr DirectionRec beatAndRhythm[] = {
     {beatFeedbackTopicStep, letUsLookAtItsNotesStep - 1, DrawOnBeatScore},
@@ -122,6 +124,7 @@ constexpr DirectionRec beatAndRhythm[] = {
     {blueDanubeStep, oneTwoThreeOneStep - 1, [] { DrawNowPlaying(pictureWaltz, {300, 220}, "a Viennese waltz, by the Ballroom Cats"); }},
     {afterBeforeTheWaltzStep, afterBeforeTheWaltzStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(beatAndRhythm, beatFeedbackTopicStep, afterBeforeTheWaltzStep));
 // clang-format on
 
 void AskForAnotherTry(CueTable cues) {

@@ -22,12 +22,14 @@ constexpr DirectionRec directions[] = {
     {noiseFeedbackTopicStep + 2, noiseFeedbackTopicStep + 2, [] { LoadPictures(SungTraces); }},
     {noiseFeedbackTopicStep + 3, noiseFeedbackTopicStep + 3, [] { ResumeNarrationAt(IntroProgress.NoiseMeasured ? itSeemsThatThereStep : soWeCanMoveStep); }},
 };
+static_assert(WindowsWithin(directions, noiseFeedbackTopicStep, afterWatchTheScopeLastStep));
 
 constexpr DirectionRec noiseHeard[] = {
     {laaaStep, howInterestingStep - 1, [] { DrawRecordedTrace(SungTraces, Narration.ScriptStep - tryAgainStep); }},
     {howInterestingStep, tryItYourselfStep - 1, [] { DrawRecordedTrace(SungTraces, steadyTraceFrame); }},
     {afterWatchTheScopeLastStep, afterWatchTheScopeLastStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(noiseHeard, noiseFeedbackTopicStep, afterWatchTheScopeLastStep));
 // clang-format on
 
 }  // namespace

@@ -84,6 +84,7 @@ constexpr DirectionRec directions[] = {
     {pitchFeedbackTopicStep + 1, pitchFeedbackTopicStep + 1, [] { LoadPictures(NoiseTraces); }},
     {pitchFeedbackTopicStep + 2, pitchFeedbackTopicStep + 2, [] { ResumeNarrationAt(IntroProgress.PitchMeasured ? pitchHmmmStep : goodLetUsPlaceStep); }},
 };
+static_assert(WindowsWithin(directions, pitchFeedbackTopicStep, ifIRecognizeLastStep));
 
 constexpr DirectionRec pitchHeard[] = {
     {replayStep, replayStep, KeepSungNote},
@@ -95,6 +96,7 @@ constexpr DirectionRec pitchHeard[] = {
     {namingFirstStep - 1, namingFirstStep - 1, [] { if (!IntroProgress.PitchMeasured) JumpToStep(namingLastStep + 1); }},
     {ifIRecognizeLastStep, ifIRecognizeLastStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(pitchHeard, pitchFeedbackTopicStep, ifIRecognizeLastStep));
 // clang-format on
 
 void NarratePitch() {

@@ -86,6 +86,7 @@ constexpr DirectionRec directions[] = {
     {rangeFeedbackTopicStep + 2, rangeFeedbackTopicStep + 2, [] { LoadPictures(WalkFrames); }},
     {rangeFeedbackTopicStep + 3, rangeFeedbackTopicStep + 3, [] { ResumeNarrationAt(IntroProgress.RangeMeasured ? rangeHmmmStep : pianoTurnStep); }},
 };
+static_assert(WindowsWithin(directions, rangeFeedbackTopicStep, afterLetUsGoStep));
 
 constexpr DirectionRec grandStaff[] = {
     {lowestNoteStep, highestNoteStep - 1, [] { DrawPitchBall(IntroProgress.SungRange->Low, lowMarker); }},
@@ -123,6 +124,7 @@ constexpr DirectionRec grandStaff[] = {
     {wePutTheBassStep + 10, timeVisibleStep - 1, [] { Highlight(420); }},
     {glideToCornerStep, walkFirstStep - 1, [] { GlideNarrator({70, 246}, {4, 95}, glideToCornerStep, walkFirstStep); }},
 };
+static_assert(WindowsWithin(grandStaff, rangeFeedbackTopicStep, afterLetUsGoStep));
 // clang-format on
 
 bool TapsKey(const NarrationCueRec& cue) { return cue.Clip.Kind == clipBank && cue.Figure.X == onKeyX; }

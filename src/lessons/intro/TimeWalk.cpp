@@ -105,6 +105,7 @@ constexpr DirectionRec directions[] = {
     {iHavePutQuarterStep, iWillBounceTheBallStep - 1, [] { DrawTerm("Quarter Notes", 160, 600); }},
     {afterLetUsGoStep, afterLetUsGoStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(directions, rangeFeedbackTopicStep, afterLetUsGoStep));
 // clang-format on
 
 }  // namespace

@@ -76,6 +76,7 @@ constexpr DirectionRec loudnessAndInstruments[] = {
     {revealBrovansStep, theBrovansUseStep - 1, [] { DrawNowPlaying(pictureBand, {300, 140}, "\"Down the Stairs\" by the Brovans"); }},
     {clickTheRightLastStep, clickTheRightLastStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(loudnessAndInstruments, youShouldSpeakStep, clickTheRightLastStep));
 // clang-format on
 
 void NarrateLoudness() {

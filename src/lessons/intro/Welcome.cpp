@@ -40,6 +40,7 @@ constexpr DirectionRec welcome[] = {
     {weSeeForAShortStep, nowTryItYourselfStep - 1, [] { DrawRecordedTrace(NoiseTraces, clapFrame); }},
     {afterTheScopeWillStep, afterTheScopeWillStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(welcome, scriptFirstStep, afterTheScopeWillStep));
 // clang-format on
 
 }  // namespace

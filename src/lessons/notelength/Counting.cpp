@@ -176,6 +176,7 @@ constexpr DirectionRec counting[] = {
     {youGiveANumberStep, albeitYouCountStep - 1, [] { DrawDigitRing(194, 252); }},
     {afterAndImpressThemLastStep, afterAndImpressThemLastStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(counting, countingTopicStep, afterAndImpressThemLastStep));
 
 constexpr DirectionRec longerNotes[] = {
     {longerNotesTopicStep, secondVerdictStep - 1, [] { DrawWaitingBar(Narration.ScriptStep - longerNotesTopicStep, 160); }},
@@ -198,6 +199,7 @@ constexpr DirectionRec longerNotes[] = {
     {valueRowsSlideStep, valueRowsSlideStep + 39, [] { DrawNarrator(At(555, 400)); }},
     {valueRowsSlideLastStep, valueRowsSlideLastStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(longerNotes, longerNotesTopicStep, valueRowsSlideLastStep));
 // clang-format on
 
 void DisplayFeedback(int takeShownUntil, std::span<const DirectionRec> directions, CueTable cues) {

@@ -87,6 +87,7 @@ constexpr DirectionRec opening[] = {
                      {.Lyrics = true});
      }},
 };
+static_assert(WindowsWithin(opening, scriptFirstStep, openingRunStep));
 // clang-format on
 
 }  // namespace

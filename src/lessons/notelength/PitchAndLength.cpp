@@ -281,6 +281,7 @@ constexpr DirectionRec pitchAndLength[] = {
     {afterThatMeansAfterStep + 40, afterThatMeansAfterStep + 40, Hush},
     {pitchAndLengthEndStep, pitchAndLengthEndStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(pitchAndLength, pitchAndLengthTopicStep, pitchAndLengthEndStep));
 
 constexpr DirectionRec missingTheBeat[] = {
     {whatHappensToTheHalfStep, afterInsteadLetUsStep - 1, DrawTwoBars},
@@ -289,6 +290,7 @@ constexpr DirectionRec missingTheBeat[] = {
     {afterInsteadLetUsStep, afterInsteadLetUsLastStep, DrawNoteLengthScene},
     {afterInsteadLetUsLastStep, afterInsteadLetUsLastStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(missingTheBeat, whatHappensToTheHalfStep, afterInsteadLetUsLastStep));
 // clang-format on
 
 }  // namespace

@@ -163,6 +163,7 @@ constexpr DirectionRec shorterNotes[] = {
     {weCountAsFollowsStep, farmSongTopicStep - 1, DrawNoteLengthScene},
     {shorterNotesEndStep, shorterNotesEndStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(shorterNotes, shorterNotesTopicStep, farmSongTopicStep - 1));
 
 constexpr DirectionRec farmSong[] = {
     {normalMusicPiecesStep, normalMusicPiecesStep, [] { ShowPiece(EighthsPiece); }},
@@ -175,6 +176,7 @@ constexpr DirectionRec farmSong[] = {
     {alsoIfWeOnlyStep, listenToTheCorrectStep - 1, [] { DrawAnds(false, true); }},
     {farmSongEndStep, farmSongEndStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(farmSong, farmSongTopicStep, sixteenthsTopicStep - 1));
 // clang-format on
 
 }  // namespace

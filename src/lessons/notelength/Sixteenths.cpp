@@ -133,6 +133,7 @@ constexpr DirectionRec sixteenths[] = {
     {buildUpStep, inTheFollowingStep - 1, [] { PointAtNewSymbols(BuildUpStage()); }},
     {sixteenthsEndStep, sixteenthsEndStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(sixteenths, sixteenthsTopicStep, rememberTopicStep - 1));
 
 constexpr DirectionRec closing[] = {
     {rememberTopicStep, forExampleTheCuesStep - 1, DrawTreeAndSymbols},
@@ -146,6 +147,7 @@ constexpr DirectionRec closing[] = {
     {rememberGoSlowlyStep, lastStep, [] { DrawSummaryPanel(remember); }},
     {lastStep, lastStep, CompleteLesson},
 };
+static_assert(WindowsWithin(closing, rememberTopicStep, lastStep));
 // clang-format on
 
 }  // namespace

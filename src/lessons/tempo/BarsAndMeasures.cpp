@@ -92,6 +92,7 @@ constexpr DirectionRec directions[] = {
     {hereTheUpperStep, beforeWeRestartStep - 1, [] { DrawMeasuresAroundBalloon(); DrawDigitRing(84, 502); }},
     {beforeWeRestartStep, inThisWayAfterStep - 1, [] { DrawMeasures(); DrawDigitRing(408, 249); }},
 };
+static_assert(WindowsWithin(directions, dingDongStep, barsAndMeasuresEndStep));
 // clang-format on
 
 }  // namespace

@@ -110,6 +110,7 @@ constexpr DirectionRec markings[] = {
     {asAVisualCueStep, tempoMarkingsEndStep, [] { DrawTempoMarkingsTable(allRows); }},
     {tempoMarkingsEndStep, tempoMarkingsEndStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(markings, tempoMarkingsTopicStep, tempoMarkingsEndStep));
 // clang-format on
 
 int DemonstratedMarking() { return Narration.LessonTopic - topicLargo; }
@@ -124,6 +125,7 @@ constexpr DirectionRec markingDemo[] = {
     {scriptFirstStep, countOffStep, DrawTempoRing},
     {countOffStep, countOffStep, DemonstrateMarking},
 };
+static_assert(WindowsWithin(markingDemo, scriptFirstStep, countOffStep));
 
 }  // namespace
 

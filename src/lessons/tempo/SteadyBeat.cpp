@@ -97,6 +97,7 @@ constexpr DirectionRec steadyBeat[] = {
     {aQuarterNoteStep, thereforeWeHaveToClapLastStep, [] { DrawNoteRing(90, 420); }},
     {steadyBeatEndStep, steadyBeatEndStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(steadyBeat, scriptFirstStep, steadyBeatEndStep));
 
 constexpr DirectionRec prettySlow[] = {
     {prettySlowTopicStep, prettySlowTopicStep + 3, [] { DrawWaitingBar(Narration.ScriptStep - prettySlowTopicStep, 3); }},
@@ -106,6 +107,7 @@ constexpr DirectionRec prettySlow[] = {
     {justSetTheTempoStep, justSetTheTempoLastStep, [] { DrawDigitRing(52, 580); }},
     {prettySlowEndStep, prettySlowEndStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(prettySlow, prettySlowTopicStep, prettySlowEndStep));
 // clang-format on
 
 }  // namespace

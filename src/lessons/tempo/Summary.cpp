@@ -86,6 +86,7 @@ constexpr DirectionRec directions[] = {
     {andImpliedMetricStep, weContinueInTheNextStep - 1, [] { DrawDigitRing(348, 534); }},
     {lastStep, lastStep, CompleteLesson},
 };
+static_assert(WindowsWithin(directions, summaryTopicStep, lastStep));
 // clang-format on
 
 }  // namespace

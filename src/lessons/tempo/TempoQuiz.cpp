@@ -106,6 +106,7 @@ constexpr DirectionRec readyForQuiz[] = {
     {readyForQuizTopicStep, readyForQuizEndStep, DrawTempoScene},
     {readyForQuizEndStep, readyForQuizEndStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(readyForQuiz, readyForQuizTopicStep, readyForQuizEndStep));
 // clang-format on
 
 }  // namespace
