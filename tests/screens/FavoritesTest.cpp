@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "base/Wave.h"
 #include "content/Accompaniment.h"
 #include "content/Catalogue.h"
@@ -133,6 +135,50 @@ TEST_F(FavoritesTest, BadEntriesAreAskedForAgain) {
         Type(keys);
         ASSERT_TRUE(Shows(answer)) << ShownTexts();
     }
+}
+
+// Window pixels from the top left: the name field, the TextStretch field, Import and Cancel.
+TEST_F(FavoritesTest, CancelLeadsBackToTheListWhateverTheFieldsHold) {
+    const auto dismissImportsAlert = [] {
+        Click(60, 446);
+        ASSERT_TRUE(Shows("MidiFileName must have at least 5 Characters")) << ShownTexts();
+        Press(Key::escape);
+    };
+    const std::pair<const char*, std::function<void()>> beforeCancel[] = {
+        {"a click into the empty name field", [] { Click(200, 287); }},
+        {"a name that is too short, being typed",
+         [] {
+             Click(200, 287);
+             Type("abc");
+         }},
+        {"Import's alert dismissed, which opens the name field", dismissImportsAlert},
+        {"the empty name field left for Import, and its alert dismissed",
+         [&] {
+             Click(200, 287);
+             dismissImportsAlert();
+         }},
+        {"a TextStretch out of range, being typed",
+         [] {
+             Click(500, 367);
+             for (int count = 0; count < 4; ++count) {
+                 Press(Key::del);
+                 Press(Key::backspace);
+             }
+             Type("9");
+             ASSERT_TRUE(Shows("Type the TextStretchFactor (if desired)"));
+         }},
+    };
+    for (const auto& [name, action] : beforeCancel) {
+        SCOPED_TRACE(name);
+        OpenImport();
+        action();
+        Click(60, 486);
+        EXPECT_EQ(CurrentScreen, screenLessonSelection) << ShownTexts();
+        CurrentScreen = screenLessonSelection;
+        WaitForScreen(screenLessonSelection);
+    }
+    OpenImport();
+    EXPECT_TRUE(Shows("1.75")) << ShownTexts();
 }
 
 TEST_F(FavoritesTest, AFileThatIsRefusedLeavesTheScreenAndTheSong) {
