@@ -1,4 +1,6 @@
 #include <functional>
+#include <map>
+#include <optional>
 
 #include "base/Wave.h"
 #include "content/Accompaniment.h"
@@ -197,6 +199,68 @@ TEST_F(FavoritesTest, AFileThatIsRefusedLeavesTheScreenAndTheSong) {
     }
     EXPECT_EQ(CurrentScreen, screenMidiImport);
     EXPECT_EQ(SlotText(notesFileName), notation);
+}
+
+using FolderRec = std::map<std::string, Bytes>;
+
+FolderRec ReadFolder(const Path& folder) {
+    FolderRec files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename()] = *ReadFile(entry);
+    return files;
+}
+
+void PutFolder(const Path& folder, const FolderRec& files) {
+    std::filesystem::create_directories(folder);
+    for (const auto& [name, content] : files) PutFile(folder / name, content);
+}
+
+std::vector<std::string> DraftsIn(const Path& folder) {
+    std::vector<std::string> drafts;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename();
+        if (name.ends_with(".part") || name.ends_with(".old")) drafts.push_back(name);
+    }
+    return drafts;
+}
+
+// What the disk holds when an import over a favourite is killed at each step, and what the next start opens.
+TEST_F(FavoritesTest, AnImportKilledAtAnyStepLeavesTheOldSongOrTheNewWhole) {
+    const Path slot = LessonFolder(firstFavoriteLesson);
+    Import(Put("scale.mid", ScaleMidi()));
+    const FolderRec oldSong = ReadFolder(slot);
+    Import(Put("three.mid", TestMidi({TestTrack().Run(0, testQuarter, {60, 62, 64})})));
+    const FolderRec newSong = ReadFolder(slot);
+    FolderRec halfWritten{*newSong.find(std::string(accompanimentFileName))};
+    halfWritten["ABC-Chords.txt.part"] = Bytes(10, 'X');
+    const FolderRec halfRemoved{*oldSong.find(std::string(notesFileName))};
+    struct KillRec {
+        const char* Step;
+        std::optional<FolderRec> Folder, Draft, SetAside;
+        const FolderRec& Found;
+        const char* FirstBar;
+    };
+    const KillRec kills[] = {
+        {"while the new song is written", oldSong, halfWritten, {}, oldSong, "CD EF GA Bc|"},
+        {"once it is written", oldSong, newSong, {}, oldSong, "CD EF GA Bc|"},
+        {"between the two renames", {}, newSong, oldSong, oldSong, "CD EF GA Bc|"},
+        {"after the new song took the old one's place", newSong, {}, oldSong, newSong, "C2 D2 E2"},
+        {"while the old song is removed", newSong, {}, halfRemoved, newSong, "C2 D2 E2"},
+    };
+    for (const KillRec& kill : kills) {
+        SCOPED_TRACE(kill.Step);
+        for (const Path& folder : {slot, DraftPath(slot), SetAsidePath(slot)}) std::filesystem::remove_all(folder);
+        if (kill.Folder) PutFolder(slot, *kill.Folder);
+        if (kill.Draft) PutFolder(DraftPath(slot), *kill.Draft);
+        if (kill.SetAside) PutFolder(SetAsidePath(slot), *kill.SetAside);
+        PutFile(DraftPath(Resource("ResourceFiles/ScoreFile")), "half a record");
+        StartAgainAtLessonList();
+        EXPECT_EQ(ReadFolder(slot), kill.Found);
+        EXPECT_THAT(DraftsIn(Resource("")), testing::IsEmpty());
+        ChooseLesson(firstFavoriteLesson);
+        WaitForScreen(screenLessonOverview);
+        EXPECT_THAT(SlotText(notesFileName), HasSubstr(kill.FirstBar));
+    }
 }
 
 TEST_F(FavoritesTest, AnAccompanimentThatFailsLeadsBackToTheList) {
