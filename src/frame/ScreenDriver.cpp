@@ -182,7 +182,7 @@ void QueueInput(const InputRec& input) {
 }
 
 void ResetScreenDriver() {
-    PointAt(nullptr);
+    // The widget that was pointed at may be gone with whatever made it, so it is forgotten, not touched.
     Driver = {};
     ClosePopupMenu();
     DropEdit();
