@@ -8,7 +8,9 @@
 #include "base/DebugLog.h"
 #include "base/FatalStop.h"
 #include "base/Paths.h"
+#include "content/ExportFile.h"
 #include "content/LessonLoader.h"
+#include "content/import/FavoriteImport.h"
 #include "engine/CountOffStage.h"
 #include "engine/Options.h"
 #include "engine/Players.h"
@@ -68,6 +70,14 @@ void StartDebugLog() {
     EndProgram(noFolder ? exitNoLogFolder : exitCannotCreateLog);
 }
 
+/// What a save that was killed left behind: a favourite between two songs, and drafts.
+void ClearInterruptedSaves() {
+    RecoverFavorites();
+    ClearDrafts(ResourceDir);
+    std::error_code missing;
+    std::filesystem::remove(DraftPath(GetExportFilePath()), missing);
+}
+
 void OpenSoundDevices() {
     const bool haveSpeakers = OpenSpeakers();
     if (!OpenCaptureDevice()) {
@@ -124,6 +134,7 @@ void StartSonavo(const Path& executable) {
     SetStaticDefaults();
     FindResources(executable);
     StartDebugLog();
+    ClearInterruptedSaves();
     SetScreenTable(ScreenTable());
     OpenSoundDevices();
     OpenWindow("Sonavo", QueueInput);

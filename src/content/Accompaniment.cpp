@@ -51,13 +51,6 @@ std::optional<Path> PrepareAccompaniment(int lesson, int beatsPerMinute, int hal
     return std::nullopt;
 }
 
-bool ClearAccompanimentCache(int lesson) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(LessonFolder(lesson), error), end; entry != end;
-         entry.increment(error)) {
-        if (entry->path().native().ends_with(cacheSuffix) && !std::filesystem::remove(*entry, error)) return false;
-    }
-    return !error;
-}
+bool IsAccompanimentRendering(const Path& file) { return file.native().ends_with(cacheSuffix); }
 
 }  // namespace sonavo

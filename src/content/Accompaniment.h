@@ -14,7 +14,7 @@ std::string AccompanimentCacheName(int beatsPerMinute, int halfSteps);
 /// the course that is a damaged installation, and a fatal stop.
 std::optional<Path> PrepareAccompaniment(int lesson, int beatsPerMinute, int halfSteps);
 
-/// Deletes all the lesson's renderings. False when one of them stays.
-[[nodiscard]] bool ClearAccompanimentCache(int lesson);
+/// Whether the file is one of the renderings that the cache keeps.
+bool IsAccompanimentRendering(const Path& file);
 
 }  // namespace sonavo
