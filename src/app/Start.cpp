@@ -8,6 +8,7 @@
 #include "base/DebugLog.h"
 #include "base/FatalStop.h"
 #include "base/Paths.h"
+#include "content/AccompanimentSource.h"
 #include "content/LessonLoader.h"
 #include "engine/CountOffStage.h"
 #include "engine/Options.h"
@@ -108,6 +109,7 @@ void SetStaticDefaults() {
     Tables = {};
     ResetOptions();
     LessonRoute = {};
+    CancelLoadingAccompaniment();
     CurrentScreen = screenStartup;
     CurrentLesson = 0;
     CurrentUser = {};
