@@ -20,8 +20,8 @@ constexpr std::string_view midiCopyName = "ConvAccompaniment.mid";
 /// Anything shorter is the stump of a rendering.
 constexpr std::uintmax_t smallestCacheFile = 5760;
 
-/// Of sound, in one frame: about a fiftieth of a second's work for a full arrangement.
-constexpr double sliceSeconds = 1;
+/// Of sound, in one frame: about 15 ms of work for a full arrangement of four parts and drums.
+constexpr double sliceSeconds = 3;
 
 /// The preparation under way, or the last one.
 struct PreparationRec {

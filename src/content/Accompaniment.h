@@ -31,7 +31,7 @@ enum class AccompanimentEnum {
 /// A cached file is ready at once; otherwise the rendering begins, and any other under way is given up.
 AccompanimentEnum BeginAccompaniment(int lesson, int beatsPerMinute, int halfSteps);
 
-/// Renders the next slice, a second of sound, unless the rendering is over.
+/// Renders the next slice, three seconds of sound, unless the rendering is over.
 AccompanimentEnum StepAccompaniment();
 
 /// From 0 to 1.

@@ -186,7 +186,7 @@ double LoadingBarFill() {
 
 TEST_F(FavoritesTest, ASongThatMustBeRenderedOpensBehindABarThatFillsFrameByFrame) {
     TestTrack tune = TestTrack().Tempo(120);
-    for (int beat = 0; beat < 24; ++beat) tune.Note(beat * testQuarter, testQuarter, 60 + beat % 8);
+    for (int beat = 0; beat < 48; ++beat) tune.Note(beat * testQuarter, testQuarter, 60 + beat % 8);
     Import(Put("tune.mid", TestMidi({tune})));
     const Path cache = LessonFolder(firstFavoriteLesson) / AccompanimentCacheName(120, 0);
     // Each frame follows the last at once, so that only a slow one lets the click come back before the end.
@@ -204,8 +204,8 @@ TEST_F(FavoritesTest, ASongThatMustBeRenderedOpensBehindABarThatFillsFrameByFram
         },
         60'000));
     WaitForScreen(screenLessonOverview);
-    // Twelve seconds of song and its ending, a second a frame; the click itself takes the first three frames.
-    EXPECT_GE(fills.size(), 8u);
+    // 24 seconds of song and its ending, three seconds a frame; the click itself takes the first three frames.
+    EXPECT_GE(fills.size(), 5u);
     EXPECT_TRUE(std::ranges::is_sorted(fills));
     EXPECT_GT(fills.back(), fills.front());
     EXPECT_TRUE(exists(cache));

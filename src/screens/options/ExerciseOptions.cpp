@@ -11,7 +11,8 @@ namespace sonavo {
 namespace {
 
 constexpr int boxBottom = 211;
-constexpr Rect renderingBar{30, 440, 190, 200};
+/// In the sound options, under the accompaniment, while a new tempo or transposition is rendered.
+constexpr Rect renderingBar{470, 923, 222, 234};
 
 constexpr LabelRec labels[] = {
     {"Listen to Exercise ............. ", 30, 568}, {"Display Info ................... ", 30, 546},
