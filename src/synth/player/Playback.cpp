@@ -1,6 +1,6 @@
 #include "synth/player/Playback.h"
 
-#include "synth/SynthControls.h"
+#include "synth/basics/SynthControls.h"
 #include "synth/effects/Effects.h"
 #include "synth/player/Execution.h"
 #include "synth/player/Notes.h"
@@ -8,7 +8,6 @@
 #include "synth/voice/Mixer.h"
 
 namespace sonavo::synth {
-namespace {}  // namespace
 
 /// The whole state of one rendering, in the order of the signal path.
 struct RenderingRec {

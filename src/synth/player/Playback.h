@@ -5,8 +5,8 @@
 #include <memory>
 #include <span>
 
-#include "synth/Settings.h"
 #include "synth/bank/Instruments.h"
+#include "synth/basics/Settings.h"
 #include "synth/output/OutputStage.h"
 #include "synth/song/Events.h"
 
