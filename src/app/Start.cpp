@@ -8,6 +8,7 @@
 #include "base/DebugLog.h"
 #include "base/FatalStop.h"
 #include "base/Paths.h"
+#include "content/AccompanimentSource.h"
 #include "content/ExportFile.h"
 #include "content/LessonLoader.h"
 #include "content/import/FavoriteImport.h"
@@ -118,6 +119,7 @@ void SetStaticDefaults() {
     Tables = {};
     ResetOptions();
     LessonRoute = {};
+    CancelLoadingAccompaniment();
     CurrentScreen = screenStartup;
     CurrentLesson = 0;
     CurrentUser = {};

@@ -284,6 +284,44 @@ TEST_F(FavoritesTest, AnAccompanimentThatFailsLeadsBackToTheList) {
     EXPECT_EQ(scripted::BufferContent(SoundBuffers[accompaniment]).Samples.size(), 1234u);
 }
 
+/// How far the bar of a loading page is filled, in pixels; -1 when the window shows none.
+double LoadingBarFill() {
+    if (!Shows("Loading ...")) return -1;
+    for (const scripted::ShapeRec& shape : scripted::ShownFrame().Shapes) {
+        if (shape.Kind == scripted::ShapeEnum::rectangle && shape.Points[0].Y == 270) {
+            return std::abs(shape.Points[1].X - shape.Points[0].X);
+        }
+    }
+    return 0;
+}
+
+TEST_F(FavoritesTest, ASongThatMustBeRenderedOpensBehindABarThatFillsFrameByFrame) {
+    TestTrack tune = TestTrack().Tempo(120);
+    for (int beat = 0; beat < 48; ++beat) tune.Note(beat * testQuarter, testQuarter, 60 + beat % 8);
+    Import(Put("tune.mid", TestMidi({tune})));
+    const Path cache = LessonFolder(firstFavoriteLesson) / AccompanimentCacheName(120, 0);
+    // Each frame follows the last at once, so that only a slow one lets the click come back before the end.
+    scripted::FrameCostMs = 40;
+    ChooseLesson(firstFavoriteLesson);
+    std::vector<double> fills;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (const double fill = LoadingBarFill(); fill >= 0 && CurrentScreen == screenLessonLoader) {
+                EXPECT_TRUE(Shows(LessonTitles[firstFavoriteLesson]));
+                EXPECT_FALSE(exists(cache)) << "the cache file comes whole at the end";
+                fills.push_back(fill);
+            }
+            return CurrentScreen != screenLessonLoader;
+        },
+        60'000));
+    WaitForScreen(screenLessonOverview);
+    // 24 seconds of song and its ending, three seconds a frame; the click itself takes the first three frames.
+    EXPECT_GE(fills.size(), 5u);
+    EXPECT_TRUE(std::ranges::is_sorted(fills));
+    EXPECT_GT(fills.back(), fills.front());
+    EXPECT_TRUE(exists(cache));
+}
+
 /// Up to the end of the file's last note.
 double QuartersOf(const Path& song) {
     const Bytes file = *ReadFile(song);
