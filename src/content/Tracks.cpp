@@ -29,12 +29,7 @@ void SetLengths(std::span<NoteRec> track) {
 void BuildCountEvents(const std::vector<CountEventRec>& events) {
     Tables.CountEventCount = static_cast<int>(events.size());
     std::fill(std::ranges::copy(events, Tables.CountEvents.begin()).out, Tables.CountEvents.end(), CountEventRec());
-    for (int index = 0; index < Tables.CountEventCount; ++index) {
-        Tables.CountEvents[index].TimeMs = PositionToMs(Tables.CountEvents[index].Position);
-        if (index > 0)
-            Tables.CountEvents[index - 1].DurationMs =
-                Tables.CountEvents[index].TimeMs - Tables.CountEvents[index - 1].TimeMs;
-    }
+    TimeCountEvents(std::span(Tables.CountEvents).first(Tables.CountEventCount));
 }
 
 /// The scale's last "c" is the upper one.
