@@ -5,6 +5,7 @@
 
 #include "base/Rounding.h"
 #include "content/Catalogue.h"
+#include "content/notation/AbcGroups.h"
 #include "engine/Names.h"
 #include "engine/Pitch.h"
 #include "engine/Preparation.h"
@@ -34,14 +35,12 @@ void BuildCountEvents(const std::vector<CountEventRec>& events) {
 
 /// The scale's last "c" is the upper one.
 void ShowQuarterNotes(std::string_view letters, int octavesDown) {
-    constexpr std::string_view scale = "cdefgab";
     Tables.NoteCount = static_cast<int>(letters.size());
     for (int index = 0; index < Tables.NoteCount; ++index) {
         NoteRec& note = Tables.Notes[index];
         note.Letter = letters[index];
         const int octave = (note.Letter == 'c' && index > 0 ? 1 : 0) - octavesDown;
-        const int step = static_cast<int>(scale.find(note.Letter));
-        note.StaffPos = note.RawStaffPos = PitchToStaffPosition(pitchC4) + octave * staffOctave + step * staffStep;
+        note.StaffPos = note.RawStaffPos = WrittenStaffPos(note.Letter, octave);
         SetLedgerLines(note);
         note.Duration = quarterNoteLength;
         note.Hidden = false;
