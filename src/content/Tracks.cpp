@@ -52,14 +52,15 @@ void ShowQuarterNotes(std::string_view letters, int octavesDown) {
 
 }  // namespace
 
-void BuildNoteTrack(const AbcSongRec& melody) {
+void BuildNoteTrack(const AbcSongRec& melody, NoteLabelsEnum labels) {
     Tables.NoteCount = melody.ElementCount();
     std::ranges::copy(melody.Elements, Tables.Notes.begin());
     SetLengths(std::span(Tables.Notes).first(Tables.NoteCount + 1));
     for (int index = 0; index <= Tables.NoteCount; ++index) {
         NoteRec& note = Tables.Notes[index];
         note.StartMs = PositionToMs(note.BeatPos);
-        note.Label = NoteLabelText(note.StaffPos > note.RawStaffPos, note.Pitch, index);
+        if (labels == NoteLabelsEnum::byLabelMode)
+            note.Label = NoteLabelText(note.StaffPos > note.RawStaffPos, note.Pitch, index);
     }
     ApplyPitchSensitivity();
     BuildCountEvents(melody.CountEvents);
@@ -71,7 +72,7 @@ void BuildChordTrack(const AbcSongRec& chords) {
     SetLengths(std::span(Tables.Chords).first(Tables.ChordCount + 1));
     for (NoteRec& chord : std::span(Tables.Chords).first(Tables.ChordCount))
         chord.StartMs = PositionToMs(chord.BeatPos);
-    Tables.Chords[Tables.ChordCount - 1].LengthMs = lastChordLengthMs;
+    if (Tables.ChordCount > 0) Tables.Chords[Tables.ChordCount - 1].LengthMs = lastChordLengthMs;
     Tables.Chords[Tables.ChordCount].BeatPos = Tables.Notes[Tables.NoteCount].BeatPos;
     Tables.Chords[Tables.ChordCount].StartMs = Tables.Notes[Tables.NoteCount].StartMs;
 }
