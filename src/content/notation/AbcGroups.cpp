@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "content/TextScanner.h"
+#include "content/notation/TextScanner.h"
 #include "engine/Pitch.h"
 
 namespace sonavo {
