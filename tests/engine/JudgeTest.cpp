@@ -49,7 +49,7 @@ TEST(Judge, PitchAndLoudnessAreJudgedAgainstTheNote) {
         {' ', 36, 20000, verdictOk, verdictOk},        {' ', 36.45, 15000, verdictOk, verdictLow},
         {' ', 36.55, 25000, verdictHigh, verdictHigh}, {'L', 35.45, 25000, verdictLow, verdictOk},
         {'L', 48, 20000, verdictHigh, verdictLow},     {'T', 36, 15000, verdictOk, verdictOk},
-        {'T', 36, 17000, verdictOk, verdictHigh},      {'T', 36, 0, verdictLow, verdictOk},
+        {'T', 36, 17000, verdictOk, verdictHigh},      {'T', 36, 0, verdictLow, verdictLow},
     };
     for (const CaseRec& one : cases) {
         SCOPED_TRACE(&one - cases);
@@ -61,16 +61,55 @@ TEST(Judge, PitchAndLoudnessAreJudgedAgainstTheNote) {
     }
 }
 
-TEST(Judge, SingingThroughARestScoresNothing) {
-    SetTestSong({{restPitch}});
-    Perform(Steady(pitchA4));
-    EXPECT_EQ(Totals.PitchHitCount + Totals.LoudnessCount + Totals.NoteOkCount + Totals.OnBeatScore, 0);
+TotalsRec TotalsOf(const SoundFunction& sound) {
+    Perform(sound);
+    return Totals;
+}
 
-    Perform(Silence);
-    EXPECT_EQ(Totals.PitchHitCount, 22);
-    EXPECT_EQ(Totals.LoudnessCount, 22);
-    EXPECT_EQ(Totals.NoteOkCount, 1);
-    EXPECT_EQ(Totals.OnBeatScore, 1);
+/// A quarter rest at tempo 60 has this many quiet ticks.
+constexpr int ticksOfARest = 22;
+
+// Silence earns points only where it belongs to the learner's performance, and a rest alone is nobody's.
+TEST(Judge, SingingThroughARestScoresNothingAndNeitherDoesSilenceWithoutANote) {
+    SetTestSong({{restPitch}});
+    EXPECT_EQ(TotalsOf(Steady(pitchA4)), TotalsRec{});
+    EXPECT_EQ(TotalsOf(Silence), TotalsRec{});
+}
+
+TEST(Judge, ARestCountsOnlyAfterANoteThatWasSung) {
+    SetTestSong({{restPitch}, {pitchA4}, {restPitch}, {pitchC4}, {restPitch}});
+    const TotalsRec sung = TotalsOf(Singer());
+    EXPECT_EQ(sung.NoteOkCount, 5);
+    // The first rest alone has no sound of a note in its onset.
+    EXPECT_EQ(sung.OnBeatScore, 1);
+    EXPECT_GT(sung.PitchHitCount, 3 * ticksOfARest);
+
+    EXPECT_EQ(TotalsOf(Silence), TotalsRec{});
+    // A tone beside the first note, and then silence: the rests after it are not the learner's.
+    const TotalsRec astray = TotalsOf([](double timeMs) { return timeMs < 2000 ? Steady(pitchA4 + 3)(timeMs) : 0; });
+    EXPECT_EQ(astray.PitchHitCount + astray.NoteOkCount + astray.OnBeatScore, 0);
+    EXPECT_LE(astray.LoudnessCount, ticksOfARest);
+
+    // Without the first note, the opening rest and the one after it earn nothing; the rest after the second note does.
+    const TotalsRec second = TotalsOf(Singer({.Omits = [](int note) { return note == 1; }}));
+    EXPECT_EQ(second.NoteOkCount, 2);
+    EXPECT_EQ(second.OnBeatScore, 0);
+    EXPECT_EQ(second.PitchHitCount, second.LoudnessCount);
+    EXPECT_LT(second.PitchHitCount, sung.PitchHitCount / 2);
+    EXPECT_GT(second.PitchHitCount, ticksOfARest);
+}
+
+TEST(Judge, TheRestsBeforeTheFirstNoteCountWhenItHasBeenSung) {
+    SetTestSong({{restPitch}, {restPitch}, {pitchA4}, {pitchC4}});
+    Perform(Singer(), 1900);
+    EXPECT_EQ(Totals, TotalsRec{});
+    Perform(Singer(), 2900);
+    EXPECT_LE(Totals.PitchHitCount, ticksOfARest) << "the first note's own hits";
+    EXPECT_EQ(Totals.NoteOkCount, 0);
+    Perform(Singer(), 3100);
+    EXPECT_EQ(Totals.NoteOkCount, 3);
+    EXPECT_EQ(Totals.OnBeatScore, 2) << "one for each silent rest";
+    EXPECT_GT(Totals.PitchHitCount, 2 * ticksOfARest);
 }
 
 TEST(Judge, AClapEarnsPointsByItsDistanceFromTheBeat) {

@@ -14,8 +14,7 @@ struct RunResultRec {
     int Offered = 0;
 };
 
-/// Enters the run into the current user's records, and saves them. Once for each run. A take in which the learner was
-/// never heard scores 0, even where its rests would have earned points.
+/// Enters the run into the current user's records, and saves them. Once for each run.
 RunResultRec RecordRun();
 
 }  // namespace sonavo
