@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,6 +6,7 @@
 #include "base/Rounding.h"
 #include "engine/Judge.h"
 #include "engine/Options.h"
+#include "engine/PerfectTake.h"
 #include "engine/Pitch.h"
 #include "engine/Schedulers.h"
 #include "engine/Take.h"
@@ -90,6 +92,11 @@ TEST(Judge, ARestCountsOnlyAfterANoteThatWasSung) {
     EXPECT_EQ(astray.PitchHitCount + astray.NoteOkCount + astray.OnBeatScore, 0);
     EXPECT_LE(astray.LoudnessCount, ticksOfARest);
 
+    // A cough on the first note's beat sounds like a clap: the rests on either side of that note count, the last not.
+    const TotalsRec cough = TotalsOf([](double timeMs) { return 20000 * ClapSample(timeMs - 1000); });
+    EXPECT_EQ(cough.NoteOkCount, 2);
+    EXPECT_THAT(cough.PitchHitCount, testing::AllOf(testing::Gt(ticksOfARest), testing::Le(2 * ticksOfARest)));
+
     // Without the first note, the opening rest and the one after it earn nothing; the rest after the second note does.
     const TotalsRec second = TotalsOf(Singer({.Omits = [](int note) { return note == 1; }}));
     EXPECT_EQ(second.NoteOkCount, 2);
@@ -156,6 +163,24 @@ TEST(Judge, ATakeEndsAtItsLastTickAndCannotBeDrivenPastIt) {
     EXPECT_EQ(Timeline.TickIndex, lastTakeTick);
     AdvanceTick();  // the relax phase's last tick still has its entry
     EXPECT_EXIT(AdvanceTick(), testing::ExitedWithCode(5003 % 250), "");
+}
+
+// A run ends on its last note, before that note's clap is scored; the performance here goes on to the song's end.
+TEST(PerfectTake, EarnsWhatSingingOrClappingEveryNoteExactlyEarns) {
+    SetTestSong({{27}, {29, 8}, {31, 8}, {restPitch}, {32, 16, 'L'}, {34, 32, 'T'}, {restPitch, 8}, {36}, {38}, {39}});
+    const TotalsRec perfect = JudgePerfectTake();
+    const TotalsRec sung = TotalsOf(Singer());
+    EXPECT_NEAR(perfect.PitchHitCount, sung.PitchHitCount, 2);
+    EXPECT_NEAR(perfect.LoudnessCount, sung.LoudnessCount, 2);
+    EXPECT_EQ(perfect.NoteOkCount, 10);
+    EXPECT_EQ(perfect.OnBeatScore, 0);
+
+    Song.ExerciseType = ExerciseTypeEnum::rhythm;
+    const TotalsRec clapped = JudgePerfectTake();
+    const TotalsRec clapper = TotalsOf(Clapper());
+    EXPECT_EQ(clapped.OnBeatScore, clapper.OnBeatScore - 10);
+    EXPECT_GE(clapped.OnBeatScore, 9 * 7);
+    EXPECT_EQ(clapped.PitchHitCount, clapper.PitchHitCount) << "the rests after claps";
 }
 
 TEST(Take, AWindowShownAgainIsTheOneItsTickHadAndTheAnalysisGoesOnUntouched) {

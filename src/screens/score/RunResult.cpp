@@ -15,21 +15,6 @@ constexpr int pointsPerNoteOk = 10;
 /// From this grade on, the bookmark moves to the next lesson.
 constexpr int passingGrade = 2;
 
-int ExerciseScore() {
-    const ExerciseTypeEnum type = Song.ExerciseType;
-    using enum ExerciseTypeEnum;
-    switch (type) {
-        case pitch:
-        case song:
-        case intervalFirst:
-        case intervalLast: return Totals.PitchHitCount;
-        case rhythm: return Totals.OnBeatScore;
-        case loudness: return Totals.LoudnessCount;
-        case noteOk: return Totals.NoteOkCount * pointsPerNoteOk;
-        default: return 0;
-    }
-}
-
 /// How the assistance sounds, the count-off and the key are the learner's own choice: they make a run no easier.
 bool RanWithStandardOptions() {
     const LessonOptionsRec& standard = LessonOptionTable[CurrentLesson];
@@ -55,6 +40,21 @@ ScoreOutcomeEnum OfferScore(int score, int previousBest) {
 }
 
 }  // namespace
+
+int ExerciseScore() {
+    const ExerciseTypeEnum type = Song.ExerciseType;
+    using enum ExerciseTypeEnum;
+    switch (type) {
+        case pitch:
+        case song:
+        case intervalFirst:
+        case intervalLast: return Totals.PitchHitCount;
+        case rhythm: return Totals.OnBeatScore;
+        case loudness: return Totals.LoudnessCount;
+        case noteOk: return Totals.NoteOkCount * pointsPerNoteOk;
+        default: return 0;
+    }
+}
 
 RunResultRec RecordRun() {
     AddRunToStatistics(UserTable[CurrentUser.CurrentUserIndex]);

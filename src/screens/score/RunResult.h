@@ -14,6 +14,9 @@ struct RunResultRec {
     int Offered = 0;
 };
 
+/// By the type of the exercise, from the totals of the take.
+int ExerciseScore();
+
 /// Enters the run into the current user's records, and saves them. Once for each run.
 RunResultRec RecordRun();
 
