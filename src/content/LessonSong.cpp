@@ -8,9 +8,9 @@
 #include "content/PartsFile.h"
 #include "content/Register.h"
 #include "content/StandardOptions.h"
-#include "content/TextScanner.h"
 #include "content/Tracks.h"
 #include "content/notation/AbcReader.h"
+#include "content/notation/TextScanner.h"
 #include "engine/Preparation.h"
 #include "engine/Timeline.h"
 

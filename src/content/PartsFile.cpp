@@ -4,7 +4,7 @@
 
 #include "base/Random.h"
 #include "base/ShortString.h"
-#include "content/TextScanner.h"
+#include "content/notation/TextScanner.h"
 #include "engine/Pitch.h"
 
 namespace sonavo {

@@ -12,7 +12,7 @@
 #include "content/Catalogue.h"
 #include "content/LessonSong.h"
 #include "content/StandardOptions.h"
-#include "content/TextScanner.h"
+#include "content/notation/TextScanner.h"
 #include "engine/Song.h"
 #include "frame/Globals.h"
 #include "support/TestFiles.h"

@@ -4,10 +4,10 @@
 #include <map>
 #include <set>
 
-#include "content/TextScanner.h"
 #include "content/notation/AbcFields.h"
 #include "content/notation/AbcReader.h"
 #include "content/notation/AbcTokens.h"
+#include "content/notation/TextScanner.h"
 #include "course/Course.h"
 #include "engine/Pitch.h"
 #include "engine/View.h"

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <tuple>
 
 #include "base/Rounding.h"
@@ -10,6 +12,7 @@
 #include "engine/Song.h"
 #include "engine/Timeline.h"
 #include "lessons/intro/IntroPieces.h"
+#include "lessons/narration/Claps.h"
 #include "lessons/narration/Narrator.h"
 #include "lessons/narration/Piece.h"
 #include "lessons/narration/Voice.h"
@@ -238,6 +241,78 @@ TEST(Piece, IsCountedAsTheNotationReaderCounts) {
                 << written.Written << " note " << note;
         }
     }
+}
+
+/// Four quarters a second apart, each clapped cleanly on its beat.
+void LoadCleanClaps() {
+    LoadPiece({.Lengths = EqualNotes(4, quarterNoteLength)});
+    for (NoteRec& note : std::span(Tables.Notes).first(Tables.NoteCount)) {
+        note.OnsetPeakSample = Nearest(MsToSamples(note.StartMs));
+        note.OnsetPeak = 20000;
+        note.MiddlePeak = 0;
+    }
+}
+
+/// `lateMs` of the onset peak, with its height and that of a peak in the middle of the note, 300 ms after the beat.
+void Clap(int index, int lateMs, int onsetPeak = 20000, int middlePeak = 0) {
+    NoteRec& note = Tables.Notes[index];
+    note.OnsetPeakSample = Nearest(MsToSamples(note.StartMs + lateMs));
+    note.OnsetPeak = onsetPeak;
+    note.MiddlePeak = middlePeak;
+    note.MiddlePeakSample = Nearest(MsToSamples(note.StartMs + 300));
+}
+
+TEST(Claps, AClapIsJudgedForItsTimeBeforeItsLoudness) {
+    struct CaseRec {
+        int LateMs;
+        int OnsetPeak;
+        int MiddlePeak;
+        std::optional<ClapFaultEnum> Fault;
+        int FaultAfterBeatMs = 0;
+    };
+    // The beat accuracy of a piece is 160 ms to either side.
+    const CaseRec cases[] = {
+        {0, 20000, 0, std::nullopt},
+        {160, 20000, 0, std::nullopt},
+        {-160, 20000, 0, std::nullopt},
+        {170, 20000, 0, clapTooLate, 170},
+        {-170, 20000, 0, clapTooEarly, -170},
+        {-170, 3000, 20000, clapTooEarly, -170},
+        {0, 20000, 8000, clapAfterMaximum, 300},
+        {0, 3000, 8000, clapAfterMaximum, 300},
+        {0, 20000, 7999, std::nullopt},
+        {0, 8000, 0, clapTooSoft, 0},
+        {50, 8001, 0, std::nullopt},
+    };
+    for (const CaseRec& one : cases) {
+        LoadCleanClaps();
+        Clap(2, one.LateMs, one.OnsetPeak, one.MiddlePeak);
+        const auto fault = JudgeClap(2);
+        ASSERT_EQ(fault.has_value(), one.Fault.has_value()) << "case " << &one - cases;
+        EXPECT_EQ(FindClapFault().has_value(), one.Fault.has_value()) << "case " << &one - cases;
+        if (!fault) continue;
+        EXPECT_EQ(fault->Note, 2);
+        EXPECT_EQ(fault->Kind, *one.Fault) << "case " << &one - cases;
+        EXPECT_NEAR(fault->TimeMs, Tables.Notes[2].StartMs + one.FaultAfterBeatMs, 0.05) << "case " << &one - cases;
+    }
+}
+
+TEST(Claps, TheLastFaultyClapIsReportedButNeverASoftFirstOne) {
+    LoadCleanClaps();
+    Clap(0, 0, 3000);
+    ASSERT_EQ(JudgeClap(0)->Kind, clapTooSoft) << "a soft first clap is no hit";
+    EXPECT_FALSE(FindClapFault());
+
+    Clap(1, 200);
+    Clap(3, 0, 20000, 9000);
+    EXPECT_EQ(FindClapFault()->Note, 3);
+    EXPECT_EQ(FindClapFault()->Kind, clapAfterMaximum);
+
+    LoadCleanClaps();
+    Clap(0, -200);
+    EXPECT_EQ(FindClapFault()->Note, 0);
+    EXPECT_EQ(FindClapFault()->Kind, clapTooEarly);
+    EXPECT_EQ(LoudestClap(), 20000);
 }
 
 TEST(LipSync, RestsInPausesButNotBetweenWords) {

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "synth/resample/ResampleCache.h"
+#include "synth/bank/Instruments.h"
+#include "synth/player/ResampleCache.h"
 #include "synth/resample/Resampler.h"
 
 namespace sonavo::synth {

@@ -6,9 +6,9 @@
 #include "base/MidiFile.h"
 #include "support/TestBank.h"
 #include "support/TestFiles.h"
-#include "synth/Settings.h"
 #include "synth/Synth.h"
 #include "synth/bank/Sample.h"
+#include "synth/basics/Settings.h"
 #include "synth/song/Events.h"
 
 namespace sonavo::synth {

@@ -6,9 +6,9 @@
 #include "content/Accompaniment.h"
 #include "content/Catalogue.h"
 #include "content/PartsFile.h"
-#include "content/TextScanner.h"
 #include "content/import/AbcToParts.h"
 #include "content/notation/AbcReader.h"
+#include "content/notation/TextScanner.h"
 
 namespace sonavo {
 namespace {

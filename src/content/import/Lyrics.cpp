@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/TextScanner.h"
+#include "content/notation/TextScanner.h"
 
 namespace sonavo {
 namespace {

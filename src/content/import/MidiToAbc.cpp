@@ -4,11 +4,11 @@
 #include <sstream>
 
 #include "base/Rounding.h"
-#include "content/TextScanner.h"
 #include "content/import/ImportProblem.h"
 #include "content/import/Lyrics.h"
 #include "content/import/MelodyChoice.h"
 #include "content/import/Spelling.h"
+#include "content/notation/TextScanner.h"
 
 namespace sonavo {
 namespace {

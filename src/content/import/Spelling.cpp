@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "base/Rounding.h"
-#include "content/TextScanner.h"
+#include "content/notation/TextScanner.h"
 
 namespace sonavo {
 namespace {

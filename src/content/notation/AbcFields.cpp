@@ -5,7 +5,7 @@
 
 #include "base/Rounding.h"
 #include "base/ShortString.h"
-#include "content/TextScanner.h"
+#include "content/notation/TextScanner.h"
 
 namespace sonavo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "content/TextScanner.h"
+#include "content/notation/TextScanner.h"
 #include "engine/Pitch.h"
 
 namespace sonavo {

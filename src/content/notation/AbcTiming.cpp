@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "base/Rounding.h"
-#include "content/TextScanner.h"
 #include "content/notation/AbcGroups.h"
+#include "content/notation/TextScanner.h"
 
 namespace sonavo {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "content/TextScanner.h"
+#include "content/notation/TextScanner.h"
 #include "engine/Song.h"
 
 namespace sonavo {

@@ -8,8 +8,10 @@
 #include "lessons/intro/IntroPieces.h"
 #include "lessons/intro/IntroRuns.h"
 #include "lessons/intro/IntroScore.h"
+#include "lessons/intro/IntroScript.h"
 #include "lessons/intro/IntroTopics.h"
 #include "lessons/intro/RunResults.h"
+#include "lessons/narration/Claps.h"
 #include "lessons/narration/Narrator.h"
 #include "scoreview/Feedback.h"
 #include "scoreview/Guides.h"
@@ -35,12 +37,10 @@ void Mark(Color color, double msAfterNote, int bottom = timingMarkBottom, int to
 int JustOffTheBeatMs() { return 10 * Options.BeatAccuracy + 8; }
 
 void PointOutFault() {
-    const NoteRec& note = Tables.Notes[IntroProgress.ShownNote];
-    const ClapFaultEnum fault = *FindClapFault(IntroProgress.ShownNote);
-    const int sample = fault == clapWithAfterbeat ? note.MiddlePeakSample : note.OnsetPeakSample;
+    const ClapFaultRec fault = *JudgeClap(IntroProgress.ShownNote);
     SetColor(white);
     DrawLine({TimeX(0), 300}, {TimeX(0), 680}, backdropDepth, 3);
-    PlayCuesAt(ClapFaultCues(fault), TimeX(SamplesToMs(sample) - note.StartMs));
+    PlayCuesAt(ClapFaultCues(fault.Kind), TimeX(fault.TimeMs - Tables.Notes[fault.Note].StartMs));
 }
 
 /// The learner's curve, flat where it should have been: between the second note and the third.
@@ -147,12 +147,11 @@ void Narrate() {
 
 int ChooseShownNote() {
     if (IntroProgress.BeatResult == BeatResultEnum::offTheBeat) {
-        int note = Tables.NoteCount - 1;
-        while (note > 0 && !FindClapFault(note)) --note;
-        return note;
+        const auto fault = FindClapFault();
+        return fault ? fault->Note : 0;
     }
     int note = 1;
-    while (note < Tables.NoteCount - 1 && FindClapFault(note)) ++note;
+    while (note < Tables.NoteCount - 1 && JudgeClap(note)) ++note;
     return note;
 }
 

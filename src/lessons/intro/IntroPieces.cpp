@@ -11,14 +11,12 @@
 #include "engine/Take.h"
 #include "engine/Timeline.h"
 #include "lessons/narration/Piece.h"
+#include "lessons/narration/PieceNotation.h"
 
 namespace sonavo {
 namespace {
 
 constexpr LessonOptionsRec beatOptions{.Tempo = 60, .BeatAccuracy = 16, .ShowPitchProgression = false};
-
-// Staff positions.
-constexpr int b3 = 170, c4 = 180, d4 = 190, e4 = 200, f4 = 210, a4 = 230, b4 = 240, c5 = 250;
 
 /// Written at half speed, so that the words have room.
 const PieceRec kingsLine{

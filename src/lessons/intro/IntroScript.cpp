@@ -14,7 +14,7 @@ Script IntroScript() {
                   GreatDrummerCues, FairDrummerCues, ClapMarksCues,       ClapColorCues,  RhythmCues,
                   waltzBacking,     QuietWaltzCues,  NoNormalNoteCues,    NoAccentCues,   SilenceCues,
                   LoudnessBandCues, InstrumentCues,  WrongInstrumentCues, QuizMelodyCues, ClosingCues};
-    for (const auto fault : {clapEarly, clapLate, clapWithAfterbeat, clapSoft}) script.push_back(ClapFaultCues(fault));
+    for (int fault = 0; fault < clapFaultCount; ++fault) script.push_back(ClapFaultCues(ClapFaultEnum(fault)));
     return script;
 }
 

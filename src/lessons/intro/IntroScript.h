@@ -3,6 +3,7 @@
 /// Tables that are called anchored give x from a place that only the running lesson knows.
 #pragma once
 
+#include "lessons/narration/ClapScript.h"
 #include "lessons/narration/Cue.h"
 
 namespace sonavo {
@@ -39,9 +40,6 @@ extern const CueTable FairDrummerCues;
 extern const CueTable ClapMarksCues;
 extern const CueTable ClapColorCues;  ///< Anchored at a note.
 extern const CueTable RhythmCues;
-
-/// In the order in which a clap is checked for them.
-enum ClapFaultEnum { clapEarly, clapLate, clapWithAfterbeat, clapSoft };
 
 /// Anchored at the faulty clap.
 CueTable ClapFaultCues(ClapFaultEnum fault);

@@ -5,10 +5,10 @@
 
 #include "base/Rounding.h"
 #include "engine/Judge.h"
-#include "engine/Options.h"
 #include "engine/Song.h"
 #include "engine/Take.h"
 #include "engine/Timeline.h"
+#include "lessons/narration/Claps.h"
 
 namespace sonavo {
 namespace {
@@ -20,23 +20,9 @@ constexpr int hitsToPass = 5;
 constexpr int hitsOfADrummer = 8;
 constexpr int pointsOfADrummer = 55;
 
-int ToleranceMs() { return 10 * Options.BeatAccuracy; }
-
-double LatenessMs(const NoteRec& note) {
-    return SamplesToMs(note.OnsetPeakSample) - (note.StartMs + note.ShiftAtEndMs);
-}
-
-int PointsOfHit(const NoteRec& note) {
+int PointsOfHit(int index) {
     constexpr int best = 10;
-    return std::max(1, best - std::abs(Nearest(LatenessMs(note) * best / ToleranceMs())));
-}
-
-int LoudestPeak() {
-    int loudest = 0;
-    for (const NoteRec& note : std::span(Tables.Notes).first(Tables.NoteCount)) {
-        loudest = std::max({loudest, note.OnsetPeak, note.MiddlePeak});
-    }
-    return loudest;
+    return std::max(1, best - std::abs(Nearest(ClapLatenessMs(index) * best / ClapToleranceMs())));
 }
 
 /// The take's first tick is half silence, and is left out.
@@ -50,26 +36,17 @@ std::optional<int> FirstRightTick(int lowestPeak, int highestPeak) {
 
 }  // namespace
 
-std::optional<ClapFaultEnum> FindClapFault(int index) {
-    const NoteRec& note = Tables.Notes[index];
-    if (LatenessMs(note) < -ToleranceMs()) return clapEarly;
-    if (LatenessMs(note) > ToleranceMs()) return clapLate;
-    if (note.MiddlePeak >= audiblePeak) return clapWithAfterbeat;
-    if (note.OnsetPeak <= audiblePeak) return clapSoft;
-    return std::nullopt;
-}
-
 BeatResultEnum JudgeBeatRun(double meanLevel) {
     if (meanLevel > noisyRoomLevel) return BeatResultEnum::tooNoisy;
-    if (LoudestPeak() < audiblePeak) return BeatResultEnum::nothingHeard;
-    if (LoudestPeak() < distinctClapPeak) return BeatResultEnum::tooSoft;
+    if (LoudestClap() < audiblePeak) return BeatResultEnum::nothingHeard;
+    if (LoudestClap() < distinctClapPeak) return BeatResultEnum::tooSoft;
 
     int hits = 0;
     Totals.OnBeatScore = 0;
     for (int index = 0; index < Tables.NoteCount; ++index) {
-        if (FindClapFault(index)) continue;
+        if (JudgeClap(index)) continue;
         ++hits;
-        Totals.OnBeatScore += PointsOfHit(Tables.Notes[index]);
+        Totals.OnBeatScore += PointsOfHit(index);
     }
     if (hits < hitsToPass) return BeatResultEnum::offTheBeat;
     return hits >= hitsOfADrummer && Totals.OnBeatScore >= pointsOfADrummer ? BeatResultEnum::fantastic

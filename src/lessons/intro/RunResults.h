@@ -3,8 +3,6 @@
 
 #include <optional>
 
-#include "lessons/intro/IntroScript.h"
-
 namespace sonavo {
 
 enum class BeatResultEnum { tooNoisy, nothingHeard, tooSoft, offTheBeat, passed, fantastic };
@@ -12,9 +10,6 @@ enum class BeatResultEnum { tooNoisy, nothingHeard, tooSoft, offTheBeat, passed,
 /// `meanLevel` is the mean of the take's absolute samples. Once the claps are loud enough to be timed, it also sets
 /// `Totals.OnBeatScore`, which then includes the last note.
 BeatResultEnum JudgeBeatRun(double meanLevel);
-
-/// Empty for a clap that was right.
-std::optional<ClapFaultEnum> FindClapFault(int index);
 
 enum class WaltzResultEnum { tooQuiet, noAccent, noNormalNote, passed };
 

@@ -15,20 +15,6 @@
 namespace sonavo {
 namespace {
 
-std::optional<ClapFaultRec> FaultOf(int index) {
-    const NoteRec& note = Tables.Notes[index];
-    const double onsetMs = SamplesToMs(note.OnsetPeakSample);
-    const int dueMs = note.StartMs + note.ShiftAtEndMs;
-    const int toleranceMs = 10 * Options.BeatAccuracy;
-    if (onsetMs < dueMs - toleranceMs) return ClapFaultRec{index, clapTooEarly, onsetMs};
-    if (onsetMs > dueMs + toleranceMs) return ClapFaultRec{index, clapTooLate, onsetMs};
-    if (note.MiddlePeak >= audiblePeak) {
-        return ClapFaultRec{index, clapAfterMaximum, SamplesToMs(note.MiddlePeakSample)};
-    }
-    if (note.OnsetPeak <= audiblePeak && index > 0) return ClapFaultRec{index, clapTooSoft, onsetMs};
-    return std::nullopt;
-}
-
 /// An early clap comes before its note's bar line.
 int SpacingAt(const ClapFaultRec& fault) {
     return Tables.Notes[fault.Kind == clapTooEarly ? std::max(fault.Note - 1, 0) : fault.Note].SpacingMs;
@@ -36,9 +22,31 @@ int SpacingAt(const ClapFaultRec& fault) {
 
 }  // namespace
 
+double ClapLatenessMs(int index) {
+    const NoteRec& due = Tables.Notes[index];
+    return SamplesToMs(due.OnsetPeakSample) - (due.StartMs + due.ShiftAtEndMs);
+}
+
+int ClapToleranceMs() { return 10 * Options.BeatAccuracy; }
+
+/// The checks in the order of `ClapFaultEnum`: a clap off the beat is not judged for its loudness.
+std::optional<ClapFaultRec> JudgeClap(int index) {
+    const NoteRec& note = Tables.Notes[index];
+    const double onsetMs = SamplesToMs(note.OnsetPeakSample);
+    if (ClapLatenessMs(index) < -ClapToleranceMs()) return ClapFaultRec{index, clapTooEarly, onsetMs};
+    if (ClapLatenessMs(index) > ClapToleranceMs()) return ClapFaultRec{index, clapTooLate, onsetMs};
+    if (note.MiddlePeak >= audiblePeak) {
+        return ClapFaultRec{index, clapAfterMaximum, SamplesToMs(note.MiddlePeakSample)};
+    }
+    if (note.OnsetPeak <= audiblePeak) return ClapFaultRec{index, clapTooSoft, onsetMs};
+    return std::nullopt;
+}
+
+/// The learner may start the take with a soft clap; it is no hit, but Purrin does not remark on it.
 std::optional<ClapFaultRec> FindClapFault() {
     for (int index = Tables.NoteCount - 1; index >= 0; --index) {
-        if (const auto fault = FaultOf(index)) return fault;
+        const auto fault = JudgeClap(index);
+        if (fault && (index > 0 || fault->Kind != clapTooSoft)) return fault;
     }
     return std::nullopt;
 }

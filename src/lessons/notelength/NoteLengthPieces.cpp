@@ -6,8 +6,6 @@
 namespace sonavo {
 namespace {
 
-enum StaffPosEnum { c2 = 40, c3 = 110, c4 = 180, g4 = 220, a4 = 230 };
-
 PieceRec Rhythm(std::vector<int> lengths, std::vector<int> barLines, std::vector<NoteSpanRec> parts) {
     return {.Lengths = std::move(lengths),
             .BarLines = std::move(barLines),

@@ -4,10 +4,9 @@
 #include "frame/Sound.h"
 #include "frame/SoundEnum.h"
 #include "lessons/narration/Piece.h"
+#include "lessons/narration/PieceNotation.h"
 
 namespace sonavo {
-
-enum LengthEnum { sixteenth = 4, eighth = 8, quarter = 16, half = 32, dottedHalf = 48, whole = 64 };
 
 /// Fifteen quarters in bars of four.
 PieceRec QuartersInBarsPiece();

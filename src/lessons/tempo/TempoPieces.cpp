@@ -2,11 +2,10 @@
 
 #include <utility>
 
+#include "lessons/narration/PieceNotation.h"
+
 namespace sonavo {
 namespace {
-
-enum LengthEnum { eighth = 8, quarter = 16, dottedQuarter = 24, half = 32, whole = 64 };
-enum StaffPosEnum { c4 = 180, d4 = 190, e4 = 200, f4 = 210, g4 = 220, a4 = 230, b4 = 240, c5 = 250 };
 
 // clang-format off
 PieceRec Refrain(int tempo) {

@@ -7,7 +7,7 @@
 #include "frame/ScreenDriver.h"
 #include "scoreview/Figures.h"
 #include "screens/lesson/LessonScreens.h"
-#include "screens/score/GradeColor.h"
+#include "users/GradeColor.h"
 #include "users/Scores.h"
 #include "users/Users.h"
 

@@ -7,8 +7,8 @@
 #include "frame/SoundBank.h"
 #include "scoreview/Figures.h"
 #include "screens/lesson/LessonScreens.h"
-#include "screens/score/GradeColor.h"
 #include "screens/score/RunResult.h"
+#include "users/GradeColor.h"
 #include "users/Users.h"
 
 namespace sonavo {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "synth/FixedPoint.h"
+#include "synth/basics/FixedPoint.h"
 
 namespace sonavo::synth {
 namespace {

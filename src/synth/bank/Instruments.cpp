@@ -1,9 +1,32 @@
 #include "synth/bank/Instruments.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "synth/bank/SynthFilter.h"
 #include "synth/resample/Resampler.h"
 
 namespace sonavo::synth {
+
+void PreResampleSample(SampleRec& sample) {
+    // Anything longer is left to be interpolated as it plays.
+    constexpr int maxPoints = 1 << 19;
+    const WaveRec& wave = sample.Wave;
+    const int frequency = ScaledNoteFrequency(sample, *sample.NoteToUse);
+    // The new length keeps its fraction; the points are those that it covers whole.
+    const double length = std::rint(static_cast<double>(wave.DataLength) / StepRatio(wave, frequency));
+    if (!(length < static_cast<double>(maxPoints) * onePoint)) return;
+    const Position count = static_cast<Position>(length) >> fractionBits;
+    if (count < 2) return;
+    const Position step = std::max<Position>(std::llrint(static_cast<double>(wave.DataLength - 1) / (count - 1)), 1);
+    sample.Wave = {
+        .Data = std::make_shared<const Points>(ResampleWhole(wave, step, count)),
+        .DataLength = static_cast<Position>(length),
+        .RootFreq = frequency,
+    };
+    sample.Keys = {};
+    sample.PreResampled = true;
+}
 
 const Instrument& Instruments::Melodic(int bank, int program) {
     const Instrument& instrument = LoadInstrument(bank, program, std::nullopt);

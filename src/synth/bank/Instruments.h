@@ -3,11 +3,15 @@
 
 #include <istream>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "synth/bank/Regions.h"
 
 namespace sonavo::synth {
+
+/// Converts a sample without a loop to the output rate for its NoteToUse, so that playing it is a plain copy.
+void PreResampleSample(SampleRec& sample);
 
 class Instruments {
 public:

@@ -1,35 +1,15 @@
 /// What a voice plays: a recording and how to play it, in the synthesizer's own units.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <vector>
 
-#include "synth/FixedPoint.h"
-#include "synth/Tuning.h"
 #include "synth/bank/SynthBankFile.h"
+#include "synth/basics/FixedPoint.h"
+#include "synth/basics/Tuning.h"
+#include "synth/resample/Wave.h"
 
 namespace sonavo::synth {
-
-using Points = std::vector<int16_t>;
-
-/// Silence that follows every recording in memory, so that the interpolator may look past its end.
-constexpr int guardPoints = 4;
-
-enum class LoopEnum { none, forward, backAndForth };
-
-struct WaveRec {
-    /// Zones that play the same recording share it.
-    std::shared_ptr<const Points> Data;
-    Position DataLength = 0;
-    LoopEnum Loop = LoopEnum::none;
-    Position LoopStart = 0;
-    /// The first point after the loop.
-    Position LoopEnd = 0;
-    int SampleRate = sampleRate;
-    /// The note's frequency when the recording is played at its own rate.
-    int RootFreq = 0;
-};
 
 /// An envelope's level runs up to this.
 constexpr int maxEnvelopeLevel = (1 << 30) - 1;
@@ -108,11 +88,6 @@ inline double ScaleRatio(const SampleRec& sample, int note) {
 
 inline int ScaledNoteFrequency(const SampleRec& sample, int note) {
     return Trunc(NoteFrequency(note) * ScaleRatio(sample, note) + 0.5);
-}
-
-/// Points of the recording that pass in one output frame at this frequency.
-inline double StepRatio(const WaveRec& wave, double frequency) {
-    return frequency * wave.SampleRate / (static_cast<double>(sampleRate) * wave.RootFreq);
 }
 
 }  // namespace sonavo::synth

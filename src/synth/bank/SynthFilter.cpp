@@ -6,7 +6,7 @@
 #include <numeric>
 #include <vector>
 
-#include "synth/FixedPoint.h"
+#include "synth/basics/FixedPoint.h"
 
 namespace sonavo::synth {
 namespace {

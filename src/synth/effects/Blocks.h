@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "synth/FixedPoint.h"
+#include "synth/basics/FixedPoint.h"
 
 namespace sonavo::synth {
 

@@ -1,7 +1,7 @@
 /// The stereo chorus: on each side a short delay, which an oscillator keeps moving.
 #pragma once
 
-#include "synth/Settings.h"
+#include "synth/basics/Settings.h"
 #include "synth/effects/Blocks.h"
 
 namespace sonavo::synth {

@@ -1,7 +1,7 @@
 /// An echo with three taps: a centre that repeats, and one for each side.
 #pragma once
 
-#include "synth/Settings.h"
+#include "synth/basics/Settings.h"
 #include "synth/effects/Blocks.h"
 
 namespace sonavo::synth {

@@ -1,8 +1,8 @@
 /// Bass and treble: a low and a high shelf on each side.
 #pragma once
 
-#include "synth/FixedPoint.h"
-#include "synth/Settings.h"
+#include "synth/basics/FixedPoint.h"
+#include "synth/basics/Settings.h"
 
 namespace sonavo::synth {
 

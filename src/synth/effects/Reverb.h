@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "synth/Settings.h"
+#include "synth/basics/Settings.h"
 #include "synth/effects/Blocks.h"
 
 namespace sonavo::synth {

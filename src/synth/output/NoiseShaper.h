@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "synth/FixedPoint.h"
-#include "synth/Settings.h"
+#include "synth/basics/FixedPoint.h"
+#include "synth/basics/Settings.h"
 
 namespace sonavo::synth {
 

@@ -4,7 +4,7 @@
 
 #include "base/ShortString.h"
 #include "base/Wave.h"
-#include "synth/FixedPoint.h"
+#include "synth/basics/FixedPoint.h"
 
 namespace sonavo::synth {
 namespace {

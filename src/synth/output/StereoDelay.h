@@ -1,7 +1,7 @@
 /// Widens the finished mix by delaying one side, or by passing the delay slowly from side to side.
 #pragma once
 
-#include "synth/Settings.h"
+#include "synth/basics/Settings.h"
 #include "synth/effects/Blocks.h"
 
 namespace sonavo::synth {

@@ -9,7 +9,7 @@
 
 #include "base/MidiFile.h"
 #include "synth/bank/Instruments.h"
-#include "synth/resample/ResampleCache.h"
+#include "synth/player/ResampleCache.h"
 #include "synth/song/Events.h"
 #include "synth/voice/Voice.h"
 

@@ -1,6 +1,6 @@
 #include "synth/player/Playback.h"
 
-#include "synth/SynthControls.h"
+#include "synth/basics/SynthControls.h"
 #include "synth/effects/Effects.h"
 #include "synth/player/Execution.h"
 #include "synth/player/Notes.h"

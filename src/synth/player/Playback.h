@@ -1,8 +1,8 @@
 /// Plays a song from its first event until its last sound has died away.
 #pragma once
 
-#include "synth/Settings.h"
 #include "synth/bank/Instruments.h"
+#include "synth/basics/Settings.h"
 #include "synth/output/OutputStage.h"
 #include "synth/song/Events.h"
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "synth/bank/Sample.h"
+#include "synth/resample/Wave.h"
 
 namespace sonavo::synth {
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "synth/bank/Sample.h"
+#include "synth/resample/Wave.h"
 
 namespace sonavo::synth {
 
@@ -24,8 +24,5 @@ std::size_t Resample(const WaveRec& wave, PlayHeadRec& head, std::span<int32_t> 
 
 /// The first `count` values of the wave at this step, followed by the guard points.
 Points ResampleWhole(const WaveRec& wave, Position step, Position count);
-
-/// Converts a sample without a loop to the output rate for its NoteToUse, so that playing it is a plain copy.
-void PreResampleSample(SampleRec& sample);
 
 }  // namespace sonavo::synth

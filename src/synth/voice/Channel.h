@@ -4,8 +4,8 @@
 #include <array>
 #include <optional>
 
-#include "synth/SystemModes.h"
-#include "synth/Tuning.h"
+#include "synth/basics/SystemModes.h"
+#include "synth/basics/Tuning.h"
 
 namespace sonavo::synth {
 

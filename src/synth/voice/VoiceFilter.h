@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "synth/FixedPoint.h"
+#include "synth/basics/FixedPoint.h"
 
 namespace sonavo::synth {
 

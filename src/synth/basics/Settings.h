@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "synth/SystemModes.h"
-#include "synth/Tuning.h"
+#include "synth/basics/SystemModes.h"
+#include "synth/basics/Tuning.h"
 
 namespace sonavo::synth {
 

@@ -1,4 +1,4 @@
-#include "content/TextScanner.h"
+#include "content/notation/TextScanner.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "synth/Tuning.h"
+#include "synth/basics/Tuning.h"
 
 #include <array>
 

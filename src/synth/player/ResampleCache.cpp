@@ -1,4 +1,4 @@
-#include "synth/resample/ResampleCache.h"
+#include "synth/player/ResampleCache.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "synth/SystemModes.h"
+#include "synth/basics/SystemModes.h"
 
 #include <algorithm>
 #include <array>
