@@ -93,8 +93,7 @@ void SettleQuiet(const NoteRec& note, int onBeatPoints) {
     Judge.Quiet = performed ? QuietEnum::earned : QuietEnum::unearned;
 }
 
-/// Judges the note, or the rest, that has ended, and makes it a note of its own, or a rest: only the one that was
-/// performed, or the quiet that belongs to one, earns points.
+/// Counts the points of the note or rest that has ended; a rest's only as far as its quiet is the learner's.
 void ScoreNoteEnd(const NoteRec& note, int onBeatPoints) {
     const int noteOk = NoteIsOk() ? 1 : 0;
     if (note.IsRest()) return CreditQuiet({.OnBeatScore = onBeatPoints, .NoteOkCount = noteOk});
@@ -244,16 +243,8 @@ bool JudgePartEnd(bool skipped) {
 }
 
 void JudgeTakeEnd() {
-    if (Timeline.CurrentNote < Tables.NoteCount) {
-        const NoteRec& note = Tables.Notes[Timeline.CurrentNote];
-        // Its On Beat points come only with the note's end, which the take has not reached.
-        if (note.IsRest()) {
-            CreditQuiet({.NoteOkCount = NoteIsOk() ? 1 : 0});
-        } else {
-            if (NoteIsOk()) ++Totals.NoteOkCount;
-            SettleQuiet(note, 0);
-        }
-    }
+    // Its On Beat points come only with the note's end, which the take has not reached.
+    if (Timeline.CurrentNote < Tables.NoteCount) ScoreNoteEnd(Tables.Notes[Timeline.CurrentNote], 0);
     Judge.NoteHits = Judge.NoteTicks = 0;
 }
 
