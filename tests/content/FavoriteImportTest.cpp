@@ -73,6 +73,7 @@ TEST_F(FavoriteImportTest, ARefusalSaysWhyAndLeavesTheOldSong) {
         {TestMidi({TestTrack(note).Meter(4, 200)}), -1, oddMeter},
         {TestMidi({}), -1, noNotes},
         {TestMidi({TestTrack().Tempo(100)}), 0, noNotes},
+        {TestMidi({TestTrack().Note(0, testQuarter, 38, 90, midiDrumChannel)}), -1, onlyDrums},
         {TestMidi({note}), 1, noSuchTrack},
         {TestMidi({TestTrack(), note}), 0, noMelody},
         {TestMidi({TestTrack().Note(testQuarter, 1, 60)}), -1, noMelody},

@@ -46,6 +46,11 @@ TEST(MidiToAbc, Rhythms) {
         {TestTrack().Meter(6, 3).Run(0, eighth, {60, 62, 64, 65, 67, 69}), "CDE FGA| "},
         {TestTrack().Meter(3, 1).Note(0, 6 * quarter, 60), "C8-C4| "},
         {TestTrack().Note(0, quarter, 60).Note(0, quarter, 67).Note(0, quarter, 64), "G2 "},
+        // A tie joins a note only to itself: not to a higher one that covers its end.
+        {TestTrack().Note(0, 2 * quarter, 60).Note(quarter, quarter, 72), "C2 c2 "},
+        {TestTrack().Note(0, 3 * quarter, 60).Note(quarter, quarter, 72).Note(3 * quarter, quarter, 62),
+         "C2 c2 C2 D2| "},
+        {TestTrack().Note(0, 2 * quarter, 72).Note(quarter, quarter, 60), "c2- c2 "},
         {TestTrack().Note(7, 228, 60, 100).Note(232, 250, 62, 20), "LCTD "},
         {TestTrack().Event(quarter, {midiNoteOn, 84, 64}).Run(2 * quarter, quarter, {48, 72}), " z2  c'2 C,2 c2| "},
     };
@@ -76,7 +81,7 @@ TEST(MidiToAbc, EveryPitchReadsBackInEveryKey) {
     EXPECT_THAT(Convert(TestMidi({TestTrack().Signature(7).Note(0, bar, 60)})), HasSubstr("% 7 sharps\nK:Db\n"));
 }
 
-TEST(MidiToAbc, TheMelodyIsTheFirstSingleLineThatIsNoDrum) {
+TEST(MidiToAbc, TheMelodyIsASingleLineThatIsNoDrum) {
     const TestTrack conductor = TestTrack().Text(0, metaTrackName, "Song").Text(0, metaCopyright, "Me");
     const TestTrack drums = TestTrack().Note(0, bar, 36, 64, midiDrumChannel);
     const TestTrack chords = TestTrack().Note(quarter, quarter, 48).Note(quarter, quarter, 52);
@@ -85,9 +90,10 @@ TEST(MidiToAbc, TheMelodyIsTheFirstSingleLineThatIsNoDrum) {
     EXPECT_EQ(Voice(band, 0, 1), "% drum channel\nC,,8| \n");
     EXPECT_THAT(Convert(band), HasSubstr("T: Song\nC: Me\n"));
 
+    // Of two lines alike, the upper one.
     const Bytes oneTrack = TestMidi({TestTrack().Tempo(90).Note(0, bar, 60, 64, 5).Note(0, bar, 62, 64, 2)}, 0);
-    EXPECT_EQ(Voice(oneTrack), "C8| \n");
-    EXPECT_EQ(Voice(oneTrack, 0, 2), "D8| \n");
+    EXPECT_EQ(Voice(oneTrack), "D8| \n");
+    EXPECT_EQ(Voice(oneTrack, 0, 1), "C8| \n");
 
     std::vector<Bytes> orchestra(40, TestTrack().Encode());
     orchestra.push_back(TestTrack().Note(0, bar, 64).Encode());
@@ -100,9 +106,8 @@ TEST(MidiToAbc, TheGuessPassesOverWhatNoVoiceCanSingButTheLearnerMayAskForIt) {
         EXPECT_THAT(Voice(midi), testing::StartsWith("C2 D2 E2 F2| G2 A2 B2 c2|"));
         EXPECT_THAT(Voice(midi, 0, 0), testing::Not(HasSubstr("C2 D2 E2 F2|")));
     }
-    // With nothing better, the guess keeps to the first line.
-    EXPECT_EQ(Voice(TestMidi({TestTrack().Note(0, bar, 36, 64, midiDrumChannel)})), "% drum channel\nC,,8| \n");
-    EXPECT_EQ(Voice(TestMidi({TestTrack().Note(0, bar, 31), TestTrack().Note(0, bar, 33)})), "G,,,8| \n");
+    // With nothing better, the guess takes the upper line.
+    EXPECT_EQ(Voice(TestMidi({TestTrack().Note(0, bar, 31), TestTrack().Note(0, bar, 33)})), "A,,,8| \n");
 }
 
 TEST(MidiToAbc, TextsFromTheFileNeverBecomeNotes) {

@@ -144,6 +144,7 @@ TEST_F(FavoritesTest, AFileThatIsRefusedLeavesTheScreenAndTheSong) {
     const std::pair<Path, const char*> cases[] = {
         {Put("take.wav", EncodeWave(std::vector<int16_t>(100))), "not a Midi or Karaoke file"},
         {Folder.Location(), "No file can be read"},
+        {Put("drums.mid", TestMidi({TestTrack().Note(0, testQuarter, 36, 90, midiDrumChannel)})), "only drums"},
     };
     for (const auto& [path, reason] : cases) {
         TypeFileName(path);

@@ -12,6 +12,7 @@ enum class ImportProblemEnum {
     coarseTiming,
     oddMeter,
     noNotes,
+    onlyDrums,
     noSuchTrack,
     noMelody,
     tooLong,

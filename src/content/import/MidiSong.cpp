@@ -24,13 +24,11 @@ public:
     void CollectTrack(ByteSpan track) {
         if (format_ != midiSingleTrack) song_.Entries.emplace_back();
         const int64_t origin = format_ == midiConsecutiveTracks ? song_.EndTime : 0;
-        runningStatus_ = {};
         wordEnded_ = false;
         MidiTrackWalker walker(track);
         while (const auto message = walker.Next()) {
             now_ = origin + walker.Tick();
             song_.EndTime = std::max(song_.EndTime, now_);
-            WatchForChords(*message, walker.Tick());
             Collect(*message, EntryIndex(*message));
         }
         EndHangingNotes();
@@ -46,14 +44,6 @@ private:
         const auto [entry, isNew] = channelEntries_.try_emplace(message.Channel(), count);
         if (isNew) song_.Entries.emplace_back();
         return entry->second;
-    }
-
-    /// What happens at the track's very start does not count.
-    void WatchForChords(const MidiMessageRec& message, int64_t tick) {
-        if (runningStatus_.Kind() == midiNoteOn && message.Delta == 0 && tick > 0 && !message.IsMeta(metaEndOfTrack)) {
-            song_.Entries[EntryIndex(runningStatus_)].HasChords = true;
-        }
-        if (message.IsChannelMessage()) runningStatus_ = message;
     }
 
     void Collect(const MidiMessageRec& message, int index) {
@@ -151,7 +141,6 @@ private:
     std::map<int, int> channelEntries_;
     /// By channel and pitch.
     std::map<std::pair<int, int>, std::deque<NotePlaceRec>> sounding_;
-    MidiMessageRec runningStatus_;
     int64_t now_ = 0;
     bool karaoke_ = false;
     bool wordEnded_ = false;

@@ -37,8 +37,6 @@ struct MidiTrackEntryRec {
     std::vector<MidiTextItemRec> Texts;
     bool HasTextEvents = false;
     bool HasLyricEvents = false;
-    /// At some tick a note-on is followed by more.
-    bool HasChords = false;
     bool Drum = false;
     /// Of the end-of-track event; 0 without one.
     int64_t EndTime = 0;

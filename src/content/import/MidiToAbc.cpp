@@ -92,12 +92,14 @@ void WriteTrackTexts(std::ostream& abc, const MidiTrackEntryRec& entry) {
 std::string ConvertMidiToAbc(ByteSpan midiFile, int upBeat, int melodyTrack) {
     const MidiSongRec song = ReadSong(midiFile);
     const MelodyChoiceRec choice = ChooseMelody(song);
-    Require(choice.Melody != nullptr, noNotes);
+    Require(std::ranges::any_of(song.Entries, [](const auto& entry) { return !entry.Notes.empty(); }), noNotes);
     Require(melodyTrack >= automaticMelodyTrack && melodyTrack < std::ssize(song.Entries), noSuchTrack);
+    // The learner may still ask for the drums by their number.
+    Require(choice.Melody != nullptr || melodyTrack != automaticMelodyTrack, onlyDrums);
     const MidiTrackEntryRec& melody = melodyTrack == automaticMelodyTrack ? *choice.Melody : song.Entries[melodyTrack];
 
     const std::vector<VoicePieceRec> pieces =
-        WriteAbcMelodyTrack(QuantizeTrack(melody.Notes, song.TicksPerPart(), song.LastMeter.BarParts()),
+        WriteAbcMelodyTrack(QuantizeTrack(EndLegatoNotes(melody.Notes), song.TicksPerPart(), song.LastMeter.BarParts()),
                             song.FirstMeter.value_or(song.LastMeter).BarParts(), upBeat, song.Sharps);
     Require(!std::ranges::all_of(pieces, &VoicePieceRec::Rest), noMelody);
     const auto words = choice.Words ? std::span(choice.Words->Texts) : std::span<const MidiTextItemRec>();

@@ -53,13 +53,13 @@ public:
           barCount_(upBeat > 0 ? -1 : 0) {}
 
     std::vector<VoicePieceRec> Write() {
-        if (!notes_.empty()) WritePieces(notes_.front().QStart);
+        if (!notes_.empty()) WritePieces(notes_.front().QStart, &notes_.front());
         for (std::size_t index = 0; index < notes_.size(); ++index) {
             if (groupRemaining_ == 0 && chord_.empty()) DetectNoteGroup(std::span(notes_).subspan(index));
             const GridNoteRec& note = notes_[index];
             if (note.Sounding > 0) chord_.emplace_hint(chord_.lower_bound(note.Played.Pitch), note.Played.Pitch, note);
             if (chord_.size() > mostHeldNotes) chord_.erase(std::prev(chord_.end()));
-            WritePieces(note.Len);
+            WritePieces(note.Len, index + 1 < notes_.size() ? &notes_[index + 1] : nullptr);
         }
         return std::move(pieces_);
     }
@@ -95,12 +95,16 @@ private:
         return true;
     }
 
-    void WritePieces(int parts) {
+    /// `next` is the note taken after these parts, if any.
+    void WritePieces(int parts, const GridNoteRec* next) {
         while (parts > 0) {
             int length = std::min(parts, barRemaining_);
             for (const auto& [pitch, note] : chord_) length = std::min(length, note.Sounding);
             length = WritableLength(length);
-            VoicePieceRec piece = chord_.empty() ? WriteRest(length) : WriteNote(chord_.begin()->second, length);
+            VoicePieceRec piece = chord_.empty()
+                                      ? WriteRest(length)
+                                      : WriteNote(chord_.begin()->second, length,
+                                                  length < parts || StaysOnTop(chord_.begin()->second, next));
             MarkGroup(piece);
             Advance(length);
             EndPiece(piece);
@@ -111,10 +115,17 @@ private:
 
     static VoicePieceRec WriteRest(int length) { return {.Text = " z" + AbcLength(length) + " ", .Rest = true}; }
 
-    VoicePieceRec WriteNote(const GridNoteRec& note, int length) {
+    /// The highest note is written on while no new note as high or higher comes in.
+    static bool StaysOnTop(const GridNoteRec& top, const GridNoteRec* next) {
+        return next && (next->Sounding == 0 || next->Played.Pitch < top.Played.Pitch);
+    }
+
+    /// A tie joins the piece to the next one only when that piece is the same note: a note that a higher one covers,
+    /// or that the song ends in, is not tied to what follows.
+    VoicePieceRec WriteNote(const GridNoteRec& note, int length, bool writtenOn) {
         VoicePieceRec piece;
         piece.Text = AbcDynamic(note.Played.Velocity) + AbcPitch(note.Played.Pitch, sharps_) + AbcLength(length);
-        if (note.Sounding > length) piece.Text += '-';
+        if (note.Sounding > length && writtenOn) piece.Text += '-';
         if (note.QStart > latestOnset_) {
             piece.Onset = note.Played;
             latestOnset_ = note.QStart;

@@ -21,6 +21,7 @@ MessageLinesRec ImportAlert(ImportProblemEnum problem) {
         case coarseTiming: return Refusal("The timing of this Midi file is too coarse for a score.", anotherFile);
         case oddMeter: return Refusal("This song has a time signature that cannot be counted.", anotherFile);
         case noNotes: return Refusal("This Midi file has no notes.", anotherFile);
+        case onlyDrums: return Refusal("This Midi file has only drums: it has no melody to sing.", anotherFile);
         case noSuchTrack: return Refusal("This Midi file has no track or channel of that number.", anotherTrack);
         case noMelody: return Refusal("The melody track has no notes long enough to sing.", anotherTrack);
         case tooLong: return Refusal("This song is too long for a lesson.", "Please choose another file or track.");
