@@ -32,7 +32,7 @@ constexpr ScreenRec screens[] = {
     {screenLessonSelection, EnterLessonSelection, DisplayLessonSelection},
     {screenMidiImport, EnterImport, DisplayImport},
     {screenFavoriteInfo, EnterFavoriteInfo, DisplayFavoriteInfo},
-    {screenLessonLoader, nullptr, LoadLesson},
+    {screenLessonLoader, EnterLessonLoader, DisplayLessonLoader},
     {screenLessonOverview, EnterLessonOverview, DisplayLessonOverview},
     {screenExerciseOptions, EnterExerciseOptions, DisplayExerciseOptions},
     {screenExerciseInfo, EnterExerciseInfo, DisplayExerciseInfo},

@@ -8,7 +8,10 @@
 #include "base/DebugLog.h"
 #include "base/FatalStop.h"
 #include "base/Paths.h"
+#include "content/AccompanimentSource.h"
+#include "content/ExportFile.h"
 #include "content/LessonLoader.h"
+#include "content/import/FavoriteImport.h"
 #include "engine/CountOffStage.h"
 #include "engine/Options.h"
 #include "engine/Players.h"
@@ -68,6 +71,14 @@ void StartDebugLog() {
     EndProgram(noFolder ? exitNoLogFolder : exitCannotCreateLog);
 }
 
+/// What a save that was killed left behind: a favourite between two songs, and drafts.
+void ClearInterruptedSaves() {
+    RecoverFavorites();
+    ClearDrafts(ResourceDir);
+    std::error_code missing;
+    std::filesystem::remove(DraftPath(GetExportFilePath()), missing);
+}
+
 void OpenSoundDevices() {
     const bool haveSpeakers = OpenSpeakers();
     if (!OpenCaptureDevice()) {
@@ -108,6 +119,7 @@ void SetStaticDefaults() {
     Tables = {};
     ResetOptions();
     LessonRoute = {};
+    CancelLoadingAccompaniment();
     CurrentScreen = screenStartup;
     CurrentLesson = 0;
     CurrentUser = {};
@@ -124,6 +136,7 @@ void StartSonavo(const Path& executable) {
     SetStaticDefaults();
     FindResources(executable);
     StartDebugLog();
+    ClearInterruptedSaves();
     SetScreenTable(ScreenTable());
     OpenSoundDevices();
     OpenWindow("Sonavo", QueueInput);

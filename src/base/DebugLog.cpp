@@ -15,7 +15,7 @@ int CreateDebugLog(const Path& path) {
     DebugLog = std::ofstream(path);
     if (!DebugLog) return errno;
     std::error_code ownedByAnotherAccount;
-    permissions(path, std::filesystem::perms::all, ownedByAnotherAccount);
+    permissions(path, worldWritableMode, ownedByAnotherAccount);
     return 0;
 }
 

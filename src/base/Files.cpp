@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 #include "base/LargeVector.h"
 #include "base/ShortString.h"
@@ -15,6 +16,9 @@ namespace sonavo {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view draftSuffix = ".part";
+constexpr std::string_view setAsideSuffix = ".old";
 
 bool WriteAll(int file, ByteSpan content) {
     while (!content.empty()) {
@@ -35,7 +39,84 @@ Path FindEntry(const Path& folder, const Path& name) {
     return folder / name;
 }
 
+/// So that a rename in the folder outlasts a power cut.
+void SyncFolder(const Path& folder) {
+    const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) return;
+    fsync(file);
+    close(file);
+}
+
+bool Rename(const Path& from, const Path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
+void RemoveAll(const Path& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+}
+
+bool FillDraft(const Path& folder, const Path& draft, const std::function<bool(const Path&)>& fill) {
+    std::error_code error;
+    RemoveAll(draft);
+    if (!fs::create_directory(draft, error)) return false;
+    const fs::file_status old = fs::status(folder, error);
+    if (!error) fs::permissions(draft, old.permissions(), error);
+    if (!fill(draft)) return false;
+    SyncFolder(draft);
+    return true;
+}
+
 }  // namespace
+
+Path DraftPath(const Path& target) { return target.native() + std::string(draftSuffix); }
+
+Path SetAsidePath(const Path& folder) { return folder.native() + std::string(setAsideSuffix); }
+
+bool ReplaceFolder(const Path& folder, const std::function<bool(const Path& draft)>& fill) {
+    const Path draft = DraftPath(folder), aside = SetAsidePath(folder);
+    RecoverFolder(folder);
+    if (!FillDraft(folder, draft, fill)) {
+        RemoveAll(draft);
+        return false;
+    }
+    // Between the two renames the folder is missing, and a start puts the old one back.
+    std::error_code error;
+    const bool hadFolder = fs::exists(folder, error);
+    if (hadFolder && !Rename(folder, aside)) {
+        RemoveAll(draft);
+        return false;
+    }
+    if (!Rename(draft, folder)) {
+        if (hadFolder) Rename(aside, folder);
+        RemoveAll(draft);
+        return false;
+    }
+    SyncFolder(folder.parent_path());
+    RemoveAll(aside);
+    return true;
+}
+
+void RecoverFolder(const Path& folder) {
+    const Path aside = SetAsidePath(folder);
+    std::error_code error;
+    if (!fs::exists(folder, error) && fs::exists(aside, error)) Rename(aside, folder);
+    RemoveAll(aside);
+    RemoveAll(DraftPath(folder));
+}
+
+void ClearDrafts(const Path& root) {
+    std::vector<Path> drafts;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(root, error), end; !error && entry != end; entry.increment(error)) {
+        if (!entry->path().native().ends_with(draftSuffix)) continue;
+        drafts.push_back(entry->path());
+        entry.disable_recursion_pending();
+    }
+    for (const Path& draft : drafts) RemoveAll(draft);
+}
 
 std::optional<std::uintmax_t> FileSize(const Path& path) {
     std::error_code error;
@@ -59,8 +140,7 @@ std::optional<std::string> ReadTextFile(const Path& path) {
     return std::string(AsText(*content));
 }
 
-FileDraft::FileDraft(const Path& target, FileModeEnum mode)
-    : target_(target), draft_(target.native() + ".part"), mode_(mode) {
+FileDraft::FileDraft(const Path& target, FileModeEnum mode) : target_(target), draft_(DraftPath(target)), mode_(mode) {
     // Exclusive creation never follows a link that someone left under this name.
     unlink(draft_.c_str());
     file_ = open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -84,7 +164,7 @@ WriteResultEnum FileDraft::Commit() {
     if (file_ < 0) return WriteResultEnum::cannotCreate;
     if (failed_ || fsync(file_) != 0) return WriteResultEnum::cannotWrite;
     // A file system without modes, such as a memory stick's, may refuse this; the content is sound all the same.
-    if (mode_ == FileModeEnum::worldWritable) fchmod(file_, 0777);
+    if (mode_ == FileModeEnum::worldWritable) fchmod(file_, static_cast<mode_t>(worldWritableMode));
     if (close(std::exchange(file_, -1)) != 0) return WriteResultEnum::cannotClose;
     return rename(draft_.c_str(), target_.c_str()) == 0 ? WriteResultEnum::done : WriteResultEnum::cannotCreate;
 }

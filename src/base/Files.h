@@ -1,9 +1,10 @@
 /// Whole files in and out. Every file that the program writes goes through ReplaceFile, or a FileDraft
-/// when it is too long to hold in memory.
+/// when it is too long to hold in memory; a folder that must change all at once goes through ReplaceFolder.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,8 +21,14 @@ std::optional<std::string> ReadTextFile(const Path& path);
 /// Empty unless the path is a regular file.
 std::optional<std::uintmax_t> FileSize(const Path& path);
 
-/// What the program writes is shared by all accounts of a computer, and so is world-writable.
+/// What the program writes is shared by all accounts of a computer, and so is world-writable (a data file needs no
+/// execute bit).
 enum class FileModeEnum { worldWritable, ordinary };
+
+/// Read and write for every account.
+constexpr std::filesystem::perms worldWritableMode =
+    std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read |
+    std::filesystem::perms::group_write | std::filesystem::perms::others_read | std::filesystem::perms::others_write;
 
 enum class WriteResultEnum { done, cannotCreate, cannotWrite, cannotClose };
 
@@ -50,6 +57,20 @@ private:
 /// Writes beside the target, checks, sets the mode and renames: an interruption leaves the old file or the new one.
 [[nodiscard]] WriteResultEnum ReplaceFile(const Path& path, ByteSpan content,
                                           FileModeEnum mode = FileModeEnum::worldWritable);
+
+/// Where a file or folder is written before it takes the place of `target`. A name that a start removes.
+Path DraftPath(const Path& target);
+/// Where ReplaceFolder keeps the old folder for the moment between its two renames.
+Path SetAsidePath(const Path& folder);
+
+/// Fills a draft folder beside `folder` and puts it in the folder's place, with the old folder's mode. False, with the
+/// old folder as it was, when `fill` or a rename fails. Killed at any point, it leaves the old folder or the new one
+/// whole, once RecoverFolder has run.
+[[nodiscard]] bool ReplaceFolder(const Path& folder, const std::function<bool(const Path& draft)>& fill);
+/// Puts the old folder back if a ReplaceFolder was killed between its renames, and removes what else it left.
+void RecoverFolder(const Path& folder);
+/// Removes the drafts below `root`, files and folders, that a killed save left behind.
+void ClearDrafts(const Path& root);
 
 /// `relative` below `folder`. A name that exists only in another letter case takes that spelling.
 Path ResolveIgnoringCase(const Path& folder, const Path& relative);

@@ -1,10 +1,12 @@
 #include "content/Accompaniment.h"
 
 #include <fstream>
+#include <memory>
 
 #include "base/FatalStop.h"
 #include "content/Catalogue.h"
 #include "content/MidiCopy.h"
+#include "engine/CountOff.h"
 #include "synth/Synth.h"
 
 namespace sonavo {
@@ -18,16 +20,28 @@ constexpr std::string_view midiCopyName = "ConvAccompaniment.mid";
 /// Anything shorter is the stump of a rendering.
 constexpr std::uintmax_t smallestCacheFile = 5760;
 
+/// Of sound, in one frame: about 15 ms of work for a full arrangement of four parts and drums.
+constexpr double sliceSeconds = 3;
+
+/// The preparation under way, or the last one.
+struct PreparationRec {
+    int Lesson = 0;
+    Path CacheFile;
+    std::unique_ptr<MidiRendering> Rendering;
+    AccompanimentEnum State = AccompanimentEnum::failed;
+};
+
+PreparationRec Preparation;
+
 bool IsUsable(const Path& cacheFile) {
     return FileSize(cacheFile).value_or(0) >= smallestCacheFile && std::ifstream(cacheFile).is_open();
 }
 
-/// Returns 0 or the number of the stop. The synthesizer gives the file its name only when it is complete.
-int Render(int lesson, const MidiChangesRec& changes, const Path& cacheFile) {
-    const Path folder = LessonFolder(lesson);
-    const MidiCopyResultEnum copied = TransposeMidiFile(folder / accompanimentFileName, folder / midiCopyName, changes);
-    if (copied != MidiCopyResultEnum::done) return static_cast<int>(copied);
-    return RenderMidiFile(folder / midiCopyName, cacheFile) == RenderResultEnum::done ? 0 : stopCannotRender;
+/// A lesson of the course cannot go on without its accompaniment.
+AccompanimentEnum Fail(int stopNumber) {
+    Preparation.Rendering.reset();
+    if (!IsFavoriteLesson(Preparation.Lesson)) FatalStop(0, stopNumber);
+    return Preparation.State = AccompanimentEnum::failed;
 }
 
 }  // namespace
@@ -40,24 +54,48 @@ std::string AccompanimentCacheName(int beatsPerMinute, int halfSteps) {
            std::string(cacheSuffix);
 }
 
-std::optional<Path> PrepareAccompaniment(int lesson, int beatsPerMinute, int halfSteps) {
-    const Path cacheFile = LessonFolder(lesson) / AccompanimentCacheName(beatsPerMinute, halfSteps);
-    if (IsUsable(cacheFile)) return cacheFile;
+double AccompanimentSeconds(int beatsPerMinute) { return CountOffMs(60000.0 / beatsPerMinute) / 1000 + takeSeconds; }
+
+AccompanimentEnum BeginAccompaniment(int lesson, int beatsPerMinute, int halfSteps) {
+    const Path folder = LessonFolder(lesson);
+    Preparation = {.Lesson = lesson, .CacheFile = folder / AccompanimentCacheName(beatsPerMinute, halfSteps)};
+    if (IsUsable(Preparation.CacheFile)) return Preparation.State = AccompanimentEnum::ready;
     // The score of an imported song begins where its file does, even if that is with silence.
     const MidiChangesRec changes{halfSteps, 60000.0 / beatsPerMinute, IsFavoriteLesson(lesson)};
-    const int stopNumber = Render(lesson, changes, cacheFile);
-    if (stopNumber == 0) return cacheFile;
-    if (!IsFavoriteLesson(lesson)) FatalStop(0, stopNumber);
-    return std::nullopt;
+    const MidiCopyResultEnum copied = TransposeMidiFile(folder / accompanimentFileName, folder / midiCopyName, changes);
+    if (copied != MidiCopyResultEnum::done) return Fail(static_cast<int>(copied));
+    // The synthesizer gives the file its name only when it is complete, so a rendering cut short leaves no cache file.
+    Preparation.Rendering = std::make_unique<MidiRendering>(folder / midiCopyName, Preparation.CacheFile,
+                                                            AccompanimentSeconds(beatsPerMinute));
+    Preparation.State = AccompanimentEnum::rendering;
+    return StepAccompaniment();
 }
 
-bool ClearAccompanimentCache(int lesson) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(LessonFolder(lesson), error), end; entry != end;
-         entry.increment(error)) {
-        if (entry->path().native().ends_with(cacheSuffix) && !std::filesystem::remove(*entry, error)) return false;
-    }
-    return !error;
+AccompanimentEnum StepAccompaniment() {
+    if (Preparation.State != AccompanimentEnum::rendering) return Preparation.State;
+    if (!Preparation.Rendering->Step(sliceSeconds)) return AccompanimentEnum::rendering;
+    if (Preparation.Rendering->Result() != RenderResultEnum::done) return Fail(stopCannotRender);
+    Preparation.Rendering.reset();
+    return Preparation.State = AccompanimentEnum::ready;
 }
+
+double AccompanimentProgress() {
+    return Preparation.Rendering                           ? Preparation.Rendering->Progress()
+           : Preparation.State == AccompanimentEnum::ready ? 1
+                                                           : 0;
+}
+
+const Path& PreparedAccompaniment() { return Preparation.CacheFile; }
+
+void CancelAccompaniment() { Preparation = {}; }
+
+std::optional<Path> PrepareAccompaniment(int lesson, int beatsPerMinute, int halfSteps) {
+    AccompanimentEnum state = BeginAccompaniment(lesson, beatsPerMinute, halfSteps);
+    while (state == AccompanimentEnum::rendering) state = StepAccompaniment();
+    if (state == AccompanimentEnum::failed) return std::nullopt;
+    return PreparedAccompaniment();
+}
+
+bool IsAccompanimentRendering(const Path& file) { return file.native().ends_with(cacheSuffix); }
 
 }  // namespace sonavo

@@ -11,6 +11,9 @@
 namespace sonavo {
 namespace {
 
+/// What the last loading came to; empty while its rendering goes on.
+std::optional<bool> Outcome = false;
+
 bool AttachBuffer() {
     SetUpSourceWithBuffer(SoundSources[sourceAccompaniment], SoundBuffers[accompaniment]);
     return true;
@@ -22,24 +25,21 @@ bool GiveUp(MessageLinesRec alert) {
     return false;
 }
 
-}  // namespace
-
-bool LoadAccompaniment(int lesson, int beatsPerMinute, int halfSteps) {
-    const auto file = PrepareAccompaniment(lesson, beatsPerMinute, halfSteps);
-    if (!file) {
-        return GiveUp({"The accompaniment of this song could not be made.",
-                       "Its Midi file may be damaged, or the disk full.",
-                       "Use \"Load Favorite Song\" to import it again."});
+std::optional<bool> LoadPrepared(AccompanimentEnum state) {
+    switch (state) {
+        case AccompanimentEnum::rendering: return std::nullopt;
+        case AccompanimentEnum::failed:
+            return GiveUp({"The accompaniment of this song could not be made.",
+                           "Its Midi file may be damaged, or the disk full.",
+                           "Use \"Load Favorite Song\" to import it again."});
+        case AccompanimentEnum::ready: break;
     }
-    LoadWaveFile(*file, SoundBuffers[accompaniment]);
+    LoadWaveFile(PreparedAccompaniment(), SoundBuffers[accompaniment]);
     return AttachBuffer();
 }
 
-bool LoadOriginalAccompaniment(int lesson, int beatsPerMinute) {
-    const auto file =
-        IsFavoriteLesson(lesson) ? ReadFile(LessonFolder(lesson) / "WaveAccompaniment.wav") : std::nullopt;
-    if (!file) return LoadAccompaniment(lesson, beatsPerMinute, 0);
-    const auto recording = DecodeWave(*file);
+bool LoadRecording(int lesson, const Bytes& file) {
+    const auto recording = DecodeWave(file);
     if (!std::holds_alternative<PcmRec>(recording)) {
         return GiveUp({"This song's \"WaveAccompaniment.wav\" cannot be played.",
                        "It must be a WAV file of 8 or 16 bits, mono or stereo.",
@@ -47,6 +47,48 @@ bool LoadOriginalAccompaniment(int lesson, int beatsPerMinute) {
     }
     LoadPcm(std::get<PcmRec>(recording), SoundBuffers[accompaniment]);
     return AttachBuffer();
+}
+
+}  // namespace
+
+void BeginLoadingAccompaniment(int lesson, int beatsPerMinute, int halfSteps) {
+    Outcome = LoadPrepared(BeginAccompaniment(lesson, beatsPerMinute, halfSteps));
+}
+
+void BeginLoadingOriginalAccompaniment(int lesson, int beatsPerMinute) {
+    const auto file =
+        IsFavoriteLesson(lesson) ? ReadFile(LessonFolder(lesson) / "WaveAccompaniment.wav") : std::nullopt;
+    if (!file) return BeginLoadingAccompaniment(lesson, beatsPerMinute, 0);
+    CancelAccompaniment();
+    Outcome = LoadRecording(lesson, *file);
+}
+
+std::optional<bool> StepLoadingAccompaniment() {
+    if (!Outcome) Outcome = LoadPrepared(StepAccompaniment());
+    return Outcome;
+}
+
+bool LoadingAccompaniment() { return !Outcome; }
+
+void CancelLoadingAccompaniment() {
+    CancelAccompaniment();
+    Outcome = false;
+}
+
+bool FinishLoadingAccompaniment() {
+    std::optional<bool> loaded = StepLoadingAccompaniment();
+    while (!loaded) loaded = StepLoadingAccompaniment();
+    return *loaded;
+}
+
+bool LoadAccompaniment(int lesson, int beatsPerMinute, int halfSteps) {
+    BeginLoadingAccompaniment(lesson, beatsPerMinute, halfSteps);
+    return FinishLoadingAccompaniment();
+}
+
+bool LoadOriginalAccompaniment(int lesson, int beatsPerMinute) {
+    BeginLoadingOriginalAccompaniment(lesson, beatsPerMinute);
+    return FinishLoadingAccompaniment();
 }
 
 }  // namespace sonavo

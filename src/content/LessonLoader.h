@@ -18,8 +18,13 @@ struct LessonRouteRec {
 inline LessonRouteRec LessonRoute;
 
 /// Loads `CurrentLesson` for `CurrentUser.CurrentTessitura`, arranges its random parts anew, readies its accompaniment
-/// and sets `CurrentScreen` to the screen that follows. This is the display procedure of `screenLessonLoader`.
+/// and sets `CurrentScreen` to the screen that follows, all at once.
 void LoadLesson();
+
+/// The same as `screenLessonLoader`: an accompaniment that has to be rendered first is rendered a slice a frame, behind
+/// a progress bar.
+void EnterLessonLoader();
+void DisplayLessonLoader();
 
 /// Where a lesson goes on after its overview.
 ScreenEnum FirstScreenOfLesson(int lesson);

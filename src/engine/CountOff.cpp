@@ -17,11 +17,6 @@ constexpr int clicksPerBeat = 4;
 /// The meter's beat, where `Song.MsPerBeat` is always a quarter.
 double MeterBeatMs() { return Song.MsPerBeat * 4 / Song.MeterDenominator; }
 
-double CountOffMs() {
-    return Song.Anacrusis != 0 ? Song.Anacrusis * Song.MsPerBeat / quarterNoteLength
-                               : Song.MeterNumerator * MeterBeatMs();
-}
-
 SoundEnum CountOffClick(int place) {
     const bool quarters = Options.AssistanceClick == ClickEnum::quarterbeatClicks;
     const bool spoken = Options.AssistanceClick == ClickEnum::rhythmClickVoice;
@@ -31,6 +26,12 @@ SoundEnum CountOffClick(int place) {
 }
 
 }  // namespace
+
+double CountOffMs(double msPerBeat) {
+    // The meter's beat, where a beat of the tempo is always a quarter.
+    const double meterBeatMs = msPerBeat * 4 / Song.MeterDenominator;
+    return Song.Anacrusis != 0 ? Song.Anacrusis * msPerBeat / quarterNoteLength : Song.MeterNumerator * meterBeatMs;
+}
 
 void BeginCountOff() {
     RewindTimeline();
@@ -60,12 +61,12 @@ void ScheduleBeatClick(int nowMs, int& cursor) {
 
     // The beat after the count-off belongs to the song.
     const int nextMs = Nearest(MeterBeatMs() / clicksPerBeat * cursor);
-    FrameClock.NextClickEventMs = nextMs < Nearest(CountOffMs()) ? nextMs : noEventMs;
+    FrameClock.NextClickEventMs = nextMs < Nearest(CountOffMs(Song.MsPerBeat)) ? nextMs : noEventMs;
 }
 
 bool StepCountOff() {
     PassCaptureBlock();
-    return FrameClock.CapturedSampleCount / blockSamples >= Nearest(CountOffMs() / tickMs) - 1;
+    return FrameClock.CapturedSampleCount / blockSamples >= Nearest(CountOffMs(Song.MsPerBeat) / tickMs) - 1;
 }
 
 int MetronomeStep() { return Trunc(std::fmod(FrameClock.CaptureClockMs / Song.MsPerBeat, 1) * metronomeSteps); }
@@ -73,7 +74,7 @@ int MetronomeStep() { return Trunc(std::fmod(FrameClock.CaptureClockMs / Song.Ms
 void EndCountOff() {
     StopEffect();
     StopMelody();
-    HandOverAt(Nearest(CountOffMs()));
+    HandOverAt(Nearest(CountOffMs(Song.MsPerBeat)));
     RewindTimeline();
 }
 

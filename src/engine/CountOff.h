@@ -9,6 +9,9 @@ namespace sonavo {
 
 constexpr int metronomeSteps = 24;
 
+/// A bar of the song in force, or what its incomplete first bar lacks, at this tempo: a quarter lasts `msPerBeat`.
+double CountOffMs(double msPerBeat);
+
 /// Rewinds the time line, starts the capture and sounds the first click.
 void BeginCountOff();
 

@@ -35,11 +35,11 @@ void PointAt(WidgetRec* widget, WidgetStateEnum state = stateNormal) {
     if (widget) widget->State = state;
 }
 
+/// The focus stays where it was, so that Return goes on to do what it did before the alert.
 void DismissAlert() {
     const auto followUp = MessageBar.AlertFollowUp;
     ClearMessageBar();
     DropEdit();
-    KeyboardFocus.FocusedWidget = nullptr;
     Run(followUp);
 }
 
@@ -84,10 +84,21 @@ void ServeKey(const FormRec& form, const InputRec& input) {
     if (std::ranges::count(silentKeys, key) == 0) ShowAlert(form.StrayKey);
 }
 
-void ServeEditPointer(const InputRec& input) {
+WidgetRec* WidgetAt(const FormRec& form, Point pointer) {
+    const auto hit = std::ranges::find_if(form.Widgets, [&](auto* w) { return w->Area.Contains(pointer); });
+    return hit != form.Widgets.end() ? *hit : nullptr;
+}
+
+void ServeEditPointer(const FormRec& form, const InputRec& input) {
     if (input.Kind == InputKindEnum::hover) return;
     if (EditedField()->Area.Contains(input.Pointer)) return PlaceEditCursor(input.Pointer);
-    if (input.Kind != InputKindEnum::release) FinishEdit(EditEndEnum::elsewhere);
+    if (input.Kind == InputKindEnum::release) return;
+    FinishEdit(EditEndEnum::elsewhere);
+    const WidgetRec* const target = WidgetAt(form, input.Pointer);
+    if (!target || !target->Leaves || input.RightButton) return;
+    // The field's check has put a refused value right; its alert and its new edit would only hold the learner here.
+    if (AlertIsShown()) SetAlertLines({});
+    DropEdit();
 }
 
 void PressWidget(WidgetRec& widget) {
@@ -123,8 +134,7 @@ void ServePointer(const FormRec& form, const InputRec& input) {
     MessageBar.PointerHint.clear();
     MessageBar.GuidanceHint.clear();
     PointAt(nullptr);
-    const auto hit = std::ranges::find_if(form.Widgets, [&](auto* w) { return w->Area.Contains(input.Pointer); });
-    if (hit != form.Widgets.end()) return ServeWidget(**hit, input);
+    if (WidgetRec* const hit = WidgetAt(form, input.Pointer)) return ServeWidget(*hit, input);
     if (input.Kind == InputKindEnum::press) SetAlertLines({});
 }
 
@@ -133,7 +143,7 @@ void Serve(const FormRec& form, const InputRec& input) {
     if (AlertIsShown()) return ServeAlert(input);
     if (PopupOpen()) return ServePopupMenu(input);
     if (input.Kind == InputKindEnum::key) return ServeKey(form, input);
-    if (EditedField()) return ServeEditPointer(input);
+    if (EditedField()) return ServeEditPointer(form, input);
     ServePointer(form, input);
 }
 
@@ -172,7 +182,7 @@ void QueueInput(const InputRec& input) {
 }
 
 void ResetScreenDriver() {
-    PointAt(nullptr);
+    // The widget that was pointed at may be gone with whatever made it, so it is forgotten, not touched.
     Driver = {};
     ClosePopupMenu();
     DropEdit();

@@ -72,6 +72,8 @@ struct WidgetRec {
     WidgetStateEnum State = stateNormal;
     MenuRec Menu;
     FieldRec Field;
+    /// The Action leaves the screen. An entry under way is taken as it stands, and a refusal of it holds no one back.
+    bool Leaves = false;
 
     bool Ticked() const { return Checked == 0; }
     void SetTicked(bool ticked) { Checked = ticked ? 0 : 1; }

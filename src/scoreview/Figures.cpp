@@ -11,12 +11,20 @@
 #include "engine/Song.h"
 #include "engine/Timeline.h"
 #include "frame/FrameClock.h"
+#include "frame/Screens.h"
 #include "frame/Text.h"
 #include "frame/Textures.h"
 #include "scoreview/Guides.h"
 
 namespace sonavo {
 namespace {
+
+constexpr Rect progressBar{362, 762, 270, 290};
+constexpr Color progressColor{0.95, 0.6, 0.25};
+
+void DrawCentered(FontEnum font, std::string_view text, int y) {
+    DrawBitmapText(font, text, {(windowWidth - BitmapTextWidth(font, text)) / 2, y}, textDepth);
+}
 
 constexpr int stillArchive = 6;
 constexpr int tutorArchive = 7;
@@ -73,6 +81,24 @@ void DrawWalkingCat(const ViewRec& view, BatonEnum restingBaton, bool mirrored, 
 }
 
 }  // namespace
+
+void DrawLoadingFrame(std::string_view heading, double fraction) {
+    BeginFrame();
+    DrawPicture(NarratorStillTexture, Rect::At((windowWidth - figureWidth) / 2.0, 390, figureWidth, figureHeight),
+                outlineDepth);
+    SetColor(black);
+    DrawCentered(FontEnum::large, heading, 345);
+    DrawCentered(FontEnum::regular, "Loading ...", 300);
+    DrawProgressBar(progressBar, fraction);
+    EndFrame();
+}
+
+void DrawProgressBar(Rect area, double fraction) {
+    SetColor(black);
+    DrawOutline(area, textDepth);
+    SetColor(progressColor);
+    FillRect(Rect::At(area.X1, area.Y1, area.Width() * fraction, area.Height()), outlineDepth);
+}
 
 void ResetFigures() {
     NarratorStillTexture = 0;

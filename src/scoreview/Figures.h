@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "engine/View.h"
 #include "platform/Drawing.h"
@@ -28,6 +29,12 @@ void LoadFigureStep(int step);
 /// Any frame from 0 up; the loop repeats after `tutorFrames`.
 constexpr int tutorFrames = 38;
 void DrawTutorFrame(int frame);
+
+/// Outlined, and filled from the left to `fraction`, from 0 to 1.
+void DrawProgressBar(Rect area, double fraction);
+
+/// A whole frame: Purrin standing over the heading, "Loading ..." and a bar filled to `fraction`, from 0 to 1.
+void DrawLoadingFrame(std::string_view heading, double fraction);
 
 /// One swing there and back, with the steps 0 to 23, and its bottom left corner at `place`.
 void DrawPendulum(int step, Point place);

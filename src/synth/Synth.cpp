@@ -1,8 +1,11 @@
 #include "synth/Synth.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "base/FatalStop.h"
+#include "base/Units.h"
 #include "synth/output/PlayModes.h"
 #include "synth/player/Playback.h"
 #include "synth/song/Grooming.h"
@@ -25,25 +28,77 @@ std::optional<Events> LoadSong(const Path& midiFile) {
     return song ? GroomEventList(std::move(*song)) : std::nullopt;
 }
 
+int64_t LastFrame(std::optional<double> maxSeconds) {
+    return maxSeconds ? static_cast<int64_t>(std::ceil(std::max(*maxSeconds, 0.0) * sampleRate)) : songEnd;
+}
+
 }  // namespace
+
+/// In the order in which they are made: each needs those above it.
+struct MidiRendering::StateRec {
+    std::ifstream BankFile;
+    Events Song;
+    std::optional<Instruments> Bank;
+    std::optional<WavOutput> Wav;
+    std::optional<SongPlayer> Player;
+    /// Frames, at least 1.
+    int64_t Length = 1;
+};
 
 void ConfigureSynth(const Path& soundFont) { SoundFontPath = soundFont; }
 
-RenderResultEnum RenderMidiFile(const Path& midiFile, const Path& wavFile) {
+MidiRendering::MidiRendering(const Path& midiFile, const Path& wavFile, std::optional<double> maxSeconds)
+    : state_(std::make_unique<StateRec>()) {
     if (SoundFontPath.empty()) FatalStop(0, stopNotConfigured);
-    std::ifstream bankFile(SoundFontPath, std::ios::binary);
-    if (!bankFile) FatalStop(0, stopNoBank, SoundFontPath.native());
-    const auto events = LoadSong(midiFile);
-    if (!events) return RenderResultEnum::badMidiFile;
-    auto bank = LoadSoundFontFile(bankFile);
-    if (!bank) return RenderResultEnum::badBank;
-
+    StateRec& state = *state_;
+    state.BankFile.open(SoundFontPath, std::ios::binary);
+    if (!state.BankFile) FatalStop(0, stopNoBank, SoundFontPath.native());
+    auto events = LoadSong(midiFile);
+    if (!events) {
+        result_ = RenderResultEnum::badMidiFile;
+        return;
+    }
+    auto bank = LoadSoundFontFile(state.BankFile);
+    if (!bank) {
+        result_ = RenderResultEnum::badBank;
+        return;
+    }
+    state.Song = std::move(*events);
     const SettingsRec settings;
-    Instruments instruments(bankFile, std::move(*bank), settings.AntiAliasing);
-    WavOutput wav(wavFile);
-    const bool played = PlayMidiEvents(*events, instruments, settings, std::bind_front(&WavOutput::Write, &wav));
-    if (instruments.Failed()) return RenderResultEnum::badBank;
-    return played && wav.Finish() ? RenderResultEnum::done : RenderResultEnum::cannotWrite;
+    state.Bank.emplace(state.BankFile, std::move(*bank), settings.AntiAliasing);
+    state.Wav.emplace(wavFile);
+    const int64_t lastFrame = LastFrame(maxSeconds);
+    state.Player.emplace(state.Song, *state.Bank, settings, std::bind_front(&WavOutput::Write, &*state.Wav), lastFrame);
+    state.Length = std::max<int64_t>(std::min(state.Song.empty() ? 0 : state.Song.back().Time, lastFrame), 1);
+}
+
+MidiRendering::~MidiRendering() = default;
+
+bool MidiRendering::Step(double seconds) {
+    if (result_) return true;
+    StateRec& state = *state_;
+    if (!state.Player->Play(static_cast<int64_t>(std::ceil(seconds * sampleRate)))) return false;
+    if (state.Bank->Failed()) {
+        result_ = RenderResultEnum::badBank;
+    } else {
+        result_ =
+            !state.Player->Failed() && state.Wav->Finish() ? RenderResultEnum::done : RenderResultEnum::cannotWrite;
+    }
+    state.Player.reset();
+    state.Wav.reset();
+    return true;
+}
+
+double MidiRendering::Progress() const {
+    if (result_) return 1;
+    return std::min(static_cast<double>(state_->Player->FramesDone()) / static_cast<double>(state_->Length), 1.0);
+}
+
+RenderResultEnum RenderMidiFile(const Path& midiFile, const Path& wavFile, std::optional<double> maxSeconds) {
+    MidiRendering rendering(midiFile, wavFile, maxSeconds);
+    while (!rendering.Step(3600)) {
+    }
+    return *rendering.Result();
 }
 
 }  // namespace sonavo

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
+#include <map>
+#include <optional>
 
 #include "base/DebugLog.h"
 #include "base/FatalStop.h"
@@ -18,7 +22,24 @@ TEST(Files, AReplacedFileIsWorldWritableWhateverItsName) {
     const Path path = folder / "it's \"$(a b)\"";
     ASSERT_EQ(ReplaceFile(path, AsBytes("text")), WriteResultEnum::done);
     EXPECT_EQ(ReadTextFile(path), "text");
-    EXPECT_EQ(fs::status(path).permissions(), fs::perms::all);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0666));
+}
+
+TEST(Files, WhatIsWrittenForEveryAccountIsReadAndWrittenByAllAndRunByNone) {
+    const TemporaryFolder folder;
+    ASSERT_EQ(ReplaceFile(folder / "own", AsBytes("2"), FileModeEnum::ordinary), WriteResultEnum::done);
+    ASSERT_EQ(CreateDebugLog(folder / "debug.txt"), 0);
+    ASSERT_TRUE(ReplaceFolder(folder / "song", [](const Path& draft) {
+        return ReplaceFile(draft / "notes", AsBytes("3")) == WriteResultEnum::done;
+    }));
+    const mode_t mask = umask(0);
+    umask(mask);
+    const std::pair<const char*, fs::perms> files[] = {
+        {"debug.txt", fs::perms(0666)},
+        {"song/notes", fs::perms(0666)},
+        {"own", fs::perms(0666 & ~mask)},
+    };
+    for (const auto& [name, mode] : files) EXPECT_EQ(fs::status(folder / name).permissions(), mode) << name;
 }
 
 TEST(Files, AFullDiskKeepsTheOldFileAndLeavesNoDraft) {
@@ -47,6 +68,109 @@ TEST(Files, NamesAreFoundInAnyLetterCase) {
     PutFile(folder / "Lesson8/ABC-Notes.txt", "");
     EXPECT_EQ(ResolveIgnoringCase(folder.Location(), "lesson8/abc-notes.TXT"), folder / "Lesson8/ABC-Notes.txt");
     EXPECT_EQ(ResolveIgnoringCase(folder.Location(), "lesson8/New.wav"), folder / "Lesson8/New.wav");
+}
+
+using FolderRec = std::map<std::string, std::string>;
+
+void PutFolder(const Path& path, const FolderRec& files) {
+    fs::create_directory(path);
+    for (const auto& [name, content] : files) PutFile(path / name, content);
+}
+
+/// Empty when the folder is missing.
+FolderRec ReadFolder(const Path& path) {
+    FolderRec files;
+    std::error_code missing;
+    for (fs::directory_iterator entry(path, missing), end; !missing && entry != end; ++entry) {
+        files[entry->path().filename()] = ReadTextFile(entry->path()).value_or("not a file");
+    }
+    return files;
+}
+
+const FolderRec oldSong{{"notes", "old notes"}, {"parts", "old parts"}, {"recording", "the learner's"}};
+const FolderRec newSong{{"notes", "new notes"}, {"parts", "new parts"}, {"recording", "the learner's"}};
+
+bool FillWithNewSong(const Path& draft) {
+    for (const auto& [name, content] : newSong) {
+        if (ReplaceFile(draft / name, AsBytes(content)) != WriteResultEnum::done) return false;
+    }
+    return true;
+}
+
+TEST(Files, AReplacedFolderIsTheNewOneWholeWithTheOldOnesMode) {
+    const TemporaryFolder folder;
+    const Path song = folder / "Lesson114";
+    PutFolder(song, oldSong);
+    fs::permissions(song, fs::perms::all);
+    ASSERT_TRUE(ReplaceFolder(song, FillWithNewSong));
+    EXPECT_EQ(ReadFolder(song), newSong);
+    EXPECT_EQ(fs::status(song).permissions(), fs::perms::all);
+    EXPECT_EQ(ReadFolder(folder.Location()).size(), 1u);
+
+    fs::remove_all(song);
+    ASSERT_TRUE(ReplaceFolder(song, FillWithNewSong));
+    EXPECT_EQ(ReadFolder(song), newSong);
+}
+
+TEST(Files, AFolderThatCannotBeFilledStaysAsItWas) {
+    const TemporaryFolder folder;
+    const Path song = folder / "Lesson114";
+    PutFolder(song, oldSong);
+    const auto fillHalf = [](const Path& draft) {
+        PutFile(draft / "notes", "new notes");
+        return false;
+    };
+    EXPECT_FALSE(ReplaceFolder(song, fillHalf));
+    EXPECT_EQ(ReadFolder(song), oldSong);
+    EXPECT_EQ(ReadFolder(folder.Location()).size(), 1u);
+}
+
+// What the disk holds when ReplaceFolder is killed at each of its steps, and which song the next start finds.
+TEST(Files, AFolderReplacementKilledAtAnyStepLeavesOneSongWhole) {
+    const FolderRec halfWritten{{"notes", "new notes"}, {"parts.part", "new pa"}};
+    const FolderRec halfRemoved{{"recording", "the learner's"}};
+    struct KillRec {
+        const char* Step;
+        std::optional<FolderRec> Folder, Draft, SetAside;
+        const FolderRec& Found;
+    };
+    const KillRec kills[] = {
+        {"while the new song is written", oldSong, halfWritten, {}, oldSong},
+        {"once it is written", oldSong, newSong, {}, oldSong},
+        {"between the two renames", {}, newSong, oldSong, oldSong},
+        {"after the new song took the old one's place", newSong, {}, oldSong, newSong},
+        {"while the old song is removed", newSong, {}, halfRemoved, newSong},
+    };
+    for (const KillRec& kill : kills) {
+        SCOPED_TRACE(kill.Step);
+        const TemporaryFolder folder;
+        const Path song = folder / "Lesson114";
+        if (kill.Folder) PutFolder(song, *kill.Folder);
+        if (kill.Draft) PutFolder(DraftPath(song), *kill.Draft);
+        if (kill.SetAside) PutFolder(SetAsidePath(song), *kill.SetAside);
+        RecoverFolder(song);
+        EXPECT_EQ(ReadFolder(song), kill.Found);
+        EXPECT_EQ(ReadFolder(folder.Location()).size(), 1u);
+        // The next replacement goes ahead from there.
+        ASSERT_TRUE(ReplaceFolder(song, FillWithNewSong));
+        EXPECT_EQ(ReadFolder(song), newSong);
+    }
+}
+
+TEST(Files, AStartClearsTheDraftsOfKilledSavesAndNothingElse) {
+    const TemporaryFolder folder;
+    for (const char* name : {"ResourceFiles/UsersFile.part", "Lesson114.part/ABC-Notes.txt", "Lesson3/A100_00.wav.part",
+                             "Lesson3/ExerciseParts.txt", "Lesson3/a.part.txt", "ResourceFiles/UsersFile"}) {
+        PutFile(folder / name, "x");
+    }
+    ClearDrafts(folder.Location());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Location())) {
+        left.push_back(fs::relative(entry.path(), folder.Location()));
+    }
+    std::ranges::sort(left);
+    EXPECT_EQ(left, (std::vector<std::string>{"Lesson3", "Lesson3/ExerciseParts.txt", "Lesson3/a.part.txt",
+                                              "ResourceFiles", "ResourceFiles/UsersFile"}));
 }
 
 TEST(FatalStop, LogsItsNumberAndExitsWithTheRemainder) {

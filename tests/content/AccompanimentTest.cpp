@@ -47,6 +47,21 @@ class AccompanimentTest : public ContentTest {
 protected:
     static void PutMidi(int lesson, const Bytes& midi) { PutFile(LessonFolder(lesson) / accompanimentFileName, midi); }
 
+    /// Four minutes at 120 beats a minute: a short note every second bar.
+    static Bytes LongSong() {
+        TestTrack song = TestTrack().Tempo(120);
+        for (int bar = 0; bar < 120; bar += 2) song.Note(bar * 4 * testQuarter, testQuarter, 69);
+        return TestMidi({song});
+    }
+
+    static std::vector<Path> CacheFiles(int lesson) {
+        std::vector<Path> files;
+        for (const auto& entry : fs::directory_iterator(LessonFolder(lesson))) {
+            if (entry.path().native().ends_with("_Accompaniment.wav")) files.push_back(entry.path().filename());
+        }
+        return files;
+    }
+
     static double SecondsToFirstSound(const Path& wave) {
         const Bytes file = *ReadFile(wave);
         const std::vector<int16_t> samples = DecodeSamples(ByteSpan(file).subspan(44));
@@ -94,6 +109,32 @@ TEST_F(AccompanimentTest, AFailureStopsALessonButNotAFavorite) {
         EXPECT_EQ(PrepareAccompaniment(117, 60, 0), std::nullopt);
         EXPECT_FALSE(fs::exists(LessonFolder(117) / AccompanimentCacheName(60, 0)));
     }
+}
+
+TEST_F(AccompanimentTest, ALongSongIsRenderedAsFarAsATakeCanGoAtTheChosenTempo) {
+    PutMidi(117, LongSong());
+    const Path cache = PrepareAccompaniment(117, 60, 0).value();
+    // At 60 the song lasts eight minutes: a bar of 4/4 to count off, and a take.
+    EXPECT_EQ(fs::file_size(cache), 44u + 2 * (4 + 300) * sampleRate);
+    const auto written = fs::last_write_time(cache);
+    EXPECT_EQ(PrepareAccompaniment(117, 60, 0), cache);
+    EXPECT_EQ(fs::last_write_time(cache), written) << "the cut file counts as a complete one";
+}
+
+TEST_F(AccompanimentTest, ARenderingGivenUpLeavesNoCacheFile) {
+    PutMidi(117, LongSong());
+    ASSERT_EQ(BeginAccompaniment(117, 120, 0), AccompanimentEnum::rendering);
+    ASSERT_EQ(StepAccompaniment(), AccompanimentEnum::rendering);
+    const double progress = AccompanimentProgress();
+    EXPECT_GT(progress, 0);
+    ASSERT_EQ(StepAccompaniment(), AccompanimentEnum::rendering);
+    EXPECT_GT(AccompanimentProgress(), progress);
+    ASSERT_EQ(BeginAccompaniment(117, 90, 0), AccompanimentEnum::rendering) << "a new tempo supersedes the last";
+    ASSERT_EQ(StepAccompaniment(), AccompanimentEnum::rendering);
+    CancelAccompaniment();
+    EXPECT_THAT(CacheFiles(117), testing::IsEmpty());
+    EXPECT_EQ(PrepareAccompaniment(117, 120, 0), LessonFolder(117) / AccompanimentCacheName(120, 0));
+    EXPECT_THAT(CacheFiles(117), testing::ElementsAre(AccompanimentCacheName(120, 0)));
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "ContentTest.h"
 #include "base/Random.h"
 #include "base/Wave.h"
@@ -88,12 +92,35 @@ TEST_F(FavoriteImportTest, ARefusalSaysWhyAndLeavesTheOldSong) {
     EXPECT_EQ(SlotFiles(), before);
 }
 
-TEST_F(FavoriteImportTest, WhenOneFileCannotBeWrittenNoneIsReplaced) {
+// A limit on the size of a file makes the import fail, or kills it, at the first file that outgrows it.
+TEST_F(FavoriteImportTest, WhenOneFileCannotBeWrittenOrTheImportIsKilledTheOldSongStaysWhole) {
     ASSERT_EQ(Import(ScaleMidi()), std::nullopt);
-    fs::create_directory(LessonFolder(favorite) / "ABC-Notes.txt.part");
+    PutFile(LessonFolder(favorite) / "WaveAccompaniment.wav", std::string(40, 'w'));
     const auto before = SlotFiles();
-    EXPECT_EQ(Import(TestMidi({TestTrack().Note(0, testQuarter, 60)})), cannotWrite);
-    EXPECT_EQ(SlotFiles(), before);
+    TestTrack melody;
+    for (int index = 0; index < 40; ++index) melody.Note(index * testQuarter, testQuarter, 60 + index % 12);
+    const Path song = Folder / "new.mid";
+    PutFile(song, TestMidi({melody}));
+    const auto importWithin = [&](rlim_t bytes, bool killed) {
+        std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::_Exit(ImportFavorite(song, favorite, {}) == cannotWrite ? 0 : 1);
+    };
+    // The first stops the copy of the recording, the others the MIDI file.
+    for (const rlim_t bytes : {10, 45, 300}) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EXIT(importWithin(bytes, false), testing::ExitedWithCode(0), "");
+        EXPECT_EQ(SlotFiles(), before);
+        EXPECT_EXIT(importWithin(bytes, true), testing::KilledBySignal(SIGXFSZ), "");
+        RecoverFavorites();
+        EXPECT_EQ(SlotFiles(), before);
+        EXPECT_EQ(std::ranges::count_if(fs::directory_iterator(Folder / "Resources"),
+                                        [](const auto& entry) { return entry.path().extension() != ""; }),
+                  0);
+    }
+    ASSERT_EQ(ImportFavorite(song, favorite, {}), std::nullopt);
+    EXPECT_EQ(ReadTextFile(LessonFolder(favorite) / "WaveAccompaniment.wav"), std::string(40, 'w'));
 }
 
 /// The starts of the file's notes in quarters, by pitch class.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -100,8 +101,12 @@ protected:
     /// The message bar's icon tells the screens, and the phases of a run, apart.
     std::vector<uint32_t> Icon() const { return desktop.Pixels(30, 685, 70, 70); }
 
+    /// A page without a message bar, such as the lesson loader's while it renders an accompaniment, is no next icon.
     void WaitForNextIcon(const std::string& what) {
-        Await(what, [&] { return Icon() != icon_; });
+        Await(what, [&] {
+            const auto icon = Icon();
+            return icon != icon_ && std::ranges::count(icon, icon.front()) != std::ssize(icon);
+        });
         std::this_thread::sleep_for(20ms);
         icon_ = Icon();
     }

@@ -126,7 +126,8 @@ TEST_F(JourneyTest, ASongInAnotherKeyIsCuedAccompaniedJudgedAndReplayedInThatKey
     Click(366, 496);
     Press(Key::backspace);
     Type("-5\n");
-    EXPECT_TRUE(exists(LessonFolder(lesson) / "A060_0-5_Accompaniment.wav"));
+    // Rendered a slice a frame.
+    EXPECT_TRUE(RunUntil([] { return exists(LessonFolder(lesson) / "A060_0-5_Accompaniment.wav"); }, 10'000));
     Click(762, 472);
 
     scripted::RoomSound = Singer({.LateMs = 80});

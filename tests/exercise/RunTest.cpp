@@ -296,7 +296,7 @@ TEST_F(RunTest, AnUnpluggedMicrophoneDoesNotHoldTheRunUp) {
     EXPECT_EQ(Totals.NoteOkCount, 4);
 }
 
-TEST_F(RunTest, AStrayKeyRaisesAnAlertAndThenOnlyTheButtonStops) {
+TEST_F(RunTest, AStrayKeyRaisesAnAlertAndReturnThenStopsAsBefore) {
     SetTestSong(scale);
     StartRun();
     Type("x\n");
@@ -304,10 +304,10 @@ TEST_F(RunTest, AStrayKeyRaisesAnAlertAndThenOnlyTheButtonStops) {
     EXPECT_FALSE(Shows("Skip"));
     Type("x");
     WaitForText("Click \"Quit\" or hit <Return>");
-    Type("\n\n");
-    WaitForText("Click \"Quit\" to end exercise");
-    Press(Key::escape);
-    ClickText("Stop");
+    Press(Key::enter);
+    EXPECT_FALSE(Shows("Click \"Quit\""));
+    EXPECT_EQ(CurrentScreen, screenExercise);
+    Press(Key::enter);
     EXPECT_EQ(CurrentScreen, screenScoreOverview);
     EXPECT_THAT(SoundsHeard(sourceMelody), IsEmpty());
 }

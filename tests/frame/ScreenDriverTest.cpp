@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "frame/PopupMenu.h"
 #include "frame/ScreenDriver.h"
 #include "frame/TextEdit.h"
@@ -108,14 +110,55 @@ TEST_F(ScreenDriverTest, TheClickThatRaisesAnAlertDoesNotDismissItAndTheNextReac
 }
 
 TEST_F(ScreenDriverTest, ReturnActsOnlyWhileTheButtonHasTheFocus) {
-    KeyboardFocus.FocusedWidget = &go_;
     Press(Key::enter);
-    Type("x");
+    Serve();
+    EXPECT_EQ(MessageBar.MessageLines.Line1, "Click Go");
     Press(Key::escape);
+    KeyboardFocus.FocusedWidget = &go_;
     Press(Key::enter);
     Serve();
     EXPECT_THAT(log_, ElementsAre("go"));
-    EXPECT_EQ(MessageBar.MessageLines.Line1, "Click Go");
+}
+
+TEST_F(ScreenDriverTest, TheFocusComesBackWhenAnAlertIsDismissed) {
+    const std::pair<const char*, std::function<void()>> dismissals[] = {
+        {"Return", [] { Press(Key::enter); }},
+        {"Escape", [] { Press(Key::escape); }},
+        {"a click",
+         [] {
+             Click({500, 500});
+         }},
+        {"a click on a button", [this] { Click(menu_.Area.Center()); }},
+    };
+    for (const auto& [name, dismiss] : dismissals) {
+        SCOPED_TRACE(name);
+        log_.clear();
+        KeyboardFocus.FocusedWidget = &go_;
+        Type("x");
+        Serve();
+        ASSERT_EQ(MessageBar.MessageLines.Line1, "Click Go");
+        dismiss();
+        Press(Key::enter);
+        Serve();
+        EXPECT_FALSE(PopupOpen());
+        EXPECT_THAT(log_, ElementsAre("go"));
+    }
+}
+
+TEST_F(ScreenDriverTest, AButtonThatLeavesTakesTheEntryAndIsNotHeldByItsRefusal) {
+    go_.Leaves = true;
+    for (const char* entry : {"0", "5"}) {
+        SCOPED_TRACE(entry);
+        log_.clear();
+        Click(second_.Area.Center());
+        Press(Key::backspace);
+        Type(entry);
+        Click(go_.Area.Center());
+        Serve();
+        EXPECT_THAT(log_, ElementsAre(entry, "go"));
+        EXPECT_FALSE(AlertIsShown());
+        EXPECT_EQ(EditedField(), nullptr);
+    }
 }
 
 }  // namespace

@@ -335,5 +335,27 @@ TEST(Balloon, StaysInTheWindowAndKeepsItsTail) {
     EXPECT_EQ(frame.Texts[0].Text, "Sorry, this note was too late");
 }
 
+TEST(Directions, AreCheckedToStayWithinTheirTopic) {
+    constexpr int topicFirst = 100;
+    constexpr int topicLast = 200;
+    const struct {
+        DirectionRec Row;
+        bool Within;
+    } cases[] = {
+        {{100, 200}, true},   // the whole topic
+        {{150, 150}, true},   // a single step
+        {{99, 150}, false},   // begins in the topic before
+        {{150, 201}, false},  // runs into the next topic
+        {{151, 150}, false},  // closes before it opens
+    };
+    for (const auto& [row, within] : cases) {
+        EXPECT_EQ(WindowsWithin(std::span(&row, 1), topicFirst, topicLast), within)
+            << row.FirstStep << " to " << row.LastStep;
+    }
+    const DirectionRec oneBadRow[] = {{100, 200}, {120, 130}, {140, 139}, {150, 160}};
+    EXPECT_FALSE(WindowsWithin(oneBadRow, topicFirst, topicLast));
+    EXPECT_TRUE(WindowsWithin(std::span(oneBadRow).first(2), topicFirst, topicLast));
+}
+
 }  // namespace
 }  // namespace sonavo

@@ -1,3 +1,5 @@
+#include "base/Wave.h"
+#include "content/Catalogue.h"
 #include "content/StandardOptions.h"
 #include "engine/Pitch.h"
 #include "engine/Song.h"
@@ -6,6 +8,7 @@
 #include "frame/SoundFileNames.h"
 #include "frame/TextEdit.h"
 #include "screens/MenuTest.h"
+#include "support/TestMidi.h"
 
 namespace sonavo {
 namespace {
@@ -151,6 +154,47 @@ TEST_F(ExerciseOptionsTest, ChangesReachTheSongAndTheAccompanimentAndInfoUndoesT
     EXPECT_EQ(Tables.Notes[3].StartMs, standardNote.StartMs);
     EXPECT_EQ(Tables.Notes[3].BandHigh, standardNote.BandHigh);
     EXPECT_TRUE(AccompanimentSamples() == standardAccompaniment);
+}
+
+/// The bar under the sound options, filled so far in pixels; -1 when the page shows none.
+double RenderingBarFill() {
+    for (const scripted::ShapeRec& shape : scripted::ShownFrame().Shapes) {
+        if (shape.Kind == scripted::ShapeEnum::rectangle && shape.Points[0].Y == 222) {
+            return std::abs(shape.Points[1].X - shape.Points[0].X);
+        }
+    }
+    return -1;
+}
+
+TEST_F(ExerciseOptionsTest, ANewTempoIsRenderedWhileThePageGoesOnAndGoWaitsForIt) {
+    TestTrack tune = TestTrack().Tempo(60);
+    for (int beat = 0; beat < 40; ++beat) tune.Note(beat * testQuarter, testQuarter, 48 + beat % 12);
+    PutFile(Resource("Lesson7") / accompanimentFileName, TestMidi({tune}));
+    scripted::FrameCostMs = 20;
+    EnterNumber(tempoY, "90\n");
+    const Path cache = Resource("Lesson7/A090_00_Accompaniment.wav");
+    std::vector<double> fills;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (exists(cache)) return true;
+            fills.push_back(RenderingBarFill());
+            EXPECT_TRUE(Shows("Tempo set to 90"));
+            return false;
+        },
+        60'000));
+    EXPECT_GE(fills.size(), 3u) << "frames while the song of 27 seconds at 90 is rendered";
+    EXPECT_TRUE(std::ranges::is_sorted(fills));
+    EXPECT_GE(fills.front(), 0);
+    RunFor(200);
+    EXPECT_EQ(RenderingBarFill(), -1) << "the bar goes when the rendering is done";
+
+    EnterNumber(tempoY, "80\n");
+    const Path slower = Resource("Lesson7/A080_00_Accompaniment.wav");
+    ASSERT_FALSE(exists(slower));
+    ClickText("Go");
+    ASSERT_TRUE(exists(slower)) << "the run begins with its accompaniment";
+    const Bytes file = *ReadFile(slower);
+    EXPECT_EQ(AccompanimentSamples(), std::get<PcmRec>(DecodeWave(file)).Samples);
 }
 
 TEST_F(ExerciseOptionsTest, ListenRepeatsTheSampleUntilClosed) {

@@ -1,3 +1,7 @@
+#include <functional>
+#include <map>
+#include <optional>
+
 #include "base/Wave.h"
 #include "content/Accompaniment.h"
 #include "content/Catalogue.h"
@@ -137,6 +141,50 @@ TEST_F(FavoritesTest, BadEntriesAreAskedForAgain) {
     }
 }
 
+// Window pixels from the top left: the name field, the TextStretch field, Import and Cancel.
+TEST_F(FavoritesTest, CancelLeadsBackToTheListWhateverTheFieldsHold) {
+    const auto dismissImportsAlert = [] {
+        Click(60, 446);
+        ASSERT_TRUE(Shows("MidiFileName must have at least 5 Characters")) << ShownTexts();
+        Press(Key::escape);
+    };
+    const std::pair<const char*, std::function<void()>> beforeCancel[] = {
+        {"a click into the empty name field", [] { Click(200, 287); }},
+        {"a name that is too short, being typed",
+         [] {
+             Click(200, 287);
+             Type("abc");
+         }},
+        {"Import's alert dismissed, which opens the name field", dismissImportsAlert},
+        {"the empty name field left for Import, and its alert dismissed",
+         [&] {
+             Click(200, 287);
+             dismissImportsAlert();
+         }},
+        {"a TextStretch out of range, being typed",
+         [] {
+             Click(500, 367);
+             for (int count = 0; count < 4; ++count) {
+                 Press(Key::del);
+                 Press(Key::backspace);
+             }
+             Type("9");
+             ASSERT_TRUE(Shows("Type the TextStretchFactor (if desired)"));
+         }},
+    };
+    for (const auto& [name, action] : beforeCancel) {
+        SCOPED_TRACE(name);
+        OpenImport();
+        action();
+        Click(60, 486);
+        EXPECT_EQ(CurrentScreen, screenLessonSelection) << ShownTexts();
+        CurrentScreen = screenLessonSelection;
+        WaitForScreen(screenLessonSelection);
+    }
+    OpenImport();
+    EXPECT_TRUE(Shows("1.75")) << ShownTexts();
+}
+
 TEST_F(FavoritesTest, AFileThatIsRefusedLeavesTheScreenAndTheSong) {
     Import(Put("scale.mid", ScaleMidi()));
     const std::string notation = SlotText(notesFileName);
@@ -154,6 +202,68 @@ TEST_F(FavoritesTest, AFileThatIsRefusedLeavesTheScreenAndTheSong) {
     }
     EXPECT_EQ(CurrentScreen, screenMidiImport);
     EXPECT_EQ(SlotText(notesFileName), notation);
+}
+
+using FolderRec = std::map<std::string, Bytes>;
+
+FolderRec ReadFolder(const Path& folder) {
+    FolderRec files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename()] = *ReadFile(entry);
+    return files;
+}
+
+void PutFolder(const Path& folder, const FolderRec& files) {
+    std::filesystem::create_directories(folder);
+    for (const auto& [name, content] : files) PutFile(folder / name, content);
+}
+
+std::vector<std::string> DraftsIn(const Path& folder) {
+    std::vector<std::string> drafts;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename();
+        if (name.ends_with(".part") || name.ends_with(".old")) drafts.push_back(name);
+    }
+    return drafts;
+}
+
+// What the disk holds when an import over a favourite is killed at each step, and what the next start opens.
+TEST_F(FavoritesTest, AnImportKilledAtAnyStepLeavesTheOldSongOrTheNewWhole) {
+    const Path slot = LessonFolder(firstFavoriteLesson);
+    Import(Put("scale.mid", ScaleMidi()));
+    const FolderRec oldSong = ReadFolder(slot);
+    Import(Put("three.mid", TestMidi({TestTrack().Run(0, testQuarter, {60, 62, 64})})));
+    const FolderRec newSong = ReadFolder(slot);
+    FolderRec halfWritten{*newSong.find(std::string(accompanimentFileName))};
+    halfWritten["ABC-Chords.txt.part"] = Bytes(10, 'X');
+    const FolderRec halfRemoved{*oldSong.find(std::string(notesFileName))};
+    struct KillRec {
+        const char* Step;
+        std::optional<FolderRec> Folder, Draft, SetAside;
+        const FolderRec& Found;
+        const char* FirstBar;
+    };
+    const KillRec kills[] = {
+        {"while the new song is written", oldSong, halfWritten, {}, oldSong, "CD EF GA Bc|"},
+        {"once it is written", oldSong, newSong, {}, oldSong, "CD EF GA Bc|"},
+        {"between the two renames", {}, newSong, oldSong, oldSong, "CD EF GA Bc|"},
+        {"after the new song took the old one's place", newSong, {}, oldSong, newSong, "C2 D2 E2"},
+        {"while the old song is removed", newSong, {}, halfRemoved, newSong, "C2 D2 E2"},
+    };
+    for (const KillRec& kill : kills) {
+        SCOPED_TRACE(kill.Step);
+        for (const Path& folder : {slot, DraftPath(slot), SetAsidePath(slot)}) std::filesystem::remove_all(folder);
+        if (kill.Folder) PutFolder(slot, *kill.Folder);
+        if (kill.Draft) PutFolder(DraftPath(slot), *kill.Draft);
+        if (kill.SetAside) PutFolder(SetAsidePath(slot), *kill.SetAside);
+        PutFile(DraftPath(Resource("ResourceFiles/ScoreFile")), "half a record");
+        StartAgainAtLessonList();
+        EXPECT_EQ(ReadFolder(slot), kill.Found);
+        EXPECT_THAT(DraftsIn(Resource("")), testing::IsEmpty());
+        ChooseLesson(firstFavoriteLesson);
+        WaitForScreen(screenLessonOverview);
+        EXPECT_THAT(SlotText(notesFileName), HasSubstr(kill.FirstBar));
+    }
 }
 
 TEST_F(FavoritesTest, AnAccompanimentThatFailsLeadsBackToTheList) {
@@ -174,6 +284,44 @@ TEST_F(FavoritesTest, AnAccompanimentThatFailsLeadsBackToTheList) {
     ChooseLesson(firstFavoriteLesson);
     WaitForScreen(screenLessonOverview);
     EXPECT_EQ(scripted::BufferContent(SoundBuffers[accompaniment]).Samples.size(), 1234u);
+}
+
+/// How far the bar of a loading page is filled, in pixels; -1 when the window shows none.
+double LoadingBarFill() {
+    if (!Shows("Loading ...")) return -1;
+    for (const scripted::ShapeRec& shape : scripted::ShownFrame().Shapes) {
+        if (shape.Kind == scripted::ShapeEnum::rectangle && shape.Points[0].Y == 270) {
+            return std::abs(shape.Points[1].X - shape.Points[0].X);
+        }
+    }
+    return 0;
+}
+
+TEST_F(FavoritesTest, ASongThatMustBeRenderedOpensBehindABarThatFillsFrameByFrame) {
+    TestTrack tune = TestTrack().Tempo(120);
+    for (int beat = 0; beat < 48; ++beat) tune.Note(beat * testQuarter, testQuarter, 60 + beat % 8);
+    Import(Put("tune.mid", TestMidi({tune})));
+    const Path cache = LessonFolder(firstFavoriteLesson) / AccompanimentCacheName(120, 0);
+    // Each frame follows the last at once, so that only a slow one lets the click come back before the end.
+    scripted::FrameCostMs = 40;
+    ChooseLesson(firstFavoriteLesson);
+    std::vector<double> fills;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (const double fill = LoadingBarFill(); fill >= 0 && CurrentScreen == screenLessonLoader) {
+                EXPECT_TRUE(Shows(LessonTitles[firstFavoriteLesson]));
+                EXPECT_FALSE(exists(cache)) << "the cache file comes whole at the end";
+                fills.push_back(fill);
+            }
+            return CurrentScreen != screenLessonLoader;
+        },
+        60'000));
+    WaitForScreen(screenLessonOverview);
+    // 24 seconds of song and its ending, three seconds a frame; the click itself takes the first three frames.
+    EXPECT_GE(fills.size(), 5u);
+    EXPECT_TRUE(std::ranges::is_sorted(fills));
+    EXPECT_GT(fills.back(), fills.front());
+    EXPECT_TRUE(exists(cache));
 }
 
 /// Up to the end of the file's last note.

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "content/Catalogue.h"
 #include "frame/Widget.h"
 #include "screens/MenuTest.h"
@@ -44,15 +46,36 @@ TEST_F(LessonSelectionTest, ArrowKeysGoRoundTheLessonsAndAPageButton) {
     EXPECT_EQ(Focus(), LessonTitles[121]);
 }
 
-TEST_F(LessonSelectionTest, AStrayKeyRaisesAnAlertThatTakesTheFocus) {
+TEST_F(LessonSelectionTest, AStrayKeysAlertGivesTheFocusBack) {
     Type("x");
     EXPECT_TRUE(Shows("Click a lesson or hit <Return>"));
     Press(Key::escape);
-    Press(Key::enter);
-    EXPECT_TRUE(Shows("Click a leeson"));
-    Press(Key::escape);
-    Press(Key::down);
     EXPECT_EQ(Focus(), LessonTitles[1]);
+    Press(Key::down);
+    EXPECT_EQ(Focus(), LessonTitles[2]);
+    Press(Key::enter);
+    WaitForScreen(screenLessonOverview);
+}
+
+TEST_F(LessonSelectionTest, TheOverviewStartsOnReturnAfterAStrayKeysAlertIsDismissed) {
+    const std::pair<const char*, std::function<void()>> dismissals[] = {
+        {"Escape", [] { Press(Key::escape); }},
+        {"Return", [] { Press(Key::enter); }},
+        {"a click beside the buttons", [] { Click(500, 300); }},
+    };
+    for (const auto& [name, dismiss] : dismissals) {
+        SCOPED_TRACE(name);
+        ChooseLesson(songLesson);
+        WaitForScreen(screenLessonOverview);
+        Type("x");
+        ASSERT_TRUE(Shows("Click \"Quit\" or hit <Return>"));
+        dismiss();
+        ASSERT_FALSE(Shows("Click \"Quit\""));
+        Press(Key::enter);
+        EXPECT_TRUE(RunUntil([] { return CurrentScreen != screenLessonOverview; }, 1000)) << ShownTexts();
+        CurrentScreen = screenLessonSelection;
+        WaitForScreen(screenLessonSelection);
+    }
 }
 
 TEST_F(LessonSelectionTest, ChoosingBookmarksTheLessonAndComingBackKeepsThePage) {

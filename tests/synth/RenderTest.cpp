@@ -49,6 +49,67 @@ TEST_F(RenderTest, TwentyRenderingsAreIdentical) {
     for (int i = 1; i < 20; ++i) ASSERT_EQ(Render(song), first) << i;
 }
 
+/// Seven seconds of notes that overlap and ring on in the reverb and the chorus.
+Track RingingSong() {
+    Track song;
+    song.Set(reverbEffect, 127).Set(chorusEffect, 90);
+    for (int note = 0; note < 14; ++note) song.On(60 + note % 5 * 3).Wait(250).On(48 + note % 3).Wait(250);
+    return song;
+}
+
+TEST_F(RenderTest, SlicesOfAnySizeMakeTheSameFile) {
+    PutFile(folder_ / "in.mid", RingingSong().File());
+    ASSERT_EQ(RenderMidiFile(folder_ / "in.mid", wav_), RenderResultEnum::done);
+    const Bytes whole = ReadFile(wav_).value();
+    const Path sliced = folder_ / "sliced.wav";
+    for (const double seconds : {0.001, 0.3, 2.5}) {
+        MidiRendering rendering(folder_ / "in.mid", sliced);
+        int slices = 1;
+        double progress = 0;
+        for (; !rendering.Step(seconds); ++slices) {
+            EXPECT_FALSE(std::filesystem::exists(sliced)) << "a file under its name is a complete one";
+            EXPECT_GE(rendering.Progress(), progress);
+            progress = rendering.Progress();
+        }
+        EXPECT_GT(slices, 2) << seconds;
+        EXPECT_GT(progress, 0.5) << seconds;
+        EXPECT_EQ(rendering.Progress(), 1);
+        EXPECT_EQ(rendering.Result(), RenderResultEnum::done);
+        EXPECT_EQ(ReadFile(sliced), whole) << seconds;
+        std::filesystem::remove(sliced);
+    }
+}
+
+TEST_F(RenderTest, ASongIsCutWhereTheLimitIsAndIsTheSameUpToThere) {
+    const Points whole = Render(RingingSong());
+    ASSERT_GT(whole.size(), 8u * sampleRate) << "the song rings on after its last event";
+    for (const double seconds : {0.0, 1.0, 2.5, 6.5}) {
+        PutFile(folder_ / "in.mid", RingingSong().File());
+        ASSERT_EQ(RenderMidiFile(folder_ / "in.mid", wav_, seconds), RenderResultEnum::done);
+        const Points cut = std::get<PcmRec>(DecodeWave(ReadFile(wav_).value())).Samples;
+        ASSERT_EQ(cut.size(), static_cast<std::size_t>(seconds * sampleRate)) << seconds;
+        EXPECT_TRUE(std::ranges::equal(cut, std::span(whole).first(cut.size()))) << seconds;
+    }
+    PutFile(folder_ / "in.mid", RingingSong().File());
+    ASSERT_EQ(RenderMidiFile(folder_ / "in.mid", wav_, 60), RenderResultEnum::done);
+    EXPECT_EQ(std::get<PcmRec>(DecodeWave(ReadFile(wav_).value())).Samples, whole) << "a shorter song ends as always";
+}
+
+TEST_F(RenderTest, ARenderingGivenUpLeavesWhatWasThere) {
+    PutFile(folder_ / "in.mid", RingingSong().File());
+    const std::string older = "an older rendering";
+    PutFile(wav_, older);
+    {
+        MidiRendering rendering(folder_ / "in.mid", wav_);
+        ASSERT_FALSE(rendering.Step(1));
+        ASSERT_FALSE(rendering.Step(1));
+    }
+    EXPECT_EQ(ReadFile(wav_), Bytes(older.begin(), older.end()));
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Location())) {
+        EXPECT_NE(entry.path().extension(), ".part") << "no draft is left";
+    }
+}
+
 TEST_F(RenderTest, AFailureIsReportedAndLeavesNoFile) {
     const Bytes song = Track().Note().File();
     EXPECT_EQ(TryRender({'t', 'e', 'x', 't'}), RenderResultEnum::badMidiFile);

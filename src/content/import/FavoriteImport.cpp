@@ -1,7 +1,7 @@
 #include "content/import/FavoriteImport.h"
 
+#include <algorithm>
 #include <fstream>
-#include <list>
 
 #include "content/Accompaniment.h"
 #include "content/Catalogue.h"
@@ -38,27 +38,37 @@ void CheckThatItLoads(std::string_view notation, std::string_view parts) {
     }
 }
 
+/// What the import writes, and the renderings of the old song, are left behind; the rest of the folder, such as a
+/// recorded accompaniment, goes on to the new song.
+bool CarriesOver(const Path& file) {
+    constexpr std::string_view written[] = {accompanimentFileName, chordsFileName, sampleFileName, partsFileName,
+                                            notesFileName};
+    return std::ranges::count(written, file.filename().native()) == 0 && !IsAccompanimentRendering(file);
+}
+
+bool CopyCarriedFiles(const Path& from, const Path& to) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error)) {
+        if (!entry->is_regular_file(error) || !CarriesOver(entry->path())) continue;
+        std::filesystem::copy_file(entry->path(), to / entry->path().filename(), error);
+    }
+    return !error || error == std::errc::no_such_file_or_directory;
+}
+
+/// The song is replaced whole: all of its files are written into a new folder, which then takes the old one's place.
 void WriteFavorite(int lesson, ByteSpan midi, std::string_view notation, std::string_view parts) {
     const Path folder = LessonFolder(lesson);
     const auto emptySample = ReadFile(LessonFolder(loadFavoriteLesson) / emptySampleFileName);
-    std::error_code error;
-    std::filesystem::create_directory(folder, error);
-    if (!emptySample || error) throw cannotWrite;
-
-    // None is put in place before all are written.
-    std::list<FileDraft> drafts;
-    const auto draft = [&](std::string_view name, ByteSpan content, FileModeEnum mode = FileModeEnum::worldWritable) {
-        if (!drafts.emplace_back(folder / name, mode).Append(content)) throw cannotWrite;
+    if (!emptySample) throw cannotWrite;
+    const auto fill = [&](const Path& draft) {
+        const auto put = [&](std::string_view name, ByteSpan content, FileModeEnum mode = FileModeEnum::worldWritable) {
+            return ReplaceFile(draft / name, content, mode) == WriteResultEnum::done;
+        };
+        return CopyCarriedFiles(folder, draft) && put(accompanimentFileName, midi) &&
+               put(chordsFileName, AsBytes(notation)) && put(sampleFileName, *emptySample) &&
+               put(partsFileName, AsBytes(parts), FileModeEnum::ordinary) && put(notesFileName, AsBytes(notation));
     };
-    draft(accompanimentFileName, midi);
-    draft(chordsFileName, AsBytes(notation));
-    draft(sampleFileName, *emptySample);
-    draft(partsFileName, AsBytes(parts), FileModeEnum::ordinary);
-    draft(notesFileName, AsBytes(notation));
-    if (!ClearAccompanimentCache(lesson)) throw cannotWrite;
-    for (FileDraft& file : drafts) {
-        if (file.Commit() != WriteResultEnum::done) throw cannotWrite;
-    }
+    if (!ReplaceFolder(folder, fill)) throw cannotWrite;
 }
 
 }  // namespace
@@ -74,6 +84,10 @@ std::optional<ImportProblemEnum> ImportFavorite(const Path& midiPath, int lesson
         return problem;
     }
     return std::nullopt;
+}
+
+void RecoverFavorites() {
+    for (int lesson = firstFavoriteLesson; lesson <= lastLesson; ++lesson) RecoverFolder(LessonFolder(lesson));
 }
 
 }  // namespace sonavo

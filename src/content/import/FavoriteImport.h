@@ -18,8 +18,12 @@ struct ImportSettingsRec {
     int MelodyTrack = automaticMelodyTrack;
 };
 
-/// Empty on success. After a problem, the favourite is as it was.
+/// Empty on success. After a problem, the favourite is as it was; an import that is killed leaves the old song or the
+/// new one, whole, once RecoverFavorites has run.
 [[nodiscard]] std::optional<ImportProblemEnum> ImportFavorite(const Path& midiPath, int lesson,
                                                               const ImportSettingsRec& settings);
+
+/// At start: each favourite whose import was killed gets its old song back or keeps the new one, and the drafts go.
+void RecoverFavorites();
 
 }  // namespace sonavo

@@ -76,11 +76,15 @@ void DrawKingsLine() {
 
 void DrawRock() { DrawNowPlaying(pictureRock, illustrationPlace, "\"Rooftop Rock\" by Purrin and the Whiskers"); }
 
+/// Purrin walks to the first note once he has said that he will explain the colored lines.
+constexpr int walkToFirstNoteStep = letMeExplainStep + 75;
+
 // clang-format off
 constexpr DirectionRec loading[] = {
-    {beatFeedbackTopicStep, 6580, [] { DrawWaitingBar(Narration.ScriptStep - beatFeedbackTopicStep, 2); }},
-    {6580, 6580, [] { ResumeNarrationAt(prettyNoisyHereStep); }},
+    {beatFeedbackTopicStep, beatFeedbackTopicStep + 1, [] { DrawWaitingBar(Narration.ScriptStep - beatFeedbackTopicStep, 2); }},
+    {beatFeedbackTopicStep + 1, beatFeedbackTopicStep + 1, [] { ResumeNarrationAt(prettyNoisyHereStep); }},
 };
+static_assert(WindowsWithin(loading, beatFeedbackTopicStep, afterBeforeTheWaltzStep));
 
 constexpr DirectionRec offTheBeat[] = {
     {beatFeedbackTopicStep, otherwiseItShouldStep - 1, DrawOnBeatScore},
@@ -89,18 +93,19 @@ constexpr DirectionRec offTheBeat[] = {
     {otherwiseItShouldStep, pleaseTryAgainStep - 1, DrawQuietGap},
     {pleaseTryAgainStep, pleaseTryAgainLastStep, DrawOnBeatScore},
 };
+static_assert(WindowsWithin(offTheBeat, beatFeedbackTopicStep, afterBeforeTheWaltzStep));
 
 constexpr DirectionRec beatAndRhythm[] = {
     {beatFeedbackTopicStep, letUsLookAtItsNotesStep - 1, DrawOnBeatScore},
     {youMayHaveNoticedStep, letMeExplainStep - 1, [] { DrawRing(ringWide, 100, 580); }},
-    {6837, whenTheBeatIsDueStep - 1, [] { DrawNarrator(At(Glide(750, TimeX(0) - 40, 6837, whenTheBeatIsDueStep - 1), Glide(460, 440, 6837, whenTheBeatIsDueStep - 1))); }},
+    {walkToFirstNoteStep, whenTheBeatIsDueStep - 1, [] { DrawNarrator(At(Glide(750, TimeX(0) - 40, walkToFirstNoteStep, whenTheBeatIsDueStep - 1), Glide(460, 440, walkToFirstNoteStep, whenTheBeatIsDueStep - 1))); }},
     {willChangeToRedStep, itIsVeryHardStep - 1, [] { Mark(spoiledColor, 0, timingMarkBottom, closeMarkTop); }},
-    {iMakeTheLineStep, ifYouAreTooEarlyStep - 1, [] { Mark(closeColor, 0, markTop, Glide(markTop, closeMarkTop, iMakeTheLineStep, 7140)); }},
+    {iMakeTheLineStep, ifYouAreTooEarlyStep - 1, [] { Mark(closeColor, 0, markTop, Glide(markTop, closeMarkTop, iMakeTheLineStep, iMakeTheLineStep + 26)); }},
     {whenTheBeatIsDueStep, willChangeToRedStep - 1, [] { Mark(onTimeColor, 0); }},
     {iColorTheLineStep, andIfYouAreTooStep - 1, [] { Mark(earlyColor, -JustOffTheBeatMs()); }},
     {iColorItBlueStep, ifYouMakeANoiseStep - 1, [] { Mark(lateColor, JustOffTheBeatMs()); }},
     {beforeTheNextStep, willBeShownInLightStep - 1, [] { Mark({0.1, 0.1, 0.1}, afterbeatMs, loudnessBaseY, 629); }},
-    {willBeShownInLightStep, itIsVeryHardStep - 1, [] { Mark(loudMiddleColor, afterbeatMs, Glide(loudnessBaseY, timingMarkBottom, alsoWithALongerStep, 7650), 629); }},
+    {willBeShownInLightStep, itIsVeryHardStep - 1, [] { Mark(loudMiddleColor, afterbeatMs, Glide(loudnessBaseY, timingMarkBottom, alsoWithALongerStep, alsoWithALongerStep + 24), 629); }},
     {rockStep, heyILikeThatJustStep - 1, DrawRock},
     {secondRockStep, ohYeahStep - 1, DrawRock},
     {bluesStep, wowStep - 1, [] { DrawNowPlaying(pictureBlues, {350, 200}, "\"Empty Bowl Blues\" by Old Tom Tabby"); }},
@@ -119,6 +124,7 @@ constexpr DirectionRec beatAndRhythm[] = {
     {blueDanubeStep, oneTwoThreeOneStep - 1, [] { DrawNowPlaying(pictureWaltz, {300, 220}, "a Viennese waltz, by the Ballroom Cats"); }},
     {afterBeforeTheWaltzStep, afterBeforeTheWaltzStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(beatAndRhythm, beatFeedbackTopicStep, afterBeforeTheWaltzStep));
 // clang-format on
 
 void AskForAnotherTry(CueTable cues) {

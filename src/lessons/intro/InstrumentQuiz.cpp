@@ -75,6 +75,7 @@ constexpr DirectionRec closing[] = {
     {recapAccentsStep, duringTheNextStep - 1, [] { DrawSmallRing(239, 555); }},
     {afterExploreTheLessonsStep, afterExploreTheLessonsStep, CompleteLesson},
 };
+static_assert(WindowsWithin(closing, givingUpStep, afterExploreTheLessonsStep));
 // clang-format on
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace sonavo {
 namespace {
 
 constexpr TopicRec topics[] = {
-    {"Welcome", 1, nullptr, DisplayWelcome},
+    {"Welcome", scriptFirstStep, nullptr, DisplayWelcome},
     {"NoiseListen", 0, EnterNoiseTest, DisplayNoiseTest},
     {"NoiseListenFeedBack", noiseFeedbackTopicStep, EnterNoiseFeedback, DisplayNoiseFeedback},
     {"ListenToPitch", 0, EnterSingAnyNote, DisplaySingAnyNote},
@@ -22,7 +22,7 @@ constexpr TopicRec topics[] = {
     {"ListenToBeatFeedback", beatFeedbackTopicStep, EnterBeatFeedback, DisplayBeatFeedback},
     {"ListenToRhythm", 0, EnterWaltzRun, DisplayWaltzRun},
     {"ListenToRhythmFeedback", youShouldSpeakStep, EnterWaltzFeedback, DisplayWaltzFeedback},
-    {"InstrumentExercise", 16090, EnterInstrumentQuiz, DisplayInstrumentQuiz},
+    {"InstrumentExercise", instrumentQuizTopicStep, EnterInstrumentQuiz, DisplayInstrumentQuiz},
     {"InstrumentFeedback", givingUpStep, nullptr, DisplayInstrumentFeedback},
 };
 

@@ -63,7 +63,11 @@ extern const CueTable QuizMelodyCues;
 Script IntroScript();
 
 // The steps at which a picture changes with what Purrin says, for his cues and the pictures alike.
+inline constexpr int welcomeHmmmStep = 4;                 // "Hmmm."
+inline constexpr int hiStep = 49;                         // "Hi!"
+inline constexpr int soLetUsTestStep = 330;               // "So let us test your microphone"
 inline constexpr int scopeStep = 399;                     // the silence after "So let us test your microphone"
+inline constexpr int hereIHaveStep = 402;                 // "Here I have an oscilloscope."
 inline constexpr int ifItIsQuietStep = 496;               // "If it is quiet in the room,"
 inline constexpr int ifWeSpeakOrClapStep = 593;           // "If we speak or clap our hands"
 inline constexpr int weSeeForAShortStep = 642;            // "we see, for a short moment, how"
@@ -96,8 +100,10 @@ inline constexpr int pianoTurnStep = 3436;                // "We will put"
 inline constexpr int whatDoWeSeeStep = 3543;              // "What do we see?"
 inline constexpr int eitherALineStep = 3644;              // "either a line,"
 inline constexpr int fluteE2Step = 3704;                  // the E2 of the flute
+inline constexpr int lineG2Step = 3764;                   // the G2 of the flute, beside its key
 inline constexpr int fluteD2Step = 3859;                  // the D2 of the flute
 inline constexpr int fluteF2Step = 3919;                  // the F2 of the flute
+inline constexpr int spaceA2Step = 3979;                  // the A2 of the flute, beside its key
 inline constexpr int onThePianoThereStep = 4035;          // "On the piano, there is one special key."
 inline constexpr int itIsThisOneStep = 4122;              // "It is this one,"
 inline constexpr int whichCorrespondsStep = 4207;         // "which corresponds to this line."
@@ -116,6 +122,7 @@ inline constexpr int bassStaffStep = 5010;                // "These five lines a
 inline constexpr int wePutTheBassStep = 5116;             // "we put the bass clef right here."
 inline constexpr int timeVisibleStep = 5172;              // "But there is"
 inline constexpr int walkFirstStep = 5236;                // "When you do anything at all,"
+inline constexpr int andMarkStep = 5686;                  // "and mark the ball's path"
 inline constexpr int steadyBeatStep = 5808;               // "The steady beat"
 inline constexpr int afterTheSteadyBeatStep = 5858;       // the silence after "And there it is:"
 inline constexpr int bounceFlattensStep = 5873;           // the silence after "And there it is:"
@@ -167,11 +174,14 @@ inline constexpr int blueDanubeStep = 11003;              // the sound PurrinBlu
 inline constexpr int oneTwoThreeOneStep = 11303;          // "ONE, two, three, ONE, two, three."
 inline constexpr int afterBeforeTheWaltzStep = 11868;     // the silence after "before the waltz"
 inline constexpr int youShouldSpeakStep = 11928;          // "You should speak louder"
+inline constexpr int asBeforeStep = 12090;                // "As before, the curve"
 inline constexpr int purpleMeansJustStep = 12204;         // "Purple means: just right."
+inline constexpr int thatMeansStep = 12254;               // "That means for a normal note"
 inline constexpr int louderSoundsStep = 12490;            // "Louder sounds are shown in orange,"
 inline constexpr int andSofterSoundsStep = 12558;         // "and softer sounds are shown in brown."
 inline constexpr int accentWalkStep = 12634;              // the walk to the accented notes
 inline constexpr int emphasizedNotesStep = 12684;         // "Emphasized notes carry an accent."
+inline constexpr int toGetRecognizedStep = 12831;         // "to get recognized as purple."
 inline constexpr int forSoftNotesStep = 12925;            // "For soft notes, which carry this sign,"
 inline constexpr int upInTheCornerStep = 13158;           // "Up in the corner,"
 inline constexpr int inAdditionThereStep = 13240;         // "In addition, there is a new sign:"
@@ -204,5 +214,6 @@ inline constexpr int noiseFeedbackTopicStep = 1144;
 inline constexpr int pitchFeedbackTopicStep = 1908;
 inline constexpr int rangeFeedbackTopicStep = 3098;
 inline constexpr int beatFeedbackTopicStep = 6579;
+inline constexpr int instrumentQuizTopicStep = 16090;
 
 }  // namespace sonavo

@@ -44,19 +44,19 @@ const NarrationCueRec silence[] = {
     {11958, 12002, "PurrinByTheWaySilence", home, {}, homeBalloon, {"By the way, silence,"}},
     {12003, 12025, "PurrinSshhh", At(750, 460, poseHush), {}, homeBalloon, {"Hush!"}},
     {12026, 12089, "PurrinIsJust", home, {}, homeBalloon, {"is just as important", "in music as sound."}},
-    {12090, 12173, "PurrinAsBefore", home, {}, homeBalloon,
+    {asBeforeStep, 12173, "PurrinAsBefore", home, {}, homeBalloon,
      {"As before, the curve", "shows the loudness.", "Look at its colors."}},
 };
 
 const NarrationCueRec loudnessBands[] = {
     {purpleMeansJustStep, 12253, "PurrinPurpleMeans", atNormalBand, {}, bandBalloon, {"Purple means:", "just right."}},
-    {12254, louderSoundsStep - 1, "PurrinThatMeans", atNormalBand, {48, 55, 110, 116, 159}, bandBalloon,
+    {thatMeansStep, louderSoundsStep - 1, "PurrinThatMeans", atNormalBand, {48, 55, 110, 116, 159}, bandBalloon,
      {"That means for a normal note|", "the loudness has to be in the following range|", "to get recognized as purple"}},
     {louderSoundsStep, andSofterSoundsStep - 1, "PurrinLouderSounds", atLoudBand, {}, bandBalloon, {"Louder sounds", "are shown in orange,"}},
     {andSofterSoundsStep, accentWalkStep - 1, "PurrinAndSofterSounds", atSoftBand, {}, bandBalloon, {"and softer sounds", "are shown in brown."}},
     {emphasizedNotesStep, 12830, "PurrinEmphasizedNotes", atLoudBand, {}, bandBalloon,
      {"Emphasized notes carry an accent.", "They have to be louder than the others,", "and reach up into this range,"}},
-    {12831, forSoftNotesStep - 1, "PurrinToGetRecognized", atLoudBand, {}, bandBalloon,
+    {toGetRecognizedStep, forSoftNotesStep - 1, "PurrinToGetRecognized", atLoudBand, {}, bandBalloon,
      {"to get recognized as purple.", "Anything less is brown."}},
     {forSoftNotesStep, 13106, "PurrinForSoftNotes", atSoftBand, {100, 110, 176}, bandBalloon,
      {"For soft notes, which carry this sign,", "it is the other way round.|", "Your voice has to stay down in this range,"}},

@@ -17,17 +17,19 @@ constexpr int steadyTraceFrame = 24;
 
 // clang-format off
 constexpr DirectionRec directions[] = {
-    {noiseFeedbackTopicStep, 1147, [] { DrawWaitingBar(Narration.ScriptStep - noiseFeedbackTopicStep, 4); }},
-    {1145, 1145, [] { LoadPictures(NoiseTraces); }},
-    {1146, 1146, [] { LoadPictures(SungTraces); }},
-    {1147, 1147, [] { ResumeNarrationAt(IntroProgress.NoiseMeasured ? itSeemsThatThereStep : soWeCanMoveStep); }},
+    {noiseFeedbackTopicStep, noiseFeedbackTopicStep + 3, [] { DrawWaitingBar(Narration.ScriptStep - noiseFeedbackTopicStep, 4); }},
+    {noiseFeedbackTopicStep + 1, noiseFeedbackTopicStep + 1, [] { LoadPictures(NoiseTraces); }},
+    {noiseFeedbackTopicStep + 2, noiseFeedbackTopicStep + 2, [] { LoadPictures(SungTraces); }},
+    {noiseFeedbackTopicStep + 3, noiseFeedbackTopicStep + 3, [] { ResumeNarrationAt(IntroProgress.NoiseMeasured ? itSeemsThatThereStep : soWeCanMoveStep); }},
 };
+static_assert(WindowsWithin(directions, noiseFeedbackTopicStep, afterWatchTheScopeLastStep));
 
 constexpr DirectionRec noiseHeard[] = {
     {laaaStep, howInterestingStep - 1, [] { DrawRecordedTrace(SungTraces, Narration.ScriptStep - tryAgainStep); }},
     {howInterestingStep, tryItYourselfStep - 1, [] { DrawRecordedTrace(SungTraces, steadyTraceFrame); }},
     {afterWatchTheScopeLastStep, afterWatchTheScopeLastStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(noiseHeard, noiseFeedbackTopicStep, afterWatchTheScopeLastStep));
 // clang-format on
 
 }  // namespace

@@ -80,10 +80,11 @@ double BallFrequency() {
 // clang-format off
 constexpr DirectionRec directions[] = {
     {pitchFeedbackTopicStep, firstWeMoveTheScopeStep - 1, [] { DrawScope(); }},
-    {pitchFeedbackTopicStep, 1910, [] { DrawWaitingBar(Narration.ScriptStep - pitchFeedbackTopicStep, 3); }},
-    {1909, 1909, [] { LoadPictures(NoiseTraces); }},
-    {1910, 1910, [] { ResumeNarrationAt(IntroProgress.PitchMeasured ? pitchHmmmStep : goodLetUsPlaceStep); }},
+    {pitchFeedbackTopicStep, pitchFeedbackTopicStep + 2, [] { DrawWaitingBar(Narration.ScriptStep - pitchFeedbackTopicStep, 3); }},
+    {pitchFeedbackTopicStep + 1, pitchFeedbackTopicStep + 1, [] { LoadPictures(NoiseTraces); }},
+    {pitchFeedbackTopicStep + 2, pitchFeedbackTopicStep + 2, [] { ResumeNarrationAt(IntroProgress.PitchMeasured ? pitchHmmmStep : goodLetUsPlaceStep); }},
 };
+static_assert(WindowsWithin(directions, pitchFeedbackTopicStep, ifIRecognizeLastStep));
 
 constexpr DirectionRec pitchHeard[] = {
     {replayStep, replayStep, KeepSungNote},
@@ -95,6 +96,7 @@ constexpr DirectionRec pitchHeard[] = {
     {namingFirstStep - 1, namingFirstStep - 1, [] { if (!IntroProgress.PitchMeasured) JumpToStep(namingLastStep + 1); }},
     {ifIRecognizeLastStep, ifIRecognizeLastStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(pitchHeard, pitchFeedbackTopicStep, ifIRecognizeLastStep));
 // clang-format on
 
 void NarratePitch() {

@@ -74,14 +74,19 @@ void GlideNarrator(Point from, Point to, int firstStep, int lastStep) {
     DrawNarrator(At(Glide(from.X, to.X, firstStep, lastStep), Glide(from.Y, to.Y, firstStep, lastStep)));
 }
 
+// Purrin glides to the piano once he has said where he puts it, and to the corner before the walk.
+constexpr int glideToPianoStep = pianoTurnStep + 67;
+constexpr int glideToCornerStep = timeVisibleStep + 44;
+
 // clang-format off
 constexpr DirectionRec directions[] = {
     {rangeFeedbackTopicStep, musiciansSimplyStep - 1, [] { DrawReferenceLines(); }},
-    {rangeFeedbackTopicStep, 3101, [] { DrawWaitingBar(Narration.ScriptStep - rangeFeedbackTopicStep, 4); }},
-    {3099, 3099, [] { LoadPictures(PianoFrames); }},
-    {3100, 3100, [] { LoadPictures(WalkFrames); }},
-    {3101, 3101, [] { ResumeNarrationAt(IntroProgress.RangeMeasured ? rangeHmmmStep : pianoTurnStep); }},
+    {rangeFeedbackTopicStep, rangeFeedbackTopicStep + 3, [] { DrawWaitingBar(Narration.ScriptStep - rangeFeedbackTopicStep, 4); }},
+    {rangeFeedbackTopicStep + 1, rangeFeedbackTopicStep + 1, [] { LoadPictures(PianoFrames); }},
+    {rangeFeedbackTopicStep + 2, rangeFeedbackTopicStep + 2, [] { LoadPictures(WalkFrames); }},
+    {rangeFeedbackTopicStep + 3, rangeFeedbackTopicStep + 3, [] { ResumeNarrationAt(IntroProgress.RangeMeasured ? rangeHmmmStep : pianoTurnStep); }},
 };
+static_assert(WindowsWithin(directions, rangeFeedbackTopicStep, afterLetUsGoStep));
 
 constexpr DirectionRec grandStaff[] = {
     {lowestNoteStep, highestNoteStep - 1, [] { DrawPitchBall(IntroProgress.SungRange->Low, lowMarker); }},
@@ -89,16 +94,16 @@ constexpr DirectionRec grandStaff[] = {
     {highestNoteStep, pianoTurnStep - 1, [] { DrawPitchBall(IntroProgress.SungRange->High, highMarker); }},
     {eitherALineStep, onThePianoThereStep - 1, [] { GrowLines(0, 0, eitherALineStep); }},
     {fluteE2Step, onThePianoThereStep - 1, [] { GrowLines(1, 1, fluteE2Step); }},
-    {3765, onThePianoThereStep - 1, [] { GrowLines(2, lastLine, 3765); }},
+    {lineG2Step + 1, onThePianoThereStep - 1, [] { GrowLines(2, lastLine, lineG2Step + 1); }},
     {fluteD2Step, onThePianoThereStep - 1, [] { GrowSpaces(0, 0, fluteD2Step); }},
     {fluteF2Step, onThePianoThereStep - 1, [] { GrowSpaces(1, 1, fluteF2Step); }},
-    {3980, onThePianoThereStep - 1, [] { GrowSpaces(2, lastLine - 1, 3980); }},
+    {spaceA2Step + 1, onThePianoThereStep - 1, [] { GrowSpaces(2, lastLine - 1, spaceA2Step + 1); }},
     {musiciansSimplyStep, fluteG2Step - 1, [] { DrawReferenceLines(0, middleCLine - 1); }},
     {musiciansSimplyStep, fluteF5Step - 1, [] { DrawReferenceLines(middleCLine + 1, lastLine); }},
     {fluteF5Step, fluteG2Step - 1, [] { DrawReferenceLines(middleCLine + 1, lastLine - 2); }},
     {fluteG2Step, walkFirstStep - 1, [] { DrawStaffLines(); }},
     {toUnderstandStep, afterGlideStep - 1, DrawPiano},
-    {3503, whatDoWeSeeStep - 1, [] { GlideNarrator({750, 460}, {222, 250}, 3503, whatDoWeSeeStep); }},
+    {glideToPianoStep, whatDoWeSeeStep - 1, [] { GlideNarrator({750, 460}, {222, 250}, glideToPianoStep, whatDoWeSeeStep); }},
     {itIsThisOneStep, whichCorrespondsStep - 1, MarkMiddleCKey},
     {whichCorrespondsStep, musiciansSimplyStep - 1, [] { Highlight(LevelLineY(middleCLine)); }},
     {theyDrawShortStep, ledgerPauseStep, [] { DrawShortLines(middleCLine, 280); }},
@@ -106,19 +111,20 @@ constexpr DirectionRec grandStaff[] = {
     {fluteC4Step, fluteG2LastStep, [] { DrawTerm("Ledger Lines", 240, 643); }},
     {fluteF5Step, fluteG2LastStep, [] { DrawLedgerRows(lastLine - 1); }},
     {fluteG2Step, fluteG2LastStep, [] { DrawLedgerRows(0); }},
-    {4739, afterGlideStep - 1, [] { GlideNarrator({750, 290}, {255, 310}, 4739, afterGlideStep); }},
-    {4810, bassStaffStep - 1, [] { DrawRing(ringTall, 200, 420); }},
+    {fluteG2LastStep + 1, afterGlideStep - 1, [] { GlideNarrator({750, 290}, {255, 310}, fluteG2LastStep + 1, afterGlideStep); }},
+    {afterGlideStep + 21, bassStaffStep - 1, [] { DrawRing(ringTall, 200, 420); }},
     {trebleStaffStep, theTrebleClefStep - 1, [] { DrawTerm("Treble Staff", 240, 610); }},
     {theTrebleClefStep, wePutTheBassStep - 1, [] { DrawTrebleClef(); }},
     {theTrebleClefStep, bassStaffStep - 1, [] { DrawTerm("Treble Clef", 30, 610); }},
-    {4985, bassStaffStep - 1, [] { Highlight(500); }},
+    {theTrebleClefStep + 10, bassStaffStep - 1, [] { Highlight(500); }},
     {bassStaffStep, timeVisibleStep - 1, [] { DrawRing(ringTall, 200, 299); }},
     {bassStaffStep, wePutTheBassStep - 1, [] { DrawTerm("Bass Staff", 240, 600); }},
     {wePutTheBassStep, walkFirstStep - 1, [] { DrawClefs(); }},
     {wePutTheBassStep, timeVisibleStep - 1, [] { DrawTerm("Bass Clef", 30, 315); }},
-    {5126, timeVisibleStep - 1, [] { Highlight(420); }},
-    {5216, walkFirstStep - 1, [] { GlideNarrator({70, 246}, {4, 95}, 5216, walkFirstStep); }},
+    {wePutTheBassStep + 10, timeVisibleStep - 1, [] { Highlight(420); }},
+    {glideToCornerStep, walkFirstStep - 1, [] { GlideNarrator({70, 246}, {4, 95}, glideToCornerStep, walkFirstStep); }},
 };
+static_assert(WindowsWithin(grandStaff, rangeFeedbackTopicStep, afterLetUsGoStep));
 // clang-format on
 
 bool TapsKey(const NarrationCueRec& cue) { return cue.Clip.Kind == clipBank && cue.Figure.X == onKeyX; }

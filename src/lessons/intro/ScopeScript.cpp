@@ -13,8 +13,8 @@ constexpr FigureRec singingDo = At(750, 460, poseTalk, mouthHalfOpen);
 
 // clang-format off
 const NarrationCueRec welcome[] = {
-    {4, 48, "PurrinHmmm", {}, {}, {}, {}, "Hmmm."},
-    {49, 74, "PurrinHi", greeting, {8}, Down(150, 555, 80, 30, 40), {"Hi!"}},
+    {welcomeHmmmStep, hiStep - 1, "PurrinHmmm", {}, {}, {}, {}, "Hmmm."},
+    {hiStep, 74, "PurrinHi", greeting, {8}, Down(150, 555, 80, 30, 40), {"Hi!"}},
     {75, 93, "PurrinMyName", greeting, {24}, Down(150, 555, 160, 30, 40), {"My Name is Purrin"}},
     {94, 107, clipNone, greeting},
     {108, 133, "PurrinsoHere", inMidSentence, {23}, Down(150, 555, 130, 70, 40), {"So, here I am"}, "So here I am,"},
@@ -24,9 +24,9 @@ const NarrationCueRec welcome[] = {
      {"So, here I am", "to help you", "sing in tune"}, "sing in tune."},
     {199, 271, "PurrinASong", greeting, {62}, Down(150, 555, 340, 30, 40), {"A song is one sound after another."}},
     {272, 329, "PurrinNoiseIs", greeting, {39}, Down(150, 555, 200, 30, 40), {"Noise is a sound, too"}},
-    {330, 384, "PurrinSoLetUs", greeting, {54}, Down(140, 555, 280, 30, 40), {"So let us test your microphone"}},
+    {soLetUsTestStep, 384, "PurrinSoLetUs", greeting, {54}, Down(140, 555, 280, 30, 40), {"So let us test your microphone"}},
     {scopeStep, 401, clipNone, homePuzzled},
-    {402, 475, "PurrinHereIHave", home, {73}, Down(760, 625, 260, 50, 60),
+    {hereIHaveStep, 475, "PurrinHereIHave", home, {73}, Down(760, 625, 260, 50, 60),
      {"Here I have an oscilloscope.", "It makes sound visible."}},
     {ifItIsQuietStep, 566, "PurrinIfItIs", belowTheScreen, {70}, Down(390, 330, 260, 50, 30),
      {"If it is quiet in the room,", "we see only a flat line,"}},

@@ -55,7 +55,7 @@ const NarrationCueRec grandStaff[] = {
     {3694, fluteE2Step - 1, Bank(fluteE2), OnKey(340)},
     {fluteE2Step, 3753, Bank(fluteE2), BesideKey(340)},
     {3754, 3763, Bank(fluteG2), OnKey(360)},
-    {3764, 3813, Bank(fluteG2), BesideKey(360)},
+    {lineG2Step, 3813, Bank(fluteG2), BesideKey(360)},
     {3814, 3823, Bank(fluteD2), OnKey(330)},
     {3824, 3848, "PurrinOrASpace", BesideKey(330), {24}, Down(290, 430, 20), {"or a space", "between two lines."},
      "or a space."},
@@ -64,7 +64,7 @@ const NarrationCueRec grandStaff[] = {
     {3909, fluteF2Step - 1, Bank(fluteF2), OnKey(350)},
     {fluteF2Step, 3968, Bank(fluteF2), BesideKey(350)},
     {3969, 3978, Bank(fluteA2), OnKey(370)},
-    {3979, onThePianoThereStep - 1, Bank(fluteA2), BesideKey(370)},
+    {spaceA2Step, onThePianoThereStep - 1, Bank(fluteA2), BesideKey(370)},
     {onThePianoThereStep, itIsThisOneStep - 1, "PurrinOnThePiano", At(222, 390), {82}, middleKeyBalloon,
      {"On the piano, there is", "one special key.", "It is called middle C."}},
     {itIsThisOneStep, 4144, "PurrinItIsThis", OnKey(460), {22}, middleKeyBalloon, {"It is this one,"}},
@@ -105,7 +105,7 @@ const NarrationCueRec walk[] = {
     {5502, 5541, "PurrinTheMoreTime", {}, {37}, walkBalloon, {"the more time", "has passed."}},
     {5542, 5660, "PurrinToHaveABetterReference", {}, {87}, walkBalloon,
      {"To measure the time better,", "I bounce a ball", "evenly as I walk,"}},
-    {5686, 5737, "PurrinAndMark", {}, {49}, walkBalloon, {"and mark the ball's path", "as it moves."}},
+    {andMarkStep, 5737, "PurrinAndMark", {}, {49}, walkBalloon, {"and mark the ball's path", "as it moves."}},
     {5738, steadyBeatStep - 1, "PurrinInThisWay", {}, {67}, walkBalloon, {"In this way,", "we get a regular", "zigzag line."}},
 };
 

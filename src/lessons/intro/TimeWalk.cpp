@@ -99,12 +99,13 @@ void DrawBeatLines() {
 constexpr DirectionRec directions[] = {
     {walkFirstStep, walkLastStep, DrawDistanceBars},
     {afterTheSteadyBeatStep, nowLetUsSeeStep - 1, DrawBeatLines},
-    {5687, iHavePutQuarterStep - 1, [] { DrawZigzag(Glide(floorY, 635, bounceFlattensStep, nowLetUsSeeStep), Glide(bounceHeight, 35, bounceFlattensStep, nowLetUsSeeStep)); }},
+    {andMarkStep + 1, iHavePutQuarterStep - 1, [] { DrawZigzag(Glide(floorY, 635, bounceFlattensStep, nowLetUsSeeStep), Glide(bounceHeight, 35, bounceFlattensStep, nowLetUsSeeStep)); }},
     {walkFirstStep, walkLastStep, Walk},
     {iHavePutQuarterStep, afterLetUsGoStep, [] { DrawNoteHeads(View); }},
     {iHavePutQuarterStep, iWillBounceTheBallStep - 1, [] { DrawTerm("Quarter Notes", 160, 600); }},
     {afterLetUsGoStep, afterLetUsGoStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(directions, rangeFeedbackTopicStep, afterLetUsGoStep));
 // clang-format on
 
 }  // namespace

@@ -47,19 +47,25 @@ void WalkToTick(int fromX, int firstStep, int lastStep) {
     DrawNarrator(At(Glide(fromX, TickX(ShownTick()) - 40, firstStep, lastStep), 460));
 }
 
+/// Purrin walks to the shown note after "As before, the curve shows the loudness."
+constexpr int walkToBandStep = asBeforeStep + 84;
+// The band in which a normal note, and then an accented one, counts as right is filled in while Purrin names it.
+constexpr int normalBandFilledStep = thatMeansStep + 55;
+constexpr int loudBandFilledStep = emphasizedNotesStep + 87;
+
 // clang-format off
 constexpr DirectionRec loudnessAndInstruments[] = {
-    {12174, purpleMeansJustStep - 1, [] { WalkToTick(home.X, 12174, purpleMeansJustStep - 1); }},
-    {purpleMeansJustStep, 12308, [] { MarkBand(verdictOk, 0, Analysis.TickPeak[ShownTick()]); }},
-    {12309, accentWalkStep - 1, [] { FillBand(softPeakLimit, loudPeakLimit); }},
+    {walkToBandStep, purpleMeansJustStep - 1, [] { WalkToTick(home.X, walkToBandStep, purpleMeansJustStep - 1); }},
+    {purpleMeansJustStep, normalBandFilledStep - 1, [] { MarkBand(verdictOk, 0, Analysis.TickPeak[ShownTick()]); }},
+    {normalBandFilledStep, accentWalkStep - 1, [] { FillBand(softPeakLimit, loudPeakLimit); }},
     {louderSoundsStep, accentWalkStep - 1, [] { MarkBand(verdictHigh, loudPeakLimit, fullScalePeak); }},
     {andSofterSoundsStep, accentWalkStep - 1, [] { MarkBand(verdictLow, 0, softPeakLimit); }},
     {accentWalkStep, emphasizedNotesStep - 1, [] { WalkToTick(home.X, accentWalkStep, emphasizedNotesStep - 1); }},
-    {emphasizedNotesStep, 12770, [] { MarkBand(verdictOk, 0, Analysis.TickPeak[ShownTick()]); }},
-    {12771, forSoftNotesStep - 1, [] { FillBand(loudPeakLimit, fullScalePeak); }},
-    {12870, forSoftNotesStep - 1, [] { MarkBand(verdictLow, 0, loudPeakLimit); }},
+    {emphasizedNotesStep, loudBandFilledStep - 1, [] { MarkBand(verdictOk, 0, Analysis.TickPeak[ShownTick()]); }},
+    {loudBandFilledStep, forSoftNotesStep - 1, [] { FillBand(loudPeakLimit, fullScalePeak); }},
+    {toGetRecognizedStep + 39, forSoftNotesStep - 1, [] { MarkBand(verdictLow, 0, loudPeakLimit); }},
     {forSoftNotesStep, forSoftNotesStep, [] { AccentedNote().Dynamic = softDynamic; }},
-    {13047, upInTheCornerStep - 1, [] { FillBand(audiblePeak, softPeakLimit); MarkBand(verdictHigh, softPeakLimit, fullScalePeak); }},
+    {forSoftNotesStep + 122, upInTheCornerStep - 1, [] { FillBand(audiblePeak, softPeakLimit); MarkBand(verdictHigh, softPeakLimit, fullScalePeak); }},
     {upInTheCornerStep, upInTheCornerStep, [] { AccentedNote().Dynamic = loudDynamic; }},
     {upInTheCornerStep, inAdditionThereStep - 1, [] { DrawRing(ringScores, -24, 666); }},
     {inAdditionThereStep, wePlayThreeStep - 1, [] { DrawTimeSignatureRing(53, 424); }},
@@ -70,6 +76,7 @@ constexpr DirectionRec loudnessAndInstruments[] = {
     {revealBrovansStep, theBrovansUseStep - 1, [] { DrawNowPlaying(pictureBand, {300, 140}, "\"Down the Stairs\" by the Brovans"); }},
     {clickTheRightLastStep, clickTheRightLastStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(loudnessAndInstruments, youShouldSpeakStep, clickTheRightLastStep));
 // clang-format on
 
 void NarrateLoudness() {

@@ -15,24 +15,32 @@ constexpr int silentFrames = 4;
 constexpr int noisyFrames = 32;
 constexpr int clapFrame = 32;
 
-void WalkIn() { DrawSetPicture(WalkInFrames, Narration.ScriptStep - 4, Point{Glide(40, 120, 4, 23), 390}); }
+void WalkIn() {
+    DrawSetPicture(WalkInFrames, Narration.ScriptStep - welcomeHmmmStep,
+                   Point{Glide(40, 120, welcomeHmmmStep, welcomeHmmmStep + 19), 390});
+}
+
+// Purrin walks to the scope once he has asked to test the microphone, and below it after he has shown it.
+constexpr int walkToScopeStep = soLetUsTestStep + 55;
+constexpr int walkBelowScopeStep = hereIHaveStep + 74;
 
 // clang-format off
 constexpr DirectionRec welcome[] = {
-    {1, 3, [] { DrawWaitingBar(Narration.ScriptStep - 1, 3); }},
-    {2, 2, [] { LoadPictures(NoiseTraces); }},
-    {3, 3, [] { LoadPictures(WalkInFrames); }},
-    {3, 3, RestartTickGrid},
-    {4, 48, WalkIn},
-    {385, scopeStep - 1, [] { DrawNarrator(At(Glide(120, 750, 385, scopeStep), Glide(390, 460, 385, scopeStep), poseTalk, mouthNarrow)); }},
+    {scriptFirstStep, welcomeHmmmStep - 1, [] { DrawWaitingBar(Narration.ScriptStep - scriptFirstStep, 3); }},
+    {scriptFirstStep + 1, scriptFirstStep + 1, [] { LoadPictures(NoiseTraces); }},
+    {welcomeHmmmStep - 1, welcomeHmmmStep - 1, [] { LoadPictures(WalkInFrames); }},
+    {welcomeHmmmStep - 1, welcomeHmmmStep - 1, RestartTickGrid},
+    {welcomeHmmmStep, hiStep - 1, WalkIn},
+    {walkToScopeStep, scopeStep - 1, [] { DrawNarrator(At(Glide(120, 750, walkToScopeStep, scopeStep), Glide(390, 460, walkToScopeStep, scopeStep), poseTalk, mouthNarrow)); }},
     {scopeStep, afterTheScopeWillStep, [] { DrawScope(); }},
-    {476, ifItIsQuietStep - 1, [] { DrawNarrator(At(Glide(750, 305, 476, ifItIsQuietStep), Glide(460, 166, 476, ifItIsQuietStep))); }},
-    {547, ifWeSpeakOrClapStep - 1, [] { DrawRecordedTrace(NoiseTraces, Narration.ScriptStep % silentFrames); }},
+    {walkBelowScopeStep, ifItIsQuietStep - 1, [] { DrawNarrator(At(Glide(750, 305, walkBelowScopeStep, ifItIsQuietStep), Glide(460, 166, walkBelowScopeStep, ifItIsQuietStep))); }},
+    {ifItIsQuietStep + 51, ifWeSpeakOrClapStep - 1, [] { DrawRecordedTrace(NoiseTraces, Narration.ScriptStep % silentFrames); }},
     {ifItIsQuietStep, ifWeSpeakOrClapStep - 1, [] { DrawSetPicture(IntroPictures, ringWide, Rect::At(95, 325, 300, 95)); }},
     {ifWeSpeakOrClapStep, weSeeForAShortStep - 1, [] { DrawRecordedTrace(NoiseTraces, silentFrames + (Narration.ScriptStep - ifWeSpeakOrClapStep - 1) % noisyFrames); }},
     {weSeeForAShortStep, nowTryItYourselfStep - 1, [] { DrawRecordedTrace(NoiseTraces, clapFrame); }},
     {afterTheScopeWillStep, afterTheScopeWillStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(welcome, scriptFirstStep, afterTheScopeWillStep));
 // clang-format on
 
 }  // namespace

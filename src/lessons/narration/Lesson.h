@@ -18,6 +18,9 @@ namespace sonavo {
 
 enum class ArrivalEnum { byScript, byPreviousPage, byNextPage };
 
+/// The first step of a script. A topic that counts steps of its own, such as a demonstration, starts there too.
+inline constexpr int scriptFirstStep = 1;
+
 /// What PreviousPage and NextPage move by.
 struct TopicRec {
     std::string_view Name;

@@ -1,6 +1,7 @@
 /// Plays a script at the current step: its stage directions, its clips, the talking figure and the balloons.
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "lessons/narration/Cue.h"
@@ -13,6 +14,15 @@ struct DirectionRec {
     int LastStep = 0;
     void (*Perform)() = nullptr;
 };
+
+/// True when every window opens before it closes, within the steps of its topic. Each table of directions is checked
+/// with it at build time, so that a step moved in the script cannot push a picture out of its topic unnoticed.
+constexpr bool WindowsWithin(std::span<const DirectionRec> directions, int topicFirstStep, int topicLastStep) {
+    return std::ranges::all_of(directions, [=](const DirectionRec& direction) {
+        return topicFirstStep <= direction.FirstStep && direction.FirstStep <= direction.LastStep &&
+               direction.LastStep <= topicLastStep;
+    });
+}
 
 void PerformDirections(std::span<const DirectionRec> directions);
 

@@ -106,14 +106,15 @@ void DrawDoubledHalf(bool withWhole) {
     DrawDurationBracket(366, 530, 2000, pxPerMs);
     if (!withWhole) return;
     Note(whole, 510, 530);
-    DrawDurationBracket(510, 530, 4000, pxPerMs, Narration.ScriptStep >= 11274);
+    DrawDurationBracket(510, 530, 4000, pxPerMs, Narration.ScriptStep >= theDurationIsDoubleStep + 20);
     SetColor(magenta);
     DrawTextLarge("Whole Note", 474, 600);
 }
 
 // The steps at which the rows under the whole note sound: its two halves, then its four quarters.
-constexpr int halfSteps[] = {11371, 11391};
-constexpr int quarterSteps[] = {11464, 11474, 11484, 11494};
+constexpr int halfSteps[] = {wholeByHalvesStep + 38, wholeByHalvesStep + 58};
+constexpr int quarterSteps[] = {wholeByQuartersStep + 48, wholeByQuartersStep + 58, wholeByQuartersStep + 68,
+                                wholeByQuartersStep + 78};
 
 int RedFrom(std::span<const int> steps) {
     int red = 0;
@@ -138,13 +139,19 @@ void ClickValueRows() {
     if (std::ranges::count(quarterSteps, Narration.ScriptStep) > 0) Tone(fluteC4, true);
 }
 
+// The factor pictures load while a waiting bar runs, before Purrin gives his verdict on the take.
+constexpr int countingLoadingStep = countingTopicStep + 2;
+constexpr int countingLoadedStep = countingTopicStep + 22;
+constexpr int longerNotesLoadingStep = longerNotesTopicStep + 80;
+constexpr int longerNotesLoadedStep = longerNotesTopicStep + 120;
+
 // clang-format off
 constexpr DirectionRec counting[] = {
-    {countingTopicStep, 6771, [] { DrawWaitingBar(Narration.ScriptStep - countingTopicStep, 62); }},
+    {countingTopicStep, firstVerdictStep - 1, [] { DrawWaitingBar(Narration.ScriptStep - countingTopicStep, 62); }},
     {countingTopicStep, countingTopicStep, RestartTickGrid},
-    {6711, 6711, [] { JumpToStep(6712); }},
-    {6712, 6731, [] { LoadFactorPictures(6732); }},
-    {6732, 6771, [] { JumpToStep(firstVerdictStep); RestartTickGrid(); }},
+    {countingTopicStep + 1, countingTopicStep + 1, [] { JumpToStep(countingLoadingStep); }},
+    {countingLoadingStep, countingLoadedStep - 1, [] { LoadFactorPictures(countingLoadedStep); }},
+    {countingLoadedStep, firstVerdictStep - 1, [] { JumpToStep(firstVerdictStep); RestartTickGrid(); }},
     {firstVerdictStep, firstVerdictStep + verdictSteps - 1, [] { SayVerdict(firstVerdictStep, NoFaultCues, howDoMusiciansStep); }},
     {youWillHaveAChanceStep, youWillHaveAChanceStep, [] { if (!TakeHasFault()) JumpToStep(howDoMusiciansStep); }},
     {youWillHaveAChanceStep, howDoMusiciansStep - 1, [] { if (TakeHasFault()) PlayCues(SecondChanceCues); }},
@@ -169,28 +176,30 @@ constexpr DirectionRec counting[] = {
     {youGiveANumberStep, albeitYouCountStep - 1, [] { DrawDigitRing(194, 252); }},
     {afterAndImpressThemLastStep, afterAndImpressThemLastStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(counting, countingTopicStep, afterAndImpressThemLastStep));
 
 constexpr DirectionRec longerNotes[] = {
-    {longerNotesTopicStep, 10547, [] { DrawWaitingBar(Narration.ScriptStep - longerNotesTopicStep, 160); }},
+    {longerNotesTopicStep, secondVerdictStep - 1, [] { DrawWaitingBar(Narration.ScriptStep - longerNotesTopicStep, 160); }},
     {longerNotesTopicStep, longerNotesTopicStep, RestartTickGrid},
-    {10428, 10428, [] { JumpToStep(10468); }},
-    {10468, 10507, [] { LoadFactorPictures(10508); }},
-    {10508, 10547, [] { JumpToStep(secondVerdictStep); RestartTickGrid(); }},
+    {longerNotesTopicStep + 40, longerNotesTopicStep + 40, [] { JumpToStep(longerNotesLoadingStep); }},
+    {longerNotesLoadingStep, longerNotesLoadedStep - 1, [] { LoadFactorPictures(longerNotesLoadedStep); }},
+    {longerNotesLoadedStep, secondVerdictStep - 1, [] { JumpToStep(secondVerdictStep); RestartTickGrid(); }},
     {secondVerdictStep, evenIfItDoesStep - 1, [] { SayVerdict(secondVerdictStep, NoFaultAgainCues, evenIfItDoesStep); }},
     {evenIfItDoesStep - 1, evenIfItDoesStep - 1, [] { if (TakeHasFault()) GoToTopic(topicSecondTake); }},
 
     {doubledHalfStep, weGetAWholeNoteStep - 1, [] { DrawDoubledHalf(false); }},
     {weGetAWholeNoteStep, wholeByHalvesStep - 1, [] { DrawDoubledHalf(true); }},
-    {11290, 11290, [] { Tone(fluteC6, true); }},
-    {11330, 11330, Hush},
+    {theDurationIsDoubleStep + 36, theDurationIsDoubleStep + 36, [] { Tone(fluteC6, true); }},
+    {theDurationIsDoubleStep + 76, theDurationIsDoubleStep + 76, Hush},
     {wholeByHalvesStep, valueRowsSlideStep - 1, [] { DrawValueRows(); }},
     {wholeByHalvesStep, valueRowsSlideStep - 1, ClickValueRows},
-    {11411, 11411, Hush},
-    {11504, 11504, Hush},
+    {halfSteps[1] + 20, halfSteps[1] + 20, Hush},
+    {quarterSteps[3] + 10, quarterSteps[3] + 10, Hush},
     {valueRowsSlideStep, valueRowsSlideLastStep, [] { DrawValueRows(Slide(valueRowsSlideStep)); }},
-    {valueRowsSlideStep, 11552, [] { DrawNarrator(At(555, 400)); }},
+    {valueRowsSlideStep, valueRowsSlideStep + 39, [] { DrawNarrator(At(555, 400)); }},
     {valueRowsSlideLastStep, valueRowsSlideLastStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(longerNotes, longerNotesTopicStep, valueRowsSlideLastStep));
 // clang-format on
 
 void DisplayFeedback(int takeShownUntil, std::span<const DirectionRec> directions, CueTable cues) {

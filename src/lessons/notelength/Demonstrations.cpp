@@ -74,11 +74,11 @@ void ShowTake() {
 
 // clang-format off
 constexpr DirectionRec opening[] = {
-    {1, openingLoadedStep, [] { DrawWaitingBar(Narration.ScriptStep - 1, openingLoadedStep); }},
-    {2, 2, [] { JumpToStep(openingLoadedStep); }},
+    {scriptFirstStep, openingLoadedStep, [] { DrawWaitingBar(Narration.ScriptStep - scriptFirstStep, openingLoadedStep); }},
+    {scriptFirstStep + 1, scriptFirstStep + 1, [] { JumpToStep(openingLoadedStep); }},
     {openingLoadedStep, openingLoadedStep, RestartTickGrid},
-    {24, openingRunStep, DrawNoteLengthScene},
-    {24, openingRunStep, [] { DrawTwoSecondScale(0); }},
+    {openingLoadedStep + 1, openingRunStep, DrawNoteLengthScene},
+    {openingLoadedStep + 1, openingRunStep, [] { DrawTwoSecondScale(0); }},
     {openingRunStep, openingRunStep, [] {
          Demonstrate(FarmSongPiece(),
                      {.Title = "Introduction Note Length: OldMcDonalds",
@@ -87,6 +87,7 @@ constexpr DirectionRec opening[] = {
                      {.Lyrics = true});
      }},
 };
+static_assert(WindowsWithin(opening, scriptFirstStep, openingRunStep));
 // clang-format on
 
 }  // namespace

@@ -9,21 +9,21 @@ namespace {
 constexpr int lessonAfterNoteLength = 8;
 
 constexpr TopicRec topics[] = {
-    {"Visualize Note Length", 1, EnterOpening, DisplayOpening},
+    {"Visualize Note Length", scriptFirstStep, EnterOpening, DisplayOpening},
     {"Pitch versus Note-Length", pitchAndLengthTopicStep, EnterPitchAndLength, DisplayPitchAndLength},
-    {"Demo Half-Notes", 1, EnterHalfNoteDemo, DisplayPauseAfterDemo},
+    {"Demo Half-Notes", scriptFirstStep, EnterHalfNoteDemo, DisplayPauseAfterDemo},
     {"Tempo: Misses the beat", whatHappensToTheHalfStep, EnterMissingTheBeat, DisplayMissingTheBeat},
-    {"Half note exercise", 1, EnterClapping, DisplayClappingResult},
+    {"Half note exercise", scriptFirstStep, EnterClapping, DisplayClappingResult},
     {"Count the beats ", countingTopicStep, EnterCounting, DisplayCounting},
-    {"Half note exercise", 1, EnterClapping, DisplayClappingResult},
+    {"Half note exercise", scriptFirstStep, EnterClapping, DisplayClappingResult},
     {"Notes longer than a beat", longerNotesTopicStep, EnterLongerNotes, DisplayLongerNotes},
-    {"Demo Whole-Notes", 1, EnterWholeNoteDemo, DisplayPauseAfterDemo},
+    {"Demo Whole-Notes", scriptFirstStep, EnterWholeNoteDemo, DisplayPauseAfterDemo},
     {"Notes shorter than a beat", shorterNotesTopicStep, EnterShorterNotes, DisplayShorterNotes},
-    {"Demo Eighth-Notes", 1, EnterEighthsDemo},
+    {"Demo Eighth-Notes", scriptFirstStep, EnterEighthsDemo},
     {"Counting OldMcDonalds", farmSongTopicStep, EnterFarmSong, DisplayFarmSong},
-    {"Demo OldMcDonalds", 1, EnterFarmSongDemo},
+    {"Demo OldMcDonalds", scriptFirstStep, EnterFarmSongDemo},
     {"SixteenthNotes", sixteenthsTopicStep, EnterSixteenths, DisplaySixteenths},
-    {"Demo SixteenthNotes", 1, EnterSixteenthsDemo},
+    {"Demo SixteenthNotes", scriptFirstStep, EnterSixteenthsDemo},
     {"Remember: Go slowly", rememberTopicStep, EnterClosing, DisplayClosing},
 };
 

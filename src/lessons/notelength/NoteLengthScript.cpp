@@ -270,7 +270,7 @@ const std::vector<NarrationCueRec> longerNotes = Placed({
      {"The symbol for a", "whole note"}},
     {11184, 11253, "PurrinItIsAHalf", At(491, 330), {}, Up(531, 310, 40),
      {"is a half note without a stem."}},
-    {11254, wholeByHalvesStep - 1, "PurrinTheDurationIsDouble", At(635, 330, posePointLeft), {}, Up(675, 310, 40),
+    {theDurationIsDoubleStep, wholeByHalvesStep - 1, "PurrinTheDurationIsDouble", At(635, 330, posePointLeft), {}, Up(675, 310, 40),
      {"The duration is double"}},
     {wholeByHalvesStep, wholeByQuartersStep - 1, "PurrinOfThatOfAHalf", At(337, 352), {}, Up(377, 295, 40),
      {"that of a half note,"}},
@@ -441,7 +441,7 @@ const std::vector<NarrationCueRec> closing = Placed({
      {"For now, learn the", "basic concept,"}},
     {17689, 17781, "PurrinAndDoSomeRhythm", closingFigure, {}, Up(590, 130, 40),
      {"and do some rhythm exercises."}},
-    {17782, 17882, clipStop, closingFigure},
+    {afterDoSomeRhythmStep, 17882, clipStop, closingFigure},
 });
 // clang-format on
 

@@ -94,6 +94,7 @@ inline constexpr int afterAndImpressThemLastStep = 10368;   // the end of the si
 inline constexpr int evenIfItDoesStep = 10668;              // "Even if it does not work at once,"
 inline constexpr int doubledHalfStep = 11002;               // "What happens if we double a half note?"
 inline constexpr int weGetAWholeNoteStep = 11077;           // "We get a whole note."
+inline constexpr int theDurationIsDoubleStep = 11254;       // "The duration is double"
 inline constexpr int wholeByHalvesStep = 11333;             // "that of a half note,"
 inline constexpr int wholeByQuartersStep = 11416;           // "and four times that of a quarter note."
 inline constexpr int valueRowsSlideStep = 11513;            // the silence after "and four times that"
@@ -149,6 +150,7 @@ inline constexpr int forOtherSituationsStep = 17110;        // "For other situat
 inline constexpr int especiallyFastStep = 17222;            // "Especially fast rhythms use shorter syllables."
 inline constexpr int insteadOfTheNumberStep = 17372;        // "Instead of the number you use the rhytmic element"
 inline constexpr int likeInTaFiTiStep = 17482;              // "Like in ta-fi-ti-fi or (ta-ga-te-ge)"
+inline constexpr int afterDoSomeRhythmStep = 17782;         // the silence after "and do some rhythm exercises."
 
 Script NoteLengthScript();
 

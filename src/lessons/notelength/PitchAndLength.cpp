@@ -48,12 +48,21 @@ int MovingNoteY(const MoveRec* moves, int count, char* accidental = nullptr) {
     return y;
 }
 
-constexpr MoveRec climbing[] = {
-    {afterHigherStep, 480, ' '}, {588, 490, ' '}, {613, 500, ' '}, {638, 510, ' '}, {663, 520, ' '}};
-constexpr MoveRec falling[] = {
-    {afterOrLowerOnTheStaffStep, 480, ' '}, {790, 470, ' '}, {815, 460, ' '}, {840, 450, ' '}, {865, 440, ' '}};
-constexpr MoveRec halfSteps[] = {
-    {afterInPrintedMusicStep, 480, ' '}, {1394, 480, '^'}, {1419, 490, ' '}, {1444, 490, '^'}, {1469, 500, ' '}};
+constexpr MoveRec climbing[] = {{afterHigherStep, 480, ' '},
+                                {afterHigherStep + 29, 490, ' '},
+                                {afterHigherStep + 54, 500, ' '},
+                                {afterHigherStep + 79, 510, ' '},
+                                {afterHigherStep + 104, 520, ' '}};
+constexpr MoveRec falling[] = {{afterOrLowerOnTheStaffStep, 480, ' '},
+                               {afterOrLowerOnTheStaffStep + 29, 470, ' '},
+                               {afterOrLowerOnTheStaffStep + 54, 460, ' '},
+                               {afterOrLowerOnTheStaffStep + 79, 450, ' '},
+                               {afterOrLowerOnTheStaffStep + 104, 440, ' '}};
+constexpr MoveRec halfSteps[] = {{afterInPrintedMusicStep, 480, ' '},
+                                 {afterInPrintedMusicStep + 29, 480, '^'},
+                                 {afterInPrintedMusicStep + 54, 490, ' '},
+                                 {afterInPrintedMusicStep + 79, 490, '^'},
+                                 {afterInPrintedMusicStep + 104, 500, ' '}};
 
 void DrawSingleNote(int y = middleCY, char accidental = ' ') {
     DrawEmptyStaves();
@@ -153,8 +162,8 @@ struct RedRec {
 };
 
 // The steps at which the two quarters sound, and the half under them.
-constexpr RedRec quartersSound{.First = 5561, .Second = 5571};
-constexpr int halfSounds = 5659;
+constexpr RedRec quartersSound{.First = twoQuarterNotesStep + 35, .Second = twoQuarterNotesStep + 45};
+constexpr int halfSounds = asOneHalfNoteStep + 38;
 
 /// Two quarters over one half; each bracket turns red from its step on.
 void DrawQuartersOverHalf(RedRec red = {}, int shift = 0) {
@@ -169,7 +178,7 @@ void DrawQuartersOverHalf(RedRec red = {}, int shift = 0) {
 }
 
 void DrawThirdBeatLine() {
-    constexpr int risesFrom = 5712;
+    constexpr int risesFrom = thatMeansAfterStep + 20;
     if (Narration.ScriptStep < risesFrom) return;
     SetColor({1, 0, 0});
     DrawLine({436, 570}, {436, 570 - (Narration.ScriptStep - risesFrom) * 140.0 / 144}, backdropDepth, 3);
@@ -195,28 +204,42 @@ void ShowPieceAt(int step, PieceRec (*piece)()) {
     Scene = {};
 }
 
+// The factor pictures load while the waiting bar runs, and the staves are emptied while Purrin is still silent.
+constexpr int picturesLoadingStep = pitchAndLengthTopicStep + 2;
+constexpr int picturesLoadedStep = pitchAndLengthTopicStep + 22;
+constexpr int stavesEmptiedStep = lessonBeginsStep + 21;
+
 // clang-format off
 constexpr DirectionRec pitchAndLength[] = {
     {pitchAndLengthTopicStep, lessonBeginsStep - 1, DrawNoteLengthScene},
     {pitchAndLengthTopicStep, lessonBeginsStep - 1, [] { DrawWaitingBar(Narration.ScriptStep - pitchAndLengthTopicStep, 62); }},
     {pitchAndLengthTopicStep, pitchAndLengthTopicStep, RestartTickGrid},
-    {215, 215, [] { JumpToStep(216); }},
-    {216, 235, [] { LoadFactorPictures(236); }},
-    {236, lessonBeginsStep - 1, [] { JumpToStep(lessonBeginsStep); RestartTickGrid(); }},
-    {lessonBeginsStep, 296, DrawNoteLengthScene},
-    {297, weJustPutTheNoteStep - 1, DrawEmptyStaves},
+    {pitchAndLengthTopicStep + 1, pitchAndLengthTopicStep + 1, [] { JumpToStep(picturesLoadingStep); }},
+    {picturesLoadingStep, picturesLoadedStep - 1, [] { LoadFactorPictures(picturesLoadedStep); }},
+    {picturesLoadedStep, lessonBeginsStep - 1, [] { JumpToStep(lessonBeginsStep); RestartTickGrid(); }},
+    {lessonBeginsStep, stavesEmptiedStep - 1, DrawNoteLengthScene},
+    {stavesEmptiedStep, weJustPutTheNoteStep - 1, DrawEmptyStaves},
     {weJustPutTheNoteStep, afterHigherStep - 1, [] { DrawSingleNote(); }},
     {afterHigherStep, orLowerOnTheStaffStep - 1, [] { DrawMovingNote(climbing, 0); }},
-    {563, 563, [] { Tone(fluteC4); }}, {588, 588, [] { Tone(fluteD4); }}, {613, 613, [] { Tone(fluteE4); }},
-    {638, 638, [] { Tone(fluteF4); }}, {663, 663, [] { Tone(fluteG4); }},
+    {afterHigherStep + 4, afterHigherStep + 4, [] { Tone(fluteC4); }},
+    {climbing[1].FirstStep, climbing[1].FirstStep, [] { Tone(fluteD4); }},
+    {climbing[2].FirstStep, climbing[2].FirstStep, [] { Tone(fluteE4); }},
+    {climbing[3].FirstStep, climbing[3].FirstStep, [] { Tone(fluteF4); }},
+    {climbing[4].FirstStep, climbing[4].FirstStep, [] { Tone(fluteG4); }},
     {orLowerOnTheStaffStep, afterOrLowerOnTheStaffStep - 1, [] { DrawSingleNote(); }},
     {afterOrLowerOnTheStaffStep, inWesternMusicStep - 1, [] { DrawMovingNote(falling, 0); }},
-    {765, 765, [] { Tone(fluteC4); }}, {790, 790, [] { Tone(fluteB3); }}, {815, 815, [] { Tone(fluteA3); }},
-    {840, 840, [] { Tone(fluteG3); }}, {865, 865, [] { Tone(fluteF3); }},
+    {afterOrLowerOnTheStaffStep + 4, afterOrLowerOnTheStaffStep + 4, [] { Tone(fluteC4); }},
+    {falling[1].FirstStep, falling[1].FirstStep, [] { Tone(fluteB3); }},
+    {falling[2].FirstStep, falling[2].FirstStep, [] { Tone(fluteA3); }},
+    {falling[3].FirstStep, falling[3].FirstStep, [] { Tone(fluteG3); }},
+    {falling[4].FirstStep, falling[4].FirstStep, [] { Tone(fluteF3); }},
     {inWesternMusicStep, afterInPrintedMusicStep - 1, [] { DrawSingleNote(); }},
     {afterInPrintedMusicStep, butWhatAboutStep - 1, [] { DrawMovingNote(halfSteps, 1); }},
-    {1369, 1369, [] { Tone(fluteC4); }}, {1394, 1394, [] { Tone(fluteCis4); }}, {1419, 1419, [] { Tone(fluteD4); }},
-    {1444, 1444, [] { Tone(fluteDis4); }}, {1469, 1469, [] { Tone(fluteE4); }},
+    {afterInPrintedMusicStep + 4, afterInPrintedMusicStep + 4, [] { Tone(fluteC4); }},
+    {halfSteps[1].FirstStep, halfSteps[1].FirstStep, [] { Tone(fluteCis4); }},
+    {halfSteps[2].FirstStep, halfSteps[2].FirstStep, [] { Tone(fluteD4); }},
+    {halfSteps[3].FirstStep, halfSteps[3].FirstStep, [] { Tone(fluteDis4); }},
+    {halfSteps[4].FirstStep, halfSteps[4].FirstStep, [] { Tone(fluteE4); }},
     {butWhatAboutStep, weCouldSimplyStep - 1, [] { DrawSingleNote(); }},
     {weCouldSimplyStep, theLengthOfTheLineStep - 1, [] { DrawNoteWithLine(); }},
     {theLengthOfTheLineStep, butWithoutARasterStep - 1, [] { DrawNoteWithLine(true); }},
@@ -248,16 +271,17 @@ constexpr DirectionRec pitchAndLength[] = {
     {twoQuarterNotesStep, useTheSameTimeStep - 1, [] { DrawQuartersOverHalf(quartersSound); }},
     {quartersSound.First, quartersSound.First, [] { Tone(fluteC4, true); }},
     {quartersSound.Second, quartersSound.Second, [] { Tone(fluteC4, true); }},
-    {5581, 5581, Hush},
+    {twoQuarterNotesStep + 55, twoQuarterNotesStep + 55, Hush},
     {useTheSameTimeStep, asOneHalfNoteStep - 1, [] { DrawQuartersOverHalf({useTheSameTimeStep, useTheSameTimeStep}); }},
     {asOneHalfNoteStep, thatMeansAfterStep - 1, [] { DrawQuartersOverHalf({asOneHalfNoteStep, asOneHalfNoteStep, halfSounds}); }},
     {halfSounds, halfSounds, [] { Tone(fluteC5, true); }},
-    {5679, 5679, Hush},
+    {asOneHalfNoteStep + 58, asOneHalfNoteStep + 58, Hush},
     {thatMeansAfterStep, afterThatMeansAfterStep - 1, [] { DrawQuartersOverHalf(); DrawThirdBeatLine(); }},
     {afterThatMeansAfterStep, pitchAndLengthEndStep, [] { DrawEmptyStaves(); DrawTempo(); DrawQuartersOverHalf({}, Slide(afterThatMeansAfterStep)); }},
-    {5896, 5896, Hush},
+    {afterThatMeansAfterStep + 40, afterThatMeansAfterStep + 40, Hush},
     {pitchAndLengthEndStep, pitchAndLengthEndStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(pitchAndLength, pitchAndLengthTopicStep, pitchAndLengthEndStep));
 
 constexpr DirectionRec missingTheBeat[] = {
     {whatHappensToTheHalfStep, afterInsteadLetUsStep - 1, DrawTwoBars},
@@ -266,6 +290,7 @@ constexpr DirectionRec missingTheBeat[] = {
     {afterInsteadLetUsStep, afterInsteadLetUsLastStep, DrawNoteLengthScene},
     {afterInsteadLetUsLastStep, afterInsteadLetUsLastStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(missingTheBeat, whatHappensToTheHalfStep, afterInsteadLetUsLastStep));
 // clang-format on
 
 }  // namespace

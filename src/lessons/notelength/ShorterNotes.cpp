@@ -51,10 +51,11 @@ void DrawThreeValues(bool eighth, bool redEighth = false) {
 }
 
 // The steps at which the two eighths sound, then the quarter that they make.
-constexpr int eighthSteps[] = {11995, 12005};
-constexpr int quarterStep = 12015;
+constexpr int eighthSteps[] = {afterItUsesHalfTheTimeStep + 10, afterItUsesHalfTheTimeStep + 20};
+constexpr int quarterStep = afterItUsesHalfTheTimeStep + 30;
 // The steps at which two more eighths join the beamed row.
-constexpr int moreEighthsSteps[] = {12320, 12330, 12340};
+constexpr int moreEighthsSteps[] = {afterThisConnectingStep + 10, afterThisConnectingStep + 20,
+                                    afterThisConnectingStep + 30};
 
 int Reached(std::span<const int> steps) {
     int count = 0;
@@ -150,7 +151,7 @@ constexpr DirectionRec shorterNotes[] = {
     {andGetAnEighthStep, afterItUsesHalfTheTimeStep - 1, [] { DrawThreeValues(true, Narration.ScriptStep >= halfAQuarterStep); }},
     {afterItUsesHalfTheTimeStep, theNotesCanBeWrittenStep - 1, [] { DrawRows(false); }},
     {afterItUsesHalfTheTimeStep, theNotesCanBeWrittenStep - 1, ClickRows},
-    {12035, 12035, Hush},
+    {quarterStep + 20, quarterStep + 20, Hush},
     {theNotesCanBeWrittenStep, afterThisConnectingStep - 1, [] { DrawRows(true); }},
     {thisConnectingStep, afterThisConnectingStep - 1, [] { DrawLabel("Beam", 230, 420); }},
     {afterThisConnectingStep, butHowDoWeCountStep - 1, [] { DrawRows(true, 2 + 2 * Reached(moreEighthsSteps)); }},
@@ -162,6 +163,7 @@ constexpr DirectionRec shorterNotes[] = {
     {weCountAsFollowsStep, farmSongTopicStep - 1, DrawNoteLengthScene},
     {shorterNotesEndStep, shorterNotesEndStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(shorterNotes, shorterNotesTopicStep, farmSongTopicStep - 1));
 
 constexpr DirectionRec farmSong[] = {
     {normalMusicPiecesStep, normalMusicPiecesStep, [] { ShowPiece(EighthsPiece); }},
@@ -174,6 +176,7 @@ constexpr DirectionRec farmSong[] = {
     {alsoIfWeOnlyStep, listenToTheCorrectStep - 1, [] { DrawAnds(false, true); }},
     {farmSongEndStep, farmSongEndStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(farmSong, farmSongTopicStep, sixteenthsTopicStep - 1));
 // clang-format on
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 /// The score's scale, as the brackets' and twice as wide.
 constexpr auto narrowScale = static_cast<float>(pxPerMs);
 constexpr auto wideScale = static_cast<float>(2 * pxPerMs);
-constexpr int lastStep = 17862;
+constexpr int lastStep = afterDoSomeRhythmStep + 80;
 
 /// Of the tree and the counting symbols on this step.
 struct TreeStageRec {
@@ -84,7 +84,7 @@ void SetStage() {
     Stage.SixteenthPairs = Narration.ScriptStep >= twoBeamsStep ? 1 : 0;
     if (Narration.ScriptStep < sixteenthCountingStep) return;
     Stage.Symbols = true;
-    Stage.SixteenthPairs = Narration.ScriptStep >= 15288 ? 2 : 1;
+    Stage.SixteenthPairs = Narration.ScriptStep >= sixteenthCountingStep + 20 ? 2 : 1;
     if (Narration.ScriptStep >= countingSymbolsStep) Stage.Syllables = 2;
     if (Narration.ScriptStep >= buildUpStep) Stage.SixteenthPairs = Stage.Syllables = BuildUpStage();
     if (Narration.ScriptStep >= treeSlideStep) Stage.Shift = Slide(treeSlideStep);
@@ -133,6 +133,7 @@ constexpr DirectionRec sixteenths[] = {
     {buildUpStep, inTheFollowingStep - 1, [] { PointAtNewSymbols(BuildUpStage()); }},
     {sixteenthsEndStep, sixteenthsEndStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(sixteenths, sixteenthsTopicStep, rememberTopicStep - 1));
 
 constexpr DirectionRec closing[] = {
     {rememberTopicStep, forExampleTheCuesStep - 1, DrawTreeAndSymbols},
@@ -146,6 +147,7 @@ constexpr DirectionRec closing[] = {
     {rememberGoSlowlyStep, lastStep, [] { DrawSummaryPanel(remember); }},
     {lastStep, lastStep, CompleteLesson},
 };
+static_assert(WindowsWithin(closing, rememberTopicStep, lastStep));
 // clang-format on
 
 }  // namespace

@@ -61,11 +61,11 @@ void DrawMeasuresAroundBalloon() {
 
 // clang-format off
 // The step at which the measures appear, while Purrin says "into measures".
-constexpr int measuresShownStep = 8750;
+constexpr int measuresShownStep = intoMeasuresStep + 20;
 
 constexpr DirectionRec directions[] = {
-    {dingDongStep, 7314, [] { DrawWaitingBar(Narration.ScriptStep - dingDongStep, 3); }},
-    {7314, 7314, [] { JumpToStep(7349); }},
+    {dingDongStep, dingDongStep + 3, [] { DrawWaitingBar(Narration.ScriptStep - dingDongStep, 3); }},
+    {dingDongStep + 3, dingDongStep + 3, [] { JumpToStep(dingDongStep + 38); }},
     {tryAgainOrGoodStep, tryAgainOrGoodStep, [] { if (QuizIsSolved()) RevealQuizSolution(); }},
     {itIsNotEasyToDetermineStep - 1, itIsNotEasyToDetermineStep - 1, [] { if (!QuizIsSolved()) GoToTopic(topicQuiz); }},
     {dingDongStep, itIsEvenDifficultStep - 1, DrawAnsweredQuiz},
@@ -87,11 +87,12 @@ constexpr DirectionRec directions[] = {
     {sinceTheTimeStep, thisBroaderViewStep - 1, [] { DrawSpanArrows(std::span(accentXs).first(2), 490); }},
     {thisBroaderViewStep, theFlowOfTheNotesStep - 1, [] { DrawSpanArrows(accentXs, 490); }},
     {theFlowOfTheNotesStep, intoMeasuresStep - 1, [] { DrawNoteRing(352, 413); }},
-    {8661, intoMeasuresStep - 1, DrawBarLineRings},
+    {theFlowOfTheNotesStep + 20, intoMeasuresStep - 1, DrawBarLineRings},
     {measuresShownStep, hereTheUpperStep - 1, DrawMeasures},
     {hereTheUpperStep, beforeWeRestartStep - 1, [] { DrawMeasuresAroundBalloon(); DrawDigitRing(84, 502); }},
     {beforeWeRestartStep, inThisWayAfterStep - 1, [] { DrawMeasures(); DrawDigitRing(408, 249); }},
 };
+static_assert(WindowsWithin(directions, dingDongStep, barsAndMeasuresEndStep));
 // clang-format on
 
 }  // namespace

@@ -96,9 +96,9 @@ void ClimbTheTable() {
 
 // clang-format off
 constexpr DirectionRec markings[] = {
-    {tempoMarkingsTopicStep, 4061, [] { DrawWaitingBar(Narration.ScriptStep - tempoMarkingsTopicStep, 3); }},
-    {4060, 4060, [] { LoadPictures(MetronomePicture); }},
-    {4061, 4061, [] { JumpToStep(nowTheNotationStep); }},
+    {tempoMarkingsTopicStep, tempoMarkingsTopicStep + 3, [] { DrawWaitingBar(Narration.ScriptStep - tempoMarkingsTopicStep, 3); }},
+    {tempoMarkingsTopicStep + 2, tempoMarkingsTopicStep + 2, [] { LoadPictures(MetronomePicture); }},
+    {tempoMarkingsTopicStep + 3, tempoMarkingsTopicStep + 3, [] { JumpToStep(nowTheNotationStep); }},
     {tempoMarkingsTopicStep, soInTheMiddleStep - 1, DrawTempoScene},
     {theTempoMarkingsStep, larghissimoTheSlowestStep - 1, [] { DrawTempoMarkingsTable(0); }},
     {larghissimoTheSlowestStep, climbFirstStep - 1, [] { DrawTempoMarkingsTable(1); }},
@@ -110,6 +110,7 @@ constexpr DirectionRec markings[] = {
     {asAVisualCueStep, tempoMarkingsEndStep, [] { DrawTempoMarkingsTable(allRows); }},
     {tempoMarkingsEndStep, tempoMarkingsEndStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(markings, tempoMarkingsTopicStep, tempoMarkingsEndStep));
 // clang-format on
 
 int DemonstratedMarking() { return Narration.LessonTopic - topicLargo; }
@@ -120,10 +121,11 @@ void DemonstrateMarking() {
 }
 
 constexpr DirectionRec markingDemo[] = {
-    {1, countOffStep, DrawTempoScene},
-    {1, countOffStep, DrawTempoRing},
+    {scriptFirstStep, countOffStep, DrawTempoScene},
+    {scriptFirstStep, countOffStep, DrawTempoRing},
     {countOffStep, countOffStep, DemonstrateMarking},
 };
+static_assert(WindowsWithin(markingDemo, scriptFirstStep, countOffStep));
 
 }  // namespace
 

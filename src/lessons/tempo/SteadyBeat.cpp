@@ -73,9 +73,9 @@ void LoadDrops() {
 
 // clang-format off
 constexpr DirectionRec steadyBeat[] = {
-    {3, 22, LoadDrops},
-    {1, 23, [] { DrawWaitingBar(Narration.ScriptStep - 1, 22); }},
-    {23, 23, RestartTickGrid},
+    {scriptFirstStep + 2, pendulumStep - 2, LoadDrops},
+    {scriptFirstStep, pendulumStep - 1, [] { DrawWaitingBar(Narration.ScriptStep - scriptFirstStep, 22); }},
+    {pendulumStep - 1, pendulumStep - 1, RestartTickGrid},
     {pendulumStep, pendulumEndStep - 1, SwingPendulum},
     {storyFirstStep, asMoreWaterCollectsStep - 1, [] { DrawDrop(0); }},
     {asMoreWaterCollectsStep, andIfTheBubbleStep - 1, [] { DrawDrop(1); }},
@@ -97,15 +97,17 @@ constexpr DirectionRec steadyBeat[] = {
     {aQuarterNoteStep, thereforeWeHaveToClapLastStep, [] { DrawNoteRing(90, 420); }},
     {steadyBeatEndStep, steadyBeatEndStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(steadyBeat, scriptFirstStep, steadyBeatEndStep));
 
 constexpr DirectionRec prettySlow[] = {
-    {prettySlowTopicStep, 3792, [] { DrawWaitingBar(Narration.ScriptStep - prettySlowTopicStep, 3); }},
-    {3792, 3792, [] { JumpToStep(prettySlowStep); }},
+    {prettySlowTopicStep, prettySlowTopicStep + 3, [] { DrawWaitingBar(Narration.ScriptStep - prettySlowTopicStep, 3); }},
+    {prettySlowTopicStep + 3, prettySlowTopicStep + 3, [] { JumpToStep(prettySlowStep); }},
     {justSetTheTempoStep, justSetTheTempoStep, [] { ShowQuarterNotes(120); }},
     {prettySlowTopicStep, prettySlowEndStep, DrawTempoScene},
     {justSetTheTempoStep, justSetTheTempoLastStep, [] { DrawDigitRing(52, 580); }},
     {prettySlowEndStep, prettySlowEndStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(prettySlow, prettySlowTopicStep, prettySlowEndStep));
 // clang-format on
 
 }  // namespace

@@ -60,14 +60,14 @@ void ShowSolvedPiece() {
 
 // clang-format off
 constexpr DirectionRec directions[] = {
-    {summaryTopicStep, 10073, [] { DrawWaitingBar(Narration.ScriptStep - summaryTopicStep, 37); }},
-    {10073, 10073, [] { JumpToStep(10079); }},
+    {summaryTopicStep, summaryTopicStep + 37, [] { DrawWaitingBar(Narration.ScriptStep - summaryTopicStep, 37); }},
+    {summaryTopicStep + 37, summaryTopicStep + 37, [] { JumpToStep(summaryTopicStep + 43); }},
     {tooManyBarLinesStep, firstBeatOfAMeasureStep - 1, FollowVerdict},
     {summaryTopicStep, firstBeatOfAMeasureStep - 1, DrawAnsweredBarExercise},
 
     {firstBeatOfAMeasureStep, firstBeatOfAMeasureStep, [] { TempoView = {}; }},
-    {10289, 10289, [] { SetAccents(firstBeats); }},
-    {10511, 10511, [] { SetAccents(firstBeats, false); }},
+    {firstBeatOfAMeasureStep + 30, firstBeatOfAMeasureStep + 30, [] { SetAccents(firstBeats); }},
+    {itIsImpliedStep + 10, itIsImpliedStep + 10, [] { SetAccents(firstBeats, false); }},
     {summaryTopicStep, inTheseTwoSamplesStep - 1, DrawTempoScene},
     {inTheseTwoSamplesStep, inTheFirstSampleStep - 1, [] { DrawTwoSamples(false, false); }},
     {inTheFirstSampleStep, whereasInTheSecondStep - 1, [] { DrawTwoSamples(true, false); }},
@@ -76,7 +76,7 @@ constexpr DirectionRec directions[] = {
     {afterHavingLearntStep, afterHavingLearntStep, ShowSolvedPiece},
     {tempoMarkingsStep, tempoMarkingsStep, [] { TempoView.Marking = markingAdagio; }},
     {andImpliedMetricStep, andImpliedMetricStep, [] { LoadPiece(ThreeFourPiece()); SetAccents(firstBeats); }},
-    {11835, weContinueInTheNextStep - 1, [] { SetAccents(firstBeats, Narration.ScriptStep / 8 % 2 == 0); }},
+    {andImpliedMetricStep + 20, weContinueInTheNextStep - 1, [] { SetAccents(firstBeats, Narration.ScriptStep / 8 % 2 == 0); }},
     {weContinueInTheNextStep, weContinueInTheNextStep, ShowSolvedPiece},
     {afterHavingLearntStep, lastStep, DrawTempoScene},
     {beatsPerMinuteStep, lastStep, [] { DrawSummaryPanel(summaryLines); }},
@@ -86,6 +86,7 @@ constexpr DirectionRec directions[] = {
     {andImpliedMetricStep, weContinueInTheNextStep - 1, [] { DrawDigitRing(348, 534); }},
     {lastStep, lastStep, CompleteLesson},
 };
+static_assert(WindowsWithin(directions, summaryTopicStep, lastStep));
 // clang-format on
 
 }  // namespace

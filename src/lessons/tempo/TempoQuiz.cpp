@@ -101,11 +101,12 @@ void MarkAnswer(WidgetKindEnum kind) {
 
 // clang-format off
 constexpr DirectionRec readyForQuiz[] = {
-    {readyForQuizTopicStep, 6884, [] { DrawWaitingBar(Narration.ScriptStep - readyForQuizTopicStep, 22); }},
-    {6884, 6884, [] { JumpToStep(readyForTheTempoStep); }},
+    {readyForQuizTopicStep, readyForQuizTopicStep + 22, [] { DrawWaitingBar(Narration.ScriptStep - readyForQuizTopicStep, 22); }},
+    {readyForQuizTopicStep + 22, readyForQuizTopicStep + 22, [] { JumpToStep(readyForTheTempoStep); }},
     {readyForQuizTopicStep, readyForQuizEndStep, DrawTempoScene},
     {readyForQuizEndStep, readyForQuizEndStep, GoToNextTopic},
 };
+static_assert(WindowsWithin(readyForQuiz, readyForQuizTopicStep, readyForQuizEndStep));
 // clang-format on
 
 }  // namespace

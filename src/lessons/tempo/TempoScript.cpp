@@ -245,7 +245,7 @@ const NarrationCueRec summary[] = {
      {"The first beat of a measure", "is played slightly stronger."}},
     {10359, 10500, "PurrinThisSoCalledPrimaryAccent", At(142, 385, posePointUp), {134}, Up(162, 325, 270, 70, 50),
      {"This so-called primary accent", "lets the listener hear where", "each of the measures begins."}},
-    {10501, inTheseTwoSamplesStep - 1, "PurrinItIsImplicilty", At(140, 395), {102}, Up(162, 355, 320, 50, 20),
+    {itIsImpliedStep, inTheseTwoSamplesStep - 1, "PurrinItIsImplicilty", At(140, 395), {102}, Up(162, 355, 320, 50, 20),
      {"It is implied by the bar lines, so", "we do not need to write it down."}},
     {inTheseTwoSamplesStep, 10768, "PurrinInTheseTwoSamples", At(792, 135), {139}, Down(822, 305, 280, 70, 45),
      {"In these two samples the notes", "look different, but they", "are played at the same speed:"}},

@@ -74,6 +74,7 @@ inline constexpr int thereCouldBeMoreStep = 9351;           // "there could be m
 inline constexpr int orFewerNotesStep = 9401;               // "or fewer notes in a single measure."
 inline constexpr int tooManyBarLinesStep = 10119;           // "Too many Bar lines Try again!"
 inline constexpr int firstBeatOfAMeasureStep = 10259;       // "The first beat of a measure"
+inline constexpr int itIsImpliedStep = 10501;               // "It is implied by the bar lines, so"
 inline constexpr int inTheseTwoSamplesStep = 10621;         // "In these two samples the notes"
 inline constexpr int inTheFirstSampleStep = 11312;          // "In the first sample, we hear"
 inline constexpr int whereasInTheSecondStep = 11427;        // "whereas in the second case, with"

@@ -101,11 +101,16 @@ void MoveOn(EditEndEnum end, WidgetRec& nextField, std::string guidance) {
 
 int ReadInteger(const std::string& text) { return Trunc(ShortStrToReal(text) * (text.starts_with('-') ? -1 : 1)); }
 
+/// A click elsewhere takes the name as it stands, even none: the learner may be on the way out, and Import checks it.
 void FinishFileName(const std::string& text, EditEndEnum end) {
     Screen.MidiFileName = text;
+    if (end == EditEndEnum::elsewhere) {
+        if (!text.empty()) SetAlertLines("", "MidiFileName set to: " + text);
+        return;
+    }
     if (text.empty()) return AlertThenEdit({"MidiFileName must have at least 5 characters"}, Screen.FileNameField);
     SetAlertLines("", "MidiFileName set to: " + text);
-    if (text.size() < shortestFileName && end != EditEndEnum::elsewhere) {
+    if (text.size() < shortestFileName) {
         return EditAfresh(Screen.FileNameField, "MidiFile name must have at least 5 characters");
     }
     MoveOn(end, Screen.TextStretchField, "Type the textStretchFactor and press <Return> or hit <Escape>");
@@ -213,6 +218,7 @@ void CreateImportWidgets() {
                                           ClickTo("import the selected Midi-File", "import MidiFile"));
     Screen.CancelButton = Button("Cancel", {30, 90, 270, 288}, ReturnToLessons,
                                  ClickTo("Return to Select-Lesson Dialog", "return to Select-Lesson Dialog"));
+    Screen.CancelButton.Leaves = true;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include "content/Accompaniment.h"
+#include "content/AccompanimentSource.h"
 #include "content/LessonLoader.h"
 #include "content/StandardOptions.h"
 #include "engine/Song.h"
+#include "scoreview/Figures.h"
 #include "screens/options/OptionScreens.h"
 #include "screens/options/OptionsPage.h"
 
@@ -8,6 +11,8 @@ namespace sonavo {
 namespace {
 
 constexpr int boxBottom = 211;
+/// In the sound options, under the accompaniment, while a new tempo or transposition is rendered.
+constexpr Rect renderingBar{470, 923, 222, 234};
 
 constexpr LabelRec labels[] = {
     {"Listen to Exercise ............. ", 30, 568}, {"Display Info ................... ", 30, 546},
@@ -15,11 +20,18 @@ constexpr LabelRec labels[] = {
     {"Change Lesson ................. ", 470, 116},
 };
 
+/// The run and the sample play the accompaniment, so a new tempo's or transposition's rendering is finished first.
+auto WithAccompaniment(ScreenEnum screen) {
+    return [screen] {
+        if (FinishLoadingAccompaniment()) CurrentScreen = screen;
+    };
+}
+
 /// As the screen builds them on each visit.
 struct ButtonsRec {
-    WidgetRec Go = DefaultButton("Go", {750, 813, 160, 178}, LeadTo(screenExercise),
+    WidgetRec Go = DefaultButton("Go", {750, 813, 160, 178}, WithAccompaniment(screenExercise),
                                  ClickTo("start the exercice with the selected options"));
-    WidgetRec Listen = Button("Listen", {330, 395, 568, 586}, LeadTo(screenLessonSample),
+    WidgetRec Listen = Button("Listen", {330, 395, 568, 586}, WithAccompaniment(screenLessonSample),
                               ClickTo("listen to a sample of the exercise"));
     WidgetRec Info = Button("Info", {330, 395, 546, 564}, LeadTo(screenExerciseInfo),
                             ClickTo("display Information about the song/exercise"));
@@ -65,11 +77,15 @@ void EnterExerciseOptions() {
 
 void DisplayExerciseOptions() {
     if (!ServeOptionsPage()) return;
+    const bool rendering = LoadingAccompaniment();
+    // A favourite that cannot be rendered has led back to the lesson list.
+    if (rendering && StepLoadingAccompaniment() == false) return;
     BeginFrame();
     DrawLabels(labels);
     DrawTitledBox("Exercise Overview: ", {25, 452, 515, 588});
     DrawTitledBox("Exercise Options: ", {25, 452, boxBottom, 478});
     DrawOptionsPage(boxBottom);
+    if (rendering) DrawProgressBar(renderingBar, AccompanimentProgress());
     DrawMessageBar(iconChoose, "Choose the options with which you want to do the exercise and click \"Go\"");
     EndFrame();
 }

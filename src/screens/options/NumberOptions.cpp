@@ -42,7 +42,7 @@ std::string CommitTempo(const std::string& entry) {
     Report(value ? "Tempo set to " + std::to_string(Options.Tempo) : "-- !!! Tempo reset to Default !!!! --");
     ApplyTempo();
     ComputeNoteTimes();
-    LoadAccompaniment(CurrentLesson, Options.Tempo, Options.Transpose);
+    BeginLoadingAccompaniment(CurrentLesson, Options.Tempo, Options.Transpose);
     return (!value && Options.Tempo < 100 ? "0" : "") + std::to_string(Options.Tempo);
 }
 
@@ -55,7 +55,7 @@ std::string CommitTranspose(const std::string& entry) {
         Report("-- !!! No transpose made !!!! --");
     }
     TransposeSong();
-    LoadAccompaniment(CurrentLesson, Options.Tempo, Options.Transpose);
+    BeginLoadingAccompaniment(CurrentLesson, Options.Tempo, Options.Transpose);
     return std::to_string(Options.Transpose);
 }
 

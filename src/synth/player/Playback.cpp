@@ -8,7 +8,6 @@
 #include "synth/voice/Mixer.h"
 
 namespace sonavo::synth {
-namespace {
 
 /// The whole state of one rendering, in the order of the signal path.
 struct RenderingRec {
@@ -22,6 +21,8 @@ struct RenderingRec {
     /// There has been a voice since the end of the last stretch.
     bool Sounding = false;
 };
+
+namespace {
 
 void MixChannel(RenderingRec& rendering, int channel, Block mix) {
     const auto voices = VoicesOf(rendering.Ensemble, channel);
@@ -59,26 +60,6 @@ bool EventsEndSoon(std::span<const MidiEventRec> coming) {
     return coming.size() <= lookAhead && std::ranges::count(coming, evNoteOn, &MidiEventRec::Type) == 0;
 }
 
-/// The song ends early when all is silent and the few events that remain start no note.
-PlayCodeEnum ComputeUpToEvent(RenderingRec& rendering, std::span<const MidiEventRec> coming) {
-    while (rendering.CurrentSample < coming.front().Time) {
-        if (!MixBlock(rendering, coming.front().Time)) continue;
-        if (rendering.Output.Failed()) return PlayCodeEnum::outputFailed;
-        if (!rendering.Sounding && EventsEndSoon(coming)) return PlayCodeEnum::songEnded;
-    }
-    return PlayCodeEnum::goOn;
-}
-
-PlayCodeEnum PlayEvents(RenderingRec& rendering, std::span<const MidiEventRec> events) {
-    for (; !events.empty(); events = events.subspan(1)) {
-        if (const PlayCodeEnum code = ComputeUpToEvent(rendering, events); IsSkipFileCode(code)) return code;
-        PlayEvent(rendering.Ensemble, events.front());
-        rendering.Sounding |= !rendering.Ensemble.Voices.empty();
-        DropFreeVoices(rendering.Ensemble);
-    }
-    return PlayCodeEnum::songEnded;
-}
-
 /// What still sounds gets a second as it is and half a second to fade, and is then cut.
 void LetVoicesDieOut(RenderingRec& rendering) {
     if (!rendering.Sounding) return;
@@ -101,17 +82,63 @@ void FinishPlaying(RenderingRec& rendering) {
 
 }  // namespace
 
+SongPlayer::SongPlayer(const Events& events, Instruments& bank, const SettingsRec& settings, PlayMode playMode,
+                       int64_t lastFrame)
+    : rendering_(std::make_unique<RenderingRec>(RenderingRec{
+          .Ensemble = {.Bank = bank,
+                       .Tuning = settings.Tuning,
+                       .Channels = InitialChannels(ChangeSystemMode(settings.System))},
+          .Sends = Effects(settings),
+          .Output = OutputStage(settings, std::move(playMode)),
+      })),
+      coming_(events),
+      lastFrame_(lastFrame) {
+    PrescanEvents(rendering_->Ensemble, events);
+}
+
+SongPlayer::~SongPlayer() = default;
+
+bool SongPlayer::Play(int64_t frames) {
+    RenderingRec& rendering = *rendering_;
+    for (const int64_t stop = rendering.CurrentSample + frames; !ended_ && rendering.CurrentSample < stop;) {
+        if (coming_.empty()) {
+            FinishPlaying(rendering);
+            ended_ = true;
+        } else if (rendering.CurrentSample >= lastFrame_) {
+            // Cut where it stands: what comes before is the same as in the whole song.
+            rendering.Output.Write(Block(rendering.Mix).first(rendering.CurrentSample % audioBufferSize));
+            ended_ = true;
+        } else if (rendering.CurrentSample < coming_.front().Time) {
+            MixUpToEvent(rendering);
+        } else {
+            PlayEvent(rendering.Ensemble, coming_.front());
+            rendering.Sounding |= !rendering.Ensemble.Voices.empty();
+            DropFreeVoices(rendering.Ensemble);
+            coming_ = coming_.subspan(1);
+        }
+    }
+    return ended_;
+}
+
+bool SongPlayer::Failed() const { return rendering_->Output.Failed(); }
+
+int64_t SongPlayer::FramesDone() const { return rendering_->CurrentSample; }
+
+/// One block at most. The song ends early when all is silent and the few events that remain start no note.
+void SongPlayer::MixUpToEvent(RenderingRec& rendering) {
+    if (!MixBlock(rendering, std::min(coming_.front().Time, lastFrame_))) return;
+    if (rendering.Output.Failed()) {
+        ended_ = true;
+    } else if (!rendering.Sounding && EventsEndSoon(coming_)) {
+        coming_ = {};
+    }
+}
+
 bool PlayMidiEvents(const Events& events, Instruments& bank, const SettingsRec& settings, PlayMode playMode) {
-    RenderingRec rendering{
-        .Ensemble = {.Bank = bank,
-                     .Tuning = settings.Tuning,
-                     .Channels = InitialChannels(ChangeSystemMode(settings.System))},
-        .Sends = Effects(settings),
-        .Output = OutputStage(settings, std::move(playMode)),
-    };
-    PrescanEvents(rendering.Ensemble, events);
-    if (PlayEvents(rendering, events) == PlayCodeEnum::songEnded) FinishPlaying(rendering);
-    return !rendering.Output.Failed();
+    SongPlayer player(events, bank, settings, std::move(playMode));
+    while (!player.Play(songEnd)) {
+    }
+    return !player.Failed();
 }
 
 }  // namespace sonavo::synth
