@@ -5,6 +5,7 @@
 
 #include "base/Rounding.h"
 #include "content/Catalogue.h"
+#include "content/notation/AbcGroups.h"
 #include "engine/Names.h"
 #include "engine/Pitch.h"
 #include "engine/Preparation.h"
@@ -29,24 +30,17 @@ void SetLengths(std::span<NoteRec> track) {
 void BuildCountEvents(const std::vector<CountEventRec>& events) {
     Tables.CountEventCount = static_cast<int>(events.size());
     std::fill(std::ranges::copy(events, Tables.CountEvents.begin()).out, Tables.CountEvents.end(), CountEventRec());
-    for (int index = 0; index < Tables.CountEventCount; ++index) {
-        Tables.CountEvents[index].TimeMs = PositionToMs(Tables.CountEvents[index].Position);
-        if (index > 0)
-            Tables.CountEvents[index - 1].DurationMs =
-                Tables.CountEvents[index].TimeMs - Tables.CountEvents[index - 1].TimeMs;
-    }
+    TimeCountEvents(std::span(Tables.CountEvents).first(Tables.CountEventCount));
 }
 
 /// The scale's last "c" is the upper one.
 void ShowQuarterNotes(std::string_view letters, int octavesDown) {
-    constexpr std::string_view scale = "cdefgab";
     Tables.NoteCount = static_cast<int>(letters.size());
     for (int index = 0; index < Tables.NoteCount; ++index) {
         NoteRec& note = Tables.Notes[index];
         note.Letter = letters[index];
         const int octave = (note.Letter == 'c' && index > 0 ? 1 : 0) - octavesDown;
-        const int step = static_cast<int>(scale.find(note.Letter));
-        note.StaffPos = note.RawStaffPos = PitchToStaffPosition(pitchC4) + octave * staffOctave + step * staffStep;
+        note.StaffPos = note.RawStaffPos = WrittenStaffPos(note.Letter, octave);
         SetLedgerLines(note);
         note.Duration = quarterNoteLength;
         note.Hidden = false;
@@ -58,14 +52,15 @@ void ShowQuarterNotes(std::string_view letters, int octavesDown) {
 
 }  // namespace
 
-void BuildNoteTrack(const AbcSongRec& melody) {
+void BuildNoteTrack(const AbcSongRec& melody, NoteLabelsEnum labels) {
     Tables.NoteCount = melody.ElementCount();
     std::ranges::copy(melody.Elements, Tables.Notes.begin());
     SetLengths(std::span(Tables.Notes).first(Tables.NoteCount + 1));
     for (int index = 0; index <= Tables.NoteCount; ++index) {
         NoteRec& note = Tables.Notes[index];
         note.StartMs = PositionToMs(note.BeatPos);
-        note.Label = NoteLabelText(note.StaffPos > note.RawStaffPos, note.Pitch, index);
+        if (labels == NoteLabelsEnum::byLabelMode)
+            note.Label = NoteLabelText(note.StaffPos > note.RawStaffPos, note.Pitch, index);
     }
     ApplyPitchSensitivity();
     BuildCountEvents(melody.CountEvents);
@@ -77,7 +72,7 @@ void BuildChordTrack(const AbcSongRec& chords) {
     SetLengths(std::span(Tables.Chords).first(Tables.ChordCount + 1));
     for (NoteRec& chord : std::span(Tables.Chords).first(Tables.ChordCount))
         chord.StartMs = PositionToMs(chord.BeatPos);
-    Tables.Chords[Tables.ChordCount - 1].LengthMs = lastChordLengthMs;
+    if (Tables.ChordCount > 0) Tables.Chords[Tables.ChordCount - 1].LengthMs = lastChordLengthMs;
     Tables.Chords[Tables.ChordCount].BeatPos = Tables.Notes[Tables.NoteCount].BeatPos;
     Tables.Chords[Tables.ChordCount].StartMs = Tables.Notes[Tables.NoteCount].StartMs;
 }

@@ -1,14 +1,19 @@
-/// Turns what the notation reader found into the current song's timed notes, chords and counting positions.
+/// Turns what the notation reader found into the current song's timed notes, chords and counting positions. The
+/// narrated lessons hand their pieces over in the same form, so that nothing else fills these tables.
 #pragma once
 
 #include "content/notation/AbcSong.h"
 
 namespace sonavo {
 
-/// The song's header, `Song.MsPerBeat` and the key's spelling must be in force.
-void BuildNoteTrack(const AbcSongRec& melody);
+/// Whether the notes are labelled as `LabelMode` asks. The narrated lessons' pieces show their words alone.
+enum class NoteLabelsEnum { byLabelMode, none };
 
-/// Follows BuildNoteTrack, since the last chord lasts to the melody's end.
+/// The song's header, `Song.MsPerBeat` and the key's spelling must be in force.
+void BuildNoteTrack(const AbcSongRec& melody, NoteLabelsEnum labels = NoteLabelsEnum::byLabelMode);
+
+/// Follows BuildNoteTrack, since the last chord lasts to the melody's end. A line of no chords but its end entry
+/// leaves the song without harmony.
 void BuildChordTrack(const AbcSongRec& chords);
 
 /// The first lessons show a fixed row of notes. It changes what the staff shows and when, not what is sung.

@@ -163,15 +163,19 @@ void KeepLoadedSong() {
     Tables.LoadedTempo = Options.Tempo;
 }
 
+void TimeCountEvents(std::span<const CountEventRec> positions) {
+    for (std::size_t index = 0; index < positions.size(); ++index) {
+        CountEventRec& event = Tables.CountEvents[index];
+        event.TimeMs = PositionToMs(positions[index].Position);
+        if (index > 0) Tables.CountEvents[index - 1].DurationMs = event.TimeMs - Tables.CountEvents[index - 1].TimeMs;
+    }
+}
+
 void ComputeNoteTimes() {
     TimeTrack(Tables.LoadedNotes, Tables.Notes);
     TimeTrack(Tables.LoadedChords, Tables.Chords);
     if (Tables.ChordCount > 0) Tables.Chords[Tables.ChordCount - 1].LengthMs = lastChordLengthMs;
-    for (std::size_t index = 0; index < Tables.LoadedCountEvents.size(); ++index) {
-        CountEventRec& event = Tables.CountEvents[index];
-        event.TimeMs = PositionToMs(Tables.LoadedCountEvents[index].Position);
-        if (index > 0) Tables.CountEvents[index - 1].DurationMs = event.TimeMs - Tables.CountEvents[index - 1].TimeMs;
-    }
+    TimeCountEvents(Tables.LoadedCountEvents);
     ComputeCountCurve();
 }
 

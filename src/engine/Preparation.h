@@ -1,6 +1,8 @@
 /// Brings the song in line with its key and with the tempo, transposition and pitch sensitivity in force.
 #pragma once
 
+#include <span>
+
 #include "engine/Song.h"
 
 namespace sonavo {
@@ -33,6 +35,10 @@ void SetCuePitches();
 
 /// Copies the notes, chords, counting positions, key and tempo into their `Loaded` twins.
 void KeepLoadedSong();
+
+/// Times the counting positions from the first entry of `Tables.CountEvents` on at `Song.MsPerBeat`. Each lasts
+/// until the next; the last, which has none, keeps the length it has.
+void TimeCountEvents(std::span<const CountEventRec> positions);
 
 /// Times the loaded song at `Song.MsPerBeat`.
 void ComputeNoteTimes();

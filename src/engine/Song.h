@@ -128,7 +128,7 @@ struct CountEventRec {
     bool Onset = false;  ///< A note or rest starts here.
     double Position = 0;
     int TimeMs = 0;
-    int DurationMs = 0;
+    int DurationMs = 0;  ///< Until the next position; the last keeps what it was given.
     int ClickPlayedMs = notPlayed;
     int SpacingMs = 0;
     bool BarFlag = false;

@@ -119,6 +119,10 @@ TEST(Timing, FollowsANewTempoWithoutGaps) {
     EXPECT_THAT(Column(&NoteRec::LengthMs), ElementsAre(1714, 1286, 3857, 1714));
     EXPECT_EQ(Tables.Chords[1].StartMs, 6857);
     EXPECT_EQ(Tables.CountEvents[Tables.Notes[2].CountIndex].TimeMs, 3000);
+    // A counting position lasts until the next, so that the rounding of their times leaves no gaps.
+    std::vector<int> countLengths;
+    for (int index = 0; index < 5; ++index) countLengths.push_back(Tables.CountEvents[index].DurationMs);
+    EXPECT_THAT(countLengths, ElementsAre(429, 428, 429, 428, 429));
     EXPECT_EQ(View.ViewSpanMs, 30732);
 }
 

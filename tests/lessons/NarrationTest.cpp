@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "base/Rounding.h"
+#include "content/Tracks.h"
 #include "content/notation/AbcReader.h"
 #include "engine/Pitch.h"
 #include "engine/Song.h"
@@ -46,6 +47,7 @@ TEST(Piece, InheritsNothingFromTheSongBefore) {
         EXPECT_EQ(note.Pitch, pitchA4);
     }
     EXPECT_FALSE(Options.BlindExercise || Song.Anacrusis != 0 || Timeline.TimeShiftMs != 0 || Tables.ChordCount != 0);
+    EXPECT_EQ(Tables.Chords[0].StartMs, 4000) << "the song ends without a chord";
     EXPECT_TRUE(AdvancePart());
     EXPECT_EQ(PartEndMs(), 4000);
     EXPECT_FALSE(AdvancePart());
@@ -68,6 +70,14 @@ TEST(Piece, IsTimedAndCountedInItsMeter) {
     EXPECT_EQ(Tables.Notes[0].LedgerCount, 1);
     EXPECT_EQ(Tables.Notes[2].SpacingMs, 0);
     EXPECT_EQ(Tables.CountEvents[12].SpacingMs, BarSpacing(barSingle));
+}
+
+TEST(Piece, ShowsItsWordsAloneWhateverLabelsTheLearnerChose) {
+    LabelMode = LabelModeEnum::solfege;
+    LoadRefrain(markingAdagio);
+    LabelMode = LabelModeEnum::lyrics;
+    EXPECT_EQ(Tables.Notes[0].Lyric, "Step");
+    for (const NoteRec& note : std::span(Tables.Notes).first(Tables.NoteCount + 1)) EXPECT_EQ(note.Label, "");
 }
 
 /// A piece is beamed as the notation reader beams the same notes written without blanks.
@@ -113,7 +123,7 @@ CountKindEnum KindOf(char syllable) {
 
 /// The positions of a row such as " 1e+a| 2e +a", a sixteenth apart: a note's positions begin with a blank where the
 /// note is counted with its onset, with "_" where it is counted without one, and after "|" where a bar line stands
-/// before it. Every position shows its syllable.
+/// before it. Every position shows its syllable, and lasts until the next; the last has no next.
 std::vector<CountEventRec> CountRow(std::string_view row, double sixteenthMs, int barRoomMs) {
     std::vector<CountEventRec> positions;
     CountEventRec next{.NoteIndex = -1};
@@ -132,7 +142,7 @@ std::vector<CountEventRec> CountRow(std::string_view row, double sixteenthMs, in
             next.BeatNumber = mark - '1';
             next.Position = index * sixteenthNoteLength;
             next.TimeMs = Nearest(index * sixteenthMs);
-            next.DurationMs = Nearest(sixteenthMs);
+            if (index > 0) positions.back().DurationMs = next.TimeMs - positions.back().TimeMs;
             positions.push_back(next);
             next.Onset = next.BarFlag = false;
             next.BarSpacingMs = 0;
@@ -209,7 +219,8 @@ TEST(Piece, EachLessonPieceIsCountedSixteenthBySixteenth) {
     }
 }
 
-/// A piece is counted as the notation reader counts the same notes, but for the song's end.
+/// A piece is counted and timed as the notation reader's song of the same notes, but for the song's end: the piece's
+/// last position has none after it.
 TEST(Piece, IsCountedAsTheNotationReaderCounts) {
     struct CaseRec {
         std::string_view Written;
@@ -227,17 +238,21 @@ TEST(Piece, IsCountedAsTheNotationReaderCounts) {
     for (const CaseRec& written : cases) {
         const AbcSongRec read = ReadAbcMelody(written.Written, TessituraEnum::none);
         LoadPiece(written.Piece);
+        const std::vector<CountEventRec> piece(Tables.CountEvents.begin(),
+                                               Tables.CountEvents.begin() + Tables.CountEventCount);
+        const std::vector<NoteRec> notes(Tables.Notes.begin(), Tables.Notes.begin() + Tables.NoteCount);
+        BuildNoteTrack(read);
         const int counted = read.Elements.back().CountIndex;
-        ASSERT_EQ(Tables.CountEventCount, counted) << written.Written;
+        ASSERT_EQ(std::ssize(piece), counted) << written.Written;
         for (int index = 0; index < counted; ++index) {
-            CountEventRec expected = read.CountEvents[index];
-            expected.TimeMs = Tables.CountEvents[index].TimeMs;
-            expected.DurationMs = Tables.CountEvents[index].DurationMs;
-            EXPECT_EQ(Counted(Tables.CountEvents[index]), Counted(expected)) << written.Written << " " << index;
+            CountEventRec expected = Tables.CountEvents[index];
+            if (index == counted - 1) expected.DurationMs = 0;
+            EXPECT_EQ(Counted(piece[index]), Counted(expected)) << written.Written << " " << index;
         }
-        for (int note = 0; note < Tables.NoteCount; ++note) {
-            EXPECT_EQ(std::pair(Tables.Notes[note].CountIndex, Tables.Notes[note].CountSyllable),
-                      std::pair(read.Elements[note].CountIndex, read.Elements[note].CountSyllable))
+        for (int note = 0; note < std::ssize(notes); ++note) {
+            EXPECT_EQ(std::tuple(notes[note].CountIndex, notes[note].CountSyllable, notes[note].StartMs),
+                      std::tuple(read.Elements[note].CountIndex, read.Elements[note].CountSyllable,
+                                 Tables.Notes[note].StartMs))
                 << written.Written << " note " << note;
         }
     }

@@ -1,5 +1,7 @@
 #include "content/notation/AbcGroups.h"
 
+#include <cctype>
+#include <string_view>
 #include <utility>
 
 #include "content/notation/TextScanner.h"
@@ -51,6 +53,11 @@ SlurStartRec FindSlurStart(std::span<NoteRec> read) {
 }
 
 }  // namespace
+
+int WrittenStaffPos(char letter, int octave) {
+    const auto step = static_cast<int>(std::string_view("CDEFGAB").find(static_cast<char>(std::toupper(letter))));
+    return PitchToStaffPosition(pitchC4) + octave * staffOctave + step * staffStep;
+}
 
 /// An accidental holds for its own note only, not for the rest of the bar.
 int WrittenAlteration(const NoteRec& note, KeyEnum signature) {

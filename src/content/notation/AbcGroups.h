@@ -9,6 +9,9 @@
 
 namespace sonavo {
 
+/// The head of a letter, "C" to "B" in either case, in the octave so many above middle C's (below, if negative).
+int WrittenStaffPos(char letter, int octave);
+
 /// By how many half steps the note sounds above its letter: its accidental, else the key signature. None for a rest.
 int WrittenAlteration(const NoteRec& note, KeyEnum signature);
 

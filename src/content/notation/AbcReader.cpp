@@ -1,6 +1,5 @@
 #include "content/notation/AbcReader.h"
 
-#include <cctype>
 #include <tuple>
 #include <utility>
 
@@ -30,13 +29,6 @@ NoteRec BlankElement() {
     element.Pitch = 24;
     element.StaffPos = element.RawStaffPos = element.LedgerPos = 24;
     return element;
-}
-
-char UpperCase(char letter) { return static_cast<char>(std::toupper(letter)); }
-
-int WrittenStaffPos(char letter, int octave) {
-    const auto step = static_cast<int>(std::string_view("CDEFGAB").find(UpperCase(letter)));
-    return staffPosC4 + octave * staffOctave + step * staffStep;
 }
 
 int Dotted(int length) { return length + length / 2; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "content/Tracks.h"
 #include "content/notation/AbcGroups.h"
 #include "content/notation/AbcTiming.h"
 #include "engine/CountCurve.h"
@@ -46,51 +47,47 @@ NoteRec WrittenNote(const PieceRec& piece, int index) {
     return note;
 }
 
-void SetNotes(const PieceRec& piece) {
-    Tables.NoteCount = static_cast<int>(piece.Lengths.size());
-    int position = 0;
-    int spacingMs = 0;
-    for (int index = 0; index <= Tables.NoteCount; ++index) {
-        NoteRec& note = Tables.Notes[index] = WrittenNote(piece, index);
-        if (piece.BarsTakeRoom) spacingMs += BarSpacing(note.BarLine);
-        note.SpacingMs = spacingMs;
-        note.BeatPos = position;
-        note.StartMs = PositionToMs(position);
-        note.LengthMs = PositionToMs(note.Duration);
-        position += note.Duration;
-    }
-    Tables.ChordCount = 0;
-    Tables.Chords[0] = {.StartMs = Tables.Notes[Tables.NoteCount].StartMs};
-}
-
 /// As the notation reader joins notes that are written without a blank between them.
-void SetBeams(const std::vector<NoteSpanRec>& beams) {
-    const auto notes = std::span(Tables.Notes);
+void SetBeams(std::span<NoteRec> notes, const std::vector<NoteSpanRec>& beams) {
     for (const NoteSpanRec beam : beams) {
         for (int index = beam.First; index <= beam.Last; ++index) JoinBeamGroup(notes.first(index + 1));
         CloseBeamGroup(notes.first(beam.Last + 1));
     }
-    MarkShortBeams(notes.first(Tables.NoteCount + 1));
+    MarkShortBeams(notes);
 }
 
-void SetSlur(NoteSpanRec slur) {
-    OpenSlur(Tables.Notes[slur.First]);
-    CloseSlur(std::span(Tables.Notes).first(slur.Last + 1));
+void SetSlur(std::span<NoteRec> notes, NoteSpanRec slur) {
+    OpenSlur(notes[slur.First]);
+    CloseSlur(notes.first(slur.Last + 1));
 }
 
 /// As the notation reader counts the same notes, but the count ends with the last note: the song's end is not counted.
-void SetCountEvents() {
-    const auto notes = std::span(Tables.Notes).first(Tables.NoteCount);
-    const std::vector<CountEventRec> events = CountElements(notes, {.MeterNumerator = Song.MeterNumerator,
-                                                                    .MeterDenominator = Song.MeterDenominator,
-                                                                    .Anacrusis = Song.Anacrusis});
-    Tables.CountEventCount = static_cast<int>(events.size());
-    std::ranges::copy(events, Tables.CountEvents.begin());
-    for (CountEventRec& event : std::span(Tables.CountEvents).first(Tables.CountEventCount)) {
-        event.TimeMs = PositionToMs(event.Position);
-        event.DurationMs = PositionToMs(sixteenthNoteLength);
+std::vector<CountEventRec> CountNotes(std::span<NoteRec> song) {
+    const auto notes = song.first(song.size() - 1);
+    std::vector<CountEventRec> events = CountElements(notes, {.MeterNumerator = Song.MeterNumerator,
+                                                              .MeterDenominator = Song.MeterDenominator,
+                                                              .Anacrusis = Song.Anacrusis});
+    song.back().CountIndex = static_cast<int>(events.size());
+    return events;
+}
+
+/// The piece in the form in which the notation reader leaves a text, so that its tables are built as a text's are. A
+/// slur stays a slur, even between equal notes.
+AbcSongRec WrittenSong(const PieceRec& piece) {
+    AbcSongRec song{.Anacrusis = Song.Anacrusis};
+    int position = 0;
+    int spacingMs = 0;
+    for (int index = 0; index <= std::ssize(piece.Lengths); ++index) {
+        NoteRec& note = song.Elements.emplace_back(WrittenNote(piece, index));
+        if (piece.BarsTakeRoom) spacingMs += BarSpacing(note.BarLine);
+        note.SpacingMs = spacingMs;
+        note.BeatPos = position;
+        position += note.Duration;
     }
-    Tables.Notes[Tables.NoteCount].CountIndex = Tables.CountEventCount;
+    SetBeams(song.Elements, piece.Beams);
+    for (const NoteSpanRec slur : piece.Slurs) SetSlur(song.Elements, slur);
+    song.CountEvents = CountNotes(song.Elements);
+    return song;
 }
 
 void SetParts(std::span<const NoteSpanRec> parts) {
@@ -114,12 +111,9 @@ std::vector<NoteSpanRec> BeamedPairs(int first, int last) {
 
 void LoadPiece(const PieceRec& piece) {
     SetOptionsAndHeader(piece);
-    SetNotes(piece);
-    SetBeams(piece.Beams);
-    for (const NoteSpanRec slur : piece.Slurs) SetSlur(slur);
-    SetCountEvents();
+    BuildNoteTrack(WrittenSong(piece), NoteLabelsEnum::none);
+    BuildChordTrack({.Elements = {NoteRec{}}});  // no chord, only the end entry
     SetParts(piece.Parts);
-    ApplyPitchSensitivity();
     SetCuePitches();
     RewindTimeline();
     ResetTotals();
