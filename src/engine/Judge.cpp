@@ -24,17 +24,43 @@ constexpr int hitsToRelease = 5;
 
 constexpr int bestOnBeatPoints = 10;
 
+/// Whose the quiet of a rest is. Silence earns points only as a part of the learner's own performance: a rest counts
+/// after a note that was sung or clapped well, and the rests that open the song count once its first note is.
+enum class QuietEnum {
+    owed,      ///< No note has ended yet, so the rests so far wait for the first one.
+    earned,    ///< The last note was performed, and the rests after it are the learner's.
+    unearned,  ///< The last note was missed, and the rests after it are only silence.
+};
+
 /// The note in progress.
 struct NoteJudgeRec {
     int ConsecutivePitchHits = 0;
-    int PitchHitsAtNoteStart = 0;
+    /// Of the note in progress: its ticks in band, or a rest's quiet ticks, whether or not they earned points.
+    int NoteHits = 0;
+    int NoteTicks = 0;
     int PartAtNoteStart = 0;
     bool Waiting = false;
+    QuietEnum Quiet = QuietEnum::owed;
+    /// What the opening rests would have earned.
+    TotalsRec Owed;
 };
 
 NoteJudgeRec Judge;
 
-bool NoteIsOk() { return Totals.PitchHitCount > Judge.PitchHitsAtNoteStart + hitsOfAMissedNote; }
+bool NoteIsOk() { return Judge.NoteHits > hitsOfAMissedNote; }
+
+void AddTotals(TotalsRec& to, const TotalsRec& points) {
+    to.PitchHitCount += points.PitchHitCount;
+    to.OnBeatScore += points.OnBeatScore;
+    to.NoteOkCount += points.NoteOkCount;
+    to.LoudnessCount += points.LoudnessCount;
+}
+
+/// The points that the quiet of a rest earns, as far as they are the learner's.
+void CreditQuiet(const TotalsRec& points) {
+    if (Judge.Quiet == QuietEnum::earned) AddTotals(Totals, points);
+    if (Judge.Quiet == QuietEnum::owed) AddTotals(Judge.Owed, points);
+}
 
 int OnBeatPoints(const NoteRec& note) {
     if (note.MiddlePeak >= audiblePeak) return 0;
@@ -51,20 +77,47 @@ void ReleaseWait() {
     Judge.Waiting = false;
 }
 
+/// "Note ok", or in band for half of its ticks at least, as a short note may only be; or clapped on the beat. A tied
+/// note continues the one before it.
+bool NoteWasPerformed(const NoteRec& note, int onBeatPoints) {
+    const bool sung = NoteIsOk() || (Judge.NoteHits > 0 && 2 * Judge.NoteHits >= Judge.NoteTicks);
+    const bool performed = sung || onBeatPoints > 0;
+    return note.ContinuesTie() ? performed || Judge.Quiet == QuietEnum::earned : performed;
+}
+
+/// What the note that has ended makes of the rests after it, and of those before it at the song's start.
+void SettleQuiet(const NoteRec& note, int onBeatPoints) {
+    const bool performed = NoteWasPerformed(note, onBeatPoints);
+    if (Judge.Quiet == QuietEnum::owed && performed) AddTotals(Totals, Judge.Owed);
+    Judge.Owed = {};
+    Judge.Quiet = performed ? QuietEnum::earned : QuietEnum::unearned;
+}
+
+/// Counts the points of the note or rest that has ended; a rest's only as far as its quiet is the learner's.
+void ScoreNoteEnd(const NoteRec& note, int onBeatPoints) {
+    const int noteOk = NoteIsOk() ? 1 : 0;
+    if (note.IsRest()) return CreditQuiet({.OnBeatScore = onBeatPoints, .NoteOkCount = noteOk});
+    Totals.OnBeatScore += onBeatPoints;
+    Totals.NoteOkCount += noteOk;
+    SettleQuiet(note, onBeatPoints);
+}
+
+void StartNextNote() {
+    Judge.ConsecutivePitchHits = 0;
+    Judge.Waiting = false;
+    Judge.NoteHits = Judge.NoteTicks = 0;
+    Judge.PartAtNoteStart = Timeline.CurrentPart;
+}
+
 void JudgeNoteEnd() {
     NoteRec& note = Tables.Notes[Timeline.CurrentNote];
     note.ShiftAtEndMs = Timeline.TimeShiftMs;
-    Totals.OnBeatScore += OnBeatPoints(note);
+    ScoreNoteEnd(note, OnBeatPoints(note));
     // A part's last note ends when the next part is already current. `JudgePartEnd` has seen to that one.
-    if (NoteIsOk()) {
-        ++Totals.NoteOkCount;
-    } else if (Judge.PartAtNoteStart == Timeline.CurrentPart) {
+    if (!NoteIsOk() && Judge.PartAtNoteStart == Timeline.CurrentPart) {
         Tables.ExerciseParts[Timeline.CurrentPart].Current = false;
     }
-    Judge.ConsecutivePitchHits = 0;
-    Judge.Waiting = false;
-    Judge.PitchHitsAtNoteStart = Totals.PitchHitCount;
-    Judge.PartAtNoteStart = Timeline.CurrentPart;
+    StartNextNote();
 }
 
 bool HasEnded(const std::vector<NoteRec>& track, int index, int count) {
@@ -84,13 +137,16 @@ VerdictEnum JudgePitch(double frequency, const NoteRec& note) {
     if (frequency > note.BandHigh) return verdictHigh;
     if (frequency < note.BandLow) return verdictLow;
     ++Totals.PitchHitCount;
+    ++Judge.NoteHits;
     return verdictOk;
 }
 
-VerdictEnum LoudnessVerdict(int peak, const NoteRec& note) {
+/// A soft note must still be heard: silence is too soft for any note.
+VerdictEnum LoudnessVerdict(int peak, double frequency, const NoteRec& note) {
     if (note.IsRest()) return peak < audiblePeak ? verdictOk : verdictHigh;
     if (note.Dynamic == loudDynamic) return peak >= loudPeakLimit ? verdictOk : verdictLow;
-    if (note.Dynamic == softDynamic) return peak <= softPeakLimit ? verdictOk : verdictHigh;
+    if (note.Dynamic == softDynamic)
+        return peak > softPeakLimit ? verdictHigh : IsPitch(frequency) ? verdictOk : verdictLow;
     return peak <= softPeakLimit ? verdictLow : peak >= loudPeakLimit ? verdictHigh : verdictOk;
 }
 
@@ -113,13 +169,18 @@ void JudgeTickInto(TickArray<VerdictEnum>& pitchVerdicts, TickArray<VerdictEnum>
     if (Timeline.CurrentNote >= Tables.NoteCount) return;
 
     NoteRec& note = Tables.Notes[Timeline.CurrentNote];
-    Analysis.TickLoudnessVerdict[tick] = LoudnessVerdict(Analysis.TickPeak[tick], note);
+    Analysis.TickLoudnessVerdict[tick] = LoudnessVerdict(Analysis.TickPeak[tick], Analysis.TickFrequency[tick], note);
     const bool loudnessOk = Analysis.TickLoudnessVerdict[tick] == verdictOk;
-    if (loudnessOk) ++Totals.LoudnessCount;
     if (note.IsRest()) {
-        if (loudnessOk) ++Totals.PitchHitCount;
+        // A quiet tick is a rest's hit of pitch and of loudness.
+        if (loudnessOk) {
+            ++Judge.NoteHits;
+            CreditQuiet({.PitchHitCount = 1, .LoudnessCount = 1});
+        }
         return;
     }
+    if (loudnessOk) ++Totals.LoudnessCount;
+    ++Judge.NoteTicks;
     if (tick > 0 && Analysis.NoteOnsetByTick[tick - 1] != 0)
         onsetVerdicts[tick - 1] = JudgePitch(Analysis.OnsetFrequency[tick - 1], note);
     pitchVerdicts[tick] = JudgePitch(Analysis.TickFrequency[tick], note);
@@ -182,8 +243,9 @@ bool JudgePartEnd(bool skipped) {
 }
 
 void JudgeTakeEnd() {
-    if (NoteIsOk()) ++Totals.NoteOkCount;
-    Judge.PitchHitsAtNoteStart = Totals.PitchHitCount;
+    // Its On Beat points come only with the note's end, which the take has not reached.
+    if (Timeline.CurrentNote < Tables.NoteCount) ScoreNoteEnd(Tables.Notes[Timeline.CurrentNote], 0);
+    Judge.NoteHits = Judge.NoteTicks = 0;
 }
 
 }  // namespace sonavo

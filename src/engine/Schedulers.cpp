@@ -104,6 +104,10 @@ void ScheduleMelodyNote(int nowMs, int& cursor) {
     });
 }
 
+void ScheduleMelodyNoteSilently(int nowMs, int& cursor) {
+    ScheduleNotes(nowMs, cursor, [](int index) { NoteOnset(Tables.Notes[index]); });
+}
+
 void ScheduleMelodyNoteReplay(int nowMs, int& cursor) {
     ScheduleNotes(nowMs, cursor, [](int index) { SoundNote(index, Options.SongPartVoice); });
 }

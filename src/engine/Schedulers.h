@@ -21,6 +21,9 @@ void ScheduleRhythmClickExercise(int nowMs, int& cursor);
 /// With `SongPartVoice`, noting the onset for the analysis.
 void ScheduleMelodyNote(int nowMs, int& cursor);
 
+/// Without a sound, noting the onset for the analysis.
+void ScheduleMelodyNoteSilently(int nowMs, int& cursor);
+
 /// With `SongPartVoice`, leaving the take alone.
 void ScheduleMelodyNoteReplay(int nowMs, int& cursor);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "base/Rounding.h"
 #include "users/RecordFile.h"
@@ -148,6 +149,14 @@ bool GetUserSkipIntroduction(int lesson, int userId) { return EntryOf(lesson, us
 
 void SetUserSkipIntroduction(int lesson, int userId, bool skip) {
     EntryOf(lesson, userId).SkipIntroduction = skip;
+    SaveScoreFile();
+}
+
+void StartLessonAfresh(int lesson, int maxScore) {
+    ScoreRec& record = RecordOf(lesson);
+    for (ScoreUserRec& entry : record.Users) entry = {.SkipIntroduction = entry.SkipIntroduction};
+    // The file holds 16 bits, and a maximum of 0 would praise any take.
+    record = {record.Users, std::clamp(maxScore, 1, int{INT16_MAX})};
     SaveScoreFile();
 }
 

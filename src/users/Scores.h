@@ -39,6 +39,10 @@ bool StoreUserLessonScore(int lesson, int userId, TessituraEnum tessitura, int s
 bool GetUserSkipIntroduction(int lesson, int userId);
 void SetUserSkipIntroduction(int lesson, int userId, bool skip);
 
+/// A new song in the lesson: the most that a take of it can earn, and no score of anybody's yet. The users' choices of
+/// the introduction stay.
+void StartLessonAfresh(int lesson, int maxScore);
+
 /// Clears a user's entries, and hands each best of all that they held to the runner-up.
 void ForgetUserScores(int userId);
 

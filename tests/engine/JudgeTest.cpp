@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,6 +6,7 @@
 #include "base/Rounding.h"
 #include "engine/Judge.h"
 #include "engine/Options.h"
+#include "engine/PerfectTake.h"
 #include "engine/Pitch.h"
 #include "engine/Schedulers.h"
 #include "engine/Take.h"
@@ -49,7 +51,7 @@ TEST(Judge, PitchAndLoudnessAreJudgedAgainstTheNote) {
         {' ', 36, 20000, verdictOk, verdictOk},        {' ', 36.45, 15000, verdictOk, verdictLow},
         {' ', 36.55, 25000, verdictHigh, verdictHigh}, {'L', 35.45, 25000, verdictLow, verdictOk},
         {'L', 48, 20000, verdictHigh, verdictLow},     {'T', 36, 15000, verdictOk, verdictOk},
-        {'T', 36, 17000, verdictOk, verdictHigh},      {'T', 36, 0, verdictLow, verdictOk},
+        {'T', 36, 17000, verdictOk, verdictHigh},      {'T', 36, 0, verdictLow, verdictLow},
     };
     for (const CaseRec& one : cases) {
         SCOPED_TRACE(&one - cases);
@@ -61,16 +63,60 @@ TEST(Judge, PitchAndLoudnessAreJudgedAgainstTheNote) {
     }
 }
 
-TEST(Judge, SingingThroughARestScoresNothing) {
-    SetTestSong({{restPitch}});
-    Perform(Steady(pitchA4));
-    EXPECT_EQ(Totals.PitchHitCount + Totals.LoudnessCount + Totals.NoteOkCount + Totals.OnBeatScore, 0);
+TotalsRec TotalsOf(const SoundFunction& sound) {
+    Perform(sound);
+    return Totals;
+}
 
-    Perform(Silence);
-    EXPECT_EQ(Totals.PitchHitCount, 22);
-    EXPECT_EQ(Totals.LoudnessCount, 22);
-    EXPECT_EQ(Totals.NoteOkCount, 1);
-    EXPECT_EQ(Totals.OnBeatScore, 1);
+/// A quarter rest at tempo 60 has this many quiet ticks.
+constexpr int ticksOfARest = 22;
+
+// Silence earns points only where it belongs to the learner's performance, and a rest alone is nobody's.
+TEST(Judge, SingingThroughARestScoresNothingAndNeitherDoesSilenceWithoutANote) {
+    SetTestSong({{restPitch}});
+    EXPECT_EQ(TotalsOf(Steady(pitchA4)), TotalsRec{});
+    EXPECT_EQ(TotalsOf(Silence), TotalsRec{});
+}
+
+TEST(Judge, ARestCountsOnlyAfterANoteThatWasSung) {
+    SetTestSong({{restPitch}, {pitchA4}, {restPitch}, {pitchC4}, {restPitch}});
+    const TotalsRec sung = TotalsOf(Singer());
+    EXPECT_EQ(sung.NoteOkCount, 5);
+    // The first rest alone has no sound of a note in its onset.
+    EXPECT_EQ(sung.OnBeatScore, 1);
+    EXPECT_GT(sung.PitchHitCount, 3 * ticksOfARest);
+
+    EXPECT_EQ(TotalsOf(Silence), TotalsRec{});
+    // A tone beside the first note, and then silence: the rests after it are not the learner's.
+    const TotalsRec astray = TotalsOf([](double timeMs) { return timeMs < 2000 ? Steady(pitchA4 + 3)(timeMs) : 0; });
+    EXPECT_EQ(astray.PitchHitCount + astray.NoteOkCount + astray.OnBeatScore, 0);
+    EXPECT_LE(astray.LoudnessCount, ticksOfARest);
+
+    // A cough on the first note's beat sounds like a clap: the rests on either side of that note count, the last not.
+    const TotalsRec cough = TotalsOf([](double timeMs) { return 20000 * ClapSample(timeMs - 1000); });
+    EXPECT_EQ(cough.NoteOkCount, 2);
+    EXPECT_THAT(cough.PitchHitCount, testing::AllOf(testing::Gt(ticksOfARest), testing::Le(2 * ticksOfARest)));
+
+    // Without the first note, the opening rest and the one after it earn nothing; the rest after the second note does.
+    const TotalsRec second = TotalsOf(Singer({.Omits = [](int note) { return note == 1; }}));
+    EXPECT_EQ(second.NoteOkCount, 2);
+    EXPECT_EQ(second.OnBeatScore, 0);
+    EXPECT_EQ(second.PitchHitCount, second.LoudnessCount);
+    EXPECT_LT(second.PitchHitCount, sung.PitchHitCount / 2);
+    EXPECT_GT(second.PitchHitCount, ticksOfARest);
+}
+
+TEST(Judge, TheRestsBeforeTheFirstNoteCountWhenItHasBeenSung) {
+    SetTestSong({{restPitch}, {restPitch}, {pitchA4}, {pitchC4}});
+    Perform(Singer(), 1900);
+    EXPECT_EQ(Totals, TotalsRec{});
+    Perform(Singer(), 2900);
+    EXPECT_LE(Totals.PitchHitCount, ticksOfARest) << "the first note's own hits";
+    EXPECT_EQ(Totals.NoteOkCount, 0);
+    Perform(Singer(), 3100);
+    EXPECT_EQ(Totals.NoteOkCount, 3);
+    EXPECT_EQ(Totals.OnBeatScore, 2) << "one for each silent rest";
+    EXPECT_GT(Totals.PitchHitCount, 2 * ticksOfARest);
 }
 
 TEST(Judge, AClapEarnsPointsByItsDistanceFromTheBeat) {
@@ -117,6 +163,24 @@ TEST(Judge, ATakeEndsAtItsLastTickAndCannotBeDrivenPastIt) {
     EXPECT_EQ(Timeline.TickIndex, lastTakeTick);
     AdvanceTick();  // the relax phase's last tick still has its entry
     EXPECT_EXIT(AdvanceTick(), testing::ExitedWithCode(5003 % 250), "");
+}
+
+// A run ends on its last note, before that note's clap is scored; the performance here goes on to the song's end.
+TEST(PerfectTake, EarnsWhatSingingOrClappingEveryNoteExactlyEarns) {
+    SetTestSong({{27}, {29, 8}, {31, 8}, {restPitch}, {32, 16, 'L'}, {34, 32, 'T'}, {restPitch, 8}, {36}, {38}, {39}});
+    const TotalsRec perfect = JudgePerfectTake();
+    const TotalsRec sung = TotalsOf(Singer());
+    EXPECT_NEAR(perfect.PitchHitCount, sung.PitchHitCount, 2);
+    EXPECT_NEAR(perfect.LoudnessCount, sung.LoudnessCount, 2);
+    EXPECT_EQ(perfect.NoteOkCount, 10);
+    EXPECT_EQ(perfect.OnBeatScore, 0);
+
+    Song.ExerciseType = ExerciseTypeEnum::rhythm;
+    const TotalsRec clapped = JudgePerfectTake();
+    const TotalsRec clapper = TotalsOf(Clapper());
+    EXPECT_EQ(clapped.OnBeatScore, clapper.OnBeatScore - 10);
+    EXPECT_GE(clapped.OnBeatScore, 9 * 7);
+    EXPECT_EQ(clapped.PitchHitCount, clapper.PitchHitCount) << "the rests after claps";
 }
 
 TEST(Take, AWindowShownAgainIsTheOneItsTickHadAndTheAnalysisGoesOnUntouched) {

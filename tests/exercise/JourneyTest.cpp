@@ -36,6 +36,18 @@ protected:
         WaitForText("Analyze your performance -> learn");
     }
 
+    /// Runs the screen to its end, and gives the "Note ok" line of the scores panel in its last frame.
+    static std::string LastPanelOf(ScreenEnum screen) {
+        std::string line;
+        while (CurrentScreen == screen) {
+            scripted::FireTimer();
+            for (const auto& text : scripted::ShownFrame().Texts) {
+                if (text.Text.starts_with("Note ok")) line = text.Text;
+            }
+        }
+        return line;
+    }
+
     /// The texts of a row of the score view.
     static std::vector<scripted::TextRec> Row(int y) {
         std::vector<scripted::TextRec> row;
@@ -61,6 +73,12 @@ TEST_F(JourneyTest, SingingLessonTwoScoresEightyAndStoppingLessonThreeNothing) {
     EXPECT_EQ(scripted::PlayedSounds.back().Buffer, SoundBuffers[purrinFeedbackExcellent]);
     EXPECT_EQ(GetUserBestScore(2, CurrentUser.CurrentUserId), 80);
     EXPECT_EQ(GetUserBookmarkLesson(CurrentUser.CurrentUserId), 3);
+    const TotalCounts run = CurrentTotals();
+    EXPECT_EQ(run[2], 8);
+    Replay();
+    EXPECT_EQ(LastPanelOf(screenReplay), "Note ok  = 8");
+    EXPECT_EQ(CurrentTotals(), run);
+    RunFor(200);
 
     ClickText("ChangeLesson");
     StartLesson(3);
@@ -69,6 +87,34 @@ TEST_F(JourneyTest, SingingLessonTwoScoresEightyAndStoppingLessonThreeNothing) {
     WaitForScore();
     EXPECT_EQ(CurrentTotals(), TotalCounts{});
     EXPECT_EQ(GetUserBestScore(3, CurrentUser.CurrentUserId), 0);
+}
+
+// Their rests would have earned hundreds of points in silence, clapped and sung.
+TEST_F(JourneyTest, InSilenceTheLessonsWithRestsKeepEveryCounterAtZeroOnThePanelAndThePage) {
+    for (const int lesson : {11, 13}) {
+        SCOPED_TRACE(LessonTitles[lesson]);
+        StartLesson(lesson);
+        WaitForScreen(screenExercise);
+        int panels = 0;
+        while (CurrentScreen == screenExercise) {
+            scripted::FireTimer();
+            for (const auto& text : scripted::ShownFrame().Texts) {
+                const bool counter = std::ranges::any_of(
+                    std::initializer_list<std::string_view>{"On Beat", "Note ok", "Loudness", "PitchHit"},
+                    [&](std::string_view label) { return text.Text.starts_with(label); });
+                if (!counter) continue;
+                ++panels;
+                ASSERT_TRUE(text.Text.ends_with(" = 0")) << text.Text << " at " << FrameClock.CaptureClockMs;
+            }
+        }
+        EXPECT_GT(panels, 1000);
+        WaitForScore();
+        EXPECT_EQ(CurrentTotals(), TotalCounts{});
+        EXPECT_TRUE(Shows("Low score: try again -- Okay ?")) << ShownTexts();
+        for (const char* praise : {"HighScore:", "Peronal Record", "Congratulations!"}) EXPECT_FALSE(Shows(praise));
+        ClickText("ChangeLesson");
+        WaitForScreen(screenLessonSelection);
+    }
 }
 
 TEST_F(JourneyTest, ASongInAnotherKeyIsCuedAccompaniedJudgedAndReplayedInThatKey) {

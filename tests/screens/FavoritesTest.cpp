@@ -6,6 +6,7 @@
 #include "content/Accompaniment.h"
 #include "content/Catalogue.h"
 #include "engine/Options.h"
+#include "engine/Pitch.h"
 #include "engine/Song.h"
 #include "engine/Take.h"
 #include "engine/Timeline.h"
@@ -15,6 +16,7 @@
 #include "support/TestMidi.h"
 #include "support/music/Performers.h"
 #include "users/Scores.h"
+#include "users/Users.h"
 
 namespace sonavo {
 namespace {
@@ -377,6 +379,93 @@ TEST_F(FavoritesTest, RealSongsAreSungToTheirScorePageInStepWithTheirAccompanime
         CurrentScreen = screenLessonSelection;
         WaitForScreen(screenLessonSelection);
     }
+}
+
+/// Eight half-second notes up the C scale.
+Bytes HalfSecondScale() {
+    return TestMidi({TestTrack().Tempo(120).Run(0, testQuarter, {60, 62, 64, 65, 67, 69, 71, 72})});
+}
+
+/// Two minutes of a sixteenth note on every beat, with rests between.
+Bytes SparseTune() {
+    TestTrack tune;
+    tune.Tempo(120);
+    for (int beat = 0; beat < 240; ++beat) tune.Note(beat * testQuarter, testQuarter / 4, 60 + beat % 8);
+    return TestMidi({tune});
+}
+
+TEST_F(FavoritesTest, AnImportedSongIsGradedByWhatItCanEarnAndStartsWithoutAScore) {
+    const int bass = AddUser("Bass", TessituraEnum::low);
+    StoreUserLessonScore(firstFavoriteLesson, bass, TessituraEnum::low, 700);
+    StoreUserLessonScore(firstFavoriteLesson, CurrentUser.CurrentUserId, TessituraEnum::high, 500);
+    SetUserSkipIntroduction(firstFavoriteLesson, bass, true);
+
+    Import(Put("scale.mid", HalfSecondScale()));
+    const int most = GetLessonMaxScore(firstFavoriteLesson);
+    // A tick is 46 ms, so four seconds of song have some 86 ticks, and each is a hit when sung exactly.
+    EXPECT_THAT(most, testing::AllOf(testing::Ge(70), testing::Le(86)));
+    for (const int user : {bass, CurrentUser.CurrentUserId}) EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, user), 0);
+    EXPECT_EQ(GetLessonBestScore(firstFavoriteLesson).Score, 0);
+    EXPECT_TRUE(GetUserSkipIntroduction(firstFavoriteLesson, bass));
+    LoadScoreFile();
+    EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson), most);
+    EXPECT_EQ(GetLessonBestScore(firstFavoriteLesson).UserId, 0);
+    EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson + 1), 867) << "the other slots keep theirs";
+
+    scripted::RoomSound = Singer();
+    ChooseLesson(firstFavoriteLesson);
+    WaitForScreen(screenLessonOverview);
+    ClickText("Start");
+    WaitForScreen(screenScoreOverview, 60'000);
+    RunFor(300);
+    EXPECT_EQ(GradeLessonScore(Totals.PitchHitCount, firstFavoriteLesson), topGrade)
+        << Totals.PitchHitCount << " of " << most;
+    EXPECT_TRUE(Shows("You set a new HighScore: Excellent -- Screaming and jumping")) << ShownTexts();
+
+    CurrentScreen = screenLessonSelection;
+    WaitForScreen(screenLessonSelection);
+    Import(Put("tune.mid", SparseTune()));
+    EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, CurrentUser.CurrentUserId), 0);
+    EXPECT_EQ(GetLessonBestScore(firstFavoriteLesson).Score, 0);
+    EXPECT_GT(GetLessonMaxScore(firstFavoriteLesson), 10 * most) << "a long song can earn much more";
+
+    // Twelve minutes, of which a take holds five.
+    TestTrack twelveMinutes;
+    twelveMinutes.Tempo(120);
+    for (int beat = 0; beat < 24 * 60; ++beat) twelveMinutes.Note(beat * testQuarter, testQuarter, 67);
+    Import(Put("long.mid", TestMidi({twelveMinutes})));
+    // A hit for each tick of the five minutes, and one for each onset in them, two to a second.
+    constexpr int mostInATake = lastTakeTick + 1 + 5 * 60 * 2;
+    EXPECT_THAT(GetLessonMaxScore(firstFavoriteLesson),
+                testing::AllOf(testing::Ge(mostInATake - 5), testing::Le(mostInATake)));
+}
+
+// Silence on its many rests, and a tone beside its notes, once earned the top grade.
+TEST_F(FavoritesTest, SilenceAndAStrayToneInAnImportedSongGetTheLowestGradeOnThePanelAndThePage) {
+    Import(Put("tune.mid", SparseTune()));
+    ChooseLesson(firstFavoriteLesson);
+    WaitForScreen(screenLessonOverview);
+    ClickText("Start");
+    WaitForText("Sing ");
+    const double startMs = scripted::TimeMs();
+    scripted::RoomSound = [startMs](double timeMs) {
+        const double sinceMs = timeMs - startMs;
+        return sinceMs >= 20'000 && sinceMs < 21'000 ? 20000 * VoiceSample(PitchFrequency(30.5), timeMs) : 0;
+    };
+    RunFor(46'000);
+    std::string panel;
+    for (const auto& text : scripted::ShownFrame().Texts) {
+        if (text.Text.starts_with("PitchHit = ")) panel = text.Text.substr(11);
+    }
+    Press(Key::enter);
+    WaitForScreen(screenScoreOverview);
+    RunFor(300);
+    EXPECT_EQ(panel, "0");
+    EXPECT_EQ(Totals.PitchHitCount + Totals.OnBeatScore + Totals.NoteOkCount, 0);
+    EXPECT_LE(Totals.LoudnessCount, 22) << "the tone's own ticks";
+    EXPECT_TRUE(Shows("Low score: try again -- Okay ?")) << ShownTexts();
+    for (const char* praise : {"HighScore:", "Peronal Record", "Congratulations!"}) EXPECT_FALSE(Shows(praise));
+    EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, CurrentUser.CurrentUserId), 0);
 }
 
 }  // namespace

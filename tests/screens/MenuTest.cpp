@@ -32,10 +32,8 @@ void MenuTest::OpenSongOptions() {
     WaitForScreen(screenExerciseOptions);
 }
 
-void MenuTest::FinishRun(int pitchHits, bool heard) {
+void MenuTest::FinishRun(int pitchHits) {
     Totals.PitchHitCount = pitchHits;
-    Take.TakeTickCount = 0;
-    Analysis.TickFrequency[0] = heard ? 440 : pitchTooQuiet;
     CurrentScreen = screenScoreOverview;
     RunFor(300);
 }

@@ -17,8 +17,8 @@ protected:
     void ChooseLesson(int lesson);
     /// Goes by way of the overview to the song's exercise options.
     void OpenSongOptions();
-    /// Shows the score page as if a run had just earned these points, with a voice in the take or with none.
-    void FinishRun(int pitchHits, bool heard = true);
+    /// Shows the score page as if a run had just earned these points.
+    void FinishRun(int pitchHits);
     /// Replaces the text of the number field in that row of the left column; `y` counts from the window's bottom.
     void EnterNumber(int y, std::string_view keys);
 };

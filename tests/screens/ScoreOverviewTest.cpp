@@ -1,5 +1,4 @@
 #include "content/Catalogue.h"
-#include "engine/Judge.h"
 #include "engine/Options.h"
 #include "engine/Song.h"
 #include "engine/Take.h"
@@ -70,21 +69,21 @@ TEST_F(ScoreOverviewTest, AnEasedRunIsNotRecordedButMovesTheBookmark) {
     EXPECT_TRUE(scripted::PlayedSounds.empty());
 }
 
-// Rests and soft notes are hits while it is quiet, but a take with no voice in it is worth nothing.
+// Rests and soft notes, which quiet ticks would satisfy, sung in silence.
 TEST_F(ScoreOverviewTest, SilenceScoresNothingAndIsNotPraised) {
-    for (const int lesson : {songLesson, int{lastLesson}}) {
-        SCOPED_TRACE(lesson);
-        CurrentLesson = lesson;
-        FinishRun(650, false);
-        EXPECT_TRUE(Shows("Low score: try again -- Okay ?")) << ShownTexts();
-        EXPECT_TRUE(Shows("Your old personalHighScore was 0 no improvement this time 0"));
-        for (const char* praise : {"HighScore:", "Peronal Record", "Congratulations!"}) EXPECT_FALSE(Shows(praise));
-        EXPECT_EQ(GetUserBestScore(lesson, CurrentUser.CurrentUserId), 0);
-        EXPECT_EQ(GetUserBookmarkLesson(CurrentUser.CurrentUserId), songLesson);
-        EXPECT_EQ(scripted::PlayedSounds.back().Buffer, SoundBuffers[FeedbackSound(0)]);
-        CurrentScreen = screenLessonSelection;
-        RunFor(300);
-    }
+    PutFile(Resource(LessonIds[songLesson]) / notesFileName,
+            "X:1\nT:Hush\nC:Nobody\nS:Test\nM:4/4\nL:1/4\nQ:1/4=60\nK:C\nz TC z TD | z TE z TG |]\n");
+    ClickText("ChangeLesson");
+    OpenSongOptions();
+    Press(Key::enter);
+    WaitForScreen(screenScoreOverview);
+    RunFor(300);
+    EXPECT_EQ(Totals, TotalsRec{});
+    EXPECT_TRUE(Shows("Low score: try again -- Okay ?")) << ShownTexts();
+    EXPECT_TRUE(Shows("Your old personalHighScore was 0 no improvement this time 0"));
+    for (const char* praise : {"HighScore:", "Peronal Record", "Congratulations!"}) EXPECT_FALSE(Shows(praise));
+    EXPECT_EQ(GetUserBookmarkLesson(CurrentUser.CurrentUserId), songLesson);
+    EXPECT_EQ(scripted::PlayedSounds.back().Buffer, SoundBuffers[FeedbackSound(0)]);
 }
 
 TEST_F(ScoreOverviewTest, KeyCountOffAndAssistanceSoundsAreTheLearnersOwnChoice) {
@@ -102,8 +101,6 @@ TEST_F(ScoreOverviewTest, EachTypeOfExerciseIsScoredByItsOwnTotal) {
     Totals.OnBeatScore = 22;
     Totals.LoudnessCount = 33;
     Totals.NoteOkCount = 4;
-    Take.TakeTickCount = 0;
-    Analysis.TickPeak[0] = audiblePeak;
     const std::pair<ExerciseTypeEnum, int> cases[] = {
         {intervalLast, 11}, {rhythm, 22}, {loudness, 33}, {noteOk, 40}, {triad, 0}};
     for (const auto& [type, score] : cases) {

@@ -10,6 +10,7 @@
 #include "scoreview/Figures.h"
 #include "screens/favorites/FavoriteScreens.h"
 #include "screens/favorites/ImportAlerts.h"
+#include "screens/score/FavoriteGrade.h"
 
 namespace sonavo {
 namespace {
@@ -173,6 +174,7 @@ void Import() {
     const auto problem =
         ImportFavorite(Screen.MidiFileName, firstFavoriteLesson + Screen.FavoriteSlot, Screen.Settings);
     if (problem) return ShowAlert(ImportAlert(*problem));
+    GradeImportedFavorite(firstFavoriteLesson + Screen.FavoriteSlot);
     ReturnToLessons();
 }
 

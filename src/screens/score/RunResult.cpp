@@ -1,7 +1,6 @@
 #include "screens/score/RunResult.h"
 
 #include "content/StandardOptions.h"
-#include "engine/Judge.h"
 #include "engine/Song.h"
 #include "engine/Take.h"
 #include "frame/Globals.h"
@@ -15,30 +14,6 @@ namespace {
 constexpr int pointsPerNoteOk = 10;
 /// From this grade on, the bookmark moves to the next lesson.
 constexpr int passingGrade = 2;
-
-/// A pitch, or a sound as loud as a clap or an attack. Quiet ticks count as hits on rests and on soft notes, and a take
-/// of nothing else must not be praised.
-bool LearnerWasHeard() {
-    for (int tick = 0; tick <= Take.TakeTickCount; ++tick) {
-        if (IsPitch(Analysis.TickFrequency[tick]) || Analysis.TickPeak[tick] >= audiblePeak) return true;
-    }
-    return false;
-}
-
-int ExerciseScore() {
-    const ExerciseTypeEnum type = Song.ExerciseType;
-    using enum ExerciseTypeEnum;
-    switch (type) {
-        case pitch:
-        case song:
-        case intervalFirst:
-        case intervalLast: return Totals.PitchHitCount;
-        case rhythm: return Totals.OnBeatScore;
-        case loudness: return Totals.LoudnessCount;
-        case noteOk: return Totals.NoteOkCount * pointsPerNoteOk;
-        default: return 0;
-    }
-}
 
 /// How the assistance sounds, the count-off and the key are the learner's own choice: they make a run no easier.
 bool RanWithStandardOptions() {
@@ -66,18 +41,31 @@ ScoreOutcomeEnum OfferScore(int score, int previousBest) {
 
 }  // namespace
 
+int ExerciseScore() {
+    const ExerciseTypeEnum type = Song.ExerciseType;
+    using enum ExerciseTypeEnum;
+    switch (type) {
+        case pitch:
+        case song:
+        case intervalFirst:
+        case intervalLast: return Totals.PitchHitCount;
+        case rhythm: return Totals.OnBeatScore;
+        case loudness: return Totals.LoudnessCount;
+        case noteOk: return Totals.NoteOkCount * pointsPerNoteOk;
+        default: return 0;
+    }
+}
+
 RunResultRec RecordRun() {
     AddRunToStatistics(UserTable[CurrentUser.CurrentUserIndex]);
     SaveUsersFile();
 
-    const bool heard = LearnerWasHeard();
     RunResultRec result;
-    result.Score = heard ? ExerciseScore() : 0;
+    result.Score = ExerciseScore();
     result.Grade = GradeLessonScore(result.Score, CurrentLesson);
     result.PreviousBest = GetUserBestScore(CurrentLesson, CurrentUser.CurrentUserId);
     if (CountsWithAnyOptions() || RanWithStandardOptions()) {
-        const int pitchHits = heard ? Totals.PitchHitCount : 0;
-        result.Offered = IsFavoriteLesson(CurrentLesson) ? pitchHits : result.Score;
+        result.Offered = IsFavoriteLesson(CurrentLesson) ? Totals.PitchHitCount : result.Score;
         result.Outcome = OfferScore(result.Offered, result.PreviousBest);
     }
     if (result.Grade >= passingGrade) SetUserBookmarkLesson(CurrentUser.CurrentUserId, CurrentLesson + 1);

@@ -14,8 +14,10 @@ struct RunResultRec {
     int Offered = 0;
 };
 
-/// Enters the run into the current user's records, and saves them. Once for each run. A take in which the learner was
-/// never heard scores 0, even where its rests would have earned points.
+/// By the type of the exercise, from the totals of the take.
+int ExerciseScore();
+
+/// Enters the run into the current user's records, and saves them. Once for each run.
 RunResultRec RecordRun();
 
 }  // namespace sonavo

@@ -1,16 +1,11 @@
 #include "support/music/Performers.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/Pitch.h"
 #include "engine/Timeline.h"
 #include "frame/FrameClock.h"
 
 namespace sonavo {
 namespace {
-
-constexpr double turn = 2 * std::numbers::pi;
 
 double PeakFor(const NoteRec& note) {
     return note.Dynamic == loudDynamic ? 28000 : note.Dynamic == softDynamic ? 12000 : 20000;
@@ -42,17 +37,6 @@ SoundFunction Singer(MannerRec manner) {
 SoundFunction Clapper(MannerRec manner) {
     return Performer(
         manner, [](const NoteRec& note, double ageMs, double) { return note.ContinuesTie() ? 0 : ClapSample(ageMs); });
-}
-
-double VoiceSample(double frequency, double timeMs) {
-    const double phase = turn * frequency * timeMs / 1000;
-    return (std::sin(phase) + 0.5 * std::sin(2 * phase)) / 1.3;
-}
-
-double ClapSample(double ageMs) {
-    constexpr double ringPerMs = 1.1;
-    constexpr double decayMs = 4;
-    return ageMs < 0 ? 0 : std::cos(turn * ringPerMs * ageMs) * std::exp(-ageMs / decayMs);
 }
 
 }  // namespace sonavo

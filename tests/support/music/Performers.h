@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "engine/PerfectTake.h"
+
 namespace sonavo {
 
 /// The sound in the room at a time in milliseconds, in sample units.
@@ -22,11 +24,5 @@ SoundFunction Singer(MannerRec manner = {});
 
 /// Claps where a note starts, as loud as its dynamic asks.
 SoundFunction Clapper(MannerRec manner = {});
-
-/// A vowel with a peak of about 1.
-double VoiceSample(double frequency, double timeMs);
-
-/// A clap with a peak of 1, that long after the hands met.
-double ClapSample(double ageMs);
 
 }  // namespace sonavo
