@@ -31,4 +31,8 @@ void HandOverAt(int timeMs);
 /// Silences the sources, stops the capture and puts the frame clock back on its own grid.
 void StopRun();
 
+/// After its last tick a run, and a replay of it, keep their last picture for so many frames, about two seconds, so
+/// that the learner can read the final totals before the next screen comes.
+constexpr int closingFrames = 40;
+
 }  // namespace sonavo

@@ -26,6 +26,46 @@ protected:
     static void SeekTo(int cursor) { Click(490 + cursor, 685); }
 };
 
+/// The lines of the scores panel, as the window shows them now.
+std::string ShownPanel() {
+    std::string panel;
+    for (const scripted::TextRec& text : scripted::ShownFrame().Texts) {
+        for (const char* label : {"On Beat  = ", "Note ok  = ", "Loudness = ", "PitchHit = "}) {
+            if (text.Text.starts_with(label)) panel += text.Text + "\n";
+        }
+    }
+    return panel;
+}
+
+std::string PanelOf(const TotalCounts& totals) {
+    const auto [pitch, onBeat, noteOk, loudness] = totals;
+    return "On Beat  = " + std::to_string(onBeat) + "\nNote ok  = " + std::to_string(noteOk) +
+           "\nLoudness = " + std::to_string(loudness) + "\nPitchHit = " + std::to_string(pitch) + "\n";
+}
+
+struct LastPanelRec {
+    std::string Panel;
+    double ShownMs = 0;  ///< Until the next screen came.
+};
+
+/// Runs the screen to its end, and tells what its scores panel showed last, and for how long.
+LastPanelRec LastPanel(ScreenEnum screen) {
+    LastPanelRec last;
+    double sinceMs = 0;
+    const bool ended = RunUntil(
+        [&] {
+            if (const std::string panel = ShownPanel(); panel != last.Panel) {
+                last.Panel = panel;
+                sinceMs = scripted::TimeMs();
+            }
+            return CurrentScreen != screen;
+        },
+        400'000);
+    EXPECT_TRUE(ended);
+    last.ShownMs = scripted::TimeMs() - sinceMs;
+    return last;
+}
+
 /// Sings and claps at once, a little late and flat, and leaves out some notes.
 SoundFunction Beginner() {
     const auto singer = Singer({.CentsOff = -30, .LateMs = 20, .Omits = [](int note) { return note % 7 == 1; }});
@@ -58,6 +98,24 @@ TEST_F(ReplayTest, EndsOnTheTotalsOfTheRunWhereverItIsPausedOrSought) {
             EXPECT_EQ(FinishReplay(), run);
         }
     }
+}
+
+// Both end on the totals that the score page goes by, and leave them in view long enough to be read.
+TEST_F(ReplayTest, EndsOnTheRunsFinalTotalsAndShowsThemAsLongAsTheRunDoes) {
+    SetTestSong(scale);
+    scripted::RoomSound = Singer();
+    StartRun();
+    const LastPanelRec run = LastPanel(screenExercise);
+    const TotalCounts totals = CurrentTotals();
+    ASSERT_EQ(totals[2], 8);
+    EXPECT_EQ(run.Panel, PanelOf(totals));
+    EXPECT_GT(run.ShownMs, 1500);
+
+    StartReplay();
+    const LastPanelRec replay = LastPanel(screenReplay);
+    EXPECT_EQ(CurrentTotals(), totals);
+    EXPECT_EQ(replay.Panel, run.Panel);
+    EXPECT_NEAR(replay.ShownMs, run.ShownMs, tickMs);
 }
 
 TEST_F(ReplayTest, WaitsWhereTheRunWaitedAndSkipsWhereItSkipped) {

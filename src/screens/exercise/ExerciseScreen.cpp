@@ -40,7 +40,6 @@ constexpr int mostWarmUpFrames = 2 * fewestWarmUpFrames;
 constexpr int spareFrameMs = 20;
 
 constexpr int previewFrames = 5;
-constexpr int relaxFrames = 40;
 
 struct ExerciseRunRec {
     RunStateEnum ExerciseRunState = RunStateEnum::warmUp;
@@ -239,7 +238,7 @@ void RunSingTick() {
 void RunRelaxFrame() {
     DrawExerciseScore(View, ScoreInForce(), FrameClock.CaptureClockMs, Timeline.MelodyCursor + 1, Timeline.ChordCursor);
     FinishFrame(iconRelax, "Relax ");
-    if (ExerciseRun.FramesInState >= relaxFrames) CurrentScreen = screenScoreOverview;
+    if (ExerciseRun.FramesInState >= closingFrames) CurrentScreen = screenScoreOverview;
 }
 
 void ServeSoundEvent() {

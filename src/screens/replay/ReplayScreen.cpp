@@ -28,6 +28,7 @@ enum class ReplayProgressEnum {
     resumeReplay,  ///< The next display call starts the sounds, wherever the time line stands.
     replay,
     freeze,
+    closing,  ///< The take is over, and its last picture stays for a while.
 };
 
 constexpr int previewFrames = 5;
@@ -37,11 +38,14 @@ struct ReplayRec {
     ReplayProgressEnum ReplayProgress = ReplayProgressEnum::resumeReplay;
     /// The take, from entering to leaving.
     SoundBuffer ReplayBuffer = 0;
+    int ClosingFrames = 0;
 };
 
 ReplayRec Replay;
 
 bool CountingOff() { return Replay.ReplayProgress == ReplayProgressEnum::barCountOff; }
+
+bool Closing() { return Replay.ReplayProgress == ReplayProgressEnum::closing; }
 
 void PauseReplaySources() {
     StopSource(SoundSources[sourceVoice]);
@@ -55,7 +59,7 @@ void Leave() {
 }
 
 void Freeze() {
-    if (CountingOff()) return;
+    if (CountingOff() || Closing()) return;
     PauseReplaySources();
     Replay.ReplayProgress = ReplayProgressEnum::freeze;
 }
@@ -80,7 +84,7 @@ const FormRec Form{
 };
 
 void SeekToCursor() {
-    if (CountingOff()) return;
+    if (CountingOff() || Closing()) return;
     Freeze();
     SeekReplay(Nearest(ReplayCursorSlider.OffsetX / cursorArea.Width() * Take.TakeTickCount));
 }
@@ -93,7 +97,7 @@ void DrawReplayControls() {
 
     const bool frozen = Replay.ReplayProgress == ReplayProgressEnum::freeze;
     ReplayPauseButton.Caption = frozen ? "Resume" : "Pause";
-    if (!CountingOff() || !CountOffClicking()) DrawWidget(ReplayPauseButton);
+    if ((!CountingOff() || !CountOffClicking()) && !Closing()) DrawWidget(ReplayPauseButton);
 
     if (!frozen || ReplayCursorSlider.State != statePressed) {
         ReplayCursorSlider.OffsetX =
@@ -140,6 +144,13 @@ void Resume() {
     Replay.ReplayProgress = ReplayProgressEnum::replay;
 }
 
+/// As a run ends: the sounds stop, and the final totals stay in view.
+void BeginClosing() {
+    PauseReplaySources();
+    Replay.ClosingFrames = 0;
+    Replay.ReplayProgress = ReplayProgressEnum::closing;
+}
+
 void RunReplayTick() {
     DiscardCaptureBlock();
     EvaluateReplayBlock();
@@ -147,7 +158,12 @@ void RunReplayTick() {
     ShowTakeWindow(Timeline.TickIndex);
     ComputeCountCurve();
     DrawReplayFrame();
-    if (ReplayIsOver()) Leave();
+    if (ReplayIsOver()) BeginClosing();
+}
+
+void RunClosingFrame() {
+    DrawReplayFrame();
+    if (++Replay.ClosingFrames >= closingFrames) Leave();
 }
 
 void ServeSoundEvent() {
@@ -180,6 +196,7 @@ void DisplayReplay() {
         case ReplayProgressEnum::resumeReplay: return Resume();
         case ReplayProgressEnum::replay: return RunReplayTick();
         case ReplayProgressEnum::freeze: return DrawReplayFrame();
+        case ReplayProgressEnum::closing: return RunClosingFrame();
     }
 }
 
