@@ -3,8 +3,6 @@
 #include <cctype>
 
 #include "engine/Options.h"
-#include "engine/Timeline.h"
-#include "frame/FrameClock.h"
 #include "frame/Text.h"
 #include "scoreview/VisibleNotes.h"
 
