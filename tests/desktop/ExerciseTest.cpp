@@ -115,8 +115,12 @@ protected:
         const auto page = [&] { return desktop.Pixels(20, 40, 920, 520); };
         const auto before = page();
         desktop.Click(x, y);
-        Await("an answer to a click", [&] { return page() != before; });
-        // The first answer may have been to the pointer's arrival alone.
+        Await("an answer to the click at " + std::to_string(x) + ", " + std::to_string(y),
+              [&] { return page() != before; });
+        // The first answer may have been to the pointer's arrival alone, and a busy machine may hold up the frame
+        // that serves the click itself: the next frames have served it.
+        const double answeredMs = NowMs();
+        Await("the frames after a click", [&] { return FramesShownSince(answeredMs) >= 2; });
         std::this_thread::sleep_for(500ms);
         icon_ = Icon();
     }
@@ -174,6 +178,13 @@ protected:
         }
         if (times.size() < 2) return 0;
         return static_cast<double>(times.size()) / ((times.back() - times.front()) / tickMs + 1);
+    }
+
+    static int FramesShownSince(double timeMs) {
+        std::istringstream lines(ReadTextFile(FrameTimesFile()).value_or(""));
+        int count = 0;
+        for (double frameMs = 0; lines >> frameMs;) count += frameMs > timeMs ? 1 : 0;
+        return count;
     }
 
     Path TakeFile() const { return desktop.Resource("ResourceFiles/soundout.raw"); }
