@@ -1,5 +1,6 @@
 #include "engine/PerfectTake.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -59,6 +60,22 @@ void PerformBlock() {
     }
 }
 
+/// Where the performance has come to.
+struct PerformanceRec {
+    /// The last part has ended, and its one more tick is next.
+    bool Closing = false;
+    bool Ended = false;
+};
+
+PerformanceRec Performance;
+
+void EndPerformance() {
+    JudgeTakeEnd();
+    Take.TakeTickCount = Timeline.TickIndex;
+    Take.TakeSampleCount = Take.TakeWriteIndex;
+    Performance.Ended = true;
+}
+
 }  // namespace
 
 double VoiceSample(double frequency, double timeMs) {
@@ -70,27 +87,42 @@ double ClapSample(double ageMs) {
     return ageMs < 0 ? 0 : std::cos(turn * clapRingPerMs * ageMs) * std::exp(-ageMs / clapDecayMs);
 }
 
-TotalsRec JudgePerfectTake() {
+void BeginPerfectTake() {
     ClearSongMarks();
     RewindTimeline();
     ClearTake();
-    // As in a run, the last part ends a little early, and one more tick belongs to it.
-    for (bool closing = false;;) {
+    Performance = {};
+}
+
+bool StepPerfectTake(int ticks) {
+    for (; ticks > 0 && !Performance.Ended; --ticks) {
+        // As in a run, the last part ends a little early, and one more tick belongs to it.
         const bool roomLeft = AdvanceTick();
         // The run's scheduler marks each onset before the block that holds it is analysed.
         ScheduleMelodyNoteSilently(Nearest(SamplesToMs(FrameClock.CapturedSampleCount + blockSamples)),
                                    Timeline.MelodyCursor);
         PerformBlock();
         AnalyzeTakeBlock();
-        if (!roomLeft || closing) break;
-        if (PartHasEnded()) {
+        if (!roomLeft || Performance.Closing) {
+            EndPerformance();
+        } else if (PartHasEnded()) {
             JudgePartEnd(false);
-            closing = !AdvancePart();
+            Performance.Closing = !AdvancePart();
         }
     }
-    JudgeTakeEnd();
-    Take.TakeTickCount = Timeline.TickIndex;
-    Take.TakeSampleCount = Take.TakeWriteIndex;
+    return Performance.Ended;
+}
+
+double PerfectTakeProgress() {
+    const double songEndMs = Tables.Notes[Tables.NoteCount].StartMs + Timeline.TimeShiftMs;
+    const double lengthMs = std::min(songEndMs, lastTakeTick * tickMs);
+    return Performance.Ended || lengthMs <= 0 ? 1 : std::clamp(Timeline.TickIndex * tickMs / lengthMs, 0.0, 1.0);
+}
+
+TotalsRec JudgePerfectTake() {
+    BeginPerfectTake();
+    while (!StepPerfectTake(lastTakeTick)) {
+    }
     return Totals;
 }
 

@@ -9,6 +9,16 @@ namespace sonavo {
 /// leaves song, time line, take and totals as such a run leaves them.
 TotalsRec JudgePerfectTake();
 
+/// The same a slice at a time, so that the window goes on drawing:
+///
+///     BeginPerfectTake();
+///     each frame:   if (!StepPerfectTake(ticks)) draw PerfectTakeProgress();
+void BeginPerfectTake();
+/// Judges up to that many more ticks. True once the take has ended and its end is judged.
+bool StepPerfectTake(int ticks);
+/// From 0 to 1.
+double PerfectTakeProgress();
+
 /// A vowel, the tone with its octave, with a peak of about 1.
 double VoiceSample(double frequency, double timeMs);
 

@@ -183,6 +183,23 @@ TEST(PerfectTake, EarnsWhatSingingOrClappingEveryNoteExactlyEarns) {
     EXPECT_EQ(clapped.PitchHitCount, clapper.PitchHitCount) << "the rests after claps";
 }
 
+// The part's end and the one tick after it may fall on either side of a slice.
+TEST(PerfectTake, JudgedTickByTickEarnsWhatItEarnsAtOnce) {
+    SetTestSong({{27}, {29, 8}, {restPitch}, {32, 16, 'L'}, {34, 32, 'T'}, {36}});
+    const TotalsRec atOnce = JudgePerfectTake();
+    const int ticks = Take.TakeTickCount;
+
+    BeginPerfectTake();
+    std::vector<double> progress;
+    while (!StepPerfectTake(1)) progress.push_back(PerfectTakeProgress());
+    EXPECT_EQ(Totals, atOnce);
+    EXPECT_EQ(Take.TakeTickCount, ticks);
+    EXPECT_EQ(std::ssize(progress), ticks);
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_GT(progress.back(), 0.9);
+    EXPECT_EQ(PerfectTakeProgress(), 1);
+}
+
 TEST(Take, AWindowShownAgainIsTheOneItsTickHadAndTheAnalysisGoesOnUntouched) {
     SetTestSong({{pitchA4, 64}});
     // A leap, so that the window shown again has another period than the last one analysed.

@@ -324,6 +324,30 @@ TEST_F(FavoritesTest, ASongThatMustBeRenderedOpensBehindABarThatFillsFrameByFram
     EXPECT_TRUE(exists(cache));
 }
 
+TEST_F(FavoritesTest, ALongSongIsGradedAtItsImportBehindABarThatFillsFrameByFrame) {
+    TestTrack tune = TestTrack().Tempo(120);
+    for (int beat = 0; beat < 4 * 60; ++beat) tune.Note(beat * testQuarter, testQuarter, 60 + beat % 8);
+    OpenImport();
+    TypeFileName(Put("tune.mid", TestMidi({tune})));
+    const ScreenEnum before = CurrentScreen;
+    // Each frame follows the last at once, so that only a slow one lets the click come back before the end.
+    scripted::FrameCostMs = 40;
+    Click(60, 446);
+    std::vector<double> fills;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (const double fill = LoadingBarFill(); fill >= 0) fills.push_back(fill);
+            return CurrentScreen != before;
+        },
+        60'000));
+    WaitForScreen(screenLessonSelection);
+    // Two minutes of song, five seconds of the take a frame.
+    EXPECT_GE(fills.size(), 20u);
+    EXPECT_TRUE(std::ranges::is_sorted(fills));
+    EXPECT_GT(fills.back(), fills.front());
+    EXPECT_GT(GetLessonMaxScore(firstFavoriteLesson), 2000);
+}
+
 /// Up to the end of the file's last note.
 double QuartersOf(const Path& song) {
     const Bytes file = *ReadFile(song);

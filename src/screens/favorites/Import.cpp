@@ -6,6 +6,7 @@
 #include "content/ExportFile.h"
 #include "content/import/FavoriteImport.h"
 #include "content/notation/TextScanner.h"
+#include "frame/FrameClock.h"
 #include "frame/ScreenDriver.h"
 #include "scoreview/Figures.h"
 #include "screens/favorites/FavoriteScreens.h"
@@ -49,6 +50,8 @@ struct ImportScreenRec {
     ImportSettingsRec Settings;
     std::string MidiFileName;
     int FavoriteSlot = 0;
+    /// From a successful import until its song is graded.
+    bool Grading = false;
     /// Made on the first visit.
     WidgetRec FileNameField, BrowseButton, FavoriteButton, ExerciseTypeButton, TextStretchField, UpBeatField,
         MelodyTrackField, GenerateButton, CancelButton;
@@ -174,8 +177,19 @@ void Import() {
     const auto problem =
         ImportFavorite(Screen.MidiFileName, firstFavoriteLesson + Screen.FavoriteSlot, Screen.Settings);
     if (problem) return ShowAlert(ImportAlert(*problem));
-    GradeImportedFavorite(firstFavoriteLesson + Screen.FavoriteSlot);
-    ReturnToLessons();
+    BeginGradingFavorite(firstFavoriteLesson + Screen.FavoriteSlot);
+    Screen.Grading = true;
+}
+
+/// The imported song is judged behind a progress bar; the lesson list follows.
+void DisplayGrading() {
+    if (StepGradingFavorite()) {
+        Screen.Grading = false;
+        return ReturnToLessons();
+    }
+    DrawLoadingFrame(LessonTitles[firstFavoriteLesson + Screen.FavoriteSlot], FavoriteGradingProgress());
+    // The next slice follows at once.
+    RestartTickGrid();
 }
 
 bool AcceptsPath(char character, std::string_view text) { return character != ' ' || !text.empty(); }
@@ -231,6 +245,7 @@ void EnterImport() {
 }
 
 void DisplayImport() {
+    if (Screen.Grading) return DisplayGrading();
     if (!ServeInput(Form)) return;
     BeginFrame();
     DrawTutorFrame(TutorFrame());

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "base/Rounding.h"
+#include "base/Units.h"
 #include "content/LessonSong.h"
 #include "content/StandardOptions.h"
 #include "engine/PerfectTake.h"
@@ -39,21 +41,38 @@ struct KeptRecordsRec {
     }
 };
 
-int PerfectScore(int lesson) {
-    ApplyStandardOptions(lesson);
-    LoadLessonSong(lesson);
-    JudgePerfectTake();
-    return ExerciseScore();
-}
+/// The records of the lesson in force are kept aside while the favourite's song is judged in their place.
+struct GradingRec {
+    int Lesson = 0;
+    /// Too large for the stack.
+    std::unique_ptr<const KeptRecordsRec> Kept;
+};
+
+GradingRec Grading;
+
+const int sliceTicks = Nearest(5000 / tickMs);
 
 }  // namespace
 
-void GradeImportedFavorite(int lesson) {
-    // Too large for the stack.
-    const auto kept = std::make_unique<const KeptRecordsRec>();
-    const int maxScore = PerfectScore(lesson);
-    kept->PutBack();
-    StartLessonAfresh(lesson, maxScore);
+void BeginGradingFavorite(int lesson) {
+    // The old song's scores go at once, should the window be closed before the grade is stored.
+    StartLessonAfresh(lesson, GetLessonMaxScore(lesson));
+    Grading = {lesson, std::make_unique<const KeptRecordsRec>()};
+    ApplyStandardOptions(lesson);
+    LoadLessonSong(lesson);
+    BeginPerfectTake();
 }
+
+bool StepGradingFavorite() {
+    if (!Grading.Kept) return true;
+    if (!StepPerfectTake(sliceTicks)) return false;
+    const int maxScore = ExerciseScore();
+    Grading.Kept->PutBack();
+    StartLessonAfresh(Grading.Lesson, maxScore);
+    Grading = {};
+    return true;
+}
+
+double FavoriteGradingProgress() { return PerfectTakeProgress(); }
 
 }  // namespace sonavo
