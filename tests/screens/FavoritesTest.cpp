@@ -297,6 +297,28 @@ double LoadingBarFill() {
     return 0;
 }
 
+/// The loading bar's fill in each frame of the screen that shows it, until the window leaves that screen. Each frame
+/// is handed to `look` as well.
+std::vector<double> BarFillsUntilLeaving(ScreenEnum screen, const std::function<void()>& look = {}) {
+    std::vector<double> fills;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            if (const double fill = LoadingBarFill(); fill >= 0 && CurrentScreen == screen) {
+                if (look) look();
+                fills.push_back(fill);
+            }
+            return CurrentScreen != screen;
+        },
+        60'000));
+    return fills;
+}
+
+void ExpectFillingFrameByFrame(const std::vector<double>& fills, std::size_t leastFrames) {
+    ASSERT_GE(fills.size(), leastFrames);
+    EXPECT_TRUE(std::ranges::is_sorted(fills));
+    EXPECT_GT(fills.back(), fills.front());
+}
+
 TEST_F(FavoritesTest, ASongThatMustBeRenderedOpensBehindABarThatFillsFrameByFrame) {
     TestTrack tune = TestTrack().Tempo(120);
     for (int beat = 0; beat < 48; ++beat) tune.Note(beat * testQuarter, testQuarter, 60 + beat % 8);
@@ -305,22 +327,13 @@ TEST_F(FavoritesTest, ASongThatMustBeRenderedOpensBehindABarThatFillsFrameByFram
     // Each frame follows the last at once, so that only a slow one lets the click come back before the end.
     scripted::FrameCostMs = 40;
     ChooseLesson(firstFavoriteLesson);
-    std::vector<double> fills;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            if (const double fill = LoadingBarFill(); fill >= 0 && CurrentScreen == screenLessonLoader) {
-                EXPECT_TRUE(Shows(LessonTitles[firstFavoriteLesson]));
-                EXPECT_FALSE(exists(cache)) << "the cache file comes whole at the end";
-                fills.push_back(fill);
-            }
-            return CurrentScreen != screenLessonLoader;
-        },
-        60'000));
+    const std::vector<double> fills = BarFillsUntilLeaving(screenLessonLoader, [&] {
+        EXPECT_TRUE(Shows(LessonTitles[firstFavoriteLesson]));
+        EXPECT_FALSE(exists(cache)) << "the cache file comes whole at the end";
+    });
     WaitForScreen(screenLessonOverview);
     // 24 seconds of song and its ending, three seconds a frame; the click itself takes the first three frames.
-    EXPECT_GE(fills.size(), 5u);
-    EXPECT_TRUE(std::ranges::is_sorted(fills));
-    EXPECT_GT(fills.back(), fills.front());
+    ExpectFillingFrameByFrame(fills, 5);
     EXPECT_TRUE(exists(cache));
 }
 
@@ -329,22 +342,12 @@ TEST_F(FavoritesTest, ALongSongIsGradedAtItsImportBehindABarThatFillsFrameByFram
     for (int beat = 0; beat < 4 * 60; ++beat) tune.Note(beat * testQuarter, testQuarter, 60 + beat % 8);
     OpenImport();
     TypeFileName(Put("tune.mid", TestMidi({tune})));
-    const ScreenEnum before = CurrentScreen;
-    // Each frame follows the last at once, so that only a slow one lets the click come back before the end.
     scripted::FrameCostMs = 40;
     Click(60, 446);
-    std::vector<double> fills;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            if (const double fill = LoadingBarFill(); fill >= 0) fills.push_back(fill);
-            return CurrentScreen != before;
-        },
-        60'000));
+    const std::vector<double> fills = BarFillsUntilLeaving(screenMidiImport);
     WaitForScreen(screenLessonSelection);
     // Two minutes of song, five seconds of the take a frame.
-    EXPECT_GE(fills.size(), 20u);
-    EXPECT_TRUE(std::ranges::is_sorted(fills));
-    EXPECT_GT(fills.back(), fills.front());
+    ExpectFillingFrameByFrame(fills, 20);
     EXPECT_GT(GetLessonMaxScore(firstFavoriteLesson), 2000);
 }
 
