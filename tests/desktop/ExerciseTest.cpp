@@ -98,8 +98,20 @@ protected:
         ClickAndPause(260, 188);
     }
 
-    /// The message bar's icon tells the screens, and the phases of a run, apart.
-    std::vector<uint32_t> Icon() const { return desktop.Pixels(30, 685, 70, 70); }
+    /// The message bar's icon tells the screens, and the phases of a run, apart. A look may catch the window while a
+    /// frame is put into it, half the old picture and half the new, so the icon is the one that two looks more than a
+    /// frame apart agree on.
+    std::vector<uint32_t> Icon() const {
+        constexpr int mostLooks = 50;
+        std::vector<uint32_t> icon = desktop.Pixels(30, 685, 70, 70);
+        for (int look = 0; look < mostLooks; ++look) {
+            std::this_thread::sleep_for(60ms);
+            std::vector<uint32_t> again = desktop.Pixels(30, 685, 70, 70);
+            if (again == icon) break;
+            icon = std::move(again);
+        }
+        return icon;
+    }
 
     /// A page without a message bar, such as the lesson loader's while it renders an accompaniment, is no next icon.
     void WaitForNextIcon(const std::string& what) {
