@@ -67,9 +67,10 @@ void Desktop::Run(const std::vector<std::string>& command) {
 
 void Desktop::StartSoundServer() {
     const Path socket = folder_ / "sound";
+    // Without shared memory the samples go over the socket: the server's memfd blocks have been seen to abort it.
     soundServer_.emplace(std::vector<std::string>{
-        "pulseaudio", "-n", "--exit-idle-time=-1", "--log-level=0", NullSink("speakers"), NullSink("mic"),
-        "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket.native()});
+        "pulseaudio", "-n", "--exit-idle-time=-1", "--log-level=0", "--disable-shm=yes", NullSink("speakers"),
+        NullSink("mic"), "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket.native()});
     Require(Eventually([&] { return std::filesystem::exists(socket); }), "pulseaudio");
     Run({"pactl", "set-default-sink", "speakers"});
     Run({"pactl", "set-default-source", "mic.monitor"});
