@@ -103,10 +103,12 @@ protected:
     /// frame apart agree on.
     std::vector<uint32_t> Icon() const {
         constexpr int mostLooks = 50;
-        std::vector<uint32_t> icon = desktop.Pixels(30, 685, 70, 70);
-        for (int look = 0; look < mostLooks; ++look) {
-            std::this_thread::sleep_for(60ms);
-            std::vector<uint32_t> again = desktop.Pixels(30, 685, 70, 70);
+        constexpr auto moreThanAFrame = 60ms;
+        const auto look = [&] { return desktop.Pixels(30, 685, 70, 70); };
+        std::vector<uint32_t> icon = look();
+        for (int count = 0; count < mostLooks; ++count) {
+            std::this_thread::sleep_for(moreThanAFrame);
+            std::vector<uint32_t> again = look();
             if (again == icon) break;
             icon = std::move(again);
         }
@@ -132,7 +134,8 @@ protected:
         // The first answer may have been to the pointer's arrival alone, and a busy machine may hold up the frame
         // that serves the click itself: the next frames have served it.
         const double answeredMs = NowMs();
-        Await("the frames after a click", [&] { return FramesShownSince(answeredMs) >= 2; });
+        constexpr int framesThatServeIt = 2;
+        Await("the frames after a click", [&] { return FramesShownSince(answeredMs) >= framesThatServeIt; });
         std::this_thread::sleep_for(500ms);
         icon_ = Icon();
     }

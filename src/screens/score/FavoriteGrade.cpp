@@ -50,7 +50,9 @@ struct GradingRec {
 
 GradingRec Grading;
 
-const int sliceTicks = Nearest(5000 / tickMs);
+/// Of the take, judged in one frame: about a fiftieth of a second's work.
+constexpr double sliceMs = 5000;
+const int sliceTicks = Nearest(sliceMs / tickMs);
 
 }  // namespace
 
