@@ -102,6 +102,8 @@ void FinishInstallation() {
 
 void EnterFirstUse() {
     FirstUse = {};
+    // The name is being edited from the start: a refusal of it must not hold back a learner on the way out.
+    FirstUse.ExitButton.Leaves = true;
     BeginEdit(FirstUse.NameField);
     MessageBar.GuidanceHint = "Please type your Name and press <Return>";
 }

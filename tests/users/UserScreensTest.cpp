@@ -50,6 +50,16 @@ TEST_F(UserScreensTest, FirstUseRefusesAMissingNameAndAShortPassword) {
     EXPECT_TRUE(IsAdminPassword("a+b c"));
 }
 
+TEST_F(UserScreensTest, ExitLeavesTheFirstUseAtOnceWhateverTheNameHolds) {
+    StartProgram();
+    EXPECT_EXIT(
+        {
+            ClickText("Exit");
+            RunFor(1000);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 TEST_F(UserScreensTest, FirstUseKeepsRecordsThatItCannotRead) {
     PutFile(Resource("ResourceFiles/UsersFile"), "users");
     PutFile(Resource("ResourceFiles/UsersFile.old1"), "older users");
