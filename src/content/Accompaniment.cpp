@@ -96,6 +96,8 @@ std::optional<Path> PrepareAccompaniment(int lesson, int beatsPerMinute, int hal
     return PreparedAccompaniment();
 }
 
-bool IsAccompanimentRendering(const Path& file) { return file.native().ends_with(cacheSuffix); }
+bool IsAccompanimentRendering(const Path& file) {
+    return file.native().ends_with(cacheSuffix) || file.filename() == midiCopyName;
+}
 
 }  // namespace sonavo

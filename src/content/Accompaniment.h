@@ -46,7 +46,7 @@ void CancelAccompaniment();
 /// All at once: the cached file, rendered first if need be. Empty when it has failed.
 std::optional<Path> PrepareAccompaniment(int lesson, int beatsPerMinute, int halfSteps);
 
-/// Whether the file is one of the renderings that the cache keeps.
+/// Whether the file is one of the renderings that the cache keeps, or the copy of the song made for one.
 bool IsAccompanimentRendering(const Path& file);
 
 }  // namespace sonavo

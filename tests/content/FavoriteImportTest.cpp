@@ -34,7 +34,8 @@ protected:
 };
 
 TEST_F(FavoriteImportTest, ANewSongReplacesAllButTheLearnersRecording) {
-    for (const char* name : {"A020_00_Accompaniment.wav", "A240_0-5_Accompaniment.wav", "WaveAccompaniment.wav"}) {
+    for (const char* name : {"A020_00_Accompaniment.wav", "A240_0-5_Accompaniment.wav", "ConvAccompaniment.mid",
+                             "WaveAccompaniment.wav"}) {
         PutFile(LessonFolder(favorite) / name, "old");
     }
     ASSERT_EQ(Import(ScaleMidi(), {.Type = ExerciseTypeEnum::loudness, .TextStretch = 4.99}), std::nullopt);

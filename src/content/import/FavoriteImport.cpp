@@ -38,8 +38,8 @@ void CheckThatItLoads(std::string_view notation, std::string_view parts) {
     }
 }
 
-/// What the import writes, and the renderings of the old song, are left behind; the rest of the folder, such as a
-/// recorded accompaniment, goes on to the new song.
+/// What the import writes, and the renderings of the old song with their copy of it, are left behind; the rest of the
+/// folder, such as a recorded accompaniment, goes on to the new song.
 bool CarriesOver(const Path& file) {
     constexpr std::string_view written[] = {accompanimentFileName, chordsFileName, sampleFileName, partsFileName,
                                             notesFileName};
