@@ -104,7 +104,9 @@ protected:
     std::vector<uint32_t> Icon() const {
         constexpr int mostLooks = 50;
         constexpr auto moreThanAFrame = 60ms;
-        const auto look = [&] { return desktop.Pixels(30, 685, 70, 70); };
+        // Where the icon stands, from the window's top left corner.
+        constexpr int iconLeft = 30, iconTop = 685, iconSize = 70;
+        const auto look = [&] { return desktop.Pixels(iconLeft, iconTop, iconSize, iconSize); };
         std::vector<uint32_t> icon = look();
         for (int count = 0; count < mostLooks; ++count) {
             std::this_thread::sleep_for(moreThanAFrame);
