@@ -36,6 +36,7 @@
 #include "screens/favorites/FavoriteScreens.h"
 #include "screens/lesson/LessonScreens.h"
 #include "screens/replay/ReplayScreen.h"
+#include "screens/score/FavoriteGrade.h"
 #include "users/Scores.h"
 #include "users/UserSelectionScreen.h"
 #include "users/Users.h"
@@ -128,6 +129,7 @@ void SetStaticDefaults() {
     ResetUserSelection();
     ResetLessonSelection();
     ResetImport();
+    ResetFavoriteGrading();
 }
 
 }  // namespace

@@ -20,11 +20,13 @@ std::vector<std::function<void()>> StartupSteps() {
     return steps;
 }
 
-void OpenFirstScreen() {
-    CurrentScreen = UsersFileIsUsable() ? screenUserSelection : screenFirstUse;
-    if (CurrentScreen == screenFirstUse) return;
+bool LoadRecords() {
+    if (!UsersFileIsUsable()) return false;
     LoadUsersFile();
     LoadScoreFile();
+    return true;
 }
+
+void OpenFirstScreen(bool haveRecords) { CurrentScreen = haveRecords ? screenUserSelection : screenFirstUse; }
 
 }  // namespace sonavo

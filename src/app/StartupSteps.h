@@ -8,7 +8,10 @@ namespace sonavo {
 
 std::vector<std::function<void()>> StartupSteps();
 
-/// Reads the learners' records, if there are any, and selects the screen that follows the loading.
-void OpenFirstScreen();
+/// Reads the learners' records, if there are any. False when there are none, for a first use.
+bool LoadRecords();
+
+/// The user selection, or first use when there are no records.
+void OpenFirstScreen(bool haveRecords);
 
 }  // namespace sonavo

@@ -70,10 +70,10 @@ void SetExerciseParts(const std::vector<ExercisePartRec>& parts) {
     LoadPart(0);
 }
 
-void BuildSong(int lesson) {
-    const int octavesDown = OctavesBelowWritten(CurrentUser.CurrentTessitura);
-    AbcSongRec melody = ReadAbcMelody(ReadLessonText(lesson, notesFileName, stopAbcCannotOpen),
-                                      CurrentUser.CurrentTessitura, {.Tempo = Options.Tempo});
+void BuildSong(int lesson, TessituraEnum tessitura) {
+    const int octavesDown = OctavesBelowWritten(tessitura);
+    AbcSongRec melody =
+        ReadAbcMelody(ReadLessonText(lesson, notesFileName, stopAbcCannotOpen), tessitura, {.Tempo = Options.Tempo});
     const AbcSongRec chords = ReadAbcChords(ReadLessonText(lesson, chordsFileName, stopAbcCannotOpen));
     const PartsFileRec parts =
         ReadExerciseParts(ReadLessonText(lesson, partsFileName, stopPartsCannotOpen), melody.ElementCount());
@@ -93,11 +93,11 @@ void BuildSong(int lesson) {
 
 }  // namespace
 
-void LoadLessonSong(int lesson) {
+void LoadLessonSong(int lesson, TessituraEnum tessitura) {
     if (lesson == loadFavoriteLesson) FatalStop(0, stopNotALesson);
     if (lesson < 1 || lesson > lastLesson) FatalStop(0, stopAbcCannotOpen);
     try {
-        BuildSong(lesson);
+        BuildSong(lesson, tessitura);
     } catch (const FormatError& error) {
         FatalStop(0, error.StopNumber);
     }

@@ -1,10 +1,12 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "base/Wave.h"
 #include "content/Accompaniment.h"
 #include "content/Catalogue.h"
+#include "content/import/FavoriteImport.h"
 #include "engine/Options.h"
 #include "engine/Pitch.h"
 #include "engine/Song.h"
@@ -50,6 +52,8 @@ protected:
         PutFile(Folder / name, content);
         return Folder / name;
     }
+
+    Path ScoreFile() const { return Resource("ResourceFiles/ScoreFile"); }
 
     std::string SlotText(std::string_view name, int lesson = firstFavoriteLesson) {
         return ReadTextFile(LessonFolder(lesson) / name).value_or("missing");
@@ -227,28 +231,43 @@ std::vector<std::string> DraftsIn(const Path& folder) {
     return drafts;
 }
 
-// What the disk holds when an import over a favourite is killed at each step, and what the next start opens.
+// What the disk holds when an import over a favourite is killed at each step, and what the next start opens: the song
+// that stayed, with the maximum and the scores that a whole import of it leaves.
 TEST_F(FavoritesTest, AnImportKilledAtAnyStepLeavesTheOldSongOrTheNewWhole) {
     const Path slot = LessonFolder(firstFavoriteLesson);
+    const int user = CurrentUser.CurrentUserId;
+    constexpr int oldSongsScore = 50;
     Import(Put("scale.mid", ScaleMidi()));
     const FolderRec oldSong = ReadFolder(slot);
+    const int oldMax = GetLessonMaxScore(firstFavoriteLesson);
+    StoreUserLessonScore(firstFavoriteLesson, user, TessituraEnum::high, oldSongsScore);
+    const Bytes oldScores = *ReadFile(ScoreFile());
+    StartLessonAfresh(firstFavoriteLesson, oldMax);
+    const Bytes clearedScores = *ReadFile(ScoreFile());
     Import(Put("three.mid", TestMidi({TestTrack().Run(0, testQuarter, {60, 62, 64})})));
     const FolderRec newSong = ReadFolder(slot);
+    const int newMax = GetLessonMaxScore(firstFavoriteLesson);
+    const Bytes newScores = *ReadFile(ScoreFile());
+    ASSERT_NE(newMax, oldMax);
+    FolderRec ungraded = newSong;
+    ungraded[std::string(ungradedMarkName)] = {};
     FolderRec halfWritten{*newSong.find(std::string(accompanimentFileName))};
     halfWritten["ABC-Chords.txt.part"] = Bytes(10, 'X');
     const FolderRec halfRemoved{*oldSong.find(std::string(notesFileName))};
     struct KillRec {
         const char* Step;
         std::optional<FolderRec> Folder, Draft, SetAside;
+        const Bytes& Scores;
         const FolderRec& Found;
-        const char* FirstBar;
     };
     const KillRec kills[] = {
-        {"while the new song is written", oldSong, halfWritten, {}, oldSong, "CD EF GA Bc|"},
-        {"once it is written", oldSong, newSong, {}, oldSong, "CD EF GA Bc|"},
-        {"between the two renames", {}, newSong, oldSong, oldSong, "CD EF GA Bc|"},
-        {"after the new song took the old one's place", newSong, {}, oldSong, newSong, "C2 D2 E2"},
-        {"while the old song is removed", newSong, {}, halfRemoved, newSong, "C2 D2 E2"},
+        {"while the new song is written", oldSong, halfWritten, {}, oldScores, oldSong},
+        {"once it is written", oldSong, ungraded, {}, oldScores, oldSong},
+        {"between the two renames", {}, ungraded, oldSong, oldScores, oldSong},
+        {"after the new song took the old one's place", ungraded, {}, oldSong, oldScores, newSong},
+        {"while the old song is removed", ungraded, {}, halfRemoved, oldScores, newSong},
+        {"while the new song is graded", ungraded, {}, {}, clearedScores, newSong},
+        {"once its grade is stored", ungraded, {}, {}, newScores, newSong},
     };
     for (const KillRec& kill : kills) {
         SCOPED_TRACE(kill.Step);
@@ -256,13 +275,18 @@ TEST_F(FavoritesTest, AnImportKilledAtAnyStepLeavesTheOldSongOrTheNewWhole) {
         if (kill.Folder) PutFolder(slot, *kill.Folder);
         if (kill.Draft) PutFolder(DraftPath(slot), *kill.Draft);
         if (kill.SetAside) PutFolder(SetAsidePath(slot), *kill.SetAside);
-        PutFile(DraftPath(Resource("ResourceFiles/ScoreFile")), "half a record");
+        PutFile(ScoreFile(), kill.Scores);
+        PutFile(DraftPath(ScoreFile()), "half a record");
         StartAgainAtLessonList();
         EXPECT_EQ(ReadFolder(slot), kill.Found);
         EXPECT_THAT(DraftsIn(Resource("")), testing::IsEmpty());
+        const bool keptOld = &kill.Found == &oldSong;
+        EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson), keptOld ? oldMax : newMax);
+        EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, user), keptOld ? oldSongsScore : 0);
+        EXPECT_EQ(GetLessonBestScore(firstFavoriteLesson).Score, keptOld ? oldSongsScore : 0);
         ChooseLesson(firstFavoriteLesson);
         WaitForScreen(screenLessonOverview);
-        EXPECT_THAT(SlotText(notesFileName), HasSubstr(kill.FirstBar));
+        EXPECT_THAT(SlotText(notesFileName), HasSubstr(keptOld ? "CD EF GA Bc|" : "C2 D2 E2"));
     }
 }
 
@@ -349,6 +373,46 @@ TEST_F(FavoritesTest, ALongSongIsGradedAtItsImportBehindABarThatFillsFrameByFram
     // Two minutes of song, five seconds of the take a frame.
     ExpectFillingFrameByFrame(fills, 20);
     EXPECT_GT(GetLessonMaxScore(firstFavoriteLesson), 2000);
+}
+
+// A song of many rests, as long as a take, so that its grading is seen.
+Bytes LongSparseSong() {
+    TestTrack tune;
+    tune.Tempo(120);
+    for (int beat = 0; beat < 600; ++beat) tune.Note(beat * testQuarter, testQuarter / 4, 60 + beat % 8);
+    return TestMidi({tune});
+}
+
+TEST_F(FavoritesTest, AnImportKilledWhileItsSongIsGradedIsGradedAtTheNextStart) {
+    const int user = CurrentUser.CurrentUserId;
+    const Path song = Put("sparse.mid", LongSparseSong());
+    Import(song);
+    const int wholeMax = GetLessonMaxScore(firstFavoriteLesson);
+    StoreUserLessonScore(firstFavoriteLesson, user, TessituraEnum::high, wholeMax / 2);
+    Import(Put("scale.mid", ScaleMidi()));
+    ASSERT_NE(GetLessonMaxScore(firstFavoriteLesson), wholeMax);
+    StoreUserLessonScore(firstFavoriteLesson, user, TessituraEnum::high, 5);
+    const std::pair<const char*, bool> slots[] = {{"over another song", false}, {"into an empty slot", true}};
+    for (const auto& [name, empty] : slots) {
+        SCOPED_TRACE(name);
+        if (empty) {
+            std::filesystem::remove_all(LessonFolder(firstFavoriteLesson));
+            std::filesystem::create_directory(LessonFolder(firstFavoriteLesson));
+            StartLessonAfresh(firstFavoriteLesson, 867);
+        }
+        OpenImport();
+        TypeFileName(song);
+        Click(60, 446);
+        scripted::FrameCostMs = 40;
+        ASSERT_TRUE(RunUntil([] { return LoadingBarFill() > 0; }, 10'000));
+        RunFor(200);
+        ASSERT_TRUE(Shows("Loading ...")) << "still grading when killed";
+        StartAgainAtLessonList();
+        EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson), wholeMax);
+        EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, user), 0);
+        EXPECT_FALSE(FavoriteAwaitsGrade(firstFavoriteLesson));
+        EXPECT_THAT(SlotText(notesFileName), HasSubstr("V:1"));
+    }
 }
 
 /// Up to the end of the file's last note.
@@ -465,6 +529,18 @@ TEST_F(FavoritesTest, AnImportedSongIsGradedByWhatItCanEarnAndStartsWithoutAScor
     constexpr int mostInATake = lastTakeTick + 1 + 5 * 60 * 2;
     EXPECT_THAT(GetLessonMaxScore(firstFavoriteLesson),
                 testing::AllOf(testing::Ge(mostInATake - 5), testing::Le(mostInATake)));
+}
+
+// The score file holds one maximum for every voice, and a start grades a song without knowing whose it is.
+TEST_F(FavoritesTest, ASongIsGradedAlikeWhoeverImportsIt) {
+    const Path song = *RealMidiFiles().begin();
+    std::set<int> maxima;
+    for (const TessituraEnum voice : {TessituraEnum::high, TessituraEnum::medium, TessituraEnum::low}) {
+        CurrentUser.CurrentTessitura = voice;
+        Import(song);
+        maxima.insert(GetLessonMaxScore(firstFavoriteLesson));
+    }
+    EXPECT_EQ(maxima.size(), 1u) << testing::PrintToString(maxima);
 }
 
 // Silence on its many rests, and a tone beside its notes, once earned the top grade.

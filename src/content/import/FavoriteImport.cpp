@@ -41,8 +41,8 @@ void CheckThatItLoads(std::string_view notation, std::string_view parts) {
 /// What the import writes, and the renderings of the old song with their copy of it, are left behind; the rest of the
 /// folder, such as a recorded accompaniment, goes on to the new song.
 bool CarriesOver(const Path& file) {
-    constexpr std::string_view written[] = {accompanimentFileName, chordsFileName, sampleFileName, partsFileName,
-                                            notesFileName};
+    constexpr std::string_view written[] = {accompanimentFileName, chordsFileName, sampleFileName,
+                                            partsFileName,         notesFileName,  ungradedMarkName};
     return std::ranges::count(written, file.filename().native()) == 0 && !IsAccompanimentRendering(file);
 }
 
@@ -66,7 +66,8 @@ void WriteFavorite(int lesson, ByteSpan midi, std::string_view notation, std::st
         };
         return CopyCarriedFiles(folder, draft) && put(accompanimentFileName, midi) &&
                put(chordsFileName, AsBytes(notation)) && put(sampleFileName, *emptySample) &&
-               put(partsFileName, AsBytes(parts), FileModeEnum::ordinary) && put(notesFileName, AsBytes(notation));
+               put(partsFileName, AsBytes(parts), FileModeEnum::ordinary) && put(notesFileName, AsBytes(notation)) &&
+               put(ungradedMarkName, {});
     };
     if (!ReplaceFolder(folder, fill)) throw cannotWrite;
 }
@@ -88,6 +89,16 @@ std::optional<ImportProblemEnum> ImportFavorite(const Path& midiPath, int lesson
 
 void RecoverFavorites() {
     for (int lesson = firstFavoriteLesson; lesson <= lastLesson; ++lesson) RecoverFolder(LessonFolder(lesson));
+}
+
+bool FavoriteAwaitsGrade(int lesson) {
+    std::error_code error;
+    return std::filesystem::exists(LessonFolder(lesson) / ungradedMarkName, error);
+}
+
+void MarkFavoriteGraded(int lesson) {
+    std::error_code error;
+    std::filesystem::remove(LessonFolder(lesson) / ungradedMarkName, error);
 }
 
 }  // namespace sonavo

@@ -26,4 +26,13 @@ struct ImportSettingsRec {
 /// At start: each favourite whose import was killed gets its old song back or keeps the new one, and the drafts go.
 void RecoverFavorites();
 
+/// An empty file in the favourite's folder, from the import that brings its song in until the song's grade is stored.
+constexpr std::string_view ungradedMarkName = "Ungraded";
+
+/// True while the song that an import brought in has not been graded: the import was cut short before its grade was
+/// stored, or it is still under way. The mark comes in with the song, in the same rename.
+bool FavoriteAwaitsGrade(int lesson);
+/// The song's grade is stored.
+void MarkFavoriteGraded(int lesson);
+
 }  // namespace sonavo

@@ -6,6 +6,7 @@
 #include "base/Units.h"
 #include "content/LessonSong.h"
 #include "content/StandardOptions.h"
+#include "content/import/FavoriteImport.h"
 #include "engine/PerfectTake.h"
 #include "engine/Song.h"
 #include "engine/Timeline.h"
@@ -61,7 +62,8 @@ void BeginGradingFavorite(int lesson) {
     StartLessonAfresh(lesson, GetLessonMaxScore(lesson));
     Grading = {lesson, std::make_unique<const KeptRecordsRec>()};
     ApplyStandardOptions(lesson);
-    LoadLessonSong(lesson);
+    // One maximum serves every voice, so the song is judged as written, whoever imports it.
+    LoadLessonSong(lesson, TessituraEnum::high);
     BeginPerfectTake();
 }
 
@@ -71,10 +73,13 @@ bool StepGradingFavorite() {
     const int maxScore = ExerciseScore();
     Grading.Kept->PutBack();
     StartLessonAfresh(Grading.Lesson, maxScore);
+    MarkFavoriteGraded(Grading.Lesson);
     Grading = {};
     return true;
 }
 
 double FavoriteGradingProgress() { return PerfectTakeProgress(); }
+
+void ResetFavoriteGrading() { Grading = {}; }
 
 }  // namespace sonavo

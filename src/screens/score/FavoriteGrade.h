@@ -18,4 +18,8 @@ bool StepGradingFavorite();
 /// From 0 to 1.
 double FavoriteGradingProgress();
 
+/// As at the program's start: no grading under way, and the records of a grading that a new start cut short are not put
+/// back.
+void ResetFavoriteGrading();
+
 }  // namespace sonavo
