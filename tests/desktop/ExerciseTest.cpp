@@ -367,5 +367,20 @@ TEST_F(ExerciseTest, ARhythmClappedInTimeIsGradedGood) {
     EXPECT_EQ(Bookmark(), lesson + 1) << "grade 2 and above move the bookmark on";
 }
 
+// The keyboard gives the é as its Latin-1 byte, and the system spells the file's name in UTF-8.
+TEST_F(ExerciseTest, ASongWhoseNameHasAnAccentedLetterIsImportedByTypingIt) {
+    const Path song = std::filesystem::absolute("café.mid");
+    PutFile(song, ScaleMidi());
+    StartAtLessonList();
+    for (int page = 0; page < (loadFavoriteLesson - 1) / 8; ++page) ClickAndPause(230, 402);
+    // The import shows the lesson list's icon.
+    ClickAndPause(160, 188 + 22 * ((loadFavoriteLesson - 1) % 8));
+    ClickAndPause(200, 287);
+    desktop.Type(song);
+    desktop.Click(60, 446);
+    Await("the favourite", [] { return exists(LessonFolder(firstFavoriteLesson) / notesFileName); });
+    EXPECT_TRUE(ReadFile(LessonFolder(firstFavoriteLesson) / accompanimentFileName) == ReadFile(song));
+}
+
 }  // namespace
 }  // namespace sonavo

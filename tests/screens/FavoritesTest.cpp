@@ -571,5 +571,26 @@ TEST_F(FavoritesTest, SilenceAndAStrayToneInAnImportedSongGetTheLowestGradeOnThe
     EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, CurrentUser.CurrentUserId), 0);
 }
 
+// The keyboard gives an accented letter as its one Latin-1 byte, which the field keeps and draws, while the file system
+// spells the file's name in UTF-8.
+TEST_F(FavoritesTest, ANameWithAccentedLettersImportsAsItIsTyped) {
+    const std::pair<std::string, std::string> names[] = {
+        {"caf\xE9.mid", "café.mid"},
+        {"F\xFCr Elise.mid", "Für Elise.mid"},
+        {"Canci\xF3n.mid", "Canción.mid"},
+    };
+    for (const auto& [typed, spelt] : names) {
+        SCOPED_TRACE(spelt);
+        Put(spelt, ScaleMidi());
+        std::filesystem::remove(LessonFolder(firstFavoriteLesson) / notesFileName);
+        OpenImport();
+        TypeFileName(Folder.Location() / typed);
+        EXPECT_TRUE(Shows(typed)) << ShownTexts();
+        Click(60, 446);
+        ASSERT_TRUE(RunUntil([] { return CurrentScreen == screenLessonSelection; })) << ShownTexts();
+        EXPECT_THAT(SlotText(notesFileName), HasSubstr("\nT: Scale\n"));
+    }
+}
+
 }  // namespace
 }  // namespace sonavo

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "base/Latin1.h"
 #include "base/Rounding.h"
 #include "base/ShortString.h"
 #include "content/Catalogue.h"
@@ -164,7 +165,7 @@ void FinishMelodyTrack(const std::string& text, EditEndEnum end) {
 }
 
 void Browse() {
-    Screen.FileNameField.Caption = Screen.MidiFileName = GetExportFilePath();
+    Screen.FileNameField.Caption = Screen.MidiFileName = Utf8ToLatin1(GetExportFilePath().native());
     SetAlertLines({});
 }
 
@@ -174,8 +175,9 @@ void Import() {
     if (Screen.MidiFileName.size() < shortestFileName) {
         return AlertThenEdit({"MidiFileName must have at least 5 Characters"}, Screen.FileNameField);
     }
+    // The field holds the letters as the keyboard gives them, one Latin-1 byte each; the system spells names in UTF-8.
     const auto problem =
-        ImportFavorite(Screen.MidiFileName, firstFavoriteLesson + Screen.FavoriteSlot, Screen.Settings);
+        ImportFavorite(Latin1ToUtf8(Screen.MidiFileName), firstFavoriteLesson + Screen.FavoriteSlot, Screen.Settings);
     if (problem) return ShowAlert(ImportAlert(*problem));
     BeginGradingFavorite(firstFavoriteLesson + Screen.FavoriteSlot);
     Screen.Grading = true;

@@ -92,7 +92,8 @@ void Desktop::Click(int x, int y) {
 void Desktop::Type(const std::string& text) {
     std::string keys = text;
     std::ranges::replace(keys, '\n', '\r');
-    Run({"xdotool", "type", keys});
+    // xdotool reads the text in the characters of its locale, and the tests write theirs in UTF-8.
+    Run({"env", "LC_ALL=C.UTF-8", "xdotool", "type", keys});
 }
 
 uint32_t Desktop::Pixel(int x, int y) const { return Pixels(x, y, 1, 1).front(); }

@@ -37,7 +37,7 @@ public:
     uint32_t Pixel(int x, int y) const;
     /// The pixels of an area, row by row: enough to tell whether it has changed, or is as it was before.
     std::vector<uint32_t> Pixels(int x, int y, int width, int height) const;
-    /// "\n" is Return.
+    /// In UTF-8; "\n" is Return.
     void Type(const std::string& text);
     /// Returns once the loader has given way to a screen with a message bar.
     void WaitForFirstScreen() const;
