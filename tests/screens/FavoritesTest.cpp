@@ -25,6 +25,9 @@ namespace {
 
 using testing::HasSubstr;
 
+/// The maximum of a favourite that no song has been graded in.
+constexpr int emptyFavoriteMax = 867;
+
 class FavoritesTest : public MenuTest {
 protected:
     void OpenImport() {
@@ -375,17 +378,18 @@ TEST_F(FavoritesTest, ALongSongIsGradedAtItsImportBehindABarThatFillsFrameByFram
     EXPECT_GT(GetLessonMaxScore(firstFavoriteLesson), 2000);
 }
 
-// A song of many rests, as long as a take, so that its grading is seen.
-Bytes LongSparseSong() {
+/// A sixteenth note on every beat, two beats a second, with rests between; by default two minutes of them.
+Bytes SparseTune(int beats = 240) {
     TestTrack tune;
     tune.Tempo(120);
-    for (int beat = 0; beat < 600; ++beat) tune.Note(beat * testQuarter, testQuarter / 4, 60 + beat % 8);
+    for (int beat = 0; beat < beats; ++beat) tune.Note(beat * testQuarter, testQuarter / 4, 60 + beat % 8);
     return TestMidi({tune});
 }
 
 TEST_F(FavoritesTest, AnImportKilledWhileItsSongIsGradedIsGradedAtTheNextStart) {
     const int user = CurrentUser.CurrentUserId;
-    const Path song = Put("sparse.mid", LongSparseSong());
+    // Five minutes, as long as a take, so that its grading is seen.
+    const Path song = Put("sparse.mid", SparseTune(600));
     Import(song);
     const int wholeMax = GetLessonMaxScore(firstFavoriteLesson);
     StoreUserLessonScore(firstFavoriteLesson, user, TessituraEnum::high, wholeMax / 2);
@@ -398,7 +402,7 @@ TEST_F(FavoritesTest, AnImportKilledWhileItsSongIsGradedIsGradedAtTheNextStart) 
         if (empty) {
             std::filesystem::remove_all(LessonFolder(firstFavoriteLesson));
             std::filesystem::create_directory(LessonFolder(firstFavoriteLesson));
-            StartLessonAfresh(firstFavoriteLesson, 867);
+            StartLessonAfresh(firstFavoriteLesson, emptyFavoriteMax);
         }
         OpenImport();
         TypeFileName(song);
@@ -477,14 +481,6 @@ Bytes HalfSecondScale() {
     return TestMidi({TestTrack().Tempo(120).Run(0, testQuarter, {60, 62, 64, 65, 67, 69, 71, 72})});
 }
 
-/// Two minutes of a sixteenth note on every beat, with rests between.
-Bytes SparseTune() {
-    TestTrack tune;
-    tune.Tempo(120);
-    for (int beat = 0; beat < 240; ++beat) tune.Note(beat * testQuarter, testQuarter / 4, 60 + beat % 8);
-    return TestMidi({tune});
-}
-
 TEST_F(FavoritesTest, AnImportedSongIsGradedByWhatItCanEarnAndStartsWithoutAScore) {
     const int bass = AddUser("Bass", TessituraEnum::low);
     StoreUserLessonScore(firstFavoriteLesson, bass, TessituraEnum::low, 700);
@@ -501,7 +497,7 @@ TEST_F(FavoritesTest, AnImportedSongIsGradedByWhatItCanEarnAndStartsWithoutAScor
     LoadScoreFile();
     EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson), most);
     EXPECT_EQ(GetLessonBestScore(firstFavoriteLesson).UserId, 0);
-    EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson + 1), 867) << "the other slots keep theirs";
+    EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson + 1), emptyFavoriteMax) << "the other slots keep theirs";
 
     scripted::RoomSound = Singer();
     ChooseLesson(firstFavoriteLesson);
