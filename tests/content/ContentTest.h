@@ -13,6 +13,7 @@
 #include "content/LessonSong.h"
 #include "content/StandardOptions.h"
 #include "content/notation/TextScanner.h"
+#include "engine/Options.h"
 #include "engine/Song.h"
 #include "frame/Globals.h"
 #include "support/TestFiles.h"
@@ -49,6 +50,10 @@ protected:
         ConfigureSynth(BuiltResources() / soundFontName);
         PutFile(LessonFolder(loadFavoriteLesson) / emptySampleFileName, "placeholder");
         CurrentUser.CurrentTessitura = TessituraEnum::high;
+        // As at a start: an accompaniment, for one, is as long as the count-off of the song in force.
+        Song = {};
+        Tables = {};
+        ResetOptions();
     }
 
     /// The melody serves as the chord line too. The tempo is left to the option table.
