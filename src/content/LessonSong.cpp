@@ -94,13 +94,18 @@ void BuildSong(int lesson, TessituraEnum tessitura) {
 }  // namespace
 
 void LoadLessonSong(int lesson, TessituraEnum tessitura) {
-    if (lesson == loadFavoriteLesson) FatalStop(0, stopNotALesson);
-    if (lesson < 1 || lesson > lastLesson) FatalStop(0, stopAbcCannotOpen);
+    if (const auto stopNumber = TryLoadLessonSong(lesson, tessitura)) FatalStop(0, *stopNumber);
+}
+
+std::optional<int> TryLoadLessonSong(int lesson, TessituraEnum tessitura) {
+    if (lesson == loadFavoriteLesson) return stopNotALesson;
+    if (lesson < 1 || lesson > lastLesson) return stopAbcCannotOpen;
     try {
         BuildSong(lesson, tessitura);
     } catch (const FormatError& error) {
-        FatalStop(0, error.StopNumber);
+        return error.StopNumber;
     }
+    return std::nullopt;
 }
 
 }  // namespace sonavo

@@ -1,8 +1,11 @@
+#include <sys/wait.h>
+
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
 
+#include "base/Paths.h"
 #include "base/Wave.h"
 #include "content/Accompaniment.h"
 #include "content/Catalogue.h"
@@ -57,6 +60,10 @@ protected:
     }
 
     Path ScoreFile() const { return Resource("ResourceFiles/ScoreFile"); }
+
+    /// Starts the import of the song into the first favourite, and leaves it while its grade is being worked out, as a
+    /// kill would.
+    void ImportUntilGrading(const Path& song);
 
     std::string SlotText(std::string_view name, int lesson = firstFavoriteLesson) {
         return ReadTextFile(LessonFolder(lesson) / name).value_or("missing");
@@ -386,6 +393,16 @@ Bytes SparseTune(int beats = 240) {
     return TestMidi({tune});
 }
 
+void FavoritesTest::ImportUntilGrading(const Path& song) {
+    OpenImport();
+    TypeFileName(song);
+    Click(60, 446);
+    scripted::FrameCostMs = 40;
+    if (!RunUntil([] { return LoadingBarFill() > 0; }, 10'000)) throw std::runtime_error("the grading did not begin");
+    RunFor(200);
+    if (!Shows("Loading ...")) throw std::runtime_error("the grading is over too soon");
+}
+
 TEST_F(FavoritesTest, AnImportKilledWhileItsSongIsGradedIsGradedAtTheNextStart) {
     const int user = CurrentUser.CurrentUserId;
     // Five minutes, as long as a take, so that its grading is seen.
@@ -404,18 +421,43 @@ TEST_F(FavoritesTest, AnImportKilledWhileItsSongIsGradedIsGradedAtTheNextStart) 
             std::filesystem::create_directory(LessonFolder(firstFavoriteLesson));
             StartLessonAfresh(firstFavoriteLesson, emptyFavoriteMax);
         }
-        OpenImport();
-        TypeFileName(song);
-        Click(60, 446);
-        scripted::FrameCostMs = 40;
-        ASSERT_TRUE(RunUntil([] { return LoadingBarFill() > 0; }, 10'000));
-        RunFor(200);
-        ASSERT_TRUE(Shows("Loading ...")) << "still grading when killed";
+        ImportUntilGrading(song);
         StartAgainAtLessonList();
         EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson), wholeMax);
         EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, user), 0);
         EXPECT_FALSE(FavoriteAwaitsGrade(firstFavoriteLesson));
         EXPECT_THAT(SlotText(notesFileName), HasSubstr("V:1"));
+    }
+}
+
+std::string DebugLog() { return ReadTextFile(ResourcePath("ResourceFiles/debug.txt")).value_or("missing"); }
+
+bool EndedWithAStop(int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; }
+
+// A song whose files were damaged between its import and a start is not graded: the start goes on to the user list,
+// its scores stay as they were, and it is opening the lesson that stops, as for any damaged lesson.
+TEST_F(FavoritesTest, ADamagedSongStopsNoStart) {
+    const int user = CurrentUser.CurrentUserId;
+    const Path favorite = LessonFolder(firstFavoriteLesson);
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"after its import was cut short", [&] { ImportUntilGrading(Put("sparse.mid", SparseTune(600))); }},
+        {"in a score file created afresh", [&] { StartLessonAfresh(firstFavoriteLesson, emptyFavoriteMax); }},
+    };
+    for (const auto& [when, damage] : damages) {
+        SCOPED_TRACE(when);
+        Import(Put("scale.mid", ScaleMidi()));
+        StoreUserLessonScore(firstFavoriteLesson, user, TessituraEnum::high, 5);
+        damage();
+        const int max = GetLessonMaxScore(firstFavoriteLesson), score = GetUserBestScore(firstFavoriteLesson, user);
+        PutFile(favorite / notesFileName, "damaged");
+        for (int start = 1; start <= 2; ++start) {
+            StartAgainAtLessonList();
+            EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson), max) << "start " << start;
+            EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, user), score);
+            EXPECT_THAT(DebugLog(), testing::Not(HasSubstr("stopNumber")));
+        }
+        EXPECT_EXIT((ChooseLesson(firstFavoriteLesson), WaitForScreen(screenLessonOverview)), EndedWithAStop, "");
+        EXPECT_THAT(DebugLog(), HasSubstr("stopNumber="));
     }
 }
 

@@ -1,9 +1,12 @@
 #include "screens/score/FavoriteGrade.h"
 
 #include <memory>
+#include <string>
 
+#include "base/DebugLog.h"
 #include "base/Rounding.h"
 #include "base/Units.h"
+#include "content/Catalogue.h"
 #include "content/LessonSong.h"
 #include "content/StandardOptions.h"
 #include "content/import/FavoriteImport.h"
@@ -58,12 +61,16 @@ const int sliceTicks = Nearest(sliceMs / tickMs);
 }  // namespace
 
 void BeginGradingFavorite(int lesson) {
-    // The old song's scores go at once, should the window be closed before the grade is stored.
-    StartLessonAfresh(lesson, GetLessonMaxScore(lesson));
     Grading = {lesson, std::make_unique<const KeptRecordsRec>()};
     ApplyStandardOptions(lesson);
     // One maximum serves every voice, so the song is judged as written, whoever imports it.
-    LoadLessonSong(lesson, TessituraEnum::high);
+    if (const auto stopNumber = TryLoadLessonSong(lesson, TessituraEnum::high)) {
+        WriteDebugLine(LessonTitles[lesson] + " is not graded: its song cannot be loaded (" +
+                       std::to_string(*stopNumber) + ").");
+        Grading.Kept->PutBack();
+        Grading = {};
+        return;
+    }
     BeginPerfectTake();
 }
 
