@@ -118,6 +118,8 @@ void ClearDrafts(const Path& root) {
     for (const Path& draft : drafts) RemoveAll(draft);
 }
 
+bool FolderIsWritable(const Path& folder) { return access(folder.c_str(), W_OK | X_OK) == 0; }
+
 std::optional<std::uintmax_t> FileSize(const Path& path) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);

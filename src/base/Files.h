@@ -72,6 +72,9 @@ void RecoverFolder(const Path& folder);
 /// Removes the drafts below `root`, files and folders, that a killed save left behind.
 void ClearDrafts(const Path& root);
 
+/// True when this account may add and remove the folder's files.
+bool FolderIsWritable(const Path& folder);
+
 /// `relative` below `folder`. A name that exists only in another letter case takes that spelling.
 Path ResolveIgnoringCase(const Path& folder, const Path& relative);
 

@@ -49,6 +49,8 @@ protected:
         ResourceDir = Folder / "Resources";
         ConfigureSynth(BuiltResources() / soundFontName);
         PutFile(LessonFolder(loadFavoriteLesson) / emptySampleFileName, "placeholder");
+        // Where the records lie, and an import notes the song that awaits its grade.
+        std::filesystem::create_directories(ResourceDir / "ResourceFiles");
         CurrentUser.CurrentTessitura = TessituraEnum::high;
         // As at a start: an accompaniment, for one, is as long as the count-off of the song in force.
         Song = {};

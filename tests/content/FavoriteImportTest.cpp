@@ -40,8 +40,7 @@ TEST_F(FavoriteImportTest, ANewSongReplacesAllButTheLearnersRecording) {
     }
     ASSERT_EQ(Import(ScaleMidi(), {.Type = ExerciseTypeEnum::loudness, .TextStretch = 4.99}), std::nullopt);
     EXPECT_EQ(Row(SlotFiles(), [](const auto& file) { return file.first; }),
-              "ABC-Chords.txt ABC-Notes.txt Accompaniment.mid ExerciseParts.txt SampleSound.ogg Ungraded "
-              "WaveAccompaniment.wav");
+              "ABC-Chords.txt ABC-Notes.txt Accompaniment.mid ExerciseParts.txt SampleSound.ogg WaveAccompaniment.wav");
     Load(favorite);
     EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "27 29 31 32 34 36 38 39");
     EXPECT_EQ(std::tuple(Options.Tempo, Song.ExerciseType), std::tuple(100, ExerciseTypeEnum::loudness));

@@ -245,6 +245,7 @@ std::vector<std::string> DraftsIn(const Path& folder) {
 // that stayed, with the maximum and the scores that a whole import of it leaves.
 TEST_F(FavoritesTest, AnImportKilledAtAnyStepLeavesTheOldSongOrTheNewWhole) {
     const Path slot = LessonFolder(firstFavoriteLesson);
+    const Path note = UngradedNotePath(firstFavoriteLesson);
     const int user = CurrentUser.CurrentUserId;
     constexpr int oldSongsScore = 50;
     Import(Put("scale.mid", ScaleMidi()));
@@ -252,32 +253,37 @@ TEST_F(FavoritesTest, AnImportKilledAtAnyStepLeavesTheOldSongOrTheNewWhole) {
     const int oldMax = GetLessonMaxScore(firstFavoriteLesson);
     StoreUserLessonScore(firstFavoriteLesson, user, TessituraEnum::high, oldSongsScore);
     const Bytes oldScores = *ReadFile(ScoreFile());
-    StartLessonAfresh(firstFavoriteLesson, oldMax);
-    const Bytes clearedScores = *ReadFile(ScoreFile());
-    Import(Put("three.mid", TestMidi({TestTrack().Run(0, testQuarter, {60, 62, 64})})));
+    const Path newFile = Put("three.mid", TestMidi({TestTrack().Run(0, testQuarter, {60, 62, 64})}));
+    Import(newFile);
     const FolderRec newSong = ReadFolder(slot);
     const int newMax = GetLessonMaxScore(firstFavoriteLesson);
     const Bytes newScores = *ReadFile(ScoreFile());
     ASSERT_NE(newMax, oldMax);
-    FolderRec ungraded = newSong;
-    ungraded[std::string(ungradedMarkName)] = {};
+    // The note that the import leaves for the new song until it is graded.
+    ASSERT_EQ(ImportFavorite(newFile, firstFavoriteLesson, {}), std::nullopt);
+    const Bytes newSongsNote = *ReadFile(note);
     FolderRec halfWritten{*newSong.find(std::string(accompanimentFileName))};
     halfWritten["ABC-Chords.txt.part"] = Bytes(10, 'X');
     const FolderRec halfRemoved{*oldSong.find(std::string(notesFileName))};
+    FolderRec markedByAnEarlierVersion = newSong;
+    markedByAnEarlierVersion[std::string(folderMarkName)] = {};
     struct KillRec {
         const char* Step;
+        bool Note;
         std::optional<FolderRec> Folder, Draft, SetAside;
         const Bytes& Scores;
         const FolderRec& Found;
     };
     const KillRec kills[] = {
-        {"while the new song is written", oldSong, halfWritten, {}, oldScores, oldSong},
-        {"once it is written", oldSong, ungraded, {}, oldScores, oldSong},
-        {"between the two renames", {}, ungraded, oldSong, oldScores, oldSong},
-        {"after the new song took the old one's place", ungraded, {}, oldSong, oldScores, newSong},
-        {"while the old song is removed", ungraded, {}, halfRemoved, oldScores, newSong},
-        {"while the new song is graded", ungraded, {}, {}, clearedScores, newSong},
-        {"once its grade is stored", ungraded, {}, {}, newScores, newSong},
+        {"while the note is written", false, oldSong, {}, {}, oldScores, oldSong},
+        {"while the new song is written", true, oldSong, halfWritten, {}, oldScores, oldSong},
+        {"once it is written", true, oldSong, newSong, {}, oldScores, oldSong},
+        {"between the two renames", true, {}, newSong, oldSong, oldScores, oldSong},
+        {"after the new song took the old one's place", true, newSong, {}, oldSong, oldScores, newSong},
+        {"while the old song is removed", true, newSong, {}, halfRemoved, oldScores, newSong},
+        {"while the new song is graded", true, newSong, {}, {}, oldScores, newSong},
+        {"once its grade is stored", true, newSong, {}, {}, newScores, newSong},
+        {"by an earlier version, which marked the folder", false, markedByAnEarlierVersion, {}, {}, oldScores, newSong},
     };
     for (const KillRec& kill : kills) {
         SCOPED_TRACE(kill.Step);
@@ -285,11 +291,13 @@ TEST_F(FavoritesTest, AnImportKilledAtAnyStepLeavesTheOldSongOrTheNewWhole) {
         if (kill.Folder) PutFolder(slot, *kill.Folder);
         if (kill.Draft) PutFolder(DraftPath(slot), *kill.Draft);
         if (kill.SetAside) PutFolder(SetAsidePath(slot), *kill.SetAside);
+        PutFile(kill.Note ? note : DraftPath(note), newSongsNote);
         PutFile(ScoreFile(), kill.Scores);
         PutFile(DraftPath(ScoreFile()), "half a record");
         StartAgainAtLessonList();
         EXPECT_EQ(ReadFolder(slot), kill.Found);
         EXPECT_THAT(DraftsIn(Resource("")), testing::IsEmpty());
+        EXPECT_FALSE(exists(note));
         const bool keptOld = &kill.Found == &oldSong;
         EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson), keptOld ? oldMax : newMax);
         EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, user), keptOld ? oldSongsScore : 0);
@@ -459,6 +467,26 @@ TEST_F(FavoritesTest, ADamagedSongStopsNoStart) {
         EXPECT_EXIT((ChooseLesson(firstFavoriteLesson), WaitForScreen(screenLessonOverview)), EndedWithAStop, "");
         EXPECT_THAT(DebugLog(), HasSubstr("stopNumber="));
     }
+}
+
+// A folder whose permissions changed after an import was cut short: its song is graded once, and the scores sung on
+// it stay at the next start. The log names the folder.
+TEST_F(FavoritesTest, ScoresSungOnASongStayWhenItsFolderCannotBeWritten) {
+    const int user = CurrentUser.CurrentUserId;
+    const Path song = Put("sparse.mid", SparseTune(600));
+    Import(song);
+    const int wholeMax = GetLessonMaxScore(firstFavoriteLesson);
+    Import(Put("scale.mid", ScaleMidi()));
+    ImportUntilGrading(song);
+    const UnwritableFolder locked(LessonFolder(firstFavoriteLesson));
+
+    StartAgainAtLessonList();
+    EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson), wholeMax);
+    StoreUserLessonScore(firstFavoriteLesson, user, TessituraEnum::high, wholeMax / 2);
+    StartAgainAtLessonList();
+    EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson), wholeMax);
+    EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, user), wholeMax / 2);
+    EXPECT_THAT(DebugLog(), HasSubstr("Lesson114"));
 }
 
 /// Up to the end of the file's last note.

@@ -1,5 +1,10 @@
 #include "support/TestFiles.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -8,6 +13,32 @@ namespace sonavo {
 namespace fs = std::filesystem;
 
 Path BuiltResources() { return BUILT_RESOURCES; }
+
+UnwritableFolder::UnwritableFolder(Path folder)
+    : folder_(std::move(folder)), perms_(fs::status(folder_).permissions()) {
+    fs::permissions(folder_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    if (geteuid() == 0) immutable_ = SetImmutable(true);
+    if (FolderIsWritable(folder_))
+        throw std::runtime_error("this file system cannot keep root from writing in a folder");
+}
+
+UnwritableFolder::~UnwritableFolder() {
+    if (immutable_) SetImmutable(false);
+    std::error_code ignored;
+    fs::permissions(folder_, perms_, ignored);
+}
+
+bool UnwritableFolder::SetImmutable(bool immutable) const {
+    const int folder = open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0) return false;
+    int flags = 0;
+    bool done = ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0;
+    close(folder);
+    return done;
+}
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "sonavo-XXXXXX";

@@ -25,6 +25,23 @@ private:
     Path location_;
 };
 
+/// While it lives, this account can neither add files to the folder nor remove them from it. Root, whom permissions do
+/// not stop, finds it immutable as well. Throws when the file system allows neither.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(Path folder);
+    ~UnwritableFolder();
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+
+private:
+    bool SetImmutable(bool immutable) const;
+
+    Path folder_;
+    std::filesystem::perms perms_;
+    bool immutable_ = false;
+};
+
 /// Makes `folder` a new installation's resource folder: real folders holding links to the built files. The program and
 /// PutFile replace a file rather than write into it, so the originals are safe.
 void LinkResources(const Path& folder);

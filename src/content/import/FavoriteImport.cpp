@@ -1,8 +1,13 @@
 #include "content/import/FavoriteImport.h"
 
 #include <algorithm>
+#include <array>
+#include <cinttypes>
+#include <cstdio>
 #include <fstream>
 
+#include "base/DebugLog.h"
+#include "base/Paths.h"
 #include "content/Accompaniment.h"
 #include "content/Catalogue.h"
 #include "content/PartsFile.h"
@@ -42,7 +47,7 @@ void CheckThatItLoads(std::string_view notation, std::string_view parts) {
 /// folder, such as a recorded accompaniment, goes on to the new song.
 bool CarriesOver(const Path& file) {
     constexpr std::string_view written[] = {accompanimentFileName, chordsFileName, sampleFileName,
-                                            partsFileName,         notesFileName,  ungradedMarkName};
+                                            partsFileName,         notesFileName,  folderMarkName};
     return std::ranges::count(written, file.filename().native()) == 0 && !IsAccompanimentRendering(file);
 }
 
@@ -53,6 +58,55 @@ bool CopyCarriedFiles(const Path& from, const Path& to) {
         std::filesystem::copy_file(entry->path(), to / entry->path().filename(), error);
     }
     return !error || error == std::errc::no_such_file_or_directory;
+}
+
+/// The texts that a song's grade depends on, in this order.
+constexpr std::array gradedTexts{notesFileName, chordsFileName, partsFileName};
+
+/// FNV-1a of the texts, each closed by its length, in 16 hexadecimal digits.
+std::string Fingerprint(const std::array<std::string_view, gradedTexts.size()>& texts) {
+    constexpr uint64_t basis = 14695981039346656037u, prime = 1099511628211u;
+    uint64_t hash = basis;
+    const auto mix = [&](uint64_t byte) { hash = (hash ^ byte) * prime; };
+    for (const std::string_view text : texts) {
+        for (const char letter : text) mix(static_cast<uint8_t>(letter));
+        for (std::size_t size = text.size(), count = 0; count < sizeof size; ++count, size >>= 8) mix(size & 0xFF);
+    }
+    std::array<char, 2 * sizeof hash + 1> digits{};
+    std::snprintf(digits.data(), digits.size(), "%016" PRIx64, hash);
+    return digits.data();
+}
+
+/// Empty when a text is missing.
+std::optional<std::string> SongFingerprint(const Path& folder) {
+    std::array<std::string, gradedTexts.size()> texts;
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        auto text = ReadTextFile(folder / gradedTexts[index]);
+        if (!text) return std::nullopt;
+        texts[index] = *std::move(text);
+    }
+    return Fingerprint({texts[0], texts[1], texts[2]});
+}
+
+bool WriteUngradedNote(int lesson, std::string_view fingerprint) {
+    return ReplaceFile(UngradedNotePath(lesson), AsBytes(fingerprint)) == WriteResultEnum::done;
+}
+
+/// An earlier version's mark in the folder becomes a note. One that cannot be removed is left alone: it would bring
+/// the song back for grading, and clear its scores, at every start.
+void AdoptFolderMark(int lesson) {
+    const Path folder = LessonFolder(lesson);
+    std::error_code error;
+    if (!std::filesystem::remove(folder / folderMarkName, error)) return;
+    if (const auto fingerprint = SongFingerprint(folder)) static_cast<void>(WriteUngradedNote(lesson, *fingerprint));
+}
+
+void ReportUnwritableFolder(int lesson) {
+    const Path folder = LessonFolder(lesson);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error) || FolderIsWritable(folder)) return;
+    WriteDebugLine("The folder " + folder.filename().native() + " of " + LessonTitles[lesson] +
+                   " cannot be written by this account, so no song can be imported into it.");
 }
 
 /// The song is replaced whole: all of its files are written into a new folder, which then takes the old one's place.
@@ -66,9 +120,10 @@ void WriteFavorite(int lesson, ByteSpan midi, std::string_view notation, std::st
         };
         return CopyCarriedFiles(folder, draft) && put(accompanimentFileName, midi) &&
                put(chordsFileName, AsBytes(notation)) && put(sampleFileName, *emptySample) &&
-               put(partsFileName, AsBytes(parts), FileModeEnum::ordinary) && put(notesFileName, AsBytes(notation)) &&
-               put(ungradedMarkName, {});
+               put(partsFileName, AsBytes(parts), FileModeEnum::ordinary) && put(notesFileName, AsBytes(notation));
     };
+    // The note comes first: once the new song is in the folder, it waits for its grade whatever happens next.
+    if (!WriteUngradedNote(lesson, Fingerprint({notation, notation, parts}))) throw cannotWrite;
     if (!ReplaceFolder(folder, fill)) throw cannotWrite;
 }
 
@@ -88,17 +143,26 @@ std::optional<ImportProblemEnum> ImportFavorite(const Path& midiPath, int lesson
 }
 
 void RecoverFavorites() {
-    for (int lesson = firstFavoriteLesson; lesson <= lastLesson; ++lesson) RecoverFolder(LessonFolder(lesson));
+    for (int lesson = firstFavoriteLesson; lesson <= lastLesson; ++lesson) {
+        RecoverFolder(LessonFolder(lesson));
+        AdoptFolderMark(lesson);
+        std::error_code missing;
+        if (!FavoriteAwaitsGrade(lesson)) std::filesystem::remove(UngradedNotePath(lesson), missing);
+        ReportUnwritableFolder(lesson);
+    }
 }
 
+Path UngradedNotePath(int lesson) { return ResourcePath("ResourceFiles") / (LessonIds[lesson] + ".ungraded"); }
+
 bool FavoriteAwaitsGrade(int lesson) {
-    std::error_code error;
-    return std::filesystem::exists(LessonFolder(lesson) / ungradedMarkName, error);
+    const auto note = ReadTextFile(UngradedNotePath(lesson));
+    return note && SongFingerprint(LessonFolder(lesson)) == *note;
 }
 
 void MarkFavoriteGraded(int lesson) {
     std::error_code error;
-    std::filesystem::remove(LessonFolder(lesson) / ungradedMarkName, error);
+    std::filesystem::remove(UngradedNotePath(lesson), error);
+    if (error) WriteDebugLine(UngradedNotePath(lesson).filename().native() + " cannot be removed: " + error.message());
 }
 
 }  // namespace sonavo

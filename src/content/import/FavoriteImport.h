@@ -23,14 +23,23 @@ struct ImportSettingsRec {
 [[nodiscard]] std::optional<ImportProblemEnum> ImportFavorite(const Path& midiPath, int lesson,
                                                               const ImportSettingsRec& settings);
 
-/// At start: each favourite whose import was killed gets its old song back or keeps the new one, and the drafts go.
+/// At start: each favourite whose import was killed gets its old song back or keeps the new one, and the drafts go, as
+/// does a note left for a song that did not come in. A favourite's folder that this account cannot write is named in
+/// the log.
 void RecoverFavorites();
 
-/// An empty file in the favourite's folder, from the import that brings its song in until the song's grade is stored.
-constexpr std::string_view ungradedMarkName = "Ungraded";
+/// Where a song that an import brings in waits for its grade: a note beside the score file that names the song by a
+/// fingerprint of its texts. It is written before the song comes into its folder and removed once the grade is stored,
+/// so wherever an import is cut short, it holds only for the song that the import brought, and it needs nothing of the
+/// favourite's folder but to be read.
+Path UngradedNotePath(int lesson);
 
-/// True while the song that an import brought in has not been graded: the import was cut short before its grade was
-/// stored, or it is still under way. The mark comes in with the song, in the same rename.
+/// Where earlier versions marked a song that waited for its grade: an empty file in the favourite's folder, which came
+/// in with the song. A start turns it into a note.
+constexpr std::string_view folderMarkName = "Ungraded";
+
+/// True while the song in the favourite's folder is one that an import brought in and whose grade has not been stored:
+/// the import was cut short, or it is still under way.
 bool FavoriteAwaitsGrade(int lesson);
 /// The song's grade is stored.
 void MarkFavoriteGraded(int lesson);
