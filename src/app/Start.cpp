@@ -5,6 +5,7 @@
 
 #include "app/FatalAlertScreen.h"
 #include "app/ScreenTable.h"
+#include "app/StartupScreen.h"
 #include "base/DebugLog.h"
 #include "base/FatalStop.h"
 #include "base/Paths.h"
@@ -130,6 +131,7 @@ void SetStaticDefaults() {
     ResetLessonSelection();
     ResetImport();
     ResetFavoriteGrading();
+    ResetStartup();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "frame/Screens.h"
 #include "scoreview/Figures.h"
 #include "screens/score/FavoriteGrade.h"
+#include "users/Scores.h"
 
 namespace sonavo {
 namespace {
@@ -31,12 +32,17 @@ void ShowProgress(std::string_view title, double progress) {
     RestartTickGrid();
 }
 
-/// A favourite whose import was cut short has the song it brought in, and is graded now as the import would have
-/// graded it. True once each favourite has been looked at.
-bool GradeCutImports() {
+/// A song whose import was cut short before its grade was stored, or one in a score file created afresh around it.
+bool NeedsGrade(int favorite) {
+    return FavoriteAwaitsGrade(favorite) || (!IsEmptyFavorite(favorite) && LessonIsAsCreated(favorite));
+}
+
+/// Each favourite that needs it is graded now, as an import would have graded its song. True once each favourite has
+/// been looked at.
+bool GradeFavorites() {
     while (StepGradingFavorite()) {
         if (++Startup.Favorite > lastLesson) return true;
-        if (FavoriteAwaitsGrade(Startup.Favorite)) BeginGradingFavorite(Startup.Favorite);
+        if (NeedsGrade(Startup.Favorite)) BeginGradingFavorite(Startup.Favorite);
     }
     ShowProgress(LessonTitles[Startup.Favorite], FavoriteGradingProgress());
     return false;
@@ -44,7 +50,14 @@ bool GradeCutImports() {
 
 }  // namespace
 
-void EnterStartup() { Startup = {StartupSteps()}; }
+void ResetStartup() { Startup = {}; }
+
+// First use comes back here once it has created the records, and only the steps are not done again.
+void EnterStartup() {
+    if (Startup.Steps.empty()) Startup.Steps = StartupSteps();
+    Startup.HaveRecords.reset();
+    Startup.Favorite = firstFavoriteLesson - 1;
+}
 
 void DisplayStartup() {
     if (Startup.StepsDone < Startup.Steps.size()) {
@@ -53,8 +66,8 @@ void DisplayStartup() {
                             static_cast<double>(Startup.StepsDone) / static_cast<double>(Startup.Steps.size()));
     }
     if (!Startup.HaveRecords) Startup.HaveRecords = LoadRecords();
-    // Without records there are no scores to store a grade among; a later start grades the song.
-    if (*Startup.HaveRecords && !GradeCutImports()) return;
+    // Without records there are no scores to store a grade among; first use creates them and comes back.
+    if (*Startup.HaveRecords && !GradeFavorites()) return;
     OpenFirstScreen(*Startup.HaveRecords);
 }
 

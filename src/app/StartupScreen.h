@@ -3,6 +3,8 @@
 
 namespace sonavo {
 
+/// As at the program's start: no step done yet.
+void ResetStartup();
 void EnterStartup();
 void DisplayStartup();
 

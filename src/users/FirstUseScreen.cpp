@@ -95,7 +95,8 @@ void FinishInstallation() {
     CreateScoreFile();
     CreateUsersFile(FirstUse.AdminName, FirstUse.AdminPassword.empty() ? defaultPassword : FirstUse.AdminPassword);
     FirstUse.AdminPassword.clear();
-    CurrentScreen = screenUserSelection;
+    // The start-up reads the new records, grades each favourite's song among them, and opens the user selection.
+    CurrentScreen = screenStartup;
 }
 
 }  // namespace

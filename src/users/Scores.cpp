@@ -116,6 +116,11 @@ void LoadScoreFile() {
 
 int GetLessonMaxScore(int lesson) { return RecordOf(lesson).MaxScore; }
 
+bool LessonIsAsCreated(int lesson) {
+    const ScoreRec& record = RecordOf(lesson);
+    return record.MaxScore == BuiltInMaxScore(lesson) && record.BestScore == 0;
+}
+
 int GradeLessonScore(int score, int lesson) {
     const double most = GetLessonMaxScore(lesson);
     const std::array<double, topGrade> thresholds{most / 10, most / 3, 2 * most / 3, 9 * most / 10};

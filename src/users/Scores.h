@@ -39,6 +39,10 @@ bool StoreUserLessonScore(int lesson, int userId, TessituraEnum tessitura, int s
 bool GetUserSkipIntroduction(int lesson, int userId);
 void SetUserSkipIntroduction(int lesson, int userId, bool skip);
 
+/// True while the lesson holds its built-in maximum and no score, as the score file was created; the users' choices of
+/// the introduction may have changed.
+bool LessonIsAsCreated(int lesson);
+
 /// A new song in the lesson: the most that a take of it can earn, and no score of anybody's yet. The users' choices of
 /// the introduction stay.
 void StartLessonAfresh(int lesson, int maxScore);

@@ -469,6 +469,29 @@ TEST_F(FavoritesTest, ADamagedSongStopsNoStart) {
     }
 }
 
+// A users file that is missing or damaged brings a new score file. The songs in the favourites are graded among its
+// records before anybody can sing them, as their imports graded them, and an empty favourite keeps its maximum.
+TEST_F(FavoritesTest, AScoreFileCreatedAfreshGivesEachFavoriteTheMaximumOfItsSong) {
+    Import(Put("scale.mid", ScaleMidi()));
+    const FolderRec scale = ReadFolder(LessonFolder(firstFavoriteLesson));
+    const int scaleMax = GetLessonMaxScore(firstFavoriteLesson);
+    Import(Put("sparse.mid", SparseTune()));
+    const int sparseMax = GetLessonMaxScore(firstFavoriteLesson);
+    ASSERT_NE(scaleMax, sparseMax);
+    PutFolder(LessonFolder(firstFavoriteLesson + 1), scale);
+    const Path usersFile = Resource("ResourceFiles/UsersFile");
+    PutFile(usersFile, Bytes(FileSize(usersFile).value() - 1));
+    const std::pair<int, int> maxima[] = {{firstFavoriteLesson, sparseMax},
+                                          {firstFavoriteLesson + 1, scaleMax},
+                                          {firstFavoriteLesson + 2, emptyFavoriteMax}};
+
+    scripted::SwitchOnNewMachine();
+    StartAtUserList();
+    for (const auto& [favorite, max] : maxima) EXPECT_EQ(GetLessonMaxScore(favorite), max) << "at first use";
+    StartAgainAtLessonList();
+    for (const auto& [favorite, max] : maxima) EXPECT_EQ(GetLessonMaxScore(favorite), max) << "at the next start";
+}
+
 // A folder whose permissions changed after an import was cut short: its song is graded once, and the scores sung on
 // it stay at the next start. The log names the folder.
 TEST_F(FavoritesTest, ScoresSungOnASongStayWhenItsFolderCannotBeWritten) {
