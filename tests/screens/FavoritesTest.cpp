@@ -378,14 +378,6 @@ TEST_F(FavoritesTest, ALongSongIsGradedAtItsImportBehindABarThatFillsFrameByFram
     EXPECT_GT(GetLessonMaxScore(firstFavoriteLesson), 2000);
 }
 
-/// A sixteenth note on every beat, two beats a second, with rests between; by default two minutes of them.
-Bytes SparseTune(int beats = 240) {
-    TestTrack tune;
-    tune.Tempo(120);
-    for (int beat = 0; beat < beats; ++beat) tune.Note(beat * testQuarter, testQuarter / 4, 60 + beat % 8);
-    return TestMidi({tune});
-}
-
 TEST_F(FavoritesTest, AnImportKilledWhileItsSongIsGradedIsGradedAtTheNextStart) {
     const int user = CurrentUser.CurrentUserId;
     // Five minutes, as long as a take, so that its grading is seen.
