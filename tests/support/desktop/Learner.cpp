@@ -22,7 +22,7 @@ void Learner::SetUp() {
     desktop.StartSoundServer();
 }
 
-void Learner::StartAtLessonList() {
+void Learner::StartAtUserListThroughFirstUse() {
     setenv("LD_PRELOAD", FRAME_RECORDER, 1);
     setenv("FRAME_TIMES", FrameTimesFile().c_str(), 1);
     desktop.StartProgram();
@@ -31,6 +31,10 @@ void Learner::StartAtLessonList() {
     icon_ = Icon();
     desktop.Type("Alto\n\n\n");
     WaitForNextIcon("the user list");
+}
+
+void Learner::StartAtLessonList() {
+    StartAtUserListThroughFirstUse();
     ClickAndPause(260, 188);
 }
 

@@ -22,6 +22,8 @@ class Learner : public testing::Test {
 protected:
     void SetUp() override;
 
+    /// A first use, which Alto goes through as its screen offers, up to the user list.
+    void StartAtUserListThroughFirstUse();
     void StartAtLessonList();
 
     /// The message bar's icon tells the screens, and the phases of a run, apart. A look may catch the window while a
