@@ -20,7 +20,7 @@
 #include "engine/Options.h"
 #include "engine/Pitch.h"
 #include "support/TestMidi.h"
-#include "support/desktop/Desktop.h"
+#include "support/desktop/Learner.h"
 #include "support/music/Performers.h"
 #include "users/Scores.h"
 #include "users/Users.h"
@@ -31,8 +31,6 @@ namespace {
 using Samples = std::vector<int16_t>;
 using namespace std::chrono_literals;
 
-constexpr int altoId = 1;
-
 Samples Record(const SoundFunction& sound, double lengthMs) {
     Samples samples(Nearest(MsToSamples(lengthMs)));
     for (int index = 0; int16_t & sample : samples) sample = static_cast<int16_t>(sound(SamplesToMs(index++)));
@@ -41,10 +39,6 @@ Samples Record(const SoundFunction& sound, double lengthMs) {
 
 Samples SungNote(int pitch) {
     return Record([pitch](double timeMs) { return 20000 * VoiceSample(PitchFrequency(pitch), timeMs); }, 8000);
-}
-
-void Await(const std::string& what, const std::function<bool()>& condition, int timeoutMs = 30'000) {
-    if (!Eventually(condition, timeoutMs)) throw std::runtime_error("waited in vain for " + what);
 }
 
 bool IsLoud(int16_t sample) { return std::abs(sample) > 1000; }
@@ -78,82 +72,9 @@ double OnsetNear(const Samples& sound, double timeMs) {
     return onsetMs;
 }
 
-/// Alto at the shipped program, from its first use to the lesson list.
-class ExerciseTest : public testing::Test {
+/// Alto at the lessons' exercises.
+class ExerciseTest : public Learner {
 protected:
-    void SetUp() override {
-        ResourceDir = desktop.Resource({});
-        desktop.StartSoundServer();
-    }
-
-    void StartAtLessonList() {
-        setenv("LD_PRELOAD", FRAME_RECORDER, 1);
-        setenv("FRAME_TIMES", FrameTimesFile().c_str(), 1);
-        desktop.StartProgram();
-        unsetenv("LD_PRELOAD");
-        desktop.WaitForFirstScreen();
-        icon_ = Icon();
-        desktop.Type("Alto\n\n\n");
-        WaitForNextIcon("the user list");
-        ClickAndPause(260, 188);
-    }
-
-    /// The message bar's icon tells the screens, and the phases of a run, apart. A look may catch the window while a
-    /// frame is put into it, half the old picture and half the new, so the icon is the one that two looks more than a
-    /// frame apart agree on.
-    std::vector<uint32_t> Icon() const {
-        constexpr int mostLooks = 50;
-        constexpr auto moreThanAFrame = 60ms;
-        // Where the icon stands, from the window's top left corner.
-        constexpr int iconLeft = 30, iconTop = 685, iconSize = 70;
-        const auto look = [&] { return desktop.Pixels(iconLeft, iconTop, iconSize, iconSize); };
-        std::vector<uint32_t> icon = look();
-        for (int count = 0; count < mostLooks; ++count) {
-            std::this_thread::sleep_for(moreThanAFrame);
-            std::vector<uint32_t> again = look();
-            if (again == icon) break;
-            icon = std::move(again);
-        }
-        return icon;
-    }
-
-    /// A page without a message bar, such as the lesson loader's while it renders an accompaniment, is no next icon.
-    void WaitForNextIcon(const std::string& what) {
-        Await(what, [&] {
-            const auto icon = Icon();
-            return icon != icon_ && std::ranges::count(icon, icon.front()) != std::ssize(icon);
-        });
-        std::this_thread::sleep_for(20ms);
-        icon_ = Icon();
-    }
-
-    void ClickAndPause(int x, int y) {
-        const auto page = [&] { return desktop.Pixels(20, 40, 920, 520); };
-        const auto before = page();
-        desktop.Click(x, y);
-        Await("an answer to the click at " + std::to_string(x) + ", " + std::to_string(y),
-              [&] { return page() != before; });
-        // The first answer may have been to the pointer's arrival alone, and a busy machine may hold up the frame
-        // that serves the click itself: the next frames have served it.
-        const double answeredMs = NowMs();
-        constexpr int framesThatServeIt = 2;
-        Await("the frames after a click", [&] { return FramesShownSince(answeredMs) >= framesThatServeIt; });
-        std::this_thread::sleep_for(500ms);
-        icon_ = Icon();
-    }
-
-    void ClickToReach(int x, int y, const std::string& what) {
-        desktop.Click(x, y);
-        WaitForNextIcon(what);
-    }
-
-    /// From the list's first page through the lesson's overview.
-    void StartLesson(int lesson) {
-        for (int page = 0; page < (lesson - 1) / 8; ++page) ClickAndPause(230, 402);
-        ClickToReach(160, 188 + 22 * ((lesson - 1) % 8), "the overview");
-        ClickToReach(720, 598, "the lesson");
-    }
-
     /// From lesson 2's options: C4 up to C5, each note after its reference, until the score page shows.
     void SingTheScaleToTheScorePage() {
         ClickToReach(780, 596, "the warm-up");
@@ -197,18 +118,7 @@ protected:
         return static_cast<double>(times.size()) / ((times.back() - times.front()) / tickMs + 1);
     }
 
-    static int FramesShownSince(double timeMs) {
-        std::istringstream lines(ReadTextFile(FrameTimesFile()).value_or(""));
-        int count = 0;
-        for (double frameMs = 0; lines >> frameMs;) count += frameMs > timeMs ? 1 : 0;
-        return count;
-    }
-
     Path TakeFile() const { return desktop.Resource("ResourceFiles/soundout.raw"); }
-    static Path FrameTimesFile() { return std::filesystem::absolute("frames.txt"); }
-    static double NowMs() {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    }
 
     static int BestScore(int lesson) {
         LoadScoreFile();
@@ -220,10 +130,7 @@ protected:
         return GetUserBookmarkLesson(altoId);
     }
 
-    Desktop desktop;
-
 private:
-    std::vector<uint32_t> icon_;
     double goMs_ = 0;
     double takeMs_ = 0;
 };
@@ -372,12 +279,7 @@ TEST_F(ExerciseTest, ASongWhoseNameHasAnAccentedLetterIsImportedByTypingIt) {
     const Path song = std::filesystem::absolute("café.mid");
     PutFile(song, ScaleMidi());
     StartAtLessonList();
-    for (int page = 0; page < (loadFavoriteLesson - 1) / 8; ++page) ClickAndPause(230, 402);
-    // The import shows the lesson list's icon.
-    ClickAndPause(160, 188 + 22 * ((loadFavoriteLesson - 1) % 8));
-    ClickAndPause(200, 287);
-    desktop.Type(song);
-    desktop.Click(60, 446);
+    StartImport(song);
     Await("the favourite", [] { return exists(LessonFolder(firstFavoriteLesson) / notesFileName); });
     EXPECT_TRUE(ReadFile(LessonFolder(firstFavoriteLesson) / accompanimentFileName) == ReadFile(song));
 }

@@ -393,14 +393,6 @@ TEST_F(FavoritesTest, ALongSongIsGradedAtItsImportBehindABarThatFillsFrameByFram
     EXPECT_GT(GetLessonMaxScore(firstFavoriteLesson), 2000);
 }
 
-/// A sixteenth note on every beat, two beats a second, with rests between; by default two minutes of them.
-Bytes SparseTune(int beats = 240) {
-    TestTrack tune;
-    tune.Tempo(120);
-    for (int beat = 0; beat < beats; ++beat) tune.Note(beat * testQuarter, testQuarter / 4, 60 + beat % 8);
-    return TestMidi({tune});
-}
-
 void FavoritesTest::ImportUntilGrading(const Path& song) {
     OpenImport();
     TypeFileName(song);

@@ -99,6 +99,14 @@ inline Bytes ScaleMidi() {
                          .Run(0, testQuarter / 2, {60, 62, 64, 65, 67, 69, 71, 72})});
 }
 
+/// A sixteenth note on every beat, two beats a second, with rests between; by default two minutes of them.
+inline Bytes SparseTune(int beats = 240) {
+    TestTrack tune;
+    tune.Tempo(120);
+    for (int beat = 0; beat < beats; ++beat) tune.Note(beat * testQuarter, testQuarter / 4, 60 + beat % 8);
+    return TestMidi({tune});
+}
+
 /// 16 bars of quarters from C4 up and down, which anyone can sing.
 inline TestTrack& AddSingableTune(TestTrack& track) {
     constexpr uint8_t pitches[] = {60, 62, 64, 65, 67, 69, 71, 72};

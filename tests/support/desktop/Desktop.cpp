@@ -85,6 +85,8 @@ void Desktop::StartProgram() {
 
 std::optional<int> Desktop::WaitForExit(int timeoutMs) { return program_->WaitForExit(timeoutMs); }
 
+void Desktop::KillProgram() { program_->Kill(); }
+
 void Desktop::Click(int x, int y) {
     Run({"xdotool", "mousemove", std::to_string(x + windowCorner), std::to_string(y + windowCorner), "click", "1"});
 }
@@ -113,13 +115,20 @@ std::vector<uint32_t> Desktop::Pixels(int x, int y, int width, int height) const
     return pixels;
 }
 
-void Desktop::WaitForFirstScreen() const {
-    const auto barIsShown = [&] {
+void Desktop::WaitForFirstScreen() {
+    const auto barIsShownOrProgramEnded = [&] {
+        if (WaitForExit(0)) return true;
         // The window is black until its first frame, which may arrive between the two reads.
         const uint32_t bar = Pixel(15, 720), above = Pixel(15, 660);
         return bar != 0 && above != 0 && bar != above;
     };
-    Require(Eventually(barIsShown, 60'000), "the start-up");
+    Require(Eventually(barIsShownOrProgramEnded, 60'000), "the start-up");
+    if (const auto exitCode = WaitForExit(0)) {
+        std::string log = ReadTextFile(Resource("ResourceFiles/debug.txt")).value_or("");
+        while (log.ends_with('\n')) log.pop_back();
+        throw std::runtime_error("the program ended with exit code " + std::to_string(*exitCode) +
+                                 " before its first screen; its log ends: " + log.substr(log.rfind('\n') + 1));
+    }
 }
 
 void Desktop::SoundIntoMicrophone(std::span<const int16_t> samples) {

@@ -27,6 +27,7 @@ public:
     void StartProgram();
     /// The exit code, or empty when the program still runs after that time.
     std::optional<int> WaitForExit(int timeoutMs = 10'000);
+    void KillProgram();
 
     Path Resource(const Path& relative) const;
 
@@ -39,8 +40,9 @@ public:
     std::vector<uint32_t> Pixels(int x, int y, int width, int height) const;
     /// In UTF-8; "\n" is Return.
     void Type(const std::string& text);
-    /// Returns once the loader has given way to a screen with a message bar.
-    void WaitForFirstScreen() const;
+    /// Returns once the loader has given way to a screen with a message bar. A program that ended before it fails
+    /// with its exit code and the last line of its log, which tells a stop's reason.
+    void WaitForFirstScreen();
 
     /// Plays the samples into the microphone, cutting off any that still sound, and returns at once.
     void SoundIntoMicrophone(std::span<const int16_t> samples);

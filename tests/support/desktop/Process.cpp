@@ -30,6 +30,12 @@ Process::~Process() {
     }
 }
 
+void Process::Kill() {
+    if (exitCode_) return;
+    kill(id_, SIGKILL);
+    WaitForExit(60'000);
+}
+
 std::optional<int> Process::WaitForExit(int timeoutMs) {
     constexpr int pollMs = 2;
     for (int waited = 0; !exitCode_; waited += pollMs) {

@@ -21,6 +21,8 @@ public:
 
     /// The exit code (128 plus the signal of a killed process), or empty when it still runs after that time.
     std::optional<int> WaitForExit(int timeoutMs);
+    /// Ends it at once, as a power cut would: it has no chance to finish what it is writing. Returns once it is gone.
+    void Kill();
 
 private:
     pid_t id_;

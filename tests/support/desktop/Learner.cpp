@@ -1,0 +1,114 @@
+#include "support/desktop/Learner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "base/Paths.h"
+#include "content/Catalogue.h"
+
+namespace sonavo {
+
+using namespace std::chrono_literals;
+
+void Await(const std::string& what, const std::function<bool()>& condition, int timeoutMs) {
+    if (!Eventually(condition, timeoutMs)) throw std::runtime_error("waited in vain for " + what);
+}
+
+void Learner::SetUp() {
+    ResourceDir = desktop.Resource({});
+    desktop.StartSoundServer();
+}
+
+void Learner::StartAtUserListThroughFirstUse() {
+    setenv("LD_PRELOAD", FRAME_RECORDER, 1);
+    setenv("FRAME_TIMES", FrameTimesFile().c_str(), 1);
+    desktop.StartProgram();
+    unsetenv("LD_PRELOAD");
+    desktop.WaitForFirstScreen();
+    icon_ = Icon();
+    desktop.Type("Alto\n\n\n");
+    WaitForNextIcon("the user list");
+}
+
+void Learner::StartAtLessonList() {
+    StartAtUserListThroughFirstUse();
+    ClickAndPause(260, 188);
+}
+
+std::vector<uint32_t> Learner::Icon() const {
+    constexpr int mostLooks = 50;
+    constexpr auto moreThanAFrame = 60ms;
+    // Where the icon stands, from the window's top left corner.
+    constexpr int iconLeft = 30, iconTop = 685, iconSize = 70;
+    const auto look = [&] { return desktop.Pixels(iconLeft, iconTop, iconSize, iconSize); };
+    std::vector<uint32_t> icon = look();
+    for (int count = 0; count < mostLooks; ++count) {
+        std::this_thread::sleep_for(moreThanAFrame);
+        std::vector<uint32_t> again = look();
+        if (again == icon) break;
+        icon = std::move(again);
+    }
+    return icon;
+}
+
+void Learner::WaitForNextIcon(const std::string& what) {
+    Await(what, [&] {
+        const auto icon = Icon();
+        return icon != icon_ && std::ranges::count(icon, icon.front()) != std::ssize(icon);
+    });
+    std::this_thread::sleep_for(20ms);
+    icon_ = Icon();
+}
+
+void Learner::ClickAndPause(int x, int y) {
+    const auto page = [&] { return desktop.Pixels(20, 40, 920, 520); };
+    const auto before = page();
+    desktop.Click(x, y);
+    Await("an answer to the click at " + std::to_string(x) + ", " + std::to_string(y),
+          [&] { return page() != before; });
+    // The first answer may have been to the pointer's arrival alone, and a busy machine may hold up the frame that
+    // serves the click itself: the next frames have served it.
+    const double answeredMs = NowMs();
+    constexpr int framesThatServeIt = 2;
+    Await("the frames after a click", [&] { return FramesShownSince(answeredMs) >= framesThatServeIt; });
+    std::this_thread::sleep_for(500ms);
+    icon_ = Icon();
+}
+
+void Learner::ClickToReach(int x, int y, const std::string& what) {
+    desktop.Click(x, y);
+    WaitForNextIcon(what);
+}
+
+void Learner::StartLesson(int lesson) {
+    for (int page = 0; page < (lesson - 1) / 8; ++page) ClickAndPause(230, 402);
+    ClickToReach(160, 188 + 22 * ((lesson - 1) % 8), "the overview");
+    ClickToReach(720, 598, "the lesson");
+}
+
+void Learner::StartImport(const Path& song) {
+    for (int page = 0; page < (loadFavoriteLesson - 1) / 8; ++page) ClickAndPause(230, 402);
+    // The import shows the lesson list's icon.
+    ClickAndPause(160, 188 + 22 * ((loadFavoriteLesson - 1) % 8));
+    ClickAndPause(200, 287);
+    desktop.Type(song);
+    desktop.Click(60, 446);
+}
+
+int Learner::FramesShownSince(double timeMs) {
+    std::istringstream lines(ReadTextFile(FrameTimesFile()).value_or(""));
+    int count = 0;
+    for (double frameMs = 0; lines >> frameMs;) count += frameMs > timeMs ? 1 : 0;
+    return count;
+}
+
+Path Learner::FrameTimesFile() { return std::filesystem::absolute("frames.txt"); }
+
+double Learner::NowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace sonavo

@@ -1,0 +1,53 @@
+/// Alto at the shipped program, from its first use to the lesson list, and on to a favourite's import.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/desktop/Desktop.h"
+
+namespace sonavo {
+
+/// The first user that first use adds.
+constexpr int altoId = 1;
+
+/// Fails the test, naming what it waited for, when the time runs out first.
+void Await(const std::string& what, const std::function<bool()>& condition, int timeoutMs = 30'000);
+
+class Learner : public testing::Test {
+protected:
+    void SetUp() override;
+
+    /// A first use, which Alto goes through as its screen offers, up to the user list.
+    void StartAtUserListThroughFirstUse();
+    void StartAtLessonList();
+
+    /// The message bar's icon tells the screens, and the phases of a run, apart. A look may catch the window while a
+    /// frame is put into it, half the old picture and half the new, so the icon is the one that two looks more than a
+    /// frame apart agree on.
+    std::vector<uint32_t> Icon() const;
+    /// A page without a message bar, such as the lesson loader's while it renders an accompaniment, is no next icon.
+    void WaitForNextIcon(const std::string& what);
+    void ClickAndPause(int x, int y);
+    void ClickToReach(int x, int y, const std::string& what);
+
+    /// From the list's first page through the lesson's overview.
+    void StartLesson(int lesson);
+    /// From the list's first page: types the song's path into the import of the first favourite and clicks Import.
+    void StartImport(const Path& song);
+
+    static int FramesShownSince(double timeMs);
+    static Path FrameTimesFile();
+    static double NowMs();
+
+    Desktop desktop;
+
+private:
+    std::vector<uint32_t> icon_;
+};
+
+}  // namespace sonavo
