@@ -52,7 +52,7 @@ bool GradeFavorites() {
 
 void ResetStartup() { Startup = {}; }
 
-// First use comes back here once it has created the records, and only the steps are not done again.
+// First use comes back here once it has created the records; the loading steps are not done again.
 void EnterStartup() {
     if (Startup.Steps.empty()) Startup.Steps = StartupSteps();
     Startup.HaveRecords.reset();
