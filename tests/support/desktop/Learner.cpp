@@ -83,16 +83,20 @@ void Learner::ClickToReach(int x, int y, const std::string& what) {
     WaitForNextIcon(what);
 }
 
+int Learner::TurnToRowOf(int lesson) {
+    constexpr int lessonsPerPage = 8, firstRowY = 188, rowHeight = 22;
+    for (int page = 0; page < (lesson - 1) / lessonsPerPage; ++page) ClickAndPause(230, 402);
+    return firstRowY + rowHeight * ((lesson - 1) % lessonsPerPage);
+}
+
 void Learner::StartLesson(int lesson) {
-    for (int page = 0; page < (lesson - 1) / 8; ++page) ClickAndPause(230, 402);
-    ClickToReach(160, 188 + 22 * ((lesson - 1) % 8), "the overview");
+    ClickToReach(160, TurnToRowOf(lesson), "the overview");
     ClickToReach(720, 598, "the lesson");
 }
 
 void Learner::StartImport(const Path& song) {
-    for (int page = 0; page < (loadFavoriteLesson - 1) / 8; ++page) ClickAndPause(230, 402);
     // The import shows the lesson list's icon.
-    ClickAndPause(160, 188 + 22 * ((loadFavoriteLesson - 1) % 8));
+    ClickAndPause(160, TurnToRowOf(loadFavoriteLesson));
     ClickAndPause(200, 287);
     desktop.Type(song);
     desktop.Click(60, 446);

@@ -35,6 +35,8 @@ protected:
     void ClickAndPause(int x, int y);
     void ClickToReach(int x, int y, const std::string& what);
 
+    /// From the list's first page to the page that shows the lesson; where its row is, from the top.
+    int TurnToRowOf(int lesson);
     /// From the list's first page through the lesson's overview.
     void StartLesson(int lesson);
     /// From the list's first page: types the song's path into the import of the first favourite and clicks Import.
