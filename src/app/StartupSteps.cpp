@@ -1,5 +1,6 @@
 #include "app/StartupSteps.h"
 
+#include "base/DebugLog.h"
 #include "base/Paths.h"
 #include "frame/MessageBar.h"
 #include "frame/SoundBank.h"
@@ -20,10 +21,26 @@ std::vector<std::function<void()>> StartupSteps() {
     return steps;
 }
 
+namespace {
+
+/// Beside sound users, a lost score file costs the scores alone: the start grades the favourites' songs in the new one.
+void ReplaceDamagedScoreFile() {
+    const auto kept = CreateScoreFile();
+    const std::string old = kept ? "damaged, and is kept as " + kept->filename().native() : "missing";
+    WriteDebugLine("The score file was " + old +
+                   ": a new one holds no scores, and the favourites' songs are graded in it.");
+}
+
+}  // namespace
+
 bool LoadRecords() {
     if (!UsersFileIsUsable()) return false;
     LoadUsersFile();
-    LoadScoreFile();
+    if (ScoreFileIsUsable()) {
+        LoadScoreFile();
+    } else {
+        ReplaceDamagedScoreFile();
+    }
     return true;
 }
 

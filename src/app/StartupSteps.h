@@ -8,7 +8,8 @@ namespace sonavo {
 
 std::vector<std::function<void()>> StartupSteps();
 
-/// Reads the learners' records, if there are any. False when there are none, for a first use.
+/// Reads the learners' records, if there are any. False when there are none, for a first use. A score file that is
+/// missing or damaged beside sound users is made afresh, and the log says so.
 bool LoadRecords();
 
 /// The user selection, or first use when there are no records.

@@ -20,28 +20,41 @@ void Write(const RecordFileRec& file, ByteSpan content, OperationEnum operation)
     if (result != WriteResultEnum::done) Stop(file, operation, transferring);
 }
 
-/// To "Name.old1", or the next such name that is free.
-bool MoveAside(const Path& path) {
-    std::error_code error;
-    for (int number = 1; std::filesystem::exists(path, error); ++number) {
+/// To "Name.old1", or the next such name that is free, which comes back.
+Path MoveAside(const RecordFileRec& file, const Path& path) {
+    for (int number = 1;; ++number) {
         const Path aside = path.native() + ".old" + std::to_string(number);
-        if (!std::filesystem::exists(aside, error)) std::filesystem::rename(path, aside, error);
-        if (error) return false;
+        std::error_code error;
+        if (std::filesystem::exists(aside, error)) continue;
+        std::filesystem::rename(path, aside, error);
+        if (error) Stop(file, creating, preparing);
+        return aside;
     }
-    return true;
 }
 
 }  // namespace
 
-void CreateRecordFile(const RecordFileRec& file, ByteSpan content) {
-    if (!MoveAside(ResourcePath(file.Name))) Stop(file, creating, preparing);
+bool RecordFileIsSound(const RecordFileRec& file) {
+    const auto content = ReadFile(ResourcePath(file.Name), file.Size() + file.RecordSize - 1);
+    const auto isZero = [](uint8_t byte) { return byte == 0; };
+    return content && content->size() >= file.Size() && !std::ranges::all_of(*content, isZero);
+}
+
+std::optional<Path> CreateRecordFile(const RecordFileRec& file, ByteSpan content) {
+    const Path path = ResourcePath(file.Name);
+    std::optional<Path> aside;
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && !std::ranges::equal(ReadFile(path).value_or(Bytes{}), content)) {
+        aside = MoveAside(file, path);
+    }
     Write(file, content, creating);
+    return aside;
 }
 
 Bytes LoadRecordFile(const RecordFileRec& file) {
     auto content = ReadFile(ResourcePath(file.Name));
     if (!content) Stop(file, loading, opening);
-    if (content->size() < file.Size) Stop(file, loading, transferring);
+    if (content->size() < file.Size()) Stop(file, loading, transferring);
     return std::move(*content);
 }
 

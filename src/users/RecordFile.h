@@ -3,24 +3,32 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/Bytes.h"
+#include "base/Files.h"
 #include "frame/Globals.h"
 
 namespace sonavo {
 
 struct RecordFileRec {
     std::string_view Name;
-    std::size_t Size;
+    std::size_t RecordSize;
+    std::size_t RecordCount;
     /// The first of nine: three each for creating, loading and saving.
     int FirstStop;
+
+    std::size_t Size() const { return RecordSize * RecordCount; }
 };
 
-/// A file that is in the way is kept under another name.
-void CreateRecordFile(const RecordFileRec& file, ByteSpan content);
-/// At least `Size` bytes.
+/// Whether the file holds exactly its whole records, and not only zeros, which no use of the program writes.
+bool RecordFileIsSound(const RecordFileRec& file);
+/// A file that is in the way is kept under another name, which comes back. One that holds just what is written is not
+/// kept: it is what a create that was cut short left.
+std::optional<Path> CreateRecordFile(const RecordFileRec& file, ByteSpan content);
+/// At least `Size()` bytes.
 Bytes LoadRecordFile(const RecordFileRec& file);
 void SaveRecordFile(const RecordFileRec& file, ByteSpan content);
 

@@ -12,7 +12,7 @@ namespace sonavo {
 namespace {
 
 constexpr std::size_t scoreRecordBytes = 68;
-constexpr RecordFileRec scoreFile{"ResourceFiles/ScoreFile", lessonCount* scoreRecordBytes, 3260};
+constexpr RecordFileRec scoreFile{"ResourceFiles/ScoreFile", scoreRecordBytes, lessonCount, 3260};
 
 /// Of the first lessons, ten to a line. The interval lessons follow, then the favourite songs.
 // clang-format off
@@ -100,10 +100,12 @@ GradedScoreRec Graded(int lesson, int score, TessituraEnum tessitura, int userId
 
 void ResetScores() { ScoreTable = {}; }
 
-void CreateScoreFile() {
+std::optional<Path> CreateScoreFile() {
     for (int lesson = 1; lesson <= lessonCount; ++lesson) RecordOf(lesson) = {.MaxScore = BuiltInMaxScore(lesson)};
-    CreateRecordFile(scoreFile, EncodeScores());
+    return CreateRecordFile(scoreFile, EncodeScores());
 }
+
+bool ScoreFileIsUsable() { return RecordFileIsSound(scoreFile); }
 
 void LoadScoreFile() {
     const Bytes content = LoadRecordFile(scoreFile);

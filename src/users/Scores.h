@@ -1,8 +1,10 @@
 /// Best scores and grades: the score file, kept in memory and saved after each change.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "base/Files.h"
 #include "frame/Globals.h"
 
 namespace sonavo {
@@ -11,7 +13,10 @@ constexpr int topGrade = 4;
 
 /// No score in memory, as before the score file is read.
 void ResetScores();
-void CreateScoreFile();
+/// Where the file that was in the way is kept, if there was one.
+std::optional<Path> CreateScoreFile();
+/// Whether there is a score file of the right size, which holds more than zeros.
+bool ScoreFileIsUsable();
 void LoadScoreFile();
 
 int GetLessonMaxScore(int lesson);

@@ -14,7 +14,7 @@ namespace sonavo {
 namespace {
 
 constexpr std::size_t userRecordBytes = 3912;
-constexpr RecordFileRec usersFile{"ResourceFiles/UsersFile", UserTable.size() * userRecordBytes, 3251};
+constexpr RecordFileRec usersFile{"ResourceFiles/UsersFile", userRecordBytes, UserTable.size(), 3251};
 constexpr int passwordRecord = 10;
 /// C6; the statistics pages end there.
 constexpr int highestNamedPitch = 51;
@@ -98,10 +98,7 @@ void FillSlot(UserRec& slot, std::string_view name, TessituraEnum tessitura) {
 
 }  // namespace
 
-bool UsersFileIsUsable() {
-    const auto content = ReadFile(ResourcePath(usersFile.Name), usersFile.Size + userRecordBytes - 1);
-    return content && content->size() >= usersFile.Size;
-}
+bool UsersFileIsUsable() { return RecordFileIsSound(usersFile); }
 
 void CreateUsersFile(std::string_view adminName, std::string_view adminPassword) {
     constexpr int spareId = 20;

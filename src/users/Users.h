@@ -73,7 +73,8 @@ constexpr int userSlotCount = 6;
 constexpr int highestUserId = 10;
 inline std::array<UserRec, 20> UserTable;
 
-/// Whether there is a users file of the right size. Without one, the first-use set-up runs.
+/// Whether there is a users file of the right size, which holds more than zeros: every file that the program writes
+/// holds the administrator's password. Without one, the first-use set-up runs.
 bool UsersFileIsUsable();
 void CreateUsersFile(std::string_view adminName, std::string_view adminPassword);
 void LoadUsersFile();

@@ -70,10 +70,73 @@ TEST_F(UserScreensTest, FirstUseKeepsRecordsThatItCannotRead) {
     EXPECT_EQ(ReadTextFile(Resource("ResourceFiles/ScoreFile.old1")), "scores");
 }
 
-TEST_F(UserScreensTest, AMissingScoreFileIsAStop) {
-    PutFile(Resource("ResourceFiles/UsersFile"), Bytes(78240));
-    EXPECT_EXIT(StartProgram(), testing::ExitedWithCode(14), "");
-    EXPECT_THAT(*ReadTextFile(Resource("ResourceFiles/debug.txt")), HasSubstr("stopNumber=3264"));
+// Beside sound users, a score file that is lost or damaged costs the scores alone, and the log says so.
+TEST_F(UserScreensTest, ALostScoreFileLeavesTheUsersAndStartsTheScoresAfresh) {
+    StartAtUserList();
+    Add("Ben");
+    const Path scoreFile = Resource("ResourceFiles/ScoreFile"), kept = Resource("ResourceFiles/ScoreFile.old1");
+    const Bytes sound = *ReadFile(scoreFile);
+    const std::pair<const char*, std::optional<Bytes>> damages[] = {
+        {"deleted", std::nullopt},
+        {"cut to half", Bytes(sound.begin(), sound.begin() + 4148)},
+        {"a record too short", Bytes(sound.begin(), sound.end() - 1)},
+        {"overwritten with zeros", Bytes(sound.size())},
+    };
+    for (const auto& [damage, content] : damages) {
+        SCOPED_TRACE(damage);
+        StoreUserLessonScore(2, UserTable[1].Id, TessituraEnum::high, 60);
+        std::filesystem::remove(kept);
+        std::filesystem::remove(scoreFile);
+        if (content) PutFile(scoreFile, *content);
+
+        scripted::SwitchOnNewMachine();
+        StartProgram();
+        ASSERT_EQ(CurrentScreen, screenUserSelection);
+        EXPECT_THAT(RowAt(572), ElementsAre("Alto", "high", "Del"));
+        EXPECT_THAT(RowAt(550), ElementsAre("Ben", "high", "Del"));
+        EXPECT_EQ(FileSize(scoreFile), sound.size());
+        EXPECT_EQ(GetUserBestScore(2, UserTable[1].Id), 0);
+        EXPECT_EQ(GetLessonMaxScore(2), 80);
+        EXPECT_EQ(ReadFile(kept), content);
+        EXPECT_THAT(*ReadTextFile(Resource("ResourceFiles/debug.txt")),
+                    HasSubstr(content ? "The score file was damaged, and is kept as ScoreFile.old1"
+                                      : "The score file was missing"));
+    }
+}
+
+// No use of the program writes a users file without the administrator's password, so one of zeros is damaged: it is
+// kept with the scores that went with it, and first use sets the records up afresh.
+TEST_F(UserScreensTest, AUsersFileOfZerosIsSetUpAfresh) {
+    StartAtUserList();
+    StoreUserLessonScore(2, UserTable[0].Id, TessituraEnum::high, 60);
+    const Bytes scores = *ReadFile(Resource("ResourceFiles/ScoreFile"));
+    const Bytes zeros(*FileSize(Resource("ResourceFiles/UsersFile")));
+    PutFile(Resource("ResourceFiles/UsersFile"), zeros);
+
+    scripted::SwitchOnNewMachine();
+    StartAtUserList();
+    EXPECT_EQ(ReadFile(Resource("ResourceFiles/UsersFile.old1")), zeros);
+    EXPECT_EQ(ReadFile(Resource("ResourceFiles/ScoreFile.old1")), scores);
+    EXPECT_EQ(GetUserBestScore(2, UserTable[0].Id), 0);
+}
+
+// A set-up afresh that was cut short between its two files is done again: the fresh score file that it left is no
+// record of anybody's, and is not kept beside the one that it replaced.
+TEST_F(UserScreensTest, ASetUpAfreshCutShortIsFinishedWithoutASecondCopy) {
+    StartAtUserList();
+    StoreUserLessonScore(2, UserTable[0].Id, TessituraEnum::high, 60);
+    const Bytes scores = *ReadFile(Resource("ResourceFiles/ScoreFile"));
+    PutFile(Resource("ResourceFiles/UsersFile"), "users");
+    scripted::SwitchOnNewMachine();
+    StartAtUserList();
+    // As the kill left it: the score file set up afresh, the users file still the damaged one.
+    std::filesystem::rename(Resource("ResourceFiles/UsersFile.old1"), Resource("ResourceFiles/UsersFile"));
+
+    scripted::SwitchOnNewMachine();
+    StartAtUserList();
+    EXPECT_EQ(ReadFile(Resource("ResourceFiles/ScoreFile.old1")), scores);
+    EXPECT_FALSE(exists(Resource("ResourceFiles/ScoreFile.old2")));
+    EXPECT_EQ(ReadTextFile(Resource("ResourceFiles/UsersFile.old1")), "users");
 }
 
 TEST_F(UserScreensTest, UsersAreAddedUntilTheListIsFull) {
