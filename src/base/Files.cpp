@@ -63,7 +63,7 @@ bool FillDraft(const Path& folder, const Path& draft, const std::function<bool(c
     RemoveAll(draft);
     if (!fs::create_directory(draft, error)) return false;
     const fs::file_status old = fs::status(folder, error);
-    if (!error) fs::permissions(draft, old.permissions(), error);
+    fs::permissions(draft, error ? fs::perms::all : old.permissions(), error);
     if (!fill(draft)) return false;
     SyncFolder(draft);
     return true;
@@ -166,7 +166,8 @@ WriteResultEnum FileDraft::Commit() {
     if (file_ < 0) return WriteResultEnum::cannotCreate;
     if (failed_ || fsync(file_) != 0) return WriteResultEnum::cannotWrite;
     // A file system without modes, such as a memory stick's, may refuse this; the content is sound all the same.
-    if (mode_ == FileModeEnum::worldWritable) fchmod(file_, static_cast<mode_t>(worldWritableMode));
+    const auto mode = mode_ == FileModeEnum::worldWritable ? worldWritableMode : readableByAllMode;
+    fchmod(file_, static_cast<mode_t>(mode));
     if (close(std::exchange(file_, -1)) != 0) return WriteResultEnum::cannotClose;
     return rename(draft_.c_str(), target_.c_str()) == 0 ? WriteResultEnum::done : WriteResultEnum::cannotCreate;
 }

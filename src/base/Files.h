@@ -22,13 +22,17 @@ std::optional<std::string> ReadTextFile(const Path& path);
 std::optional<std::uintmax_t> FileSize(const Path& path);
 
 /// What the program writes is shared by all accounts of a computer, and so is world-writable (a data file needs no
-/// execute bit).
-enum class FileModeEnum { worldWritable, ordinary };
+/// execute bit); what only its writer may change is still read by all. Neither depends on the process's umask.
+enum class FileModeEnum { worldWritable, readableByAll };
 
 /// Read and write for every account.
 constexpr std::filesystem::perms worldWritableMode =
     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read |
     std::filesystem::perms::group_write | std::filesystem::perms::others_read | std::filesystem::perms::others_write;
+/// Read for every account, written by the owner alone.
+constexpr std::filesystem::perms readableByAllMode =
+    std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read |
+    std::filesystem::perms::others_read;
 
 enum class WriteResultEnum { done, cannotCreate, cannotWrite, cannotClose };
 
@@ -63,9 +67,9 @@ Path DraftPath(const Path& target);
 /// Where ReplaceFolder keeps the old folder for the moment between its two renames.
 Path SetAsidePath(const Path& folder);
 
-/// Fills a draft folder beside `folder` and puts it in the folder's place, with the old folder's mode. False, with the
-/// old folder as it was, when `fill` or a rename fails. Killed at any point, it leaves the old folder or the new one
-/// whole, once RecoverFolder has run.
+/// Fills a draft folder beside `folder` and puts it in the folder's place, with the old folder's mode, or one that lets
+/// every account in where there was none. False, with the old folder as it was, when `fill` or a rename fails. Killed
+/// at any point, it leaves the old folder or the new one whole, once RecoverFolder has run.
 [[nodiscard]] bool ReplaceFolder(const Path& folder, const std::function<bool(const Path& draft)>& fill);
 /// Puts the old folder back if a ReplaceFolder was killed between its renames, and removes what else it left.
 void RecoverFolder(const Path& folder);

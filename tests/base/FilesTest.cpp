@@ -25,19 +25,21 @@ TEST(Files, AReplacedFileIsWorldWritableWhateverItsName) {
     EXPECT_EQ(fs::status(path).permissions(), fs::perms(0666));
 }
 
+// An account that keeps its own files private still writes the shared ones for the family.
 TEST(Files, WhatIsWrittenForEveryAccountIsReadAndWrittenByAllAndRunByNone) {
     const TemporaryFolder folder;
-    ASSERT_EQ(ReplaceFile(folder / "own", AsBytes("2"), FileModeEnum::ordinary), WriteResultEnum::done);
+    const mode_t mask = umask(077);
+    ASSERT_EQ(ReplaceFile(folder / "own", AsBytes("2"), FileModeEnum::readableByAll), WriteResultEnum::done);
     ASSERT_EQ(CreateDebugLog(folder / "debug.txt"), 0);
     ASSERT_TRUE(ReplaceFolder(folder / "song", [](const Path& draft) {
         return ReplaceFile(draft / "notes", AsBytes("3")) == WriteResultEnum::done;
     }));
-    const mode_t mask = umask(0);
     umask(mask);
     const std::pair<const char*, fs::perms> files[] = {
         {"debug.txt", fs::perms(0666)},
+        {"song", fs::perms(0777)},
         {"song/notes", fs::perms(0666)},
-        {"own", fs::perms(0666 & ~mask)},
+        {"own", fs::perms(0644)},
     };
     for (const auto& [name, mode] : files) EXPECT_EQ(fs::status(folder / name).permissions(), mode) << name;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -284,6 +285,7 @@ TEST_F(FavoritesTest, AnImportKilledAtAnyStepLeavesTheOldSongOrTheNewWhole) {
         {"while the new song is graded", true, newSong, {}, {}, oldScores, newSong},
         {"once its grade is stored", true, newSong, {}, {}, newScores, newSong},
         {"by an earlier version, which marked the folder", false, markedByAnEarlierVersion, {}, {}, oldScores, newSong},
+        {"while a start turned that mark into a note", true, markedByAnEarlierVersion, {}, {}, oldScores, newSong},
     };
     for (const KillRec& kill : kills) {
         SCOPED_TRACE(kill.Step);
@@ -461,8 +463,9 @@ TEST_F(FavoritesTest, ADamagedSongStopsNoStart) {
     }
 }
 
-// A users file that is missing or damaged brings a new score file. The songs in the favourites are graded among its
-// records before anybody can sing them, as their imports graded them, and an empty favourite keeps its maximum.
+// A users file that is missing or damaged brings a new score file, and so does a score file lost on its own. The songs
+// in the favourites are graded among its records before anybody can sing them, as their imports graded them, and an
+// empty favourite keeps its maximum.
 TEST_F(FavoritesTest, AScoreFileCreatedAfreshGivesEachFavoriteTheMaximumOfItsSong) {
     Import(Put("scale.mid", ScaleMidi()));
     const FolderRec scale = ReadFolder(LessonFolder(firstFavoriteLesson));
@@ -472,16 +475,93 @@ TEST_F(FavoritesTest, AScoreFileCreatedAfreshGivesEachFavoriteTheMaximumOfItsSon
     ASSERT_NE(scaleMax, sparseMax);
     PutFolder(LessonFolder(firstFavoriteLesson + 1), scale);
     const Path usersFile = Resource("ResourceFiles/UsersFile");
-    PutFile(usersFile, Bytes(FileSize(usersFile).value() - 1));
+    const Bytes users = *ReadFile(usersFile), scores = *ReadFile(ScoreFile());
     const std::pair<int, int> maxima[] = {{firstFavoriteLesson, sparseMax},
                                           {firstFavoriteLesson + 1, scaleMax},
                                           {firstFavoriteLesson + 2, emptyFavoriteMax}};
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"the users file cut short", [&] { PutFile(usersFile, Bytes(users.size() - 1)); }},
+        {"the score file deleted", [&] { std::filesystem::remove(ScoreFile()); }},
+        {"the score file cut short", [&] { PutFile(ScoreFile(), Bytes(scores.begin(), scores.end() - 1)); }},
+    };
+    for (const auto& [damage, apply] : damages) {
+        SCOPED_TRACE(damage);
+        PutFile(usersFile, users);
+        PutFile(ScoreFile(), scores);
+        apply();
+        scripted::SwitchOnNewMachine();
+        StartProgram();
+        // First use comes only where the users went.
+        if (CurrentScreen == screenFirstUse) Type("Alto\n\n\n");
+        WaitForScreen(screenUserSelection);
+        for (const auto& [favorite, max] : maxima) EXPECT_EQ(GetLessonMaxScore(favorite), max) << "at that start";
+        StartAgainAtLessonList();
+        for (const auto& [favorite, max] : maxima) EXPECT_EQ(GetLessonMaxScore(favorite), max) << "at the next start";
+    }
+}
 
-    scripted::SwitchOnNewMachine();
-    StartAtUserList();
-    for (const auto& [favorite, max] : maxima) EXPECT_EQ(GetLessonMaxScore(favorite), max) << "at first use";
+// An import that is refused leaves no note that could grade the song in the favourite afresh at the next start, which
+// would clear its scores: the song may be the very one that was imported again. It makes no difference whether the
+// import saw beforehand that it could not write, or found it out once its note was written.
+TEST_F(FavoritesTest, ARefusedImportOverTheSameSongKeepsItsScores) {
+    const int user = CurrentUser.CurrentUserId;
+    const Path song = Put("scale.mid", ScaleMidi());
+    Import(song);
+    StoreUserLessonScore(firstFavoriteLesson, user, TessituraEnum::high, 50);
+    const Bytes scores = *ReadFile(ScoreFile());
+    const Path draft = DraftPath(LessonFolder(firstFavoriteLesson));
+    const std::pair<const char*, std::function<std::unique_ptr<UnwritableFolder>()>> locks[] = {
+        {"Resources locked", [&] { return std::make_unique<UnwritableFolder>(Resource("")); }},
+        {"a draft in the way",
+         [&] {
+             PutFile(draft / "stuck", "");
+             return std::make_unique<UnwritableFolder>(draft);
+         }},
+    };
+    for (const auto& [lock, apply] : locks) {
+        SCOPED_TRACE(lock);
+        {
+            const auto locked = apply();
+            OpenImport();
+            TypeFileName(song);
+            Click(60, 446);
+            EXPECT_TRUE(Shows("The Favorite-Lesson has not been changed.")) << ShownTexts();
+            EXPECT_FALSE(exists(UngradedNotePath(firstFavoriteLesson)));
+            EXPECT_EQ(ReadFile(ScoreFile()), scores);
+            Press(Key::escape);
+        }
+        std::filesystem::remove_all(draft);
+        StartAgainAtLessonList();
+        EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, user), 50);
+        EXPECT_EQ(ReadFile(ScoreFile()), scores);
+    }
+}
+
+// The alert names the folder that keeps the import out, and a start names it in the log.
+TEST_F(FavoritesTest, AnImportThatCannotWriteNamesTheFolderInTheWay) {
+    const std::pair<Path, const char*> folders[] = {
+        {Resource(""), "\"Resources\""},
+        {Resource("ResourceFiles"), "\"ResourceFiles\""},
+        {LessonFolder(firstFavoriteLesson), "\"Lesson114\""},
+    };
+    for (const auto& [folder, name] : folders) {
+        SCOPED_TRACE(name);
+        OpenImport();
+        TypeFileName(Put("scale.mid", ScaleMidi()));
+        {
+            // The records are saved in one of these folders, so the lock lasts no longer than the import.
+            const UnwritableFolder locked(folder);
+            Click(60, 446);
+        }
+        EXPECT_TRUE(Shows(std::string("This account cannot write in Sonavo's folder ") + name + ".")) << ShownTexts();
+        Press(Key::escape);
+        Click(60, 486);
+        WaitForScreen(screenLessonSelection);
+    }
+    const UnwritableFolder locked(Resource(""));
     StartAgainAtLessonList();
-    for (const auto& [favorite, max] : maxima) EXPECT_EQ(GetLessonMaxScore(favorite), max) << "at the next start";
+    EXPECT_THAT(DebugLog(), HasSubstr("The folder Resources cannot be written by this account, so no song can be "
+                                      "imported."));
 }
 
 // A folder whose permissions changed after an import was cut short: its song is graded once, and the scores sung on

@@ -101,7 +101,7 @@ void WriteSound(const Path& file, std::span<const float> signal, int fileRate) {
     const Bytes content =
         file.extension() == ".ogg" ? OggEncoder(fileRate).Encode(samples) : EncodeWave(Quantize(samples), fileRate);
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    if (ReplaceFile(file, content, FileModeEnum::ordinary) != WriteResultEnum::done) {
+    if (ReplaceFile(file, content, FileModeEnum::readableByAll) != WriteResultEnum::done) {
         throw std::runtime_error("cannot write " + file.string());
     }
 }

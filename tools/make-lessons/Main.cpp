@@ -43,7 +43,7 @@ std::vector<LessonRec> ReadCourse(const Path& sources) {
 
 void Write(int lesson, std::string_view name, ByteSpan content) {
     const Path file = LessonFolder(lesson) / name;
-    if (ReplaceFile(file, content, FileModeEnum::ordinary) != WriteResultEnum::done) {
+    if (ReplaceFile(file, content, FileModeEnum::readableByAll) != WriteResultEnum::done) {
         throw std::runtime_error("cannot write " + file.string());
     }
 }

@@ -24,7 +24,7 @@ std::string Read(const Path& path) {
 
 void Write(const Path& path, ByteSpan content) {
     std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
-    if (ReplaceFile(path, content, FileModeEnum::ordinary) != WriteResultEnum::done) {
+    if (ReplaceFile(path, content, FileModeEnum::readableByAll) != WriteResultEnum::done) {
         throw std::runtime_error("cannot write " + path.string());
     }
 }

@@ -77,12 +77,17 @@ std::string Fingerprint(const std::array<std::string_view, gradedTexts.size()>& 
     return digits.data();
 }
 
+/// What SongFingerprint gives for a song of which this account may not read a text: no note holds it, and the song is
+/// no evidence that its import failed.
+constexpr std::string_view unreadableSong = "unreadable";
+
 /// Empty when a text is missing.
 std::optional<std::string> SongFingerprint(const Path& folder) {
     std::array<std::string, gradedTexts.size()> texts;
     for (std::size_t index = 0; index < texts.size(); ++index) {
-        auto text = ReadTextFile(folder / gradedTexts[index]);
-        if (!text) return std::nullopt;
+        const Path path = folder / gradedTexts[index];
+        auto text = ReadTextFile(path);
+        if (!text) return FileSize(path) ? std::optional<std::string>(unreadableSong) : std::nullopt;
         texts[index] = *std::move(text);
     }
     return Fingerprint({texts[0], texts[1], texts[2]});
@@ -92,25 +97,48 @@ bool WriteUngradedNote(int lesson, std::string_view fingerprint) {
     return ReplaceFile(UngradedNotePath(lesson), AsBytes(fingerprint)) == WriteResultEnum::done;
 }
 
-/// An earlier version's mark in the folder becomes a note. One that cannot be removed is left alone: it would bring
-/// the song back for grading, and clear its scores, at every start.
-void AdoptFolderMark(int lesson) {
-    const Path folder = LessonFolder(lesson);
-    std::error_code error;
-    if (!std::filesystem::remove(folder / folderMarkName, error)) return;
-    if (const auto fingerprint = SongFingerprint(folder)) static_cast<void>(WriteUngradedNote(lesson, *fingerprint));
+void RemoveUngradedNote(int lesson) {
+    std::error_code missing;
+    std::filesystem::remove(UngradedNotePath(lesson), missing);
 }
 
-void ReportUnwritableFolder(int lesson) {
-    const Path folder = LessonFolder(lesson);
+/// An earlier version's mark in the folder becomes a note, which is written first: a start cut short between the two
+/// finds the mark again. A mark that cannot be removed is left alone, and its song is not graded: it would bring the
+/// song back for grading, and clear its scores, at every start.
+void AdoptFolderMark(int lesson) {
+    const Path folder = LessonFolder(lesson), mark = folder / folderMarkName;
     std::error_code error;
-    if (!std::filesystem::is_directory(folder, error) || FolderIsWritable(folder)) return;
-    WriteDebugLine("The folder " + folder.filename().native() + " of " + LessonTitles[lesson] +
-                   " cannot be written by this account, so no song can be imported into it.");
+    if (!std::filesystem::exists(mark, error) || !FolderIsWritable(folder)) return;
+    const auto fingerprint = SongFingerprint(folder);
+    if (fingerprint == unreadableSong) return;
+    if (fingerprint && !WriteUngradedNote(lesson, *fingerprint)) return;
+    if (!std::filesystem::remove(mark, error) && fingerprint) RemoveUngradedNote(lesson);
+}
+
+std::string BlockedImportLine(int lesson, const Path& folder) {
+    const std::string name = folder.filename().native();
+    if (folder != LessonFolder(lesson)) {
+        return "The folder " + name + " cannot be written by this account, so no song can be imported.";
+    }
+    return "The folder " + name + " of " + LessonTitles[lesson] +
+           " cannot be written by this account, so no song can be imported into it.";
+}
+
+/// Once for a folder that all favourites share, as Resources.
+void ReportBlockedImports() {
+    std::vector<std::string> lines;
+    for (int lesson = firstFavoriteLesson; lesson <= lastLesson; ++lesson) {
+        const auto folder = FolderThatBlocksImport(lesson);
+        if (!folder) continue;
+        std::string line = BlockedImportLine(lesson, *folder);
+        if (std::ranges::count(lines, line) == 0) lines.push_back(std::move(line));
+    }
+    for (const std::string& line : lines) WriteDebugLine(line);
 }
 
 /// The song is replaced whole: all of its files are written into a new folder, which then takes the old one's place.
 void WriteFavorite(int lesson, ByteSpan midi, std::string_view notation, std::string_view parts) {
+    if (FolderThatBlocksImport(lesson)) throw lockedFolder;
     const Path folder = LessonFolder(lesson);
     const auto emptySample = ReadFile(LessonFolder(loadFavoriteLesson) / emptySampleFileName);
     if (!emptySample) throw cannotWrite;
@@ -120,11 +148,17 @@ void WriteFavorite(int lesson, ByteSpan midi, std::string_view notation, std::st
         };
         return CopyCarriedFiles(folder, draft) && put(accompanimentFileName, midi) &&
                put(chordsFileName, AsBytes(notation)) && put(sampleFileName, *emptySample) &&
-               put(partsFileName, AsBytes(parts), FileModeEnum::ordinary) && put(notesFileName, AsBytes(notation));
+               put(partsFileName, AsBytes(parts), FileModeEnum::readableByAll) && put(notesFileName, AsBytes(notation));
     };
-    // The note comes first: once the new song is in the folder, it waits for its grade whatever happens next.
+    // The note comes first: once the new song is in the folder, it waits for its grade whatever happens next. A song
+    // that does not come in takes its note with it, since the old song may be the same, and would be graded afresh.
+    const auto earlierNote = ReadFile(UngradedNotePath(lesson));
     if (!WriteUngradedNote(lesson, Fingerprint({notation, notation, parts}))) throw cannotWrite;
-    if (!ReplaceFolder(folder, fill)) throw cannotWrite;
+    if (ReplaceFolder(folder, fill)) return;
+    if (!earlierNote || ReplaceFile(UngradedNotePath(lesson), *earlierNote) != WriteResultEnum::done) {
+        RemoveUngradedNote(lesson);
+    }
+    throw cannotWrite;
 }
 
 }  // namespace
@@ -146,10 +180,22 @@ void RecoverFavorites() {
     for (int lesson = firstFavoriteLesson; lesson <= lastLesson; ++lesson) {
         RecoverFolder(LessonFolder(lesson));
         AdoptFolderMark(lesson);
-        std::error_code missing;
-        if (!FavoriteAwaitsGrade(lesson)) std::filesystem::remove(UngradedNotePath(lesson), missing);
-        ReportUnwritableFolder(lesson);
+        // A song that this account may not read may still be the one that the note names.
+        if (!FavoriteAwaitsGrade(lesson) && SongFingerprint(LessonFolder(lesson)) != unreadableSong) {
+            RemoveUngradedNote(lesson);
+        }
     }
+    ReportBlockedImports();
+}
+
+std::optional<Path> FolderThatBlocksImport(int lesson) {
+    const Path folder = LessonFolder(lesson);
+    std::error_code missing;
+    for (const Path& needed : {ResourceDir, UngradedNotePath(lesson).parent_path(), folder}) {
+        if (needed == folder && !std::filesystem::exists(folder, missing)) continue;
+        if (!FolderIsWritable(needed)) return needed;
+    }
+    return std::nullopt;
 }
 
 Path UngradedNotePath(int lesson) { return ResourcePath("ResourceFiles") / (LessonIds[lesson] + ".ungraded"); }

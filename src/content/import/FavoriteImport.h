@@ -24,9 +24,14 @@ struct ImportSettingsRec {
                                                               const ImportSettingsRec& settings);
 
 /// At start: each favourite whose import was killed gets its old song back or keeps the new one, and the drafts go, as
-/// does a note left for a song that did not come in. A favourite's folder that this account cannot write is named in
-/// the log.
+/// does a note left for a song that did not come in. A folder that keeps this account from importing is named in the
+/// log.
 void RecoverFavorites();
+
+/// The folder that this account would have to write and cannot, if any: the resource folder, where the new song is put
+/// together beside the old and takes its place; the records' folder, where its note goes; or the favourite's own, whose
+/// old song is removed.
+std::optional<Path> FolderThatBlocksImport(int lesson);
 
 /// Where a song that an import brings in waits for its grade: a note beside the score file that names the song by a
 /// fingerprint of its texts. It is written before the song comes into its folder and removed once the grade is stored,

@@ -16,6 +16,8 @@ enum class ImportProblemEnum {
     noSuchTrack,
     noMelody,
     tooLong,
+    /// FolderThatBlocksImport names the folder.
+    lockedFolder,
     cannotWrite,
 };
 

@@ -176,10 +176,10 @@ void Import() {
         return AlertThenEdit({"MidiFileName must have at least 5 Characters"}, Screen.FileNameField);
     }
     // The field holds the letters as the keyboard gives them, one Latin-1 byte each; the system spells names in UTF-8.
-    const auto problem =
-        ImportFavorite(Latin1ToUtf8(Screen.MidiFileName), firstFavoriteLesson + Screen.FavoriteSlot, Screen.Settings);
-    if (problem) return ShowAlert(ImportAlert(*problem));
-    BeginGradingFavorite(firstFavoriteLesson + Screen.FavoriteSlot);
+    const int favorite = firstFavoriteLesson + Screen.FavoriteSlot;
+    const auto problem = ImportFavorite(Latin1ToUtf8(Screen.MidiFileName), favorite, Screen.Settings);
+    if (problem) return ShowAlert(ImportAlert(*problem, favorite));
+    BeginGradingFavorite(favorite);
     Screen.Grading = true;
 }
 

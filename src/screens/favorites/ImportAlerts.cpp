@@ -1,5 +1,7 @@
 #include "screens/favorites/ImportAlerts.h"
 
+#include "content/import/FavoriteImport.h"
+
 namespace sonavo {
 namespace {
 
@@ -9,7 +11,7 @@ MessageLinesRec Refusal(std::string reason, std::string advice) {
 
 }  // namespace
 
-MessageLinesRec ImportAlert(ImportProblemEnum problem) {
+MessageLinesRec ImportAlert(ImportProblemEnum problem, int lesson) {
     using enum ImportProblemEnum;
     const std::string anotherFile = "Please choose another file.";
     const std::string anotherTrack = "Please enter another Melody-Track. The first one is number 0.";
@@ -25,6 +27,12 @@ MessageLinesRec ImportAlert(ImportProblemEnum problem) {
         case noSuchTrack: return Refusal("This Midi file has no track or channel of that number.", anotherTrack);
         case noMelody: return Refusal("The melody track has no notes long enough to sing.", anotherTrack);
         case tooLong: return Refusal("This song is too long for a lesson.", "Please choose another file or track.");
+        case lockedFolder:
+            if (const auto folder = FolderThatBlocksImport(lesson)) {
+                return Refusal("This account cannot write in Sonavo's folder \"" + folder->filename().native() + "\".",
+                               "Please have it made writable for every account of the computer.");
+            }
+            break;
         case cannotWrite: break;
     }
     return Refusal("The Favorite-Lesson cannot be written.", "The disk may be full, or Sonavo's folder protected.");

@@ -6,6 +6,7 @@
 
 namespace sonavo {
 
-MessageLinesRec ImportAlert(ImportProblemEnum problem);
+/// `lesson` is the favourite that the file was to go into.
+MessageLinesRec ImportAlert(ImportProblemEnum problem, int lesson);
 
 }  // namespace sonavo
