@@ -500,6 +500,31 @@ TEST_F(FavoritesTest, AScoreFileCreatedAfreshGivesEachFavoriteTheMaximumOfItsSon
     }
 }
 
+// An earlier version marked a song that waited for its grade in its own folder. The mark goes only once the note that
+// takes its place is written: a start that cannot write the note leaves the mark, and a later start grades the song.
+TEST_F(FavoritesTest, AnEarlierVersionsMarkStaysUntilItsNoteIsWritten) {
+    const Path slot = LessonFolder(firstFavoriteLesson), note = UngradedNotePath(firstFavoriteLesson);
+    Import(Put("sparse.mid", SparseTune()));
+    FolderRec marked = ReadFolder(slot);
+    marked[std::string(folderMarkName)] = {};
+    const int markedMax = GetLessonMaxScore(firstFavoriteLesson);
+    Import(Put("scale.mid", ScaleMidi()));
+    const int oldMax = GetLessonMaxScore(firstFavoriteLesson);
+    ASSERT_NE(markedMax, oldMax);
+    std::filesystem::remove_all(slot);
+    PutFolder(slot, marked);
+    // In the way of the note's draft, until the start clears the drafts.
+    PutFile(DraftPath(note) / "stuck", "");
+
+    StartAgainAtLessonList();
+    EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson), oldMax);
+    EXPECT_TRUE(exists(slot / folderMarkName));
+    StartAgainAtLessonList();
+    EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson), markedMax);
+    EXPECT_FALSE(exists(slot / folderMarkName));
+    EXPECT_FALSE(exists(note));
+}
+
 // An import that is refused leaves no note that could grade the song in the favourite afresh at the next start, which
 // would clear its scores: the song may be the very one that was imported again. It makes no difference whether the
 // import saw beforehand that it could not write, or found it out once its note was written.
