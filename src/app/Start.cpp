@@ -8,6 +8,7 @@
 #include "app/StartupScreen.h"
 #include "base/DebugLog.h"
 #include "base/FatalStop.h"
+#include "base/InstallationLock.h"
 #include "base/Paths.h"
 #include "content/AccompanimentSource.h"
 #include "content/ExportFile.h"
@@ -92,6 +93,8 @@ void OpenSoundDevices() {
 
 /// Every shared record back to what the program starts with, so that a second start inherits nothing from the first.
 void SetStaticDefaults() {
+    // The log of an earlier start in this process is not this start's, which may be refused before it has one.
+    CloseDebugLog();
     KeyboardFocus = {};
     ResetPopupMenu();
     ResetTextEdit();
@@ -139,10 +142,15 @@ void SetStaticDefaults() {
 void StartSonavo(const Path& executable) {
     SetStaticDefaults();
     FindResources(executable);
-    StartDebugLog();
-    ClearInterruptedSaves();
     SetScreenTable(ScreenTable());
-    OpenSoundDevices();
+    // Beside a program that runs on this installation, a second one touches none of its files, the log included.
+    if (LockInstallation(ResourceDir)) {
+        StartDebugLog();
+        ClearInterruptedSaves();
+        OpenSoundDevices();
+    } else {
+        ReportRunningInstallation();
+    }
     OpenWindow("Sonavo", QueueInput);
     StartFrameTimer();
 }

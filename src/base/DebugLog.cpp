@@ -19,6 +19,8 @@ int CreateDebugLog(const Path& path) {
     return 0;
 }
 
+void CloseDebugLog() { DebugLog.close(); }
+
 void WriteDebugLine(std::string_view line) { (DebugLog.is_open() ? DebugLog : std::cerr) << line << std::endl; }
 
 }  // namespace sonavo

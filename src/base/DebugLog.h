@@ -10,6 +10,9 @@ namespace sonavo {
 /// Starts an empty log. Returns 0, or the system's error code.
 int CreateDebugLog(const Path& path);
 
+/// Lines go to the standard error stream again, as before the log was created.
+void CloseDebugLog();
+
 /// Until a log exists, as in the developer tools, lines go to the standard error stream.
 void WriteDebugLine(std::string_view line);
 

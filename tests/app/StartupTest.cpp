@@ -1,13 +1,58 @@
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <iostream>
+#include <map>
+
 #include "app/Start.h"
 #include "base/Wave.h"
+#include "content/Catalogue.h"
+#include "content/import/FavoriteImport.h"
 #include "support/program/ProgramTest.h"
 
 namespace sonavo {
 namespace {
 
+namespace fs = std::filesystem;
+
 using testing::ExitedWithCode;
 using testing::HasSubstr;
 using StartupTest = ProgramTest;
+
+using FileIdentities = std::map<Path, std::pair<ino_t, std::string>>;
+
+/// Each file, folder and link below the folder, by its inode and content, so that a file replaced even by the same
+/// bytes shows.
+FileIdentities FilesBelow(const Path& folder) {
+    FileIdentities files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        struct stat status {};
+        lstat(entry.path().c_str(), &status);
+        std::string content;
+        if (entry.is_symlink()) {
+            content = fs::read_symlink(entry.path());
+        } else if (entry.is_regular_file()) {
+            content = *ReadTextFile(entry.path());
+        }
+        files[entry.path()] = {status.st_ino, content};
+    }
+    return files;
+}
+
+/// What was added, removed or changed.
+std::vector<Path> Changes(const FileIdentities& before, const FileIdentities& after) {
+    std::vector<Path> changes;
+    for (const auto& [path, identity] : before) {
+        if (!after.contains(path) || after.at(path) != identity) changes.push_back(path);
+    }
+    for (const auto& [path, identity] : after) {
+        if (!before.contains(path)) changes.push_back(path);
+    }
+    return changes;
+}
 
 TEST_F(StartupTest, ShowsItsVersionAndPlaysTheTuneWhileLoading) {
     StartSonavo(Resource("../bin/sonavo").lexically_normal());
@@ -21,6 +66,65 @@ TEST_F(StartupTest, WithoutAMicrophoneItSaysSoAndQuits) {
     StartProgram();
     EXPECT_TRUE(Shows("Your sound input device is not supported"));
     EXPECT_EXIT(ClickText("Quit"), ExitedWithCode(0), "");
+}
+
+TEST_F(StartupTest, BesideARunningProgramASecondOneTouchesNothingAndQuits) {
+    StartAtUserList();
+    // The first program in the middle of an import: the note is written, the song's folder is being filled, and a
+    // save of the users is under way too.
+    const Path favorite = LessonFolder(firstFavoriteLesson);
+    PutFile(DraftPath(favorite) / "ABC-Notes.txt", "half a song");
+    PutFile(UngradedNotePath(firstFavoriteLesson), "the coming song");
+    PutFile(DraftPath(Resource("ResourceFiles/UsersFile")), "half the users");
+    PutFile(Resource("ResourceFiles/debug.txt"), "the first program's log\n");
+    const auto before = FilesBelow(Resource(""));
+    EXPECT_EXIT(
+        {
+            scripted::SwitchOnNewMachine();
+            StartProgram();
+            std::cerr << ShownTexts();
+            ClickText("Quit");
+        },
+        ExitedWithCode(0), "Sonavo is already running on this installation");
+    EXPECT_THAT(Changes(before, FilesBelow(Resource(""))), testing::IsEmpty());
+
+    // Once the first program has ended, a start clears what it left, as after a kill.
+    StartAgainAtLessonList();
+    for (const Path& left :
+         {DraftPath(favorite), UngradedNotePath(firstFavoriteLesson), DraftPath(Resource("ResourceFiles/UsersFile"))}) {
+        EXPECT_FALSE(exists(left)) << left;
+    }
+    EXPECT_THAT(*ReadTextFile(Resource("ResourceFiles/debug.txt")), testing::Not(HasSubstr("first program")));
+}
+
+TEST_F(StartupTest, AKilledProgramKeepsNobodyOut) {
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t first = fork();
+    if (first == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        StartProgram();
+        const char screen = CurrentScreen == screenFirstUse ? 'y' : 'n';
+        write(started[1], &screen, 1);
+        for (;;) pause();
+    }
+    close(started[1]);
+    char screen = 'n';
+    const bool firstStarted = read(started[0], &screen, 1) == 1 && screen == 'y';
+    close(started[0]);
+    scripted::SwitchOnNewMachine();
+    // Nor does the second program look for a microphone.
+    scripted::PlugMicrophone(false);
+    StartProgram();
+    const std::string refused = ShownTexts();
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    ASSERT_TRUE(firstStarted);
+    EXPECT_THAT(refused, HasSubstr("Sonavo is already running on this installation"));
+
+    scripted::SwitchOnNewMachine();
+    StartProgram();
+    EXPECT_EQ(CurrentScreen, screenFirstUse);
 }
 
 TEST_F(StartupTest, AnIncompleteBundleHasItsExitCodes) {
