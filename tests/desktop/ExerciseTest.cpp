@@ -110,7 +110,7 @@ protected:
     /// Of the frames that the clock gave from Go until the take was written. A few changes of phase draw nothing.
     double ShareOfFramesDrawn() const {
         std::vector<double> times;
-        std::istringstream lines(ReadTextFile(FrameTimesFile()).value_or(""));
+        std::istringstream lines(ReadTextFile(desktop.FrameTimesFile()).value_or(""));
         for (double timeMs = 0; lines >> timeMs;) {
             if (timeMs >= goMs_ && timeMs <= takeMs_) times.push_back(timeMs);
         }

@@ -17,9 +17,6 @@ namespace {
 
 using testing::HasSubstr;
 
-/// The maximum of a favourite that no song has been graded in.
-constexpr int emptyFavoriteMax = 867;
-
 class FavoriteRecoveryTest : public Learner {
 protected:
     /// From the lesson list, into the first favourite, which is empty: the program is killed while it grades the song
@@ -49,11 +46,6 @@ protected:
     }
 
     std::string Log() const { return ReadTextFile(desktop.Resource("ResourceFiles/debug.txt")).value_or(""); }
-
-    static int MaxScore(int lesson) {
-        LoadScoreFile();
-        return GetLessonMaxScore(lesson);
-    }
 
     const Path song = std::filesystem::absolute("song.mid");
 };

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "base/Wave.h"
@@ -12,11 +13,17 @@
 namespace sonavo {
 namespace {
 
+namespace fs = std::filesystem;
+
 /// Without a window manager the window lies exactly where it asked to.
 constexpr int windowCorner = 25;
 
 void Require(bool condition, const std::string& what) {
     if (!condition) throw std::runtime_error(what + " failed");
+}
+
+void Run(const std::vector<std::string>& command) {
+    Require(Process(command, "/dev/null").WaitForExit(60'000) == 0, command.front());
 }
 
 std::string NullSink(const std::string& name) {
@@ -28,6 +35,28 @@ Bytes ReadAt(std::ifstream& file, std::size_t offset, std::size_t count) {
     file.seekg(static_cast<std::streamoff>(offset));
     file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
     return bytes;
+}
+
+/// As the build assembles the bundle and root copies it with `cp -a`: the built files, with their owner and modes, and
+/// the folders of the records opened to every account by the build's own script. The files are linked where the file
+/// system allows: the program replaces a file rather than write into it, so the originals are safe.
+void InstallBundle(const Path& bundle) {
+    const Path resources = bundle / "Resources";
+    fs::create_directories(bundle);
+    fs::create_directory(resources, BuiltResources());
+    for (const auto& entry : fs::recursive_directory_iterator(BuiltResources())) {
+        const Path copy = resources / entry.path().lexically_relative(BuiltResources());
+        std::error_code otherFileSystem;
+        if (entry.is_directory()) {
+            fs::create_directory(copy, entry.path());
+        } else if (fs::create_hard_link(entry.path(), copy, otherFileSystem); otherFileSystem) {
+            fs::copy_file(entry.path(), copy);
+        }
+    }
+    fs::create_directory(resources / "ResourceFiles");
+    fs::create_directory(bundle / "bin");
+    fs::copy_file(BUILT_PROGRAM, bundle / "bin/sonavo");
+    Run({SHARE_SCRIPT, bundle});
 }
 
 }  // namespace
@@ -42,10 +71,11 @@ bool Eventually(const std::function<bool()>& condition, int timeoutMs) {
 }
 
 Desktop::Desktop() {
-    LinkResources(Bundle() / "Resources");
-    std::filesystem::create_directory(Bundle() / "bin");
-    std::filesystem::copy_file(BUILT_PROGRAM, Bundle() / "bin/sonavo");
-    std::filesystem::current_path(folder_.Location());
+    // Every account reaches the bundle, the sound server's socket and the tests' songs.
+    fs::permissions(folder_.Location(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
+    InstallBundle(Bundle());
+    fs::current_path(folder_.Location());
 
     for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"}) setenv(name, folder_.Location().c_str(), 1);
     setenv("PULSE_SERVER", ("unix:" + (folder_ / "sound").native()).c_str(), 1);
@@ -57,13 +87,18 @@ Desktop::Desktop() {
     setenv("DISPLAY", (":" + std::to_string(std::stoi(*ReadTextFile(folder_ / "display")))).c_str(), 1);
 }
 
+AccountRec Desktop::AddAccount(uid_t id) {
+    const AccountRec account{.User = id, .Group = id, .Home = folder_ / ("home" + std::to_string(id))};
+    fs::create_directory(account.Home);
+    Require(chown(account.Home.c_str(), account.User, account.Group) == 0,
+            "giving a home to account " + std::to_string(id));
+    fs::permissions(account.Home, fs::perms::owner_all);
+    return account;
+}
+
 Path Desktop::Bundle() const { return folder_ / "Alto's \"singing\" lessons"; }
 
 Path Desktop::Resource(const Path& relative) const { return ResolveIgnoringCase(Bundle() / "Resources", relative); }
-
-void Desktop::Run(const std::vector<std::string>& command) {
-    Require(Process(command, "/dev/null").WaitForExit(60'000) == 0, command.front());
-}
 
 void Desktop::StartSoundServer() {
     const Path socket = folder_ / "sound";
@@ -76,16 +111,36 @@ void Desktop::StartSoundServer() {
     Run({"pactl", "set-default-source", "mic.monitor"});
 }
 
-void Desktop::StartProgram() {
-    program_.emplace(std::vector<std::string>{Bundle() / "bin/sonavo"});
-    Run({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Sonavo$"});
+void Desktop::StartProgram(const StartRec& start) {
+    // Written by the program's account.
+    PutFile(FrameTimesFile(start.Program), "");
+    setenv("LD_PRELOAD", FRAME_RECORDER, 1);
+    setenv("FRAME_TIMES", FrameTimesFile(start.Program).c_str(), 1);
+    ProgramOf(start.Program).emplace(std::vector<std::string>{Bundle() / "bin/sonavo"}, Path{}, start.Account);
+    unsetenv("LD_PRELOAD");
+    // Another program's window may lie where this one opens, so its own first frame tells that it is open.
+    Require(Eventually([&] { return FramesShownSince(0, start.Program) > 0 || WaitForExit(0, start.Program); }, 60'000),
+            "the program's first frame");
     // The keyboard follows the pointer.
     Run({"xdotool", "mousemove", "40", "40"});
 }
 
-std::optional<int> Desktop::WaitForExit(int timeoutMs) { return program_->WaitForExit(timeoutMs); }
+std::optional<int> Desktop::WaitForExit(int timeoutMs, ProgramEnum program) {
+    return ProgramOf(program)->WaitForExit(timeoutMs);
+}
 
-void Desktop::KillProgram() { program_->Kill(); }
+void Desktop::KillProgram(ProgramEnum program) { ProgramOf(program)->Kill(); }
+
+Path Desktop::FrameTimesFile(ProgramEnum program) const {
+    return folder_ / (program == ProgramEnum::first ? "frames.txt" : "frames of the second program.txt");
+}
+
+int Desktop::FramesShownSince(double timeMs, ProgramEnum program) const {
+    std::istringstream lines(ReadTextFile(FrameTimesFile(program)).value_or(""));
+    int count = 0;
+    for (double frameMs = 0; lines >> frameMs;) count += frameMs > timeMs ? 1 : 0;
+    return count;
+}
 
 void Desktop::Click(int x, int y) {
     Run({"xdotool", "mousemove", std::to_string(x + windowCorner), std::to_string(y + windowCorner), "click", "1"});
@@ -115,15 +170,15 @@ std::vector<uint32_t> Desktop::Pixels(int x, int y, int width, int height) const
     return pixels;
 }
 
-void Desktop::WaitForFirstScreen() {
+void Desktop::WaitForFirstScreen(ProgramEnum program) {
     const auto barIsShownOrProgramEnded = [&] {
-        if (WaitForExit(0)) return true;
+        if (WaitForExit(0, program)) return true;
         // The window is black until its first frame, which may arrive between the two reads.
         const uint32_t bar = Pixel(15, 720), above = Pixel(15, 660);
         return bar != 0 && above != 0 && bar != above;
     };
     Require(Eventually(barIsShownOrProgramEnded, 60'000), "the start-up");
-    if (const auto exitCode = WaitForExit(0)) {
+    if (const auto exitCode = WaitForExit(0, program)) {
         std::string log = ReadTextFile(Resource("ResourceFiles/debug.txt")).value_or("");
         while (log.ends_with('\n')) log.pop_back();
         throw std::runtime_error("the program ended with exit code " + std::to_string(*exitCode) +

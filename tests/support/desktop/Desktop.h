@@ -1,6 +1,7 @@
 /// The shipped program in a real window under Xvfb, with a private PulseAudio for its speakers and microphone.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,22 +17,40 @@ namespace sonavo {
 /// Polls in real time; false when the time ran out first.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition, int timeoutMs = 30'000);
 
+/// Which of two programs on the installation a call means. The second one's window opens where the first one's is, on
+/// top of it: while it runs, the frame buffer shows it and the clicks and keys land in it.
+enum class ProgramEnum { first, second };
+
+struct StartRec {
+    ProgramEnum Program = ProgramEnum::first;
+    /// Without one, the program runs as the tests do.
+    std::optional<AccountRec> Account;
+};
+
 class Desktop {
 public:
-    /// Installs a copy of the bundle under a path with blanks and quotes, and starts the X server.
+    /// Installs the bundle as the build assembles it and root copies it, under a path with blanks and quotes, and
+    /// starts the X server.
     Desktop();
+
+    /// An account that owns nothing of the bundle, with a home of its own. Only root can add one.
+    AccountRec AddAccount(uid_t id);
 
     /// Without this the computer has no sound devices at all.
     void StartSoundServer();
-    /// Returns when the window is open.
-    void StartProgram();
+    /// Returns when the program has shown its first frame, or has ended before it. Every frame it shows is recorded.
+    void StartProgram(const StartRec& start = {});
     /// The exit code, or empty when the program still runs after that time.
-    std::optional<int> WaitForExit(int timeoutMs = 10'000);
-    void KillProgram();
+    std::optional<int> WaitForExit(int timeoutMs = 10'000, ProgramEnum program = ProgramEnum::first);
+    void KillProgram(ProgramEnum program = ProgramEnum::first);
 
     Path Resource(const Path& relative) const;
 
-    // In pixels from the window's top left corner.
+    /// Milliseconds on the monotonic clock, a line for each frame that the program has shown since its start.
+    Path FrameTimesFile(ProgramEnum program = ProgramEnum::first) const;
+    int FramesShownSince(double timeMs, ProgramEnum program = ProgramEnum::first) const;
+
+    // In pixels from the window's top left corner, of the window on top.
 
     void Click(int x, int y);
     /// As 0xRRGGBB, read from the X server's frame buffer.
@@ -42,7 +61,7 @@ public:
     void Type(const std::string& text);
     /// Returns once the loader has given way to a screen with a message bar. A program that ended before it fails
     /// with its exit code and the last line of its log, which tells a stop's reason.
-    void WaitForFirstScreen();
+    void WaitForFirstScreen(ProgramEnum program = ProgramEnum::first);
 
     /// Plays the samples into the microphone, cutting off any that still sound, and returns at once.
     void SoundIntoMicrophone(std::span<const int16_t> samples);
@@ -53,14 +72,14 @@ public:
 
 private:
     Path Bundle() const;
-    void Run(const std::vector<std::string>& command);
+    std::optional<Process>& ProgramOf(ProgramEnum program) { return programs_[static_cast<std::size_t>(program)]; }
 
     TemporaryFolder folder_;
     std::optional<Process> display_;
     std::optional<Process> soundServer_;
     std::optional<Process> recorder_;
     std::optional<Process> player_;
-    std::optional<Process> program_;
+    std::array<std::optional<Process>, 2> programs_;
 };
 
 }  // namespace sonavo

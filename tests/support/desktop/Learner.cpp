@@ -2,16 +2,24 @@
 
 #include <algorithm>
 #include <chrono>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
 #include "base/Paths.h"
 #include "content/Catalogue.h"
+#include "users/Scores.h"
 
 namespace sonavo {
 
 using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int lessonsPerPage = 8, firstRowY = 188, rowHeight = 22;
+
+int RowOf(int lesson) { return firstRowY + rowHeight * ((lesson - 1) % lessonsPerPage); }
+
+}  // namespace
 
 void Await(const std::string& what, const std::function<bool()>& condition, int timeoutMs) {
     if (!Eventually(condition, timeoutMs)) throw std::runtime_error("waited in vain for " + what);
@@ -22,19 +30,24 @@ void Learner::SetUp() {
     desktop.StartSoundServer();
 }
 
-void Learner::StartAtUserListThroughFirstUse() {
-    setenv("LD_PRELOAD", FRAME_RECORDER, 1);
-    setenv("FRAME_TIMES", FrameTimesFile().c_str(), 1);
-    desktop.StartProgram();
-    unsetenv("LD_PRELOAD");
-    desktop.WaitForFirstScreen();
+void Learner::StartProgram(const StartRec& start) {
+    desktop.StartProgram(start);
+    desktop.WaitForFirstScreen(start.Program);
+    const std::string log = ReadTextFile(desktop.Resource("ResourceFiles/debug.txt")).value_or("");
+    if (log.find("device is not supported") != std::string::npos) {
+        throw std::runtime_error("the program found no sound device: " + log);
+    }
     icon_ = Icon();
+}
+
+void Learner::StartAtUserListThroughFirstUse(const StartRec& start) {
+    StartProgram(start);
     desktop.Type("Alto\n\n\n");
     WaitForNextIcon("the user list");
 }
 
-void Learner::StartAtLessonList() {
-    StartAtUserListThroughFirstUse();
+void Learner::StartAtLessonList(const StartRec& start) {
+    StartAtUserListThroughFirstUse(start);
     ClickAndPause(260, 188);
 }
 
@@ -73,7 +86,7 @@ void Learner::ClickAndPause(int x, int y) {
     // serves the click itself: the next frames have served it.
     const double answeredMs = NowMs();
     constexpr int framesThatServeIt = 2;
-    Await("the frames after a click", [&] { return FramesShownSince(answeredMs) >= framesThatServeIt; });
+    Await("the frames after a click", [&] { return desktop.FramesShownSince(answeredMs) >= framesThatServeIt; });
     std::this_thread::sleep_for(500ms);
     icon_ = Icon();
 }
@@ -84,9 +97,8 @@ void Learner::ClickToReach(int x, int y, const std::string& what) {
 }
 
 int Learner::TurnToRowOf(int lesson) {
-    constexpr int lessonsPerPage = 8, firstRowY = 188, rowHeight = 22;
     for (int page = 0; page < (lesson - 1) / lessonsPerPage; ++page) ClickAndPause(230, 402);
-    return firstRowY + rowHeight * ((lesson - 1) % lessonsPerPage);
+    return RowOf(lesson);
 }
 
 void Learner::StartLesson(int lesson) {
@@ -95,21 +107,29 @@ void Learner::StartLesson(int lesson) {
 }
 
 void Learner::StartImport(const Path& song) {
+    TurnToRowOf(loadFavoriteLesson);
+    StartImportOnItsPage(song);
+}
+
+void Learner::StartImportOnItsPage(const Path& song) {
     // The import shows the lesson list's icon.
-    ClickAndPause(160, TurnToRowOf(loadFavoriteLesson));
+    ClickAndPause(160, RowOf(loadFavoriteLesson));
     ClickAndPause(200, 287);
     desktop.Type(song);
     desktop.Click(60, 446);
 }
 
-int Learner::FramesShownSince(double timeMs) {
-    std::istringstream lines(ReadTextFile(FrameTimesFile()).value_or(""));
-    int count = 0;
-    for (double frameMs = 0; lines >> frameMs;) count += frameMs > timeMs ? 1 : 0;
-    return count;
+bool Learner::AlertIsShown() const {
+    // Left of the icon, where the bar's own tint shows: (255, 237, 230) for an alert, (254, 250, 241) otherwise.
+    const uint32_t pixel = desktop.Pixel(15, 720);
+    const uint32_t red = pixel >> 16, green = pixel >> 8 & 0xFF, blue = pixel & 0xFF;
+    return red >= 0xFD && green >= 0xE8 && green <= 0xF2 && blue >= 0xE0 && blue <= 0xEA;
 }
 
-Path Learner::FrameTimesFile() { return std::filesystem::absolute("frames.txt"); }
+int Learner::MaxScore(int lesson) {
+    LoadScoreFile();
+    return GetLessonMaxScore(lesson);
+}
 
 double Learner::NowMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();

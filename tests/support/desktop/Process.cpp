@@ -1,20 +1,36 @@
 #include "support/desktop/Process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace sonavo {
+namespace {
 
-Process::Process(const std::vector<std::string>& command, const Path& output) : id_(fork()) {
+/// Exit code of a child that could not take on its account.
+constexpr int cannotBecomeAccount = 126;
+
+bool BecomeAccount(const AccountRec& account) {
+    for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"}) setenv(name, account.Home.c_str(), 1);
+    return setgroups(0, nullptr) == 0 && setgid(account.Group) == 0 && setuid(account.User) == 0;
+}
+
+}  // namespace
+
+Process::Process(const std::vector<std::string>& command, const Path& output, const std::optional<AccountRec>& account)
+    : id_(fork()) {
     if (id_ < 0) throw std::runtime_error("cannot start " + command.front());
     if (id_ > 0) return;
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (!output.empty()) dup2(open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+    if (account && !BecomeAccount(*account)) _exit(cannotBecomeAccount);
+    // After the change of account, which clears it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     std::vector<char*> arguments;
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);

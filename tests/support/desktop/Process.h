@@ -11,10 +11,20 @@
 
 namespace sonavo {
 
+/// An account of the computer for a child to run as, in place of this process's own.
+struct AccountRec {
+    uid_t User = 0;
+    gid_t Group = 0;
+    /// Its HOME, which it can write; the sound client and the graphics library keep their files there.
+    Path Home;
+};
+
 class Process {
 public:
-    /// No shell is involved. Standard output goes to `output`, when one is named.
-    explicit Process(const std::vector<std::string>& command, const Path& output = {});
+    /// No shell is involved. Standard output goes to `output`, when one is named. With an account the child has its
+    /// user, group and home alone, and no supplementary groups; only root can start one so.
+    explicit Process(const std::vector<std::string>& command, const Path& output = {},
+                     const std::optional<AccountRec>& account = {});
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
