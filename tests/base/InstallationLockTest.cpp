@@ -42,16 +42,12 @@ TEST(InstallationLock, AnotherAccountThatCanReadTheFolderIsKeptOutAndComesIn) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can start a process as another account";
     const TemporaryFolder folder;
     fs::permissions(folder.Location(), fs::perms(0755));
-    const auto lockAsNobody = [&] {
-        constexpr uid_t nobody = 65534;
-        if (setgid(nobody) != 0 || setuid(nobody) != 0) std::_Exit(2);
-        std::_Exit(LockInstallation(folder.Location()) ? 0 : 1);
-    };
+    const auto lock = [&] { return LockInstallation(folder.Location()); };
     const int holder = LockAsAnotherProgram(folder.Location());
     ASSERT_GE(holder, 0);
-    EXPECT_EXIT(lockAsNobody(), testing::ExitedWithCode(1), "");
+    EXPECT_EQ(CheckAsAnotherAccount(lock), false);
     close(holder);
-    EXPECT_EXIT(lockAsNobody(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(CheckAsAnotherAccount(lock), true);
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
-#include <grp.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -127,19 +125,6 @@ TEST_F(FavoriteImportTest, WhenOneFileCannotBeWrittenOrTheImportIsKilledTheOldSo
     EXPECT_EQ(ReadTextFile(LessonFolder(favorite) / "WaveAccompaniment.wav"), std::string(40, 'w'));
 }
 
-/// Runs `check` in a child process as an account that owns nothing here, and is true when it held.
-bool HoldsForAnotherAccount(const std::function<bool()>& check) {
-    constexpr uid_t nobodysOwn = 64001;
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool dropped = setgroups(0, nullptr) == 0 && setgid(nobodysOwn) == 0 && setuid(nobodysOwn) == 0;
-        std::_Exit(dropped && check() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // The family shares the songs: whatever the umask of the account that imports one, every other account reads each of
 // its files, and one that may not read them all still leaves the song's note for an account that can grade it.
 TEST_F(FavoriteImportTest, EveryAccountReadsAnImportedSong) {
@@ -154,14 +139,17 @@ TEST_F(FavoriteImportTest, EveryAccountReadsAnImportedSong) {
     ASSERT_EQ(problem, std::nullopt);
     ASSERT_TRUE(FavoriteAwaitsGrade(favorite));
     EXPECT_EQ(fs::status(LessonFolder(favorite) / partsFileName).permissions(), fs::perms(0644));
-    EXPECT_TRUE(HoldsForAnotherAccount(
-        [] { return std::ranges::all_of(SlotFiles(), [](const auto& file) { return file.second.has_value(); }); }));
+    EXPECT_EQ(CheckAsAnotherAccount([] {
+                  return std::ranges::all_of(SlotFiles(), [](const auto& file) { return file.second.has_value(); });
+              }),
+              true);
 
     fs::permissions(LessonFolder(favorite) / partsFileName, fs::perms(0600));
-    EXPECT_TRUE(HoldsForAnotherAccount([] {
-        RecoverFavorites();
-        return exists(UngradedNotePath(favorite));
-    }));
+    EXPECT_EQ(CheckAsAnotherAccount([] {
+                  RecoverFavorites();
+                  return exists(UngradedNotePath(favorite));
+              }),
+              true);
     fs::permissions(LessonFolder(favorite) / partsFileName, fs::perms(0644));
     EXPECT_TRUE(FavoriteAwaitsGrade(favorite));
 }

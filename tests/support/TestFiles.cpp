@@ -1,8 +1,10 @@
 #include "support/TestFiles.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -38,6 +40,20 @@ bool UnwritableFolder::SetImmutable(bool immutable) const {
     done = done && ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0;
     close(folder);
     return done;
+}
+
+std::optional<bool> CheckAsAnotherAccount(const std::function<bool()>& check) {
+    constexpr uid_t nobodysOwn = 64001;
+    enum ExitEnum { held, failed, notBecome };
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool become = setgroups(0, nullptr) == 0 && setgid(nobodysOwn) == 0 && setuid(nobodysOwn) == 0;
+        std::_Exit(!become ? notBecome : check() ? held : failed);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == notBecome) return std::nullopt;
+    return WEXITSTATUS(status) == held;
 }
 
 TemporaryFolder::TemporaryFolder() {

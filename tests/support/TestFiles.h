@@ -1,6 +1,8 @@
 /// Folders and files for tests and benchmarks. Nothing here writes to what the build made.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "base/Files.h"
@@ -41,6 +43,10 @@ private:
     std::filesystem::perms perms_;
     bool immutable_ = false;
 };
+
+/// Runs `check` in a child process as an account that owns nothing of the computer, which only root can start. Empty
+/// when the child could not become that account.
+std::optional<bool> CheckAsAnotherAccount(const std::function<bool()>& check);
 
 /// Makes `folder` a new installation's resource folder: real folders holding links to the built files. The program and
 /// PutFile replace a file rather than write into it, so the originals are safe.
