@@ -99,6 +99,10 @@ protected:
             60'000);
         if (AlertIsShown())
             throw std::runtime_error("the import of " + song.filename().native() + " ended in an alert");
+        // The grade is stored in the frame that leaves for the lesson list, which takes clicks from its next frame on.
+        const double gradedMs = NowMs();
+        constexpr int framesUntilTheListIsShown = 2;
+        Await("the lesson list", [&] { return desktop.FramesShownSince(gradedMs) >= framesUntilTheListIsShown; });
         desktop.Click(670, 598);  // the lesson list's Exit
         EXPECT_EQ(desktop.WaitForExit(), 0) << "the lesson list's Exit after the import of " << song.filename();
         EXPECT_THAT(Leftovers(), IsEmpty()) << "after the import of " << song.filename();
