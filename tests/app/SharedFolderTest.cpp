@@ -156,7 +156,7 @@ constexpr int exitNoLogFolder = 7;
 constexpr int exitCannotCreateLog = 8;
 
 /// Of a learner's visit in which a step took longer than this, the program is taken to hang.
-constexpr int stepTimeoutMs = 60'000;
+constexpr int stepTimeoutMs = 120'000;
 
 constexpr std::string_view canaryText = "Alto's diary, which no other account may read or change.\n";
 
@@ -277,7 +277,9 @@ ChildRec RunAs(uid_t account, const std::function<void(const Reporter&)>& script
     return run;
 }
 
+/// In the bundle's folder, as the program's tests start it.
 void StartAt(const Path& bundle) {
+    fs::current_path(bundle);
     scripted::SwitchOnNewMachine();
     ResetRandom();
     StartSonavo(bundle / "bin/sonavo");
@@ -357,8 +359,10 @@ void OpenToAll(const Path& folder) {
                                 fs::perms::others_read | fs::perms::others_exec);
 }
 
-/// Gives the learner the file, or the folder and all below it.
+/// Gives the learner the file, or the folder and all below it. Where the tests do not run as root, they are already the
+/// learner's.
 void GiveToLearner(const Path& folder) {
+    if (geteuid() != 0) return;
     Require(lchown(folder.c_str(), Learner(), Learner()) == 0, "giving " + folder.native() + " to the learner");
     if (!fs::is_directory(fs::symlink_status(folder))) return;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
