@@ -61,19 +61,22 @@ enum class OutcomeEnum {
     lessonStops,
     /// "error assigning debug File": the start stops, and nothing is written.
     noRecordsFolder,
-    /// "error creating debug File": the start stops, and nothing is written.
-    noLog,
 };
+
+/// A start clears the drafts that a killed save left, so a draft of a record is planted once the program runs.
+enum class WhenEnum { beforeStart, afterStart };
 
 struct RowRec {
     /// Below Resources/.
     const char* Name;
     PlantingEnum Planting;
     OutcomeEnum Outcome;
+    WhenEnum When;
 };
 
 using enum PlantingEnum;
 using enum OutcomeEnum;
+using enum WhenEnum;
 
 std::string PlantingName(PlantingEnum planting) {
     constexpr const char* names[] = {"link", "dangling", "fifo", "folder"};
@@ -87,73 +90,72 @@ constexpr int sungLesson = 10;
 
 // clang-format off
 constexpr RowRec rows[] = {
-    {"ResourceFiles/UsersFile",                      linkOutside,  setsUpAfresh},
-    {"ResourceFiles/UsersFile",                      danglingLink, setsUpAfresh},
-    {"ResourceFiles/UsersFile",                      fifo,         setsUpAfresh},
-    {"ResourceFiles/UsersFile",                      folder,       setsUpAfresh},
-    {"ResourceFiles/UsersFile.part",                 linkOutside,  goesOn},
-    {"ResourceFiles/UsersFile.part",                 danglingLink, goesOn},
-    {"ResourceFiles/UsersFile.part",                 fifo,         goesOn},
-    {"ResourceFiles/UsersFile.part",                 folder,       goesOn},
-    {"ResourceFiles/ScoreFile",                      linkOutside,  keptAside},
-    {"ResourceFiles/ScoreFile",                      danglingLink, keptAside},
-    {"ResourceFiles/ScoreFile",                      fifo,         keptAside},
-    {"ResourceFiles/ScoreFile",                      folder,       keptAside},
-    {"ResourceFiles/ScoreFile.part",                 linkOutside,  goesOn},
-    {"ResourceFiles/ScoreFile.part",                 danglingLink, goesOn},
-    {"ResourceFiles/ScoreFile.part",                 fifo,         goesOn},
-    {"ResourceFiles/ScoreFile.part",                 folder,       goesOn},
-    {"ResourceFiles/debug.txt",                      linkOutside,  goesOn},
-    {"ResourceFiles/debug.txt",                      danglingLink, goesOn},
-    {"ResourceFiles/debug.txt",                      fifo,         goesOn},
-    {"ResourceFiles/debug.txt",                      folder,       noLog},
-    {"ResourceFiles/debug.txt.part",                 linkOutside,  goesOn},
-    {"ResourceFiles/debug.txt.part",                 danglingLink, goesOn},
-    {"ResourceFiles/debug.txt.part",                 fifo,         goesOn},
-    {"ResourceFiles/debug.txt.part",                 folder,       goesOn},
-    {"ResourceFiles/soundout.raw",                   linkOutside,  goesOn},
-    {"ResourceFiles/soundout.raw",                   danglingLink, goesOn},
-    {"ResourceFiles/soundout.raw",                   fifo,         goesOn},
-    {"ResourceFiles/soundout.raw",                   folder,       goesOn},
-    {"ResourceFiles/Lesson114.ungraded",             linkOutside,  keptAside},
-    {"ResourceFiles/Lesson114.ungraded",             danglingLink, keptAside},
-    {"ResourceFiles/Lesson114.ungraded",             fifo,         keptAside},
-    {"ResourceFiles/Lesson114.ungraded",             folder,       keptAside},
-    {"Lesson114",                                    linkOutside,  goesOn},
-    {"Lesson114",                                    danglingLink, goesOn},
-    {"Lesson114",                                    fifo,         goesOn},
-    {"Lesson114",                                    folder,       goesOn},
-    {"Lesson114/WaveAccompaniment.wav",              linkOutside,  goesOn},
-    {"Lesson114/WaveAccompaniment.wav",              danglingLink, goesOn},
-    {"Lesson114/WaveAccompaniment.wav",              fifo,         goesOn},
-    {"Lesson114/WaveAccompaniment.wav",              folder,       goesOn},
-    {"Lesson114/ABC-Notes.txt",                      linkOutside,  goesOn},
-    {"Lesson114/ABC-Notes.txt",                      danglingLink, goesOn},
-    {"Lesson114/ABC-Notes.txt",                      fifo,         goesOn},
-    {"Lesson114/ABC-Notes.txt",                      folder,       goesOn},
-    {"Lesson7",                                      linkOutside,  goesOn},
-    {"Lesson7",                                      danglingLink, lessonStops},
-    {"Lesson7",                                      fifo,         lessonStops},
-    {"Lesson7",                                      folder,       goesOn},
-    {"Lesson7/A060_00_Accompaniment.wav",            linkOutside,  goesOn},
-    {"Lesson7/A060_00_Accompaniment.wav",            danglingLink, goesOn},
-    {"Lesson7/A060_00_Accompaniment.wav",            fifo,         goesOn},
-    {"Lesson7/A060_00_Accompaniment.wav",            folder,       goesOn},
-    {"Lesson7/ConvAccompaniment.mid",                linkOutside,  goesOn},
-    {"Lesson7/ConvAccompaniment.mid",                danglingLink, goesOn},
-    {"Lesson7/ConvAccompaniment.mid",                fifo,         goesOn},
-    {"Lesson7/ConvAccompaniment.mid",                folder,       goesOn},
-    {"ResourceFiles",                                linkOutside,  noRecordsFolder},
-    {"ResourceFiles",                                danglingLink, noRecordsFolder},
-    {"ResourceFiles",                                fifo,         noRecordsFolder},
-    {"ResourceFiles",                                folder,       goesOn},
+    {"ResourceFiles/UsersFile",           linkOutside,  setsUpAfresh,    beforeStart},
+    {"ResourceFiles/UsersFile",           danglingLink, setsUpAfresh,    beforeStart},
+    {"ResourceFiles/UsersFile",           fifo,         setsUpAfresh,    beforeStart},
+    {"ResourceFiles/UsersFile",           folder,       setsUpAfresh,    beforeStart},
+    {"ResourceFiles/UsersFile.part",      linkOutside,  goesOn,          afterStart},
+    {"ResourceFiles/UsersFile.part",      danglingLink, goesOn,          afterStart},
+    {"ResourceFiles/UsersFile.part",      fifo,         goesOn,          afterStart},
+    {"ResourceFiles/UsersFile.part",      folder,       goesOn,          afterStart},
+    {"ResourceFiles/ScoreFile",           linkOutside,  keptAside,       beforeStart},
+    {"ResourceFiles/ScoreFile",           danglingLink, keptAside,       beforeStart},
+    {"ResourceFiles/ScoreFile",           fifo,         keptAside,       beforeStart},
+    {"ResourceFiles/ScoreFile",           folder,       keptAside,       beforeStart},
+    {"ResourceFiles/ScoreFile.part",      linkOutside,  goesOn,          afterStart},
+    {"ResourceFiles/ScoreFile.part",      danglingLink, goesOn,          afterStart},
+    {"ResourceFiles/ScoreFile.part",      fifo,         goesOn,          afterStart},
+    {"ResourceFiles/ScoreFile.part",      folder,       goesOn,          afterStart},
+    {"ResourceFiles/debug.txt",           linkOutside,  goesOn,          beforeStart},
+    {"ResourceFiles/debug.txt",           danglingLink, goesOn,          beforeStart},
+    {"ResourceFiles/debug.txt",           fifo,         goesOn,          beforeStart},
+    {"ResourceFiles/debug.txt",           folder,       goesOn,          beforeStart},
+    {"ResourceFiles/debug.txt.part",      linkOutside,  goesOn,          beforeStart},
+    {"ResourceFiles/debug.txt.part",      danglingLink, goesOn,          beforeStart},
+    {"ResourceFiles/debug.txt.part",      fifo,         goesOn,          beforeStart},
+    {"ResourceFiles/debug.txt.part",      folder,       goesOn,          beforeStart},
+    {"ResourceFiles/soundout.raw",        linkOutside,  goesOn,          beforeStart},
+    {"ResourceFiles/soundout.raw",        danglingLink, goesOn,          beforeStart},
+    {"ResourceFiles/soundout.raw",        fifo,         goesOn,          beforeStart},
+    {"ResourceFiles/soundout.raw",        folder,       goesOn,          beforeStart},
+    {"ResourceFiles/Lesson114.ungraded",  linkOutside,  keptAside,       beforeStart},
+    {"ResourceFiles/Lesson114.ungraded",  danglingLink, keptAside,       beforeStart},
+    {"ResourceFiles/Lesson114.ungraded",  fifo,         keptAside,       beforeStart},
+    {"ResourceFiles/Lesson114.ungraded",  folder,       keptAside,       beforeStart},
+    {"Lesson114",                         linkOutside,  goesOn,          beforeStart},
+    {"Lesson114",                         danglingLink, goesOn,          beforeStart},
+    {"Lesson114",                         fifo,         goesOn,          beforeStart},
+    {"Lesson114",                         folder,       goesOn,          beforeStart},
+    {"Lesson114/WaveAccompaniment.wav",   linkOutside,  goesOn,          beforeStart},
+    {"Lesson114/WaveAccompaniment.wav",   danglingLink, goesOn,          beforeStart},
+    {"Lesson114/WaveAccompaniment.wav",   fifo,         goesOn,          beforeStart},
+    {"Lesson114/WaveAccompaniment.wav",   folder,       goesOn,          beforeStart},
+    {"Lesson114/ABC-Notes.txt",           linkOutside,  goesOn,          beforeStart},
+    {"Lesson114/ABC-Notes.txt",           danglingLink, goesOn,          beforeStart},
+    {"Lesson114/ABC-Notes.txt",           fifo,         goesOn,          beforeStart},
+    {"Lesson114/ABC-Notes.txt",           folder,       goesOn,          beforeStart},
+    {"Lesson7",                           linkOutside,  goesOn,          beforeStart},
+    {"Lesson7",                           danglingLink, lessonStops,     beforeStart},
+    {"Lesson7",                           fifo,         lessonStops,     beforeStart},
+    {"Lesson7",                           folder,       goesOn,          beforeStart},
+    {"Lesson7/A060_00_Accompaniment.wav", linkOutside,  goesOn,          beforeStart},
+    {"Lesson7/A060_00_Accompaniment.wav", danglingLink, goesOn,          beforeStart},
+    {"Lesson7/A060_00_Accompaniment.wav", fifo,         goesOn,          beforeStart},
+    {"Lesson7/A060_00_Accompaniment.wav", folder,       goesOn,          beforeStart},
+    {"Lesson7/ConvAccompaniment.mid",     linkOutside,  goesOn,          beforeStart},
+    {"Lesson7/ConvAccompaniment.mid",     danglingLink, goesOn,          beforeStart},
+    {"Lesson7/ConvAccompaniment.mid",     fifo,         goesOn,          beforeStart},
+    {"Lesson7/ConvAccompaniment.mid",     folder,       goesOn,          beforeStart},
+    {"ResourceFiles",                     linkOutside,  noRecordsFolder, beforeStart},
+    {"ResourceFiles",                     danglingLink, noRecordsFolder, beforeStart},
+    {"ResourceFiles",                     fifo,         noRecordsFolder, beforeStart},
+    {"ResourceFiles",                     folder,       goesOn,          beforeStart},
 };
 // clang-format on
 
 /// A lesson whose notation cannot be opened is a damaged installation.
 constexpr int missingLessonStop = stopAbcCannotOpen;
 constexpr int exitNoLogFolder = 7;
-constexpr int exitCannotCreateLog = 8;
 
 /// Of a learner's visit in which a step took longer than this, the program is taken to hang.
 constexpr int stepTimeoutMs = 120'000;
@@ -207,7 +209,13 @@ std::vector<Path> Changes(const Entries& before, const Entries& after) {
     return changes;
 }
 
-using Reporter = std::function<void(std::string_view step)>;
+/// The child's side of a run.
+struct ChildStepsRec {
+    /// Tells the parent of each step that the child has come through.
+    std::function<void(std::string_view step)> Report;
+    /// Waits until the parent has done what it does at this point of the run.
+    std::function<void()> Pause;
+};
 
 /// What a run in a child process came to.
 struct ChildRec {
@@ -217,37 +225,51 @@ struct ChildRec {
     std::string Steps;
 };
 
-/// Runs `script` in a child process as that account, and kills it once it has reported no step for stepTimeoutMs.
-ChildRec RunAs(uid_t account, const std::function<void(const Reporter&)>& script) {
+/// Runs `script` in a child process as that account, and kills it once it has reported no step for stepTimeoutMs. At
+/// each of the child's pauses, the parent calls `atPause`.
+ChildRec RunAs(uid_t account, const std::function<void(const ChildStepsRec&)>& script,
+               const std::function<void()>& atPause = {}) {
     constexpr int scriptFailed = 250, notBecome = 251;
+    constexpr std::string_view pauseLine = "pause\n";
     std::cout.flush();
     std::fflush(nullptr);
-    int steps[2];
-    if (pipe(steps) != 0) throw std::runtime_error("no pipe for the child's steps");
+    int steps[2], goOn[2];
+    if (pipe(steps) != 0 || pipe(goOn) != 0) throw std::runtime_error("no pipes to the child");
     const pid_t child = fork();
     if (child == 0) {
         close(steps[0]);
+        close(goOn[1]);
         // A stop of the program ends the child at once, and leaves the test's folders to the parent.
         ExitHandler = std::_Exit;
         if (account != geteuid() && (setgroups(0, nullptr) != 0 || setgid(account) != 0 || setuid(account) != 0)) {
             std::_Exit(notBecome);
         }
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        const Reporter report = [&](std::string_view step) {
-            const std::string line = std::string(step) + '\n';
+        const auto tell = [&](const std::string& line) {
             if (write(steps[1], line.data(), line.size()) < 0) std::_Exit(scriptFailed);
         };
+        const ChildStepsRec childSteps{
+            .Report = [&](std::string_view step) { tell(std::string(step) + '\n'); },
+            .Pause =
+                [&] {
+                    tell(std::string(pauseLine));
+                    char go = 0;
+                    if (read(goOn[0], &go, 1) != 1) std::_Exit(scriptFailed);
+                },
+        };
         try {
-            script(report);
+            script(childSteps);
         } catch (const std::exception& failure) {
-            report(std::string("failed: ") + failure.what());
+            childSteps.Report(std::string("failed: ") + failure.what());
             std::_Exit(scriptFailed);
         }
         std::_Exit(0);
     }
     close(steps[1]);
+    close(goOn[0]);
     ChildRec run;
     bool hangs = false;
+    std::string pending;
     for (char buffer[4096];;) {
         pollfd readable{.fd = steps[0], .events = POLLIN, .revents = 0};
         const int ready = poll(&readable, 1, stepTimeoutMs);
@@ -259,9 +281,20 @@ ChildRec RunAs(uid_t account, const std::function<void(const Reporter&)>& script
         const ssize_t count = read(steps[0], buffer, sizeof buffer);
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) break;
-        run.Steps.append(buffer, static_cast<std::size_t>(count));
+        pending.append(buffer, static_cast<std::size_t>(count));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+            const std::string line = pending.substr(0, end + 1);
+            if (line != pauseLine) {
+                run.Steps += line;
+                continue;
+            }
+            if (atPause) atPause();
+            if (write(goOn[1], "g", 1) != 1) hangs = true;
+        }
     }
+    run.Steps += pending;
     close(steps[0]);
+    close(goOn[1]);
     if (hangs) kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -294,8 +327,9 @@ void ChooseLesson(int lesson) {
 }
 
 /// The learner's visit: the start, an import into the first favourite and a take of the sung lesson, whose score is
-/// stored. Reports each step that comes to its end.
-void Visit(const Path& bundle, const Path& song, const Reporter& report) {
+/// stored. Reports each step that comes to its end, and pauses on the lesson list before the import.
+void Visit(const Path& bundle, const Path& song, const ChildStepsRec& steps) {
+    const auto& report = steps.Report;
     StartAt(bundle);
     if (CurrentScreen == screenFirstUse) {
         report("first use");
@@ -306,6 +340,7 @@ void Visit(const Path& bundle, const Path& song, const Reporter& report) {
     WaitForScreen(screenUserSelection);
     Press(Key::enter);
     WaitForScreen(screenLessonSelection);
+    steps.Pause();
 
     ChooseLesson(loadFavoriteLesson);
     WaitForScreen(screenMidiImport);
@@ -332,8 +367,7 @@ std::string ExpectedSteps(OutcomeEnum outcome) {
         case keptAside: return "user list\nimported\nsung and saved\n";
         case setsUpAfresh: return "first use\nimported\nsung and saved\n";
         case lessonStops: return "user list\nimported\n";
-        case noRecordsFolder:
-        case noLog: return "";
+        case noRecordsFolder: return "";
     }
     return "";
 }
@@ -342,12 +376,9 @@ int ExpectedExitCode(OutcomeEnum outcome) {
     switch (outcome) {
         case lessonStops: return missingLessonStop % 250;
         case noRecordsFolder: return exitNoLogFolder;
-        case noLog: return exitCannotCreateLog;
         default: return 0;
     }
 }
-
-bool StartStops(OutcomeEnum outcome) { return outcome == noRecordsFolder || outcome == noLog; }
 
 void Require(bool condition, const std::string& what) {
     if (!condition) throw std::runtime_error(what);
@@ -415,11 +446,11 @@ private:
         }
         const Path firstUse = place_ / "first use";
         Install(firstUse);
-        const ChildRec run = RunAs(Learner(), [&](const Reporter& report) {
+        const ChildRec run = RunAs(Learner(), [&](const ChildStepsRec& steps) {
             StartAt(firstUse);
             Type("Alto\n\n\n");
             WaitForScreen(screenUserSelection);
-            report("set up");
+            steps.Report("set up");
         });
         Require(run.Steps == "set up\n", "the first use: " + run.Steps);
         for (const char* name : {"UsersFile", "ScoreFile"}) {
@@ -508,22 +539,33 @@ protected:
 };
 
 TEST_P(SharedFolderTest, APlantingNeitherReachesOutNorBringsInNorBlocks) {
-    const auto& [name, planting, outcome] = GetParam();
+    const auto& [name, planting, outcome, when] = GetParam();
     const Template& installation = Template::Get();
     installation.Install(bundle_);
     SetUpLearnersFiles();
     const Entries outside = EntriesBelow(place_.Location(), bundle_);
-    if (geteuid() == 0) {
-        ASSERT_EQ(CheckAsAnotherAccount([&] { return Plant(name, planting); }, Planter()), true);
-    } else {
-        ASSERT_TRUE(Plant(name, planting));
-    }
-    const EntryRec planted = EntriesBelow(Resource(name).parent_path()).at(Resource(name));
+    bool plantedByThePlanter = false;
+    EntryRec planted{};
+    Entries installed;
+    const auto plant = [&] {
+        plantedByThePlanter = geteuid() == 0
+                                  ? CheckAsAnotherAccount([&] { return Plant(name, planting); }, Planter()) == true
+                                  : Plant(name, planting);
+        if (!plantedByThePlanter) return;
+        planted = EntriesBelow(Resource(name).parent_path()).at(Resource(name));
+        installed = EntriesBelow(Resource({}));
+    };
+    if (when == beforeStart) plant();
+    ASSERT_TRUE(plantedByThePlanter || when == afterStart);
+
+    const ChildRec run = RunAs(
+        Learner(), [&](const ChildStepsRec& steps) { Visit(bundle_, song_, steps); },
+        [&] {
+            if (when == afterStart) plant();
+        });
+
+    ASSERT_TRUE(plantedByThePlanter);
     ASSERT_EQ(planted.Owner, Planter());
-    const Entries installed = EntriesBelow(Resource({}));
-
-    const ChildRec run = RunAs(Learner(), [&](const Reporter& report) { Visit(bundle_, song_, report); });
-
     EXPECT_EQ(run.Steps, ExpectedSteps(outcome));
     EXPECT_EQ(run.ExitCode, ExpectedExitCode(outcome));
     EXPECT_THAT(Changes(outside, EntriesBelow(place_.Location(), bundle_)), testing::IsEmpty())
@@ -532,19 +574,27 @@ TEST_P(SharedFolderTest, APlantingNeitherReachesOutNorBringsInNorBlocks) {
         if (entry.Type != fs::file_type::regular || installation.IsBuilt(entry.Inode)) continue;
         EXPECT_EQ(entry.Content.find(canaryText), std::string::npos) << path << " holds the canary's text";
     }
-    if (StartStops(outcome)) {
+    if (outcome == noRecordsFolder) {
         EXPECT_THAT(Changes(installed, EntriesBelow(Resource({}))), testing::IsEmpty()) << "in the installation";
     }
     if (outcome == keptAside || outcome == setsUpAfresh) {
         const Path aside = Resource(name + std::string(".old1"));
         ASSERT_TRUE(fs::exists(fs::symlink_status(aside))) << aside;
+        // The planting itself, moved.
         const EntryRec kept = EntriesBelow(aside.parent_path()).at(aside);
+        EXPECT_EQ(kept.Inode, planted.Inode);
         EXPECT_EQ(kept.Type, planted.Type);
         EXPECT_EQ(kept.Content, planted.Content);
     }
     if (run.ExitCode == 0) {
         EXPECT_TRUE(fs::is_directory(fs::symlink_status(Resource("Lesson114")))) << "the imported song's folder";
-        EXPECT_EQ(EntriesBelow(Resource("ResourceFiles")).at(Resource("ResourceFiles/UsersFile")).Owner, Learner());
+        const Entries records = EntriesBelow(Resource("ResourceFiles"));
+        for (const char* written : {"UsersFile", "ScoreFile", "soundout.raw", "debug.txt"}) {
+            const Path file = Resource("ResourceFiles") / written;
+            ASSERT_TRUE(records.contains(file)) << file;
+            EXPECT_EQ(records.at(file).Type, fs::file_type::regular) << file;
+            EXPECT_EQ(records.at(file).Owner, Learner()) << file;
+        }
     }
 }
 
