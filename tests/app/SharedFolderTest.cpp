@@ -39,7 +39,9 @@ namespace {
 namespace fs = std::filesystem;
 
 enum class PlantingEnum {
-    /// At a file's name, to the canary; at a folder's name, to the learner's folder of that name.
+    /// At a name in the resource folder itself, a folder's or its draft's, to the learner's folder of that name;
+    /// further
+    /// down, to the canary.
     linkOutside,
     /// To a name beside the canary, where nothing may appear.
     danglingLink,
@@ -63,7 +65,8 @@ enum class OutcomeEnum {
     noRecordsFolder,
 };
 
-/// A start clears the drafts that a killed save left, so a draft of a record is planted once the program runs.
+/// A start clears the drafts that a killed save left, and what an import set aside, so those are planted once the
+/// program runs.
 enum class WhenEnum { beforeStart, afterStart };
 
 struct RowRec {
@@ -83,7 +86,7 @@ std::string PlantingName(PlantingEnum planting) {
     return names[static_cast<int>(planting)];
 }
 
-void PrintTo(const RowRec& row, std::ostream* out) { *out << row.Name << " as a " << PlantingName(row.Planting); }
+void PrintTo(const RowRec& row, std::ostream* out) { *out << row.Name << ", " << PlantingName(row.Planting); }
 
 /// The lesson that is sung, "Mary had a little lamb", has its accompaniment rendered at its tempo into its folder.
 constexpr int sungLesson = 10;
@@ -118,6 +121,10 @@ constexpr RowRec rows[] = {
     {"ResourceFiles/soundout.raw",        danglingLink, goesOn,          beforeStart},
     {"ResourceFiles/soundout.raw",        fifo,         goesOn,          beforeStart},
     {"ResourceFiles/soundout.raw",        folder,       goesOn,          beforeStart},
+    {"ResourceFiles/soundout.raw.part",   linkOutside,  goesOn,          afterStart},
+    {"ResourceFiles/soundout.raw.part",   danglingLink, goesOn,          afterStart},
+    {"ResourceFiles/soundout.raw.part",   fifo,         goesOn,          afterStart},
+    {"ResourceFiles/soundout.raw.part",   folder,       goesOn,          afterStart},
     {"ResourceFiles/Lesson114.ungraded",  linkOutside,  keptAside,       beforeStart},
     {"ResourceFiles/Lesson114.ungraded",  danglingLink, keptAside,       beforeStart},
     {"ResourceFiles/Lesson114.ungraded",  fifo,         keptAside,       beforeStart},
@@ -126,6 +133,14 @@ constexpr RowRec rows[] = {
     {"Lesson114",                         danglingLink, goesOn,          beforeStart},
     {"Lesson114",                         fifo,         goesOn,          beforeStart},
     {"Lesson114",                         folder,       goesOn,          beforeStart},
+    {"Lesson114.part",                    linkOutside,  goesOn,          afterStart},
+    {"Lesson114.part",                    danglingLink, goesOn,          afterStart},
+    {"Lesson114.part",                    fifo,         goesOn,          afterStart},
+    {"Lesson114.part",                    folder,       goesOn,          afterStart},
+    {"Lesson114.old",                     linkOutside,  goesOn,          afterStart},
+    {"Lesson114.old",                     danglingLink, goesOn,          afterStart},
+    {"Lesson114.old",                     fifo,         goesOn,          afterStart},
+    {"Lesson114.old",                     folder,       goesOn,          afterStart},
     {"Lesson114/WaveAccompaniment.wav",   linkOutside,  goesOn,          beforeStart},
     {"Lesson114/WaveAccompaniment.wav",   danglingLink, goesOn,          beforeStart},
     {"Lesson114/WaveAccompaniment.wav",   fifo,         goesOn,          beforeStart},
@@ -404,11 +419,11 @@ void GiveToLearner(const Path& folder) {
 
 /// The built files, copied or linked once for the test program where both accounts reach them, and the records that
 /// the learner's first use leaves.
-class Template {
+class BuiltCopy {
 public:
-    static const Template& Get() {
+    static const BuiltCopy& Get() {
         // Never destroyed: a child that ends with the process's exit would remove it for its parent.
-        static const Template* const made = new Template();
+        static const BuiltCopy* const made = new BuiltCopy();
         return *made;
     }
 
@@ -417,7 +432,7 @@ public:
         const Path resources = bundle / "Resources";
         fs::create_directories(bundle);
         OpenToAll(bundle);
-        MirrorResources(resources_, resources);
+        Mirror(resources_, resources);
         fs::create_directory(resources / "ResourceFiles");
         Require(std::system(("'" SHARE_SCRIPT "' '" + bundle.native() + "'").c_str()) == 0, "sharing the bundle");
         for (const auto& [name, content] : records_) {
@@ -426,21 +441,13 @@ public:
         }
     }
 
-    bool IsBuilt(ino_t file) const { return builtFiles_.contains(file); }
+    /// Whether the file is one of the built ones, which the program never writes.
+    bool IsBuilt(const Path& file) const { return builtFiles_.contains(InodeOf(file)); }
 
 private:
-    Template() {
+    BuiltCopy() {
         OpenToAll(place_.Location());
-        fs::create_directory(resources_, BuiltResources());
-        for (const auto& entry : fs::recursive_directory_iterator(BuiltResources())) {
-            const Path copy = resources_ / entry.path().lexically_relative(BuiltResources());
-            std::error_code otherFileSystem;
-            if (entry.is_directory()) {
-                fs::create_directory(copy, entry.path());
-            } else if (fs::create_hard_link(entry.path(), copy, otherFileSystem); otherFileSystem) {
-                fs::copy_file(entry.path(), copy);
-            }
-        }
+        Mirror(BuiltResources(), resources_);
         for (const auto& entry : fs::recursive_directory_iterator(resources_)) {
             if (entry.is_regular_file()) builtFiles_.insert(InodeOf(entry.path()));
         }
@@ -465,14 +472,17 @@ private:
         return status.st_ino;
     }
 
-    static void MirrorResources(const Path& from, const Path& to) {
+    /// The folders with their modes, and the files linked where the file system and the account allow it. The program
+    /// replaces a file rather than write into it, so the originals are safe.
+    static void Mirror(const Path& from, const Path& to) {
         fs::create_directory(to, from);
         for (const auto& entry : fs::recursive_directory_iterator(from)) {
             const Path copy = to / entry.path().lexically_relative(from);
+            std::error_code cannotLink;
             if (entry.is_directory()) {
                 fs::create_directory(copy, entry.path());
-            } else {
-                fs::create_hard_link(entry.path(), copy);
+            } else if (fs::create_hard_link(entry.path(), copy, cannotLink); cannotLink) {
+                fs::copy_file(entry.path(), copy);
             }
         }
     }
@@ -514,7 +524,9 @@ protected:
         const bool isFolder = fs::is_directory(at);
         std::error_code error;
         switch (planting) {
-            case linkOutside: fs::create_symlink(isFolder ? private_ / name : canary_, made, error); break;
+            case linkOutside:
+                fs::create_symlink(name.has_parent_path() ? canary_ : private_ / name.stem(), made, error);
+                break;
             case danglingLink: fs::create_symlink(private_ / "nothing here", made, error); break;
             case fifo:
                 if (mkfifo(made.c_str(), 0) != 0) return false;
@@ -540,8 +552,8 @@ protected:
 
 TEST_P(SharedFolderTest, APlantingNeitherReachesOutNorBringsInNorBlocks) {
     const auto& [name, planting, outcome, when] = GetParam();
-    const Template& installation = Template::Get();
-    installation.Install(bundle_);
+    const BuiltCopy& built = BuiltCopy::Get();
+    built.Install(bundle_);
     SetUpLearnersFiles();
     const Entries outside = EntriesBelow(place_.Location(), bundle_);
     bool plantedByThePlanter = false;
@@ -553,7 +565,8 @@ TEST_P(SharedFolderTest, APlantingNeitherReachesOutNorBringsInNorBlocks) {
                                   : Plant(name, planting);
         if (!plantedByThePlanter) return;
         planted = EntriesBelow(Resource(name).parent_path()).at(Resource(name));
-        installed = EntriesBelow(Resource({}));
+        // Read whole only where the start must leave it as it is.
+        if (outcome == noRecordsFolder) installed = EntriesBelow(Resource({}));
     };
     if (when == beforeStart) plant();
     ASSERT_TRUE(plantedByThePlanter || when == afterStart);
@@ -570,9 +583,10 @@ TEST_P(SharedFolderTest, APlantingNeitherReachesOutNorBringsInNorBlocks) {
     EXPECT_EQ(run.ExitCode, ExpectedExitCode(outcome));
     EXPECT_THAT(Changes(outside, EntriesBelow(place_.Location(), bundle_)), testing::IsEmpty())
         << "outside the installation";
-    for (const auto& [path, entry] : EntriesBelow(Resource({}))) {
-        if (entry.Type != fs::file_type::regular || installation.IsBuilt(entry.Inode)) continue;
-        EXPECT_EQ(entry.Content.find(canaryText), std::string::npos) << path << " holds the canary's text";
+    for (const auto& entry : fs::recursive_directory_iterator(Resource({}))) {
+        if (!entry.is_regular_file() || entry.is_symlink() || built.IsBuilt(entry.path())) continue;
+        EXPECT_EQ(ReadTextFile(entry.path()).value_or("").find(canaryText), std::string::npos)
+            << entry.path() << " holds the canary's text";
     }
     if (outcome == noRecordsFolder) {
         EXPECT_THAT(Changes(installed, EntriesBelow(Resource({}))), testing::IsEmpty()) << "in the installation";
@@ -616,6 +630,7 @@ TEST(SharedFolderNamesTest, AreThoseThatTheProgramOpens) {
     EXPECT_EQ(UngradedNotePath(firstFavoriteLesson), "Resources/ResourceFiles/Lesson114.ungraded");
     EXPECT_EQ(TakeFilePath(), "Resources/ResourceFiles/soundout.raw");
     EXPECT_EQ(DraftPath("UsersFile"), "UsersFile.part");
+    EXPECT_EQ(SetAsidePath("Lesson114"), "Lesson114.old");
     EXPECT_EQ(AccompanimentCacheName(LessonOptionTable[sungLesson].Tempo, 0), "A060_00_Accompaniment.wav");
     EXPECT_TRUE(IsAccompanimentRendering("ConvAccompaniment.mid"));
     ResourceDir.clear();
