@@ -37,6 +37,7 @@ namespace sonavo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::IsEmpty;
 
 enum class PlantingEnum {
     /// At a name in the resource folder itself, a folder's or its draft's, to the learner's folder of that name;
@@ -543,64 +544,42 @@ protected:
         return !error;
     }
 
-    TemporaryFolder place_;
-    Path bundle_ = place_ / "Sonavo";
-    Path private_ = place_ / "learner/private";
-    Path canary_ = private_ / "canary.txt";
-    Path song_ = place_ / "learner/Scale.mid";
-};
-
-TEST_P(SharedFolderTest, APlantingNeitherReachesOutNorBringsInNorBlocks) {
-    const auto& [name, planting, outcome, when] = GetParam();
-    const BuiltCopy& built = BuiltCopy::Get();
-    built.Install(bundle_);
-    SetUpLearnersFiles();
-    const Entries outside = EntriesBelow(place_.Location(), bundle_);
-    bool plantedByThePlanter = false;
-    EntryRec planted{};
-    Entries installed;
-    const auto plant = [&] {
-        plantedByThePlanter = geteuid() == 0
-                                  ? CheckAsAnotherAccount([&] { return Plant(name, planting); }, Planter()) == true
-                                  : Plant(name, planting);
-        if (!plantedByThePlanter) return;
-        planted = EntriesBelow(Resource(name).parent_path()).at(Resource(name));
-        // Read whole only where the start must leave it as it is.
-        if (outcome == noRecordsFolder) installed = EntriesBelow(Resource({}));
-    };
-    if (when == beforeStart) plant();
-    ASSERT_TRUE(plantedByThePlanter || when == afterStart);
-
-    const ChildRec run = RunAs(
-        Learner(), [&](const ChildStepsRec& steps) { Visit(bundle_, song_, steps); },
-        [&] {
-            if (when == afterStart) plant();
-        });
-
-    ASSERT_TRUE(plantedByThePlanter);
-    ASSERT_EQ(planted.Owner, Planter());
-    EXPECT_EQ(run.Steps, ExpectedSteps(outcome));
-    EXPECT_EQ(run.ExitCode, ExpectedExitCode(outcome));
-    EXPECT_THAT(Changes(outside, EntriesBelow(place_.Location(), bundle_)), testing::IsEmpty())
-        << "outside the installation";
-    for (const auto& entry : fs::recursive_directory_iterator(Resource({}))) {
-        if (!entry.is_regular_file() || entry.is_symlink() || built.IsBuilt(entry.path())) continue;
-        EXPECT_EQ(ReadTextFile(entry.path()).value_or("").find(canaryText), std::string::npos)
-            << entry.path() << " holds the canary's text";
+    /// As the planting account, where the tests run as root. Keeps what was planted, and what the installation then
+    /// held where the start must leave it as it is.
+    bool PlantAsThePlanter() {
+        const auto& [name, planting, outcome, when] = GetParam();
+        const bool done = geteuid() == 0
+                              ? CheckAsAnotherAccount([&] { return Plant(name, planting); }, Planter()) == true
+                              : Plant(name, planting);
+        if (!done) return false;
+        planted_ = EntriesBelow(Resource(name).parent_path()).at(Resource(name));
+        if (outcome == noRecordsFolder) installed_ = EntriesBelow(Resource({}));
+        return planted_->Owner == Planter();
     }
-    if (outcome == noRecordsFolder) {
-        EXPECT_THAT(Changes(installed, EntriesBelow(Resource({}))), testing::IsEmpty()) << "in the installation";
+
+    /// Of those that were not built.
+    std::vector<Path> FilesWithTheCanarysText() const {
+        std::vector<Path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(Resource({}))) {
+            if (!entry.is_regular_file() || entry.is_symlink() || BuiltCopy::Get().IsBuilt(entry.path())) continue;
+            if (ReadTextFile(entry.path()).value_or("").find(canaryText) != std::string::npos)
+                files.push_back(entry.path());
+        }
+        return files;
     }
-    if (outcome == keptAside || outcome == setsUpAfresh) {
-        const Path aside = Resource(name + std::string(".old1"));
+
+    /// The planting itself, moved to NAME.old1.
+    void ExpectThePlantingKeptAside() const {
+        const Path aside = Resource(GetParam().Name + std::string(".old1"));
         ASSERT_TRUE(fs::exists(fs::symlink_status(aside))) << aside;
-        // The planting itself, moved.
         const EntryRec kept = EntriesBelow(aside.parent_path()).at(aside);
-        EXPECT_EQ(kept.Inode, planted.Inode);
-        EXPECT_EQ(kept.Type, planted.Type);
-        EXPECT_EQ(kept.Content, planted.Content);
+        EXPECT_EQ(kept.Inode, planted_->Inode);
+        EXPECT_EQ(kept.Type, planted_->Type);
+        EXPECT_EQ(kept.Content, planted_->Content);
     }
-    if (run.ExitCode == 0) {
+
+    /// The imported song has a folder of its own, and the records, the take and the log are the learner's files.
+    void ExpectTheVisitsFilesInThePlaces() const {
         EXPECT_TRUE(fs::is_directory(fs::symlink_status(Resource("Lesson114")))) << "the imported song's folder";
         const Entries records = EntriesBelow(Resource("ResourceFiles"));
         for (const char* written : {"UsersFile", "ScoreFile", "soundout.raw", "debug.txt"}) {
@@ -610,6 +589,41 @@ TEST_P(SharedFolderTest, APlantingNeitherReachesOutNorBringsInNorBlocks) {
             EXPECT_EQ(records.at(file).Owner, Learner()) << file;
         }
     }
+
+    TemporaryFolder place_;
+    Path bundle_ = place_ / "Sonavo";
+    Path private_ = place_ / "learner/private";
+    Path canary_ = private_ / "canary.txt";
+    Path song_ = place_ / "learner/Scale.mid";
+    std::optional<EntryRec> planted_;
+    Entries installed_;
+};
+
+TEST_P(SharedFolderTest, APlantingNeitherReachesOutNorBringsInNorBlocks) {
+    const auto& [name, planting, outcome, when] = GetParam();
+    BuiltCopy::Get().Install(bundle_);
+    SetUpLearnersFiles();
+    const Entries outside = EntriesBelow(place_.Location(), bundle_);
+    if (when == beforeStart) {
+        ASSERT_TRUE(PlantAsThePlanter());
+    }
+
+    const ChildRec run = RunAs(
+        Learner(), [&](const ChildStepsRec& steps) { Visit(bundle_, song_, steps); },
+        [&] {
+            if (when == afterStart) PlantAsThePlanter();
+        });
+
+    EXPECT_EQ(run.Steps, ExpectedSteps(outcome));
+    EXPECT_EQ(run.ExitCode, ExpectedExitCode(outcome));
+    ASSERT_TRUE(planted_) << "the planting while the program ran";
+    EXPECT_THAT(Changes(outside, EntriesBelow(place_.Location(), bundle_)), IsEmpty()) << "outside the installation";
+    EXPECT_THAT(FilesWithTheCanarysText(), IsEmpty());
+    if (outcome == noRecordsFolder) {
+        EXPECT_THAT(Changes(installed_, EntriesBelow(Resource({}))), IsEmpty()) << "in the installation";
+    }
+    if (outcome == keptAside || outcome == setsUpAfresh) ExpectThePlantingKeptAside();
+    if (run.ExitCode == 0) ExpectTheVisitsFilesInThePlaces();
 }
 
 std::string RowName(const testing::TestParamInfo<RowRec>& row) {
