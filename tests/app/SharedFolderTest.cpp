@@ -37,6 +37,7 @@ namespace sonavo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 enum class PlantingEnum {
@@ -56,9 +57,9 @@ enum class PlantingEnum {
 enum class OutcomeEnum {
     /// The user list; the import, the take and the save as ever.
     goesOn,
-    /// The user list, and the planting kept aside as a damaged record, NAME.old1.
+    /// The user list, and the planting kept aside as a damaged record is, as NAME.old1 that the log names.
     keptAside,
-    /// The users file is damaged: first use, and the planting kept aside as NAME.old1.
+    /// The users file is damaged: first use, and the planting kept aside as keptAside says.
     setsUpAfresh,
     /// The import as ever, and then the lesson cannot be opened: the stop of a damaged lesson.
     lessonStops,
@@ -568,9 +569,11 @@ protected:
         return files;
     }
 
-    /// The planting itself, moved to NAME.old1.
+    /// The planting itself, moved to NAME.old1, and the log says so.
     void ExpectThePlantingKeptAside() const {
         const Path aside = Resource(GetParam().Name + std::string(".old1"));
+        EXPECT_THAT(ReadTextFile(Resource("ResourceFiles/debug.txt")).value_or(""),
+                    HasSubstr(aside.filename().native()));
         ASSERT_TRUE(fs::exists(fs::symlink_status(aside))) << aside;
         const EntryRec kept = EntriesBelow(aside.parent_path()).at(aside);
         EXPECT_EQ(kept.Inode, planted_->Inode);
