@@ -242,12 +242,70 @@ struct ChildRec {
     std::string Steps;
 };
 
+/// How a child ends where the program does not end it.
+enum ChildExitEnum { scriptFailed = 250, notBecome = 251 };
+
+/// A line of its own among the steps.
+constexpr std::string_view pauseLine = "pause\n";
+
+/// The child's part of RunAs.
+[[noreturn]] void RunChild(uid_t account, const std::function<void(const ChildStepsRec&)>& script, int toParent,
+                           int fromParent) {
+    // A stop of the program ends the child at once, and leaves the test's folders to the parent.
+    ExitHandler = std::_Exit;
+    if (account != geteuid() && (setgroups(0, nullptr) != 0 || setgid(account) != 0 || setuid(account) != 0)) {
+        std::_Exit(notBecome);
+    }
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const auto tell = [&](const std::string& line) {
+        if (write(toParent, line.data(), line.size()) < 0) std::_Exit(scriptFailed);
+    };
+    const ChildStepsRec steps{
+        .Report = [&](std::string_view step) { tell(std::string(step) + '\n'); },
+        .Pause =
+            [&] {
+                tell(std::string(pauseLine));
+                char go = 0;
+                if (read(fromParent, &go, 1) != 1) std::_Exit(scriptFailed);
+            },
+    };
+    try {
+        script(steps);
+    } catch (const std::exception& failure) {
+        steps.Report(std::string("failed: ") + failure.what());
+        std::_Exit(scriptFailed);
+    }
+    std::_Exit(0);
+}
+
+/// The parent's part of RunAs, up to the child's end: its steps, and whether one took too long.
+std::pair<std::string, bool> FollowChild(int fromChild, int toChild, const std::function<void()>& atPause) {
+    std::string steps, pending;
+    for (char buffer[4096];;) {
+        pollfd readable{.fd = fromChild, .events = POLLIN, .revents = 0};
+        const int ready = poll(&readable, 1, stepTimeoutMs);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return {steps + pending, true};
+        const ssize_t count = read(fromChild, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return {steps + pending, false};
+        pending.append(buffer, static_cast<std::size_t>(count));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+            const std::string line = pending.substr(0, end + 1);
+            if (line != pauseLine) {
+                steps += line;
+                continue;
+            }
+            if (atPause) atPause();
+            if (write(toChild, "g", 1) != 1) return {steps, true};
+        }
+    }
+}
+
 /// Runs `script` in a child process as that account, and kills it once it has reported no step for stepTimeoutMs. At
 /// each of the child's pauses, the parent calls `atPause`.
 ChildRec RunAs(uid_t account, const std::function<void(const ChildStepsRec&)>& script,
                const std::function<void()>& atPause = {}) {
-    constexpr int scriptFailed = 250, notBecome = 251;
-    constexpr std::string_view pauseLine = "pause\n";
     std::cout.flush();
     std::fflush(nullptr);
     int steps[2], goOn[2];
@@ -256,65 +314,17 @@ ChildRec RunAs(uid_t account, const std::function<void(const ChildStepsRec&)>& s
     if (child == 0) {
         close(steps[0]);
         close(goOn[1]);
-        // A stop of the program ends the child at once, and leaves the test's folders to the parent.
-        ExitHandler = std::_Exit;
-        if (account != geteuid() && (setgroups(0, nullptr) != 0 || setgid(account) != 0 || setuid(account) != 0)) {
-            std::_Exit(notBecome);
-        }
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        const auto tell = [&](const std::string& line) {
-            if (write(steps[1], line.data(), line.size()) < 0) std::_Exit(scriptFailed);
-        };
-        const ChildStepsRec childSteps{
-            .Report = [&](std::string_view step) { tell(std::string(step) + '\n'); },
-            .Pause =
-                [&] {
-                    tell(std::string(pauseLine));
-                    char go = 0;
-                    if (read(goOn[0], &go, 1) != 1) std::_Exit(scriptFailed);
-                },
-        };
-        try {
-            script(childSteps);
-        } catch (const std::exception& failure) {
-            childSteps.Report(std::string("failed: ") + failure.what());
-            std::_Exit(scriptFailed);
-        }
-        std::_Exit(0);
+        RunChild(account, script, steps[1], goOn[0]);
     }
     close(steps[1]);
     close(goOn[0]);
-    ChildRec run;
-    bool hangs = false;
-    std::string pending;
-    for (char buffer[4096];;) {
-        pollfd readable{.fd = steps[0], .events = POLLIN, .revents = 0};
-        const int ready = poll(&readable, 1, stepTimeoutMs);
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) {
-            hangs = true;
-            break;
-        }
-        const ssize_t count = read(steps[0], buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) break;
-        pending.append(buffer, static_cast<std::size_t>(count));
-        for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
-            const std::string line = pending.substr(0, end + 1);
-            if (line != pauseLine) {
-                run.Steps += line;
-                continue;
-            }
-            if (atPause) atPause();
-            if (write(goOn[1], "g", 1) != 1) hangs = true;
-        }
-    }
-    run.Steps += pending;
+    const auto [stepsTaken, hangs] = FollowChild(steps[0], goOn[1], atPause);
     close(steps[0]);
     close(goOn[1]);
     if (hangs) kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    ChildRec run{.ExitCode = std::nullopt, .Steps = stepsTaken};
     if (hangs) {
         run.Steps += "hangs\n";
     } else if (WIFSIGNALED(status)) {
