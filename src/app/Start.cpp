@@ -62,9 +62,14 @@ void StartDebugLog() {
     const Path path = ResourcePath("ResourceFiles/debug.txt");
     const int error = CreateDebugLog(path);
     if (error == 0) return;
-    const bool noFolder = error == ENOENT || error == ENOTDIR;
+    // A link in the folder's place may lead to another account's files, and the program writes nothing there.
+    const bool noFolder = error == ENOENT || error == ENOTDIR || error == ELOOP;
     std::cerr << (noFolder ? "error assigning debug File. error =" : "error creating debug File. error =") << error
               << ' ' << path.native() << '\n';
+    if (error == ELOOP) {
+        std::cerr << "ResourceFiles in Sonavo's Resources is a link, not a folder of the installation. Put the folder "
+                     "back from a copy of the bundle.\n";
+    }
     // What a bundle copied without its permissions looks like to another account.
     if (error == EACCES || error == EPERM || error == EROFS) {
         std::cerr

@@ -1,26 +1,38 @@
 #include "base/DebugLog.h"
 
+#include <unistd.h>
+
 #include <cerrno>
-#include <fstream>
 #include <iostream>
+#include <string>
 
 namespace sonavo {
 namespace {
 
-std::ofstream DebugLog;
+/// -1 while there is none.
+int DebugLog = -1;
 
 }  // namespace
 
 int CreateDebugLog(const Path& path) {
-    DebugLog = std::ofstream(path);
-    if (!DebugLog) return errno;
-    std::error_code ownedByAnotherAccount;
-    permissions(path, worldWritableMode, ownedByAnotherAccount);
-    return 0;
+    CloseDebugLog();
+    DebugLog = CreateSharedFile(path);
+    return DebugLog < 0 ? errno : 0;
 }
 
-void CloseDebugLog() { DebugLog.close(); }
+void CloseDebugLog() {
+    if (DebugLog >= 0) close(DebugLog);
+    DebugLog = -1;
+}
 
-void WriteDebugLine(std::string_view line) { (DebugLog.is_open() ? DebugLog : std::cerr) << line << std::endl; }
+void WriteDebugLine(std::string_view line) {
+    if (DebugLog < 0) {
+        std::cerr << line << std::endl;
+        return;
+    }
+    const std::string text = std::string(line) + '\n';
+    // A log that cannot take a line has nowhere to say so.
+    [[maybe_unused]] const ssize_t written = write(DebugLog, text.data(), text.size());
+}
 
 }  // namespace sonavo

@@ -7,7 +7,7 @@
 
 namespace sonavo {
 
-/// Starts an empty log. Returns 0, or the system's error code.
+/// Starts an empty log, a new file in the place of whatever lay at the path. Returns 0, or the system's error code.
 int CreateDebugLog(const Path& path);
 
 /// Lines go to the standard error stream again, as before the log was created.

@@ -1,15 +1,19 @@
 #include "base/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
 #include "base/LargeVector.h"
+#include "base/Paths.h"
 #include "base/ShortString.h"
 
 namespace sonavo {
@@ -19,6 +23,141 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view draftSuffix = ".part";
 constexpr std::string_view setAsideSuffix = ".old";
+
+/// Drafts lie in the resource folder and in the folders in it, and a draft folder is removed whole.
+constexpr int draftDepth = 2;
+/// Deeper than anything the program makes; what another account nests further is left where it is.
+constexpr int deepestRemoval = 16;
+/// Of "NAME.old1" and on: so many damaged records are nobody's, and a start need not look further.
+constexpr int mostSetAside = 1000;
+
+/// An open file or folder, closed with its owner.
+class Descriptor {
+public:
+    explicit Descriptor(int file = -1) : file_(file) {}
+    ~Descriptor() {
+        if (file_ >= 0) close(file_);
+    }
+    Descriptor(Descriptor&& other) noexcept : file_(std::exchange(other.file_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(file_, other.file_);
+        return *this;
+    }
+
+    explicit operator bool() const { return file_ >= 0; }
+    int Get() const { return file_; }
+    int Release() { return std::exchange(file_, -1); }
+
+private:
+    int file_;
+};
+
+/// A name in a folder that is held open, so that what is done to the name stays in that folder whatever is renamed
+/// around it.
+struct EntryRec {
+    Descriptor Folder;
+    std::string Name;
+    /// In the resource folder, which every account shares.
+    bool Shared = false;
+
+    const char* NameText() const { return Name.c_str(); }
+};
+
+/// The path from the resource folder, or empty for a path outside it.
+std::optional<Path> BelowResources(const Path& path) {
+    if (ResourceDir.empty()) return std::nullopt;
+    Path relative = path.lexically_relative(ResourceDir);
+    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+    return relative;
+}
+
+/// Below the resource folder, a path is opened without following any link and without leaving it, in one call, so that
+/// nothing another account puts there leads the program elsewhere. Elsewhere it is opened as the learner gave it.
+int OpenBeneathResources(const Path& path, int flags, mode_t mode = 0) {
+    const auto relative = BelowResources(path);
+    if (!relative) return open(path.c_str(), flags | O_CLOEXEC, mode);
+    const Descriptor root(open(ResourceDir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!root) return -1;
+    open_how how{};
+    how.flags = static_cast<uint64_t>(flags | O_CLOEXEC);
+    how.mode = (flags & O_CREAT) != 0 ? mode : 0;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    return static_cast<int>(syscall(SYS_openat2, root.Get(), relative->c_str(), &how, sizeof how));
+}
+
+Descriptor OpenFolder(const Path& folder) {
+    return Descriptor(OpenBeneathResources(folder.empty() ? Path(".") : folder, O_RDONLY | O_DIRECTORY));
+}
+
+/// Empty, with errno set, when the folder that holds the path cannot be opened.
+std::optional<EntryRec> OpenEntry(const Path& path) {
+    Descriptor folder = OpenFolder(path.parent_path());
+    if (!folder) return std::nullopt;
+    return EntryRec{std::move(folder), path.filename().native(), BelowResources(path).has_value()};
+}
+
+std::vector<std::string> NamesIn(int folder) {
+    std::vector<std::string> names;
+    DIR* const listing = fdopendir(dup(folder));
+    if (!listing) return names;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    closedir(listing);
+    return names;
+}
+
+std::optional<struct stat> StatusAt(int folder, const char* name) {
+    struct stat status {};
+    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    return status;
+}
+
+bool IsFolderAt(int folder, const char* name) {
+    const auto status = StatusAt(folder, name);
+    return status && S_ISDIR(status->st_mode);
+}
+
+/// Whatever lies at the name, a folder with all it holds; a link goes, and not what it leads to. True when nothing is
+/// left there.
+bool RemoveAt(int folder, const std::string& name, int depth = 0) {
+    if (unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT) return true;
+    if (errno != EISDIR || depth == deepestRemoval) return false;
+    const Descriptor inner(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!inner) return false;
+    for (const std::string& innerName : NamesIn(inner.Get())) RemoveAt(inner.Get(), innerName, depth + 1);
+    return unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
+}
+
+/// Never in place of something that is there already.
+bool RenameWithoutReplacing(int folder, const char* from, const char* to) {
+    if (renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL) return false;
+    // A file system that cannot promise it; one program at a time runs on an installation, so looking first will do.
+    if (StatusAt(folder, to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return renameat(folder, from, folder, to) == 0;
+}
+
+std::optional<std::string> SetAsideAt(int folder, const std::string& name) {
+    for (int number = 1; number <= mostSetAside; ++number) {
+        const std::string aside = name + std::string(setAsideSuffix) + std::to_string(number);
+        if (RenameWithoutReplacing(folder, name.c_str(), aside.c_str())) return aside;
+        if (errno != EEXIST && errno != ENOTEMPTY) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+/// In the shared folder, a folder that another account put where a file belongs is kept aside, as a damaged record
+/// is. Elsewhere it is the learner's, and stays.
+bool RenameInto(int folder, const char* from, const std::string& to, bool shared) {
+    if (renameat(folder, from, folder, to.c_str()) == 0) return true;
+    if (!shared || errno != EISDIR) return false;
+    return SetAsideAt(folder, to) && renameat(folder, from, folder, to.c_str()) == 0;
+}
 
 bool WriteAll(int file, ByteSpan content) {
     while (!content.empty()) {
@@ -30,6 +169,26 @@ bool WriteAll(int file, ByteSpan content) {
     return true;
 }
 
+/// A FIFO opens at once and is refused with everything else that is not a regular file.
+std::optional<Bytes> ReadOpened(const Descriptor& file, std::uintmax_t maxSize) {
+    struct stat status {};
+    if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > maxSize) return std::nullopt;
+    Bytes content = LargeVector<uint8_t>(size);
+    for (std::size_t done = 0; done < content.size();) {
+        const ssize_t read = pread(file.Get(), content.data() + done, content.size() - done, static_cast<off_t>(done));
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) return std::nullopt;
+        done += static_cast<std::size_t>(read);
+    }
+    return content;
+}
+
+constexpr int readFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
+
+Path Beside(const Path& path, std::string_view name) { return path.parent_path() / name; }
+
 Path FindEntry(const Path& folder, const Path& name) {
     std::error_code error;
     if (fs::exists(folder / name, error)) return folder / name;
@@ -40,32 +199,34 @@ Path FindEntry(const Path& folder, const Path& name) {
 }
 
 /// So that a rename in the folder outlasts a power cut.
-void SyncFolder(const Path& folder) {
-    const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (file < 0) return;
-    fsync(file);
-    close(file);
+void SyncFolder(int folder) { fsync(folder); }
+
+fs::perms ModeOf(FileModeEnum mode) {
+    return mode == FileModeEnum::worldWritable ? worldWritableMode : readableByAllMode;
 }
 
-bool Rename(const Path& from, const Path& to) {
-    std::error_code error;
-    fs::rename(from, to, error);
-    return !error;
+/// A new file under the draft's name, never one that was there before.
+Descriptor CreateDraft(const EntryRec& entry, const std::string& draft) {
+    if (entry.Shared) {
+        RemoveAt(entry.Folder.Get(), draft);
+    } else {
+        unlinkat(entry.Folder.Get(), draft.c_str(), 0);
+    }
+    return Descriptor(openat(entry.Folder.Get(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                             static_cast<mode_t>(worldWritableMode)));
 }
 
-void RemoveAll(const Path& path) {
-    std::error_code error;
-    fs::remove_all(path, error);
-}
-
-bool FillDraft(const Path& folder, const Path& draft, const std::function<bool(const Path&)>& fill) {
-    std::error_code error;
-    RemoveAll(draft);
-    if (!fs::create_directory(draft, error)) return false;
-    const fs::file_status old = fs::status(folder, error);
-    fs::permissions(draft, error ? fs::perms::all : old.permissions(), error);
-    if (!fill(draft)) return false;
-    SyncFolder(draft);
+bool FillDraftFolder(const EntryRec& entry, const std::string& draft, const std::function<bool(const Path&)>& fill,
+                     const Path& draftPath) {
+    const int folder = entry.Folder.Get();
+    RemoveAt(folder, draft);
+    if (mkdirat(folder, draft.c_str(), S_IRWXU) != 0) return false;
+    const Descriptor made(openat(folder, draft.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // A link or a file in the folder's place is nobody's folder.
+    const auto old = StatusAt(folder, entry.NameText());
+    const mode_t mode = old && S_ISDIR(old->st_mode) ? old->st_mode & 07777 : 0777;
+    if (!made || fchmod(made.Get(), mode) != 0 || !fill(draftPath)) return false;
+    SyncFolder(made.Get());
     return true;
 }
 
@@ -76,46 +237,61 @@ Path DraftPath(const Path& target) { return target.native() + std::string(draftS
 Path SetAsidePath(const Path& folder) { return folder.native() + std::string(setAsideSuffix); }
 
 bool ReplaceFolder(const Path& folder, const std::function<bool(const Path& draft)>& fill) {
-    const Path draft = DraftPath(folder), aside = SetAsidePath(folder);
     RecoverFolder(folder);
-    if (!FillDraft(folder, draft, fill)) {
-        RemoveAll(draft);
+    const auto entry = OpenEntry(folder);
+    if (!entry) return false;
+    const int parent = entry->Folder.Get();
+    const std::string draft = DraftPath(entry->Name).native(), aside = SetAsidePath(entry->Name).native();
+    if (!FillDraftFolder(*entry, draft, fill, DraftPath(folder))) {
+        RemoveAt(parent, draft);
         return false;
     }
     // Between the two renames the folder is missing, and a start puts the old one back.
-    std::error_code error;
-    const bool hadFolder = fs::exists(folder, error);
-    if (hadFolder && !Rename(folder, aside)) {
-        RemoveAll(draft);
+    const bool hadFolder = StatusAt(parent, entry->NameText()).has_value();
+    if (hadFolder && renameat(parent, entry->NameText(), parent, aside.c_str()) != 0) {
+        RemoveAt(parent, draft);
         return false;
     }
-    if (!Rename(draft, folder)) {
-        if (hadFolder) Rename(aside, folder);
-        RemoveAll(draft);
+    if (renameat(parent, draft.c_str(), parent, entry->NameText()) != 0) {
+        if (hadFolder) renameat(parent, aside.c_str(), parent, entry->NameText());
+        RemoveAt(parent, draft);
         return false;
     }
-    SyncFolder(folder.parent_path());
-    RemoveAll(aside);
+    SyncFolder(parent);
+    RemoveAt(parent, aside);
     return true;
 }
 
 void RecoverFolder(const Path& folder) {
-    const Path aside = SetAsidePath(folder);
-    std::error_code error;
-    if (!fs::exists(folder, error) && fs::exists(aside, error)) Rename(aside, folder);
-    RemoveAll(aside);
-    RemoveAll(DraftPath(folder));
+    const auto entry = OpenEntry(folder);
+    if (!entry) return;
+    const int parent = entry->Folder.Get();
+    const std::string aside = SetAsidePath(entry->Name).native();
+    if (!StatusAt(parent, entry->NameText()) && StatusAt(parent, aside.c_str())) {
+        renameat(parent, aside.c_str(), parent, entry->NameText());
+    }
+    RemoveAt(parent, aside);
+    RemoveAt(parent, DraftPath(entry->Name).native());
 }
 
-void ClearDrafts(const Path& root) {
-    std::vector<Path> drafts;
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(root, error), end; !error && entry != end; entry.increment(error)) {
-        if (!entry->path().native().ends_with(draftSuffix)) continue;
-        drafts.push_back(entry->path());
-        entry.disable_recursion_pending();
+namespace {
+
+void ClearDraftsIn(int folder, int depth) {
+    for (const std::string& name : NamesIn(folder)) {
+        if (name.ends_with(draftSuffix)) {
+            RemoveAt(folder, name);
+        } else if (depth < draftDepth && IsFolderAt(folder, name.c_str())) {
+            const Descriptor inner(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (inner) ClearDraftsIn(inner.Get(), depth + 1);
+        }
     }
-    for (const Path& draft : drafts) RemoveAll(draft);
+}
+
+}  // namespace
+
+void ClearDrafts(const Path& root) {
+    const Descriptor folder = OpenFolder(root);
+    if (folder) ClearDraftsIn(folder.Get(), 0);
 }
 
 bool FolderIsWritable(const Path& folder) { return access(folder.c_str(), W_OK | X_OK) == 0; }
@@ -128,12 +304,7 @@ std::optional<std::uintmax_t> FileSize(const Path& path) {
 }
 
 std::optional<Bytes> ReadFile(const Path& path, std::uintmax_t maxSize) {
-    const auto size = FileSize(path);
-    if (!size || *size > maxSize) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    Bytes content = LargeVector<uint8_t>(*size);
-    if (!file.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(*size))) return std::nullopt;
-    return content;
+    return ReadOpened(Descriptor(open(path.c_str(), readFlags | O_CLOEXEC)), maxSize);
 }
 
 std::optional<std::string> ReadTextFile(const Path& path) {
@@ -142,15 +313,88 @@ std::optional<std::string> ReadTextFile(const Path& path) {
     return std::string(AsText(*content));
 }
 
-FileDraft::FileDraft(const Path& target, FileModeEnum mode) : target_(target), draft_(DraftPath(target)), mode_(mode) {
-    // Exclusive creation never follows a link that someone left under this name.
-    unlink(draft_.c_str());
-    file_ = open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+std::optional<Bytes> ReadOwnFile(const Path& path, std::uintmax_t maxSize) {
+    return ReadOpened(Descriptor(OpenBeneathResources(path, readFlags)), maxSize);
+}
+
+std::optional<std::string> ReadOwnTextFile(const Path& path) {
+    const auto content = ReadOwnFile(path);
+    if (!content) return std::nullopt;
+    return std::string(AsText(*content));
+}
+
+EntryKindEnum EntryKind(const Path& path) {
+    const auto entry = OpenEntry(path);
+    const auto status = entry ? StatusAt(entry->Folder.Get(), entry->NameText()) : std::nullopt;
+    if (!status) return EntryKindEnum::missing;
+    if (S_ISREG(status->st_mode)) return EntryKindEnum::regularFile;
+    return S_ISDIR(status->st_mode) ? EntryKindEnum::folder : EntryKindEnum::other;
+}
+
+std::optional<Path> SetAside(const Path& path) {
+    const auto entry = OpenEntry(path);
+    if (!entry) return std::nullopt;
+    const auto aside = SetAsideAt(entry->Folder.Get(), entry->Name);
+    if (!aside) return std::nullopt;
+    return Beside(path, *aside);
+}
+
+bool RemoveEntry(const Path& path) {
+    const auto entry = OpenEntry(path);
+    return entry ? RemoveAt(entry->Folder.Get(), entry->Name) : errno == ENOENT;
+}
+
+std::vector<std::string> FolderEntries(const Path& folder) {
+    const Descriptor opened = OpenFolder(folder);
+    return opened ? NamesIn(opened.Get()) : std::vector<std::string>{};
+}
+
+bool CopyOwnFile(const Path& from, const Path& to) {
+    const Descriptor source(OpenBeneathResources(from, readFlags | O_NOFOLLOW));
+    struct stat status {};
+    if (!source) return errno == ELOOP || errno == ENOENT;
+    if (fstat(source.Get(), &status) != 0) return false;
+    if (!S_ISREG(status.st_mode)) return true;
+    const auto content = ReadOpened(source, UINTMAX_MAX);
+    if (!content) return false;
+    FileDraft draft(to, fs::perms(status.st_mode) & fs::perms::all);
+    draft.Append(*content);
+    return draft.Commit() == WriteResultEnum::done;
+}
+
+int CreateSharedFile(const Path& path) {
+    const auto entry = OpenEntry(path);
+    if (!entry) return -1;
+    const std::string draft = DraftPath(entry->Name).native();
+    Descriptor file = CreateDraft(*entry, draft);
+    // The mode is set before the file takes its name, so that no start cut short leaves one that others cannot replace.
+    if (!file || fchmod(file.Get(), static_cast<mode_t>(worldWritableMode)) != 0 ||
+        !RenameInto(entry->Folder.Get(), draft.c_str(), entry->Name, entry->Shared)) {
+        const int error = errno;
+        unlinkat(entry->Folder.Get(), draft.c_str(), 0);
+        errno = error;
+        return -1;
+    }
+    return file.Release();
+}
+
+FileDraft::FileDraft(const Path& target, FileModeEnum mode) : FileDraft(target, ModeOf(mode)) {}
+
+FileDraft::FileDraft(const Path& target, std::filesystem::perms mode) : mode_(mode) {
+    auto entry = OpenEntry(target);
+    if (!entry) return;
+    name_ = entry->Name;
+    draft_ = DraftPath(entry->Name).native();
+    file_ = CreateDraft(*entry, draft_).Release();
+    shared_ = entry->Shared;
+    folder_ = entry->Folder.Release();
 }
 
 FileDraft::~FileDraft() {
     if (file_ >= 0) close(file_);
-    unlink(draft_.c_str());
+    if (folder_ < 0) return;
+    if (!committed_) unlinkat(folder_, draft_.c_str(), 0);
+    close(folder_);
 }
 
 bool FileDraft::Append(ByteSpan content) {
@@ -166,10 +410,10 @@ WriteResultEnum FileDraft::Commit() {
     if (file_ < 0) return WriteResultEnum::cannotCreate;
     if (failed_ || fsync(file_) != 0) return WriteResultEnum::cannotWrite;
     // A file system without modes, such as a memory stick's, may refuse this; the content is sound all the same.
-    const auto mode = mode_ == FileModeEnum::worldWritable ? worldWritableMode : readableByAllMode;
-    fchmod(file_, static_cast<mode_t>(mode));
+    fchmod(file_, static_cast<mode_t>(mode_));
     if (close(std::exchange(file_, -1)) != 0) return WriteResultEnum::cannotClose;
-    return rename(draft_.c_str(), target_.c_str()) == 0 ? WriteResultEnum::done : WriteResultEnum::cannotCreate;
+    committed_ = RenameInto(folder_, draft_.c_str(), name_, shared_);
+    return committed_ ? WriteResultEnum::done : WriteResultEnum::cannotCreate;
 }
 
 WriteResultEnum ReplaceFile(const Path& path, ByteSpan content, FileModeEnum mode) {

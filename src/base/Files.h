@@ -1,5 +1,9 @@
 /// Whole files in and out. Every file that the program writes goes through ReplaceFile, or a FileDraft
 /// when it is too long to hold in memory; a folder that must change all at once goes through ReplaceFolder.
+///
+/// Every account may put what it likes in the resource folder, so below it a path is opened in one step that follows
+/// no link and leaves no folder of it (see ResourceDir): what the program writes, and what it reads of its own, stay in
+/// the installation. A folder is held open while names in it change, and a FIFO is never waited on.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Bytes.h"
 
@@ -14,12 +19,33 @@ namespace sonavo {
 
 using Path = std::filesystem::path;
 
-/// Empty unless the path is a regular file that can be read to its end and has at most `maxSize` bytes.
+/// Empty unless the path is a regular file that can be read to its end and has at most `maxSize` bytes. It may lie
+/// behind a link, as the bundle's own lessons, sounds and pictures may.
 std::optional<Bytes> ReadFile(const Path& path, std::uintmax_t maxSize = UINTMAX_MAX);
 std::optional<std::string> ReadTextFile(const Path& path);
 
+/// What the program wrote itself below the resource folder (a record, a note, the take, an imported song): read as
+/// ReadFile does, but never through a link. Elsewhere, as ReadFile.
+std::optional<Bytes> ReadOwnFile(const Path& path, std::uintmax_t maxSize = UINTMAX_MAX);
+std::optional<std::string> ReadOwnTextFile(const Path& path);
+
 /// Empty unless the path is a regular file.
 std::optional<std::uintmax_t> FileSize(const Path& path);
+
+enum class EntryKindEnum { missing, regularFile, folder, other };
+/// What lies at the name; a link is `other`, whatever it leads to.
+EntryKindEnum EntryKind(const Path& path);
+
+/// The names in the folder, which is not looked for behind a link below the resource folder.
+std::vector<std::string> FolderEntries(const Path& folder);
+
+/// Moves whatever lies at the name, a link itself rather than what it leads to, to the first free one of "NAME.old1",
+/// "NAME.old2", ... without ever replacing one; that path, or empty when it cannot be moved.
+std::optional<Path> SetAside(const Path& path);
+
+/// Removes whatever lies at the name, a folder with all it holds, and a link rather than what it leads to. True when
+/// nothing is left there.
+bool RemoveEntry(const Path& path);
 
 /// What the program writes is shared by all accounts of a computer, and so is world-writable (a data file needs no
 /// execute bit); what only its writer may change is still read by all. Neither depends on the process's umask.
@@ -40,6 +66,7 @@ enum class WriteResultEnum { done, cannotCreate, cannotWrite, cannotClose };
 class FileDraft {
 public:
     explicit FileDraft(const Path& target, FileModeEnum mode = FileModeEnum::worldWritable);
+    FileDraft(const Path& target, std::filesystem::perms mode);
     ~FileDraft();
     FileDraft(const FileDraft&) = delete;
     FileDraft& operator=(const FileDraft&) = delete;
@@ -51,16 +78,29 @@ public:
     [[nodiscard]] WriteResultEnum Commit();
 
 private:
-    Path target_;
-    Path draft_;
-    FileModeEnum mode_;
+    std::filesystem::perms mode_;
+    /// The folder of the target, held open, and the names in it.
+    int folder_ = -1;
+    std::string name_;
+    std::string draft_;
+    bool shared_ = false;
     int file_ = -1;
     bool failed_ = false;
+    bool committed_ = false;
 };
 
 /// Writes beside the target, checks, sets the mode and renames: an interruption leaves the old file or the new one.
+/// Whatever lay at the target's name is replaced, not written through; a folder there is set aside.
 [[nodiscard]] WriteResultEnum ReplaceFile(const Path& path, ByteSpan content,
                                           FileModeEnum mode = FileModeEnum::worldWritable);
+
+/// Copies a regular file with its mode, never through a link. Anything else at `from` is left out, and that is no
+/// failure; false when a file there cannot be copied.
+[[nodiscard]] bool CopyOwnFile(const Path& from, const Path& to);
+
+/// A new, empty, world-writable file in the place of whatever lay at the path, open for writing; -1 with errno set
+/// when it cannot be made. Its mode is set before it takes the name.
+int CreateSharedFile(const Path& path);
 
 /// Where a file or folder is written before it takes the place of `target`. A name that a start removes.
 Path DraftPath(const Path& target);

@@ -1,6 +1,6 @@
 #include "content/Accompaniment.h"
 
-#include <fstream>
+#include <cstdlib>
 #include <memory>
 
 #include "base/FatalStop.h"
@@ -33,8 +33,35 @@ struct PreparationRec {
 
 PreparationRec Preparation;
 
+/// Where the renderings go of a lesson whose folder another account replaced by a link: the program writes nothing
+/// where that leads, so they are made in a private folder of this run's, which goes when the program ends, and the
+/// accompaniment is rendered again next time.
+class RunFolder {
+public:
+    RunFolder() = default;
+    ~RunFolder() {
+        if (!location_.empty()) RemoveEntry(location_);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    /// Empty when none can be made.
+    const Path& Location() {
+        if (location_.empty()) {
+            std::string pattern = std::filesystem::temp_directory_path() / "sonavo-XXXXXX";
+            if (mkdtemp(pattern.data())) location_ = pattern;
+        }
+        return location_;
+    }
+
+private:
+    Path location_;
+};
+
+RunFolder Renderings;
+
 bool IsUsable(const Path& cacheFile) {
-    return FileSize(cacheFile).value_or(0) >= smallestCacheFile && std::ifstream(cacheFile).is_open();
+    return EntryKind(cacheFile) == EntryKindEnum::regularFile && FileSize(cacheFile).value_or(0) >= smallestCacheFile;
 }
 
 /// A lesson of the course cannot go on without its accompaniment.
@@ -58,15 +85,19 @@ double AccompanimentSeconds(int beatsPerMinute) { return CountOffMs(60000.0 / be
 
 AccompanimentEnum BeginAccompaniment(int lesson, int beatsPerMinute, int halfSteps) {
     const Path folder = LessonFolder(lesson);
-    Preparation = {.Lesson = lesson, .CacheFile = folder / AccompanimentCacheName(beatsPerMinute, halfSteps)};
-    if (IsUsable(Preparation.CacheFile)) return Preparation.State = AccompanimentEnum::ready;
+    const bool ownFolder = EntryKind(folder) == EntryKindEnum::folder;
+    const Path cacheFolder = ownFolder ? folder : Renderings.Location();
+    Preparation = {.Lesson = lesson, .CacheFile = cacheFolder / AccompanimentCacheName(beatsPerMinute, halfSteps)};
+    if (cacheFolder.empty()) return Fail(stopCannotRender);
+    if (ownFolder && IsUsable(Preparation.CacheFile)) return Preparation.State = AccompanimentEnum::ready;
     // The score of an imported song begins where its file does, even if that is with silence.
     const MidiChangesRec changes{halfSteps, 60000.0 / beatsPerMinute, IsFavoriteLesson(lesson)};
-    const MidiCopyResultEnum copied = TransposeMidiFile(folder / accompanimentFileName, folder / midiCopyName, changes);
+    const Path midiCopy = cacheFolder / midiCopyName;
+    const MidiCopyResultEnum copied = TransposeMidiFile(folder / accompanimentFileName, midiCopy, changes);
     if (copied != MidiCopyResultEnum::done) return Fail(static_cast<int>(copied));
     // The synthesizer gives the file its name only when it is complete, so a rendering cut short leaves no cache file.
-    Preparation.Rendering = std::make_unique<MidiRendering>(folder / midiCopyName, Preparation.CacheFile,
-                                                            AccompanimentSeconds(beatsPerMinute));
+    Preparation.Rendering =
+        std::make_unique<MidiRendering>(midiCopy, Preparation.CacheFile, AccompanimentSeconds(beatsPerMinute));
     Preparation.State = AccompanimentEnum::rendering;
     return StepAccompaniment();
 }

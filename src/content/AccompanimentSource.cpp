@@ -57,7 +57,7 @@ void BeginLoadingAccompaniment(int lesson, int beatsPerMinute, int halfSteps) {
 
 void BeginLoadingOriginalAccompaniment(int lesson, int beatsPerMinute) {
     const auto file =
-        IsFavoriteLesson(lesson) ? ReadFile(LessonFolder(lesson) / "WaveAccompaniment.wav") : std::nullopt;
+        IsFavoriteLesson(lesson) ? ReadOwnFile(LessonFolder(lesson) / "WaveAccompaniment.wav") : std::nullopt;
     if (!file) return BeginLoadingAccompaniment(lesson, beatsPerMinute, 0);
     CancelAccompaniment();
     Outcome = LoadRecording(lesson, *file);

@@ -101,6 +101,9 @@ Path LessonFolder(int lesson) { return ResourcePath(LessonIds[lesson]); }
 
 Path NotationFolder(int lesson) { return LessonFolder(IsNarratedLesson(lesson) ? introductionLesson : lesson); }
 
-bool IsEmptyFavorite(int lesson) { return IsFavoriteLesson(lesson) && !ReadFile(LessonFolder(lesson) / notesFileName); }
+// A folder that another account replaced by a link holds no song of this installation's.
+bool IsEmptyFavorite(int lesson) {
+    return IsFavoriteLesson(lesson) && !ReadOwnFile(LessonFolder(lesson) / notesFileName);
+}
 
 }  // namespace sonavo

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <iostream>
 #include <map>
 
@@ -129,10 +130,40 @@ TEST_F(StartupTest, AKilledProgramKeepsNobodyOut) {
 
 TEST_F(StartupTest, AnIncompleteBundleHasItsExitCodes) {
     EXPECT_EXIT(StartSonavo(Resource("sonavo")), ExitedWithCode(2), "");
-    std::filesystem::create_directory(Resource("ResourceFiles/debug.txt"));
-    EXPECT_EXIT(StartProgram(), ExitedWithCode(8), "error creating debug File. error =");
-    std::filesystem::remove_all(Resource("ResourceFiles"));
+    {
+        const UnwritableFolder records(Resource("ResourceFiles"));
+        EXPECT_EXIT(StartProgram(), ExitedWithCode(8), "error creating debug File. error =");
+    }
+    const TemporaryFolder elsewhere;
+    std::filesystem::rename(Resource("ResourceFiles"), elsewhere / "ResourceFiles");
+    std::filesystem::create_directory_symlink(elsewhere / "ResourceFiles", Resource("ResourceFiles"));
     EXPECT_EXIT(StartProgram(), ExitedWithCode(7), "error assigning debug File. error =");
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere / "ResourceFiles"));
+    std::filesystem::remove(Resource("ResourceFiles"));
+    EXPECT_EXIT(StartProgram(), ExitedWithCode(7), "error assigning debug File. error =");
+}
+
+// Whatever another account leaves at the log's name is replaced, and leads nowhere.
+TEST_F(StartupTest, TheLogTakesThePlaceOfWhateverLiesAtItsName) {
+    const TemporaryFolder elsewhere;
+    PutFile(elsewhere / "private", "the learner's");
+    const Path log = Resource("ResourceFiles/debug.txt");
+    const std::function<void()> plantings[] = {
+        [&] { std::filesystem::create_symlink(elsewhere / "private", log); },
+        [&] { std::filesystem::create_symlink(elsewhere / "new", log); },
+        [&] { ASSERT_EQ(mkfifo(log.c_str(), 0666), 0); },
+        [&] { std::filesystem::create_directory(log); },
+    };
+    for (const auto& plant : plantings) {
+        std::filesystem::remove_all(log);
+        plant();
+        StartProgram();
+        EXPECT_EQ(std::filesystem::symlink_status(log).type(), std::filesystem::file_type::regular);
+        EXPECT_EQ(std::filesystem::status(log).permissions(), std::filesystem::perms(0666));
+    }
+    EXPECT_EQ(ReadTextFile(elsewhere / "private"), "the learner's");
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "new"));
+    EXPECT_TRUE(std::filesystem::is_directory(log.native() + ".old1"));
 }
 
 TEST_F(StartupTest, ABundleDeepDownALongPathKeepsItsRecords) {

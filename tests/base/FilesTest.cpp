@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <map>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "base/DebugLog.h"
 #include "base/FatalStop.h"
 #include "base/Files.h"
+#include "base/Paths.h"
 #include "support/TestFiles.h"
 
 namespace sonavo {
@@ -173,6 +175,120 @@ TEST(Files, AStartClearsTheDraftsOfKilledSavesAndNothingElse) {
     std::ranges::sort(left);
     EXPECT_EQ(left, (std::vector<std::string>{"Lesson3", "Lesson3/ExerciseParts.txt", "Lesson3/a.part.txt",
                                               "ResourceFiles", "ResourceFiles/UsersFile"}));
+}
+
+/// A resource folder that another account has planted things in, beside a private folder of the learner's.
+class PlantedFilesTest : public testing::Test {
+protected:
+    PlantedFilesTest() {
+        ResourceDir = folder_ / "Resources";
+        fs::create_directories(ResourceDir / "Lesson114");
+        fs::create_directories(Private());
+        PutFile(Canary(), "the learner's");
+        fs::permissions(Canary(), fs::perms(0600));
+    }
+    ~PlantedFilesTest() override { ResourceDir.clear(); }
+
+    Path Private() const { return folder_ / "learner"; }
+    Path Canary() const { return Private() / "canary"; }
+
+    /// Puts the planting at the path, replacing what lay there.
+    void Plant(const Path& path, std::string_view planting) const {
+        fs::remove_all(path);
+        if (planting == "link") fs::create_symlink(Canary(), path);
+        if (planting == "dangling link") fs::create_symlink(Private() / "new", path);
+        if (planting == "folder link") fs::create_directory_symlink(Private(), path);
+        if (planting == "FIFO") {
+            ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+        }
+        if (planting == "folder") fs::create_directory(path);
+    }
+
+    void ExpectPrivateUntouched() const {
+        EXPECT_EQ(ReadFolder(Private()), (FolderRec{{"canary", "the learner's"}}));
+        EXPECT_EQ(fs::status(Canary()).permissions(), fs::perms(0600));
+    }
+
+private:
+    TemporaryFolder folder_;
+};
+
+// Each planting, at the name written and below a folder that is a link, is replaced or refused, and leads nowhere.
+TEST_F(PlantedFilesTest, WhatIsWrittenReplacesAPlantingAndNeverGoesThroughIt) {
+    const Path record = ResourceDir / "Lesson114/ScoreFile";
+    for (const char* planting : {"link", "dangling link", "FIFO", "folder"}) {
+        SCOPED_TRACE(planting);
+        Plant(record, planting);
+        EXPECT_EQ(ReplaceFile(record, AsBytes("scores")), WriteResultEnum::done);
+        EXPECT_EQ(ReadOwnTextFile(record), "scores");
+        Plant(DraftPath(record), planting);
+        EXPECT_EQ(ReplaceFile(record, AsBytes("more scores")), WriteResultEnum::done);
+        EXPECT_EQ(ReadOwnTextFile(record), "more scores");
+        EXPECT_EQ(EntryKind(DraftPath(record)), EntryKindEnum::missing);
+    }
+    EXPECT_EQ(EntryKind(record.native() + ".old1"), EntryKindEnum::folder);
+    Plant(ResourceDir / "Lesson114", "folder link");
+    EXPECT_EQ(ReplaceFile(record, AsBytes("scores")), WriteResultEnum::cannotCreate);
+    EXPECT_EQ(CreateSharedFile(record), -1);
+    EXPECT_EQ(errno, ELOOP);
+    ExpectPrivateUntouched();
+}
+
+TEST_F(PlantedFilesTest, WhatTheProgramWroteIsNeverReadThroughALinkNorWaitedFor) {
+    const Path record = ResourceDir / "Lesson114/ScoreFile";
+    for (const char* planting : {"link", "dangling link", "FIFO", "folder"}) {
+        SCOPED_TRACE(planting);
+        Plant(record, planting);
+        EXPECT_FALSE(ReadOwnFile(record));
+        EXPECT_EQ(EntryKind(record),
+                  planting == std::string_view("folder") ? EntryKindEnum::folder : EntryKindEnum::other);
+        // Only the bundle's own files are read behind a link.
+        if (planting == std::string_view("FIFO")) {
+            EXPECT_FALSE(ReadFile(record));
+        }
+    }
+    Plant(record, "link");
+    EXPECT_EQ(ReadTextFile(record), "the learner's");
+    PutFile(Private() / "ScoreFile", "private");
+    Plant(ResourceDir / "Lesson114", "folder link");
+    EXPECT_FALSE(ReadOwnFile(record));
+    EXPECT_TRUE(FolderEntries(ResourceDir / "Lesson114").empty());
+    fs::remove(Private() / "ScoreFile");
+    ExpectPrivateUntouched();
+}
+
+TEST_F(PlantedFilesTest, ALinkIsSetAsideRemovedAndReplacedItselfAndNotWhatItLeadsTo) {
+    const Path song = ResourceDir / "Lesson114";
+    Plant(song, "folder link");
+    ASSERT_TRUE(ReplaceFolder(song, FillWithNewSong));
+    EXPECT_EQ(fs::symlink_status(song).type(), fs::file_type::directory);
+    EXPECT_EQ(fs::status(song).permissions(), fs::perms::all);
+    EXPECT_EQ(ReadFolder(song), newSong);
+
+    Plant(song / "notes", "link");
+    ASSERT_EQ(SetAside(song / "notes"), song / "notes.old1");
+    EXPECT_EQ(fs::read_symlink(song / "notes.old1"), Canary());
+    Plant(song / "notes", "link");
+    EXPECT_EQ(SetAside(song / "notes"), song / "notes.old2");
+    EXPECT_TRUE(RemoveEntry(song / "notes.old1"));
+    Plant(song / "inner", "folder link");
+    EXPECT_TRUE(RemoveEntry(song / "inner"));
+    Plant(DraftPath(song), "folder link");
+    ClearDrafts(ResourceDir);
+    EXPECT_EQ(EntryKind(DraftPath(song)), EntryKindEnum::missing);
+    ExpectPrivateUntouched();
+}
+
+TEST_F(PlantedFilesTest, OnlyAFoldersOwnRegularFilesAreCopied) {
+    const Path song = ResourceDir / "Lesson114";
+    Plant(song / "link", "link");
+    Plant(song / "FIFO", "FIFO");
+    PutFile(song / "recording", "the learner's own");
+    for (const char* name : {"link", "FIFO", "recording", "missing"}) {
+        EXPECT_TRUE(CopyOwnFile(song / name, ResourceDir / name)) << name;
+    }
+    EXPECT_EQ(ReadFolder(ResourceDir), (FolderRec{{"Lesson114", "not a file"}, {"recording", "the learner's own"}}));
+    ExpectPrivateUntouched();
 }
 
 TEST(FatalStop, LogsItsNumberAndExitsWithTheRemainder) {

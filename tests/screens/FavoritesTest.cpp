@@ -513,10 +513,12 @@ TEST_F(FavoritesTest, AnEarlierVersionsMarkStaysUntilItsNoteIsWritten) {
     ASSERT_NE(markedMax, oldMax);
     std::filesystem::remove_all(slot);
     PutFolder(slot, marked);
-    // In the way of the note's draft, until the start clears the drafts.
+    // In the way of the note's draft, which nobody can remove for the while.
     PutFile(DraftPath(note) / "stuck", "");
-
-    StartAgainAtLessonList();
+    {
+        const UnwritableFolder stuck(DraftPath(note));
+        StartAgainAtLessonList();
+    }
     EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson), oldMax);
     EXPECT_TRUE(exists(slot / folderMarkName));
     StartAgainAtLessonList();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "base/DebugLog.h"
@@ -51,13 +53,12 @@ bool CarriesOver(const Path& file) {
     return std::ranges::count(written, file.filename().native()) == 0 && !IsAccompanimentRendering(file);
 }
 
+/// Only the folder's own files: a link, in the folder or in its place, leads to what is nobody's song.
 bool CopyCarriedFiles(const Path& from, const Path& to) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error)) {
-        if (!entry->is_regular_file(error) || !CarriesOver(entry->path())) continue;
-        std::filesystem::copy_file(entry->path(), to / entry->path().filename(), error);
+    for (const std::string& name : FolderEntries(from)) {
+        if (CarriesOver(name) && !CopyOwnFile(from / name, to / name)) return false;
     }
-    return !error || error == std::errc::no_such_file_or_directory;
+    return true;
 }
 
 /// The texts that a song's grade depends on, in this order.
@@ -86,8 +87,11 @@ std::optional<std::string> SongFingerprint(const Path& folder) {
     std::array<std::string, gradedTexts.size()> texts;
     for (std::size_t index = 0; index < texts.size(); ++index) {
         const Path path = folder / gradedTexts[index];
-        auto text = ReadTextFile(path);
-        if (!text) return FileSize(path) ? std::optional<std::string>(unreadableSong) : std::nullopt;
+        auto text = ReadOwnTextFile(path);
+        if (!text) {
+            return EntryKind(path) == EntryKindEnum::regularFile ? std::optional<std::string>(unreadableSong)
+                                                                 : std::nullopt;
+        }
         texts[index] = *std::move(text);
     }
     return Fingerprint({texts[0], texts[1], texts[2]});
@@ -97,9 +101,16 @@ bool WriteUngradedNote(int lesson, std::string_view fingerprint) {
     return ReplaceFile(UngradedNotePath(lesson), AsBytes(fingerprint)) == WriteResultEnum::done;
 }
 
-void RemoveUngradedNote(int lesson) {
-    std::error_code missing;
-    std::filesystem::remove(UngradedNotePath(lesson), missing);
+void RemoveUngradedNote(int lesson) { RemoveEntry(UngradedNotePath(lesson)); }
+
+/// A note is a record: whatever else lies at its name is damaged, and kept for the learner to look at.
+void SetAsideDamagedNote(int lesson) {
+    const Path note = UngradedNotePath(lesson);
+    const EntryKindEnum kind = EntryKind(note);
+    if (kind == EntryKindEnum::missing || kind == EntryKindEnum::regularFile) return;
+    const auto kept = SetAside(note);
+    WriteDebugLine("The note " + note.filename().native() + " was damaged: it was no file, and " +
+                   (kept ? "is kept as " + kept->filename().native() + "." : "cannot be moved aside."));
 }
 
 /// An earlier version's mark in the folder becomes a note, which is written first: a start cut short between the two
@@ -107,12 +118,14 @@ void RemoveUngradedNote(int lesson) {
 /// song back for grading, and clear its scores, at every start.
 void AdoptFolderMark(int lesson) {
     const Path folder = LessonFolder(lesson), mark = folder / folderMarkName;
-    std::error_code error;
-    if (!std::filesystem::exists(mark, error) || !FolderIsWritable(folder)) return;
+    if (EntryKind(folder) != EntryKindEnum::folder || EntryKind(mark) == EntryKindEnum::missing ||
+        !FolderIsWritable(folder)) {
+        return;
+    }
     const auto fingerprint = SongFingerprint(folder);
     if (fingerprint == unreadableSong) return;
     if (fingerprint && !WriteUngradedNote(lesson, *fingerprint)) return;
-    if (!std::filesystem::remove(mark, error) && fingerprint) RemoveUngradedNote(lesson);
+    if (!RemoveEntry(mark) && fingerprint) RemoveUngradedNote(lesson);
 }
 
 std::string BlockedImportLine(int lesson, const Path& folder) {
@@ -152,7 +165,7 @@ void WriteFavorite(int lesson, ByteSpan midi, std::string_view notation, std::st
     };
     // The note comes first: once the new song is in the folder, it waits for its grade whatever happens next. A song
     // that does not come in takes its note with it, since the old song may be the same, and would be graded afresh.
-    const auto earlierNote = ReadFile(UngradedNotePath(lesson));
+    const auto earlierNote = ReadOwnFile(UngradedNotePath(lesson));
     if (!WriteUngradedNote(lesson, Fingerprint({notation, notation, parts}))) throw cannotWrite;
     if (ReplaceFolder(folder, fill)) return;
     if (!earlierNote || ReplaceFile(UngradedNotePath(lesson), *earlierNote) != WriteResultEnum::done) {
@@ -179,6 +192,7 @@ std::optional<ImportProblemEnum> ImportFavorite(const Path& midiPath, int lesson
 void RecoverFavorites() {
     for (int lesson = firstFavoriteLesson; lesson <= lastLesson; ++lesson) {
         RecoverFolder(LessonFolder(lesson));
+        SetAsideDamagedNote(lesson);
         AdoptFolderMark(lesson);
         // A song that this account may not read may still be the one that the note names.
         if (!FavoriteAwaitsGrade(lesson) && SongFingerprint(LessonFolder(lesson)) != unreadableSong) {
@@ -190,9 +204,9 @@ void RecoverFavorites() {
 
 std::optional<Path> FolderThatBlocksImport(int lesson) {
     const Path folder = LessonFolder(lesson);
-    std::error_code missing;
     for (const Path& needed : {ResourceDir, UngradedNotePath(lesson).parent_path(), folder}) {
-        if (needed == folder && !std::filesystem::exists(folder, missing)) continue;
+        // What is not a folder of the installation's is replaced by one, which Resources must let in.
+        if (needed == folder && EntryKind(folder) != EntryKindEnum::folder) continue;
         if (!FolderIsWritable(needed)) return needed;
     }
     return std::nullopt;
@@ -201,14 +215,14 @@ std::optional<Path> FolderThatBlocksImport(int lesson) {
 Path UngradedNotePath(int lesson) { return ResourcePath("ResourceFiles") / (LessonIds[lesson] + ".ungraded"); }
 
 bool FavoriteAwaitsGrade(int lesson) {
-    const auto note = ReadTextFile(UngradedNotePath(lesson));
+    const auto note = ReadOwnTextFile(UngradedNotePath(lesson));
     return note && SongFingerprint(LessonFolder(lesson)) == *note;
 }
 
 void MarkFavoriteGraded(int lesson) {
-    std::error_code error;
-    std::filesystem::remove(UngradedNotePath(lesson), error);
-    if (error) WriteDebugLine(UngradedNotePath(lesson).filename().native() + " cannot be removed: " + error.message());
+    if (!RemoveEntry(UngradedNotePath(lesson))) {
+        WriteDebugLine(UngradedNotePath(lesson).filename().native() + " cannot be removed: " + std::strerror(errno));
+    }
 }
 
 }  // namespace sonavo

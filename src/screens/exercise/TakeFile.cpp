@@ -30,7 +30,7 @@ void SaveTakeFile() {
 }
 
 std::vector<int16_t> LoadTakeFile() {
-    const auto file = ReadFile(TakeFilePath());
+    const auto file = ReadOwnFile(TakeFilePath());
     if (!file) FatalStop(0, stopCannotReadTake);
     std::vector<int16_t> samples =
         DecodeSamples(ByteSpan(*file).first(std::min(file->size(), sizeof Take.RecordingBuffer)));
