@@ -24,11 +24,11 @@ struct ScoreFileCheckRec {
     EntryKindEnum Found = EntryKindEnum::missing;
     /// Whether a regular file was there and could be read.
     bool Read = false;
-    /// Of those it held, no more than the lessons.
+    /// The whole records that it held, the lessons' at most.
     std::size_t WholeRecords = 0;
     /// More bytes than the lessons' records.
     bool Longer = false;
-    /// Those that the file lacked count too.
+    /// The damaged ones, and those that the file lacked.
     int RecordsStartedAfresh = 0;
     /// Where what lay there is kept; empty when nothing was wrong, or nothing was there.
     std::optional<Path> Kept;
