@@ -104,6 +104,10 @@ protected:
         EXPECT_THAT(Log(), HasSubstr(damage.Line));
         check();
         EXPECT_EQ(Kept(file), damage.KeptAs ? damage.KeptAs : AsText(damaged));
+        // Nothing is written through a link.
+        if (const Path elsewhere = file.native() + ".elsewhere"; fs::exists(elsewhere)) {
+            EXPECT_EQ(ReadFile(elsewhere), damaged);
+        }
         for (const char* kept : {".old1", ".old2", ".elsewhere"}) fs::remove_all(file.native() + kept);
         PutFile(file, sound);
     }
