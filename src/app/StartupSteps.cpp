@@ -23,24 +23,55 @@ std::vector<std::function<void()>> StartupSteps() {
 
 namespace {
 
-/// Beside sound users, a lost score file costs the scores alone: the start grades the favourites' songs in the new one.
-void ReplaceDamagedScoreFile() {
-    const auto kept = CreateScoreFile();
-    const std::string old = kept ? "damaged, and is kept as " + kept->filename().native() : "missing";
-    WriteDebugLine("The score file was " + old +
-                   ": a new one holds no scores, and the favourites' songs are graded in it.");
+std::string KeptAs(const Path& kept) { return "kept as " + kept.filename().native(); }
+
+/// What lay at a record file's name that cannot be read as one.
+std::string Unreadable(EntryKindEnum found) {
+    if (found == EntryKindEnum::folder) return "a folder";
+    if (found == EntryKindEnum::other) return "a link or something else that is not a file";
+    return "a file that cannot be read";
+}
+
+/// First use keeps both files, as they were when the damage was found.
+void NoteUsersSetUpAfresh() {
+    const EntryKindEnum found = UsersFileKind();
+    std::string line = "The users file is ";
+    if (found == EntryKindEnum::missing) {
+        line += "missing: first use sets up afresh";
+    } else {
+        line += found == EntryKindEnum::regularFile ? "damaged" : Unreadable(found);
+        line += ": first use sets up afresh, and it is " + KeptAs(UsersFileKeptOnCreate().value_or(""));
+    }
+    if (const auto scores = ScoreFileKeptOnCreate()) line += "; the score file is " + KeptAs(*scores);
+    WriteDebugLine(line + ".");
+}
+
+/// Beside sound users, a damaged score file costs the scores of its damaged records alone; the start grades each
+/// favourite's song whose record started afresh.
+void NoteScoreFile(const ScoreFileCheckRec& check) {
+    const std::string count = std::to_string(lessonCount);
+    const std::string fresh = "a new one holds no scores, and the favourites' songs are graded in it.";
+    if (check.Found == EntryKindEnum::missing) return WriteDebugLine("The score file was missing: " + fresh);
+    if (!check.Kept) return;
+    const std::string was = check.Read ? "damaged" : Unreadable(check.Found);
+    std::string line = "The score file was " + was + ", and is " + KeptAs(*check.Kept) + ": ";
+    if (!check.Read) return WriteDebugLine(line + fresh);
+    const std::string whole = std::to_string(check.WholeRecords);
+    if (check.WholeRecords < lessonCount) line += "it held only " + whole + " whole records, and ";
+    if (check.Longer) line += "it held more than its " + count + " records, and ";
+    WriteDebugLine(line + std::to_string(check.RecordsStartedAfresh) + " of the " + count +
+                   " records start afresh; the others keep their scores.");
 }
 
 }  // namespace
 
 bool LoadRecords() {
-    if (!UsersFileIsUsable()) return false;
-    LoadUsersFile();
-    if (ScoreFileIsUsable()) {
-        LoadScoreFile();
-    } else {
-        ReplaceDamagedScoreFile();
+    if (!UsersFileIsUsable()) {
+        NoteUsersSetUpAfresh();
+        return false;
     }
+    LoadUsersFile();
+    NoteScoreFile(LoadScoreFile());
     return true;
 }
 

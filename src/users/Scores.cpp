@@ -27,6 +27,8 @@ constexpr int LessonMaxScores[] = {
 constexpr int lastIntervalLesson = 115;
 constexpr int intervalMaxScore = 845;
 constexpr int favoriteMaxScore = 867;
+/// The favourites follow: each one's maximum is what its own song can earn.
+constexpr int lastBuiltInLesson = 116;
 
 struct ScoreUserRec {
     bool SkipIntroduction = false;
@@ -42,7 +44,9 @@ struct ScoreRec {
     TessituraEnum BestTessitura = TessituraEnum::none;
 };
 
-std::array<ScoreRec, lessonCount> ScoreTable;
+using ScoreTableRec = std::array<ScoreRec, lessonCount>;
+
+ScoreTableRec ScoreTable;
 
 ScoreRec& RecordOf(int lesson) { return ScoreTable.at(lesson - 1); }
 ScoreUserRec& EntryOf(int lesson, int userId) { return RecordOf(lesson).Users.at(userId - 1); }
@@ -53,8 +57,8 @@ int BuiltInMaxScore(int lesson) {
 }
 
 template <typename Fields>
-void TransferScores(Fields& fields) {
-    for (ScoreRec& record : ScoreTable) {
+void TransferScores(Fields& fields, ScoreTableRec& table) {
+    for (ScoreRec& record : table) {
         for (ScoreUserRec& entry : record.Users) {
             fields.template Number<uint8_t>(entry.SkipIntroduction);
             fields.Padding(1);
@@ -68,10 +72,47 @@ void TransferScores(Fields& fields) {
     }
 }
 
-Bytes EncodeScores() {
+Bytes EncodeScores(ScoreTableRec& table = ScoreTable) {
     FieldWriter fields;
-    TransferScores(fields);
+    TransferScores(fields, table);
     return fields.Finish();
+}
+
+/// The lesson's own maximum, and no score.
+ScoreRec FreshRecord(int lesson) { return {.MaxScore = BuiltInMaxScore(lesson)}; }
+
+ScoreTableRec FreshTable() {
+    ScoreTableRec table;
+    for (int lesson = 1; lesson <= lessonCount; ++lesson) table[lesson - 1] = FreshRecord(lesson);
+    return table;
+}
+
+/// Whether some use of the program could have written the record. A best score above the maximum is written for
+/// some lessons, so it is no damage.
+bool IsWritten(const ScoreRec& record, int lesson) {
+    if (record.MaxScore <= 0) return false;
+    if (lesson <= lastBuiltInLesson && record.MaxScore != BuiltInMaxScore(lesson)) return false;
+    const auto negative = [](const ScoreUserRec& entry) { return entry.BestScore < 0; };
+    if (record.BestScore < 0 || std::ranges::any_of(record.Users, negative)) return false;
+    return record.BestUserId >= 0 && record.BestUserId <= highestUserId;
+}
+
+/// Records of a file cut short are missing, and those that no use of the program writes are damaged: both start
+/// afresh, and come back counted.
+int StartDamagedRecordsAfresh(ByteSpan content) {
+    const std::size_t wholeBytes = std::min(content.size() / scoreRecordBytes * scoreRecordBytes, scoreFile.Size());
+    Bytes whole(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(wholeBytes));
+    // A missing record, and the part of one that a file cut short holds, reads as zeros: a maximum of 0 is damage.
+    whole.resize(scoreFile.Size());
+    FieldReader fields(whole);
+    TransferScores(fields, ScoreTable);
+    int startedAfresh = 0;
+    for (int lesson = 1; lesson <= lessonCount; ++lesson) {
+        if (IsWritten(RecordOf(lesson), lesson)) continue;
+        RecordOf(lesson) = FreshRecord(lesson);
+        ++startedAfresh;
+    }
+    return startedAfresh;
 }
 
 void SaveScoreFile() { SaveRecordFile(scoreFile, EncodeScores()); }
@@ -101,19 +142,27 @@ GradedScoreRec Graded(int lesson, int score, TessituraEnum tessitura, int userId
 void ResetScores() { ScoreTable = {}; }
 
 std::optional<Path> CreateScoreFile() {
-    for (int lesson = 1; lesson <= lessonCount; ++lesson) RecordOf(lesson) = {.MaxScore = BuiltInMaxScore(lesson)};
+    ScoreTable = FreshTable();
     return CreateRecordFile(scoreFile, EncodeScores());
 }
 
-bool ScoreFileIsUsable() { return RecordFileIsSound(scoreFile); }
+std::optional<Path> ScoreFileKeptOnCreate() {
+    ScoreTableRec fresh = FreshTable();
+    return PlaceToKeep(scoreFile, EncodeScores(fresh));
+}
 
-void LoadScoreFile() {
-    const Bytes content = LoadRecordFile(scoreFile);
-    FieldReader fields(content);
-    TransferScores(fields);
-    for (ScoreRec& record : ScoreTable) {
-        if (record.BestUserId < 0 || record.BestUserId > highestUserId) FindBestOfAll(record);
-    }
+ScoreFileCheckRec LoadScoreFile() {
+    ScoreFileCheckRec check{.Found = RecordFileKind(scoreFile)};
+    const std::optional<Bytes> content = ReadRecordFile(scoreFile);
+    check.Read = content.has_value();
+    const ByteSpan bytes = content ? ByteSpan(*content) : ByteSpan();
+    check.WholeRecords = std::min<std::size_t>(bytes.size() / scoreRecordBytes, lessonCount);
+    check.Longer = bytes.size() > scoreFile.Size();
+    check.RecordsStartedAfresh = StartDamagedRecordsAfresh(bytes);
+    if (content && bytes.size() == scoreFile.Size() && check.RecordsStartedAfresh == 0) return check;
+    if (check.Found != EntryKindEnum::missing) check.Kept = KeepRecordFile(scoreFile, content);
+    SaveScoreFile();
+    return check;
 }
 
 int GetLessonMaxScore(int lesson) { return RecordOf(lesson).MaxScore; }

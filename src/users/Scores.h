@@ -15,9 +15,29 @@ constexpr int topGrade = 4;
 void ResetScores();
 /// Where the file that was in the way is kept, if there was one.
 std::optional<Path> CreateScoreFile();
-/// Whether there is a score file of the right size, which holds more than zeros.
-bool ScoreFileIsUsable();
-void LoadScoreFile();
+/// Where CreateScoreFile would keep the file that is in the way; empty when it would keep none.
+std::optional<Path> ScoreFileKeptOnCreate();
+
+/// What LoadScoreFile found, and what it did about it.
+struct ScoreFileCheckRec {
+    /// What lay at the file's name.
+    EntryKindEnum Found = EntryKindEnum::missing;
+    /// Whether a regular file was there and could be read.
+    bool Read = false;
+    /// The whole records that it held, the lessons' at most.
+    std::size_t WholeRecords = 0;
+    /// More bytes than the lessons' records.
+    bool Longer = false;
+    /// The damaged ones, and those that the file lacked.
+    int RecordsStartedAfresh = 0;
+    /// Where what lay there is kept; empty when nothing was wrong, or nothing was there.
+    std::optional<Path> Kept;
+};
+
+/// Reads the score file. Each record that no use of the program writes starts afresh, with the lesson's own maximum
+/// and no score, and so does each that a file cut short lacks; the others keep their scores. Whenever anything started
+/// afresh, or the file was not its records exactly, what lay at its name is kept first and the repaired file saved.
+ScoreFileCheckRec LoadScoreFile();
 
 int GetLessonMaxScore(int lesson);
 

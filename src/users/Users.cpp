@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include "base/Paths.h"
 #include "base/ShortString.h"
 #include "engine/Names.h"
+#include "users/EntryRules.h"
 #include "users/Password.h"
 #include "users/RecordFile.h"
 #include "users/Scores.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr std::size_t userRecordBytes = 3912;
 constexpr RecordFileRec usersFile{"ResourceFiles/UsersFile", userRecordBytes, UserTable.size(), 3251};
 constexpr int passwordRecord = 10;
+/// HashPassword fills the whole field of a name.
+constexpr std::size_t storedPasswordBytes = userNameCapacity;
 /// C6; the statistics pages end there.
 constexpr int highestNamedPitch = 51;
 
@@ -96,9 +100,45 @@ void FillSlot(UserRec& slot, std::string_view name, TessituraEnum tessitura) {
     slot.BookmarkLesson = 1;
 }
 
+/// Editing can leave a space anywhere in a name, even alone, so each letter counts as one typed into a name.
+bool CanBeTyped(std::string_view name) {
+    const auto accepted = [name](char letter) { return AcceptsInName(letter, name); };
+    return !name.empty() && name.size() <= userNameCapacity && std::ranges::all_of(name, accepted);
+}
+
+bool IsWrittenSlot(const UserRec& user, std::span<const UserRec> slots) {
+    if (user.Id == 0) return user.Name.empty();
+    const bool idIsOwn = user.Id <= highestUserId && std::ranges::count(slots, user.Id, &UserRec::Id) == 1;
+    return idIsOwn && CanBeTyped(user.Name);
+}
+
+/// Whether some use of the program could have written the users file. The records after the slots keep the Ids
+/// that CreateUsersFile gives them, and one of them the password as HashPassword makes it.
+bool IsWrittenUsersFile(ByteSpan content) {
+    std::vector<UserRec> table(UserTable.size());
+    FieldReader fields(content);
+    for (UserRec& user : table) Transfer(fields, user);
+    if (fields.OutOfRange() || table[passwordRecord].Name.size() != storedPasswordBytes) return false;
+    const std::span<const UserRec> slots = std::span(table).first(userSlotCount);
+    const auto isWrittenSlot = [slots](const UserRec& user) { return IsWrittenSlot(user, slots); };
+    const auto isReservedId = [](const UserRec& user) {
+        return user.Id > highestUserId && user.Id <= std::ssize(UserTable);
+    };
+    return std::ranges::all_of(slots, isWrittenSlot) &&
+           std::ranges::all_of(std::span(table).subspan(userSlotCount), isReservedId);
+}
+
 }  // namespace
 
-bool UsersFileIsUsable() { return RecordFileIsSound(usersFile); }
+bool UsersFileIsUsable() {
+    const auto content = ReadRecordFile(usersFile);
+    return content && HoldsWholeRecords(usersFile, *content) && IsWrittenUsersFile(*content);
+}
+
+EntryKindEnum UsersFileKind() { return RecordFileKind(usersFile); }
+
+// Its fresh salt sets the new file apart from whatever lies there.
+std::optional<Path> UsersFileKeptOnCreate() { return PlaceToKeep(usersFile); }
 
 void CreateUsersFile(std::string_view adminName, std::string_view adminPassword) {
     constexpr int spareId = 20;

@@ -3,9 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/Files.h"
 #include "frame/Globals.h"
 
 namespace sonavo {
@@ -73,9 +75,14 @@ constexpr int userSlotCount = 6;
 constexpr int highestUserId = 10;
 inline std::array<UserRec, 20> UserTable;
 
-/// Whether there is a users file of the right size, which holds more than zeros: every file that the program writes
-/// holds the administrator's password. Without one, the first-use set-up runs.
+/// Whether there is a users file of the right size that some use of the program could have written: each user's name
+/// as it can be typed, the Ids and voice ranges in range, the administrator's password as it is stored. Without one,
+/// the first-use set-up runs.
 bool UsersFileIsUsable();
+/// What lies at the users file's name; a link is `other`, whatever it leads to.
+EntryKindEnum UsersFileKind();
+/// Where CreateUsersFile will keep what lies at the users file's name, if anything does.
+std::optional<Path> UsersFileKeptOnCreate();
 void CreateUsersFile(std::string_view adminName, std::string_view adminPassword);
 void LoadUsersFile();
 void SaveUsersFile();

@@ -191,7 +191,8 @@ void ReadUsers(ByteSpan input) {
 
 void ReadScores(ByteSpan input) {
     PutRecords("ScoreFile", input, 8296);
-    LoadScoreFile();
+    // A damaged file is kept beside the repaired one, which would pile up over a run.
+    if (const auto kept = LoadScoreFile().Kept) std::filesystem::remove(*kept);
     for (int each = 1; each <= lessonCount; ++each) std::ignore = TessituraName(GetLessonBestScore(each).Tessitura);
     StoreUserLessonScore(2, 1, TessituraEnum::low, 80);
     ForgetUserScores(1);

@@ -126,8 +126,10 @@ TEST_F(RecordsTest, DamagedValuesAreBroughtIntoRange) {
         EXPECT_EQ(user.Tessitura, high);
         EXPECT_EQ(user.BookmarkLesson, 1);
     }
+    // Each record of such a score file is damaged, and starts afresh.
     EXPECT_EQ(GetLessonBestScore(5).UserId, 0);
-    EXPECT_EQ(GetUserLessonScore(5, 1).Tessitura, high);
+    EXPECT_EQ(GetUserLessonScore(5, 1).Tessitura, none);
+    EXPECT_EQ(GetLessonMaxScore(5), 1944);
 }
 
 TEST_F(RecordsTest, KilledWhileSavingTheOldOrTheNewRecordsRemain) {
