@@ -72,11 +72,10 @@ void NoteScoreFile(const ScoreFileCheckRec& check) {
 }  // namespace
 
 bool LoadRecords() {
-    if (!UsersFileIsUsable()) {
+    if (!LoadSoundUsersFile()) {
         NoteUsersSetUpAfresh();
         return false;
     }
-    LoadUsersFile();
     NoteScoreFile(LoadScoreFile());
     return true;
 }
