@@ -46,6 +46,13 @@ void NoteUsersSetUpAfresh() {
     WriteDebugLine(line + ".");
 }
 
+std::string RecordsStartedAfresh(int count) {
+    const std::string all = std::to_string(lessonCount);
+    if (count == 0) return "every record keeps its scores.";
+    if (count == lessonCount) return "all " + all + " records start afresh.";
+    return std::to_string(count) + " of the " + all + " records start afresh; the others keep their scores.";
+}
+
 /// Beside sound users, a damaged score file costs the scores of its damaged records alone; the start grades each
 /// favourite's song whose record started afresh.
 void NoteScoreFile(const ScoreFileCheckRec& check) {
@@ -59,18 +66,16 @@ void NoteScoreFile(const ScoreFileCheckRec& check) {
     const std::string whole = std::to_string(check.WholeRecords);
     if (check.WholeRecords < lessonCount) line += "it held only " + whole + " whole records, and ";
     if (check.Longer) line += "it held more than its " + count + " records, and ";
-    WriteDebugLine(line + std::to_string(check.RecordsStartedAfresh) + " of the " + count +
-                   " records start afresh; the others keep their scores.");
+    WriteDebugLine(line + RecordsStartedAfresh(check.RecordsStartedAfresh));
 }
 
 }  // namespace
 
 bool LoadRecords() {
-    if (!UsersFileIsUsable()) {
+    if (!LoadSoundUsersFile()) {
         NoteUsersSetUpAfresh();
         return false;
     }
-    LoadUsersFile();
     NoteScoreFile(LoadScoreFile());
     return true;
 }

@@ -128,12 +128,23 @@ bool IsWrittenUsersFile(ByteSpan content) {
            std::ranges::all_of(std::span(table).subspan(userSlotCount), isReservedId);
 }
 
+std::optional<Bytes> ReadSoundUsersFile() {
+    auto content = ReadRecordFile(usersFile);
+    if (!content || !HoldsWholeRecords(usersFile, *content) || !IsWrittenUsersFile(*content)) return std::nullopt;
+    return content;
+}
+
+void PutUsersInForce(ByteSpan content) {
+    FieldReader fields(content);
+    for (UserRec& user : UserTable) Transfer(fields, user);
+    for (UserRec& user : Slots()) {
+        if (user.Id != 0) BringIntoRange(user);
+    }
+}
+
 }  // namespace
 
-bool UsersFileIsUsable() {
-    const auto content = ReadRecordFile(usersFile);
-    return content && HoldsWholeRecords(usersFile, *content) && IsWrittenUsersFile(*content);
-}
+bool UsersFileIsUsable() { return ReadSoundUsersFile().has_value(); }
 
 EntryKindEnum UsersFileKind() { return RecordFileKind(usersFile); }
 
@@ -153,13 +164,13 @@ void CreateUsersFile(std::string_view adminName, std::string_view adminPassword)
     CreateRecordFile(usersFile, EncodeUsers());
 }
 
-void LoadUsersFile() {
-    const Bytes content = LoadRecordFile(usersFile);
-    FieldReader fields(content);
-    for (UserRec& user : UserTable) Transfer(fields, user);
-    for (UserRec& user : Slots()) {
-        if (user.Id != 0) BringIntoRange(user);
-    }
+void LoadUsersFile() { PutUsersInForce(LoadRecordFile(usersFile)); }
+
+bool LoadSoundUsersFile() {
+    // Read once, so that the file that is checked is the one that is loaded.
+    const auto content = ReadSoundUsersFile();
+    if (content) PutUsersInForce(*content);
+    return content.has_value();
 }
 
 void SaveUsersFile() { SaveRecordFile(usersFile, EncodeUsers()); }

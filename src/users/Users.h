@@ -85,6 +85,9 @@ EntryKindEnum UsersFileKind();
 std::optional<Path> UsersFileKeptOnCreate();
 void CreateUsersFile(std::string_view adminName, std::string_view adminPassword);
 void LoadUsersFile();
+/// Loads the users file when UsersFileIsUsable would say so, from the same reading. False, with nothing loaded, when
+/// first use must set up afresh.
+bool LoadSoundUsersFile();
 void SaveUsersFile();
 
 /// The new user's Id, or 0 when every slot is taken.
