@@ -42,12 +42,11 @@ bool UnwritableFolder::SetImmutable(bool immutable) const {
     return done;
 }
 
-std::optional<bool> CheckAsAnotherAccount(const std::function<bool()>& check) {
-    constexpr uid_t nobodysOwn = 64001;
+std::optional<bool> CheckAsAnotherAccount(const std::function<bool()>& check, uid_t account) {
     enum ExitEnum { held, failed, notBecome };
     const pid_t child = fork();
     if (child == 0) {
-        const bool become = setgroups(0, nullptr) == 0 && setgid(nobodysOwn) == 0 && setuid(nobodysOwn) == 0;
+        const bool become = setgroups(0, nullptr) == 0 && setgid(account) == 0 && setuid(account) == 0;
         std::_Exit(!become ? notBecome : check() ? held : failed);
     }
     int status = 0;

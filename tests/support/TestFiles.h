@@ -1,6 +1,8 @@
 /// Folders and files for tests and benchmarks. Nothing here writes to what the build made.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -44,9 +46,12 @@ private:
     bool immutable_ = false;
 };
 
+/// Ids that no account or file of a computer has.
+constexpr uid_t firstSpareAccount = 64001, secondSpareAccount = 64002;
+
 /// Runs `check` in a child process as an account that owns nothing of the computer, which only root can start. Empty
 /// when the child could not become that account.
-std::optional<bool> CheckAsAnotherAccount(const std::function<bool()>& check);
+std::optional<bool> CheckAsAnotherAccount(const std::function<bool()>& check, uid_t account = firstSpareAccount);
 
 /// Makes `folder` a new installation's resource folder: real folders holding links to the built files. The program and
 /// PutFile replace a file rather than write into it, so the originals are safe.
