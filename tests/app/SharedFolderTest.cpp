@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "app/Start.h"
@@ -434,9 +435,13 @@ void GiveToLearner(const Path& folder) {
 class BuiltCopy {
 public:
     static const BuiltCopy& Get() {
-        // Never destroyed: a child that ends with the process's exit would remove it for its parent.
-        static const BuiltCopy* const made = new BuiltCopy();
-        return *made;
+        static const BuiltCopy made;
+        return made;
+    }
+
+    // A child that ends with the process's exit leaves the copy to its parent, which removes it at its own.
+    ~BuiltCopy() {
+        if (getpid() != owner_) static_cast<void>(place_.release());
     }
 
     /// As root copies a bundle with its owners and modes, and the build's script shares it.
@@ -458,12 +463,12 @@ public:
 
 private:
     BuiltCopy() {
-        OpenToAll(place_.Location());
+        OpenToAll(place_->Location());
         Mirror(BuiltResources(), resources_);
         for (const auto& entry : fs::recursive_directory_iterator(resources_)) {
             if (entry.is_regular_file()) builtFiles_.insert(InodeOf(entry.path()));
         }
-        const Path firstUse = place_ / "first use";
+        const Path firstUse = *place_ / "first use";
         Install(firstUse);
         const ChildRec run = RunAs(Learner(), [&](const ChildStepsRec& steps) {
             StartAt(firstUse);
@@ -499,8 +504,9 @@ private:
         }
     }
 
-    TemporaryFolder place_;
-    Path resources_ = place_ / "Resources";
+    pid_t owner_ = getpid();
+    std::unique_ptr<TemporaryFolder> place_ = std::make_unique<TemporaryFolder>();
+    Path resources_ = *place_ / "Resources";
     std::set<ino_t> builtFiles_;
     std::map<std::string, Bytes> records_;
 };
