@@ -34,13 +34,16 @@ struct PreparationRec {
 PreparationRec Preparation;
 
 /// Where the renderings go of a lesson whose folder another account replaced by a link: the program writes nothing
-/// where that leads, so they are made in a private folder of this run's, which goes when the program ends, and the
-/// accompaniment is rendered again next time.
+/// where that leads, so they are made in a private folder of this run's, which goes once the rendering is loaded or
+/// the program ends, and the accompaniment is rendered again next time.
 class RunFolder {
 public:
     RunFolder() = default;
-    ~RunFolder() {
+    ~RunFolder() { Remove(); }
+
+    void Remove() {
         if (!location_.empty()) RemoveEntry(location_);
+        location_.clear();
     }
     RunFolder(const RunFolder&) = delete;
     RunFolder& operator=(const RunFolder&) = delete;
@@ -119,6 +122,8 @@ double AccompanimentProgress() {
 const Path& PreparedAccompaniment() { return Preparation.CacheFile; }
 
 void CancelAccompaniment() { Preparation = {}; }
+
+void DiscardRunRenderings() { Renderings.Remove(); }
 
 std::optional<Path> PrepareAccompaniment(int lesson, int beatsPerMinute, int halfSteps) {
     AccompanimentEnum state = BeginAccompaniment(lesson, beatsPerMinute, halfSteps);

@@ -39,6 +39,8 @@ double AccompanimentProgress();
 
 /// The cache file, once the preparation is ready.
 const Path& PreparedAccompaniment();
+/// Once the prepared file is loaded: one that was rendered outside its lesson's folder is not kept.
+void DiscardRunRenderings();
 
 /// Gives up a rendering under way. Nothing of it is left, and the cache stays as it was.
 void CancelAccompaniment();

@@ -35,6 +35,7 @@ std::optional<bool> LoadPrepared(AccompanimentEnum state) {
         case AccompanimentEnum::ready: break;
     }
     LoadWaveFile(PreparedAccompaniment(), SoundBuffers[accompaniment]);
+    DiscardRunRenderings();
     return AttachBuffer();
 }
 
