@@ -215,18 +215,6 @@ Entries EntriesBelow(const Path& folder, const Path& except = {}) {
     return entries;
 }
 
-/// What was added, removed or changed.
-std::vector<Path> Changes(const Entries& before, const Entries& after) {
-    std::vector<Path> changes;
-    for (const auto& [path, entry] : before) {
-        if (!after.contains(path) || after.at(path) != entry) changes.push_back(path);
-    }
-    for (const auto& [path, entry] : after) {
-        if (!before.contains(path)) changes.push_back(path);
-    }
-    return changes;
-}
-
 /// The child's side of a run.
 struct ChildStepsRec {
     /// Tells the parent of each step that the child has come through.

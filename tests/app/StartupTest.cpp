@@ -43,18 +43,6 @@ FileIdentities FilesBelow(const Path& folder) {
     return files;
 }
 
-/// What was added, removed or changed.
-std::vector<Path> Changes(const FileIdentities& before, const FileIdentities& after) {
-    std::vector<Path> changes;
-    for (const auto& [path, identity] : before) {
-        if (!after.contains(path) || after.at(path) != identity) changes.push_back(path);
-    }
-    for (const auto& [path, identity] : after) {
-        if (!before.contains(path)) changes.push_back(path);
-    }
-    return changes;
-}
-
 TEST_F(StartupTest, ShowsItsVersionAndPlaysTheTuneWhileLoading) {
     StartSonavo(Resource("../bin/sonavo").lexically_normal());
     WaitForText("Sonavo version 1.0");

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "base/Files.h"
 
@@ -56,6 +57,19 @@ std::optional<bool> CheckAsAnotherAccount(const std::function<bool()>& check, ui
 /// Makes `folder` a new installation's resource folder: real folders holding links to the built files. The program and
 /// PutFile replace a file rather than write into it, so the originals are safe.
 void LinkResources(const Path& folder);
+
+/// The names that were added, removed or changed between two pictures of some files, such as paths and what they hold.
+template <typename Picture>
+std::vector<typename Picture::key_type> Changes(const Picture& before, const Picture& after) {
+    std::vector<typename Picture::key_type> changes;
+    for (const auto& [name, entry] : before) {
+        if (!after.contains(name) || after.at(name) != entry) changes.push_back(name);
+    }
+    for (const auto& [name, entry] : after) {
+        if (!before.contains(name)) changes.push_back(name);
+    }
+    return changes;
+}
 
 /// Creates or replaces the file, and any folder above it.
 void PutFile(const Path& path, ByteSpan content);
