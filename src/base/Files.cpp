@@ -98,8 +98,14 @@ std::optional<EntryRec> OpenEntry(const Path& path) {
 
 std::vector<std::string> NamesIn(int folder) {
     std::vector<std::string> names;
-    DIR* const listing = fdopendir(dup(folder));
-    if (!listing) return names;
+    // The listing closes its own descriptor, which shares its place in the folder with the one it was copied from.
+    const int copy = dup(folder);
+    DIR* const listing = copy >= 0 ? fdopendir(copy) : nullptr;
+    if (!listing) {
+        if (copy >= 0) close(copy);
+        return names;
+    }
+    rewinddir(listing);
     while (const dirent* entry = readdir(listing)) {
         const std::string_view name = entry->d_name;
         if (name != "." && name != "..") names.emplace_back(name);
