@@ -236,6 +236,17 @@ bool FillDraftFolder(const EntryRec& entry, const std::string& draft, const std:
     return true;
 }
 
+void ClearDraftsIn(int folder, int depth) {
+    for (const std::string& name : NamesIn(folder)) {
+        if (name.ends_with(draftSuffix)) {
+            RemoveAt(folder, name);
+        } else if (depth < draftDepth && IsFolderAt(folder, name.c_str())) {
+            const Descriptor inner(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (inner) ClearDraftsIn(inner.Get(), depth + 1);
+        }
+    }
+}
+
 }  // namespace
 
 Path DraftPath(const Path& target) { return target.native() + std::string(draftSuffix); }
@@ -279,21 +290,6 @@ void RecoverFolder(const Path& folder) {
     RemoveAt(parent, aside);
     RemoveAt(parent, DraftPath(entry->Name).native());
 }
-
-namespace {
-
-void ClearDraftsIn(int folder, int depth) {
-    for (const std::string& name : NamesIn(folder)) {
-        if (name.ends_with(draftSuffix)) {
-            RemoveAt(folder, name);
-        } else if (depth < draftDepth && IsFolderAt(folder, name.c_str())) {
-            const Descriptor inner(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            if (inner) ClearDraftsIn(inner.Get(), depth + 1);
-        }
-    }
-}
-
-}  // namespace
 
 void ClearDrafts(const Path& root) {
     const Descriptor folder = OpenFolder(root);
