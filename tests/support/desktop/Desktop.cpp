@@ -71,10 +71,12 @@ bool Eventually(const std::function<bool()>& condition, int timeoutMs) {
 }
 
 Desktop::Desktop() {
-    // Every account reaches the bundle, the sound server's socket and the tests' songs.
+    // Every account reaches the bundle, the frame recorder, the sound server's socket and the tests' songs here, and
+    // nothing in the checkout, which may lie in a home that only its owner enters.
     fs::permissions(folder_.Location(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                             fs::perms::others_read | fs::perms::others_exec);
     InstallBundle(Bundle());
+    fs::copy_file(FRAME_RECORDER, FrameRecorder());
     fs::current_path(folder_.Location());
 
     for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"}) setenv(name, folder_.Location().c_str(), 1);
@@ -98,6 +100,9 @@ AccountRec Desktop::AddAccount(uid_t id) {
 
 Path Desktop::Bundle() const { return folder_ / "Alto's \"singing\" lessons"; }
 
+// The loader splits LD_PRELOAD at blanks, so the file's name has none.
+Path Desktop::FrameRecorder() const { return folder_ / "frame_recorder.so"; }
+
 Path Desktop::Resource(const Path& relative) const { return ResolveIgnoringCase(Bundle() / "Resources", relative); }
 
 void Desktop::StartSoundServer() {
@@ -114,7 +119,7 @@ void Desktop::StartSoundServer() {
 void Desktop::StartProgram(const StartRec& start) {
     // Written by the program's account.
     PutFile(FrameTimesFile(start.Program), "");
-    setenv("LD_PRELOAD", FRAME_RECORDER, 1);
+    setenv("LD_PRELOAD", FrameRecorder().c_str(), 1);
     setenv("FRAME_TIMES", FrameTimesFile(start.Program).c_str(), 1);
     ProgramOf(start.Program).emplace(std::vector<std::string>{Bundle() / "bin/sonavo"}, Path{}, start.Account);
     unsetenv("LD_PRELOAD");

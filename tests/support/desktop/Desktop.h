@@ -72,6 +72,7 @@ public:
 
 private:
     Path Bundle() const;
+    Path FrameRecorder() const;
     std::optional<Process>& ProgramOf(ProgramEnum program) { return programs_[static_cast<std::size_t>(program)]; }
 
     TemporaryFolder folder_;
