@@ -90,7 +90,13 @@ Desktop::Desktop() {
 }
 
 AccountRec Desktop::AddAccount(uid_t id) {
-    const AccountRec account{.User = id, .Group = id, .Home = folder_ / ("home" + std::to_string(id))};
+    // Whatever the modes of the checkout here, the account reaches nothing of it, nor of what the build made.
+    const Path checkout = Path(SHARE_SCRIPT).parent_path().parent_path();
+    const Path build = Path(BUILT_PROGRAM).parent_path().parent_path();
+    const AccountRec account{.User = id,
+                             .Group = id,
+                             .Home = folder_ / ("home" + std::to_string(id)),
+                             .Unreachable = {checkout, build, BuiltResources()}};
     fs::create_directory(account.Home);
     Require(chown(account.Home.c_str(), account.User, account.Group) == 0,
             "giving a home to account " + std::to_string(id));
