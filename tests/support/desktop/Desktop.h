@@ -33,7 +33,8 @@ public:
     /// starts the X server.
     Desktop();
 
-    /// An account that owns nothing of the bundle, with a home of its own. Only root can add one.
+    /// An account that owns nothing of the bundle and cannot enter the checkout, with a home of its own. Only root can
+    /// add one.
     AccountRec AddAccount(uid_t id);
 
     /// Without this the computer has no sound devices at all.
