@@ -71,10 +71,12 @@ bool Eventually(const std::function<bool()>& condition, int timeoutMs) {
 }
 
 Desktop::Desktop() {
-    // Every account reaches the bundle, the sound server's socket and the tests' songs.
+    // Every account reaches the bundle, the frame recorder, the sound server's socket and the tests' songs here, and
+    // nothing in the checkout, which may lie in a home that only its owner enters.
     fs::permissions(folder_.Location(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                             fs::perms::others_read | fs::perms::others_exec);
     InstallBundle(Bundle());
+    fs::copy_file(FRAME_RECORDER, FrameRecorder());
     fs::current_path(folder_.Location());
 
     for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"}) setenv(name, folder_.Location().c_str(), 1);
@@ -88,7 +90,13 @@ Desktop::Desktop() {
 }
 
 AccountRec Desktop::AddAccount(uid_t id) {
-    const AccountRec account{.User = id, .Group = id, .Home = folder_ / ("home" + std::to_string(id))};
+    // Whatever the modes of the checkout here, the account reaches nothing of it, nor of what the build made.
+    const Path checkout = Path(SHARE_SCRIPT).parent_path().parent_path();
+    const Path build = Path(BUILT_PROGRAM).parent_path().parent_path();
+    const AccountRec account{.User = id,
+                             .Group = id,
+                             .Home = folder_ / ("home" + std::to_string(id)),
+                             .Unreachable = {checkout, build, BuiltResources()}};
     fs::create_directory(account.Home);
     Require(chown(account.Home.c_str(), account.User, account.Group) == 0,
             "giving a home to account " + std::to_string(id));
@@ -97,6 +105,9 @@ AccountRec Desktop::AddAccount(uid_t id) {
 }
 
 Path Desktop::Bundle() const { return folder_ / "Alto's \"singing\" lessons"; }
+
+// The loader splits LD_PRELOAD at blanks, so the file's name has none.
+Path Desktop::FrameRecorder() const { return folder_ / "frame_recorder.so"; }
 
 Path Desktop::Resource(const Path& relative) const { return ResolveIgnoringCase(Bundle() / "Resources", relative); }
 
@@ -114,7 +125,7 @@ void Desktop::StartSoundServer() {
 void Desktop::StartProgram(const StartRec& start) {
     // Written by the program's account.
     PutFile(FrameTimesFile(start.Program), "");
-    setenv("LD_PRELOAD", FRAME_RECORDER, 1);
+    setenv("LD_PRELOAD", FrameRecorder().c_str(), 1);
     setenv("FRAME_TIMES", FrameTimesFile(start.Program).c_str(), 1);
     ProgramOf(start.Program).emplace(std::vector<std::string>{Bundle() / "bin/sonavo"}, Path{}, start.Account);
     unsetenv("LD_PRELOAD");

@@ -33,7 +33,8 @@ public:
     /// starts the X server.
     Desktop();
 
-    /// An account that owns nothing of the bundle, with a home of its own. Only root can add one.
+    /// An account that owns nothing of the bundle and cannot enter the checkout, with a home of its own. Only root can
+    /// add one.
     AccountRec AddAccount(uid_t id);
 
     /// Without this the computer has no sound devices at all.
@@ -72,6 +73,7 @@ public:
 
 private:
     Path Bundle() const;
+    Path FrameRecorder() const;
     std::optional<Process>& ProgramOf(ProgramEnum program) { return programs_[static_cast<std::size_t>(program)]; }
 
     TemporaryFolder folder_;

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +18,18 @@ namespace {
 /// Exit code of a child that could not take on its account.
 constexpr int cannotBecomeAccount = 126;
 
+/// An empty folder that only root enters over each one, in a view of the files that this process and its children alone
+/// have.
+void Hide(const std::vector<Path>& folders) {
+    // A container may deny root a view of its own; the account then finds the folders as they are. Were the view not
+    // private, the empty folders would hide the originals from the whole computer.
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return;
+    // One that lies in a folder hidden before is gone already.
+    for (const Path& folder : folders) mount("unreachable", folder.c_str(), "tmpfs", MS_RDONLY, "size=4k,mode=0700");
+}
+
 bool BecomeAccount(const AccountRec& account) {
+    Hide(account.Unreachable);
     for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"}) setenv(name, account.Home.c_str(), 1);
     return setgroups(0, nullptr) == 0 && setgid(account.Group) == 0 && setuid(account.User) == 0;
 }

@@ -17,6 +17,9 @@ struct AccountRec {
     gid_t Group = 0;
     /// Its HOME, which it can write; the sound client and the graphics library keep their files there.
     Path Home;
+    /// Folders that it cannot enter, as it cannot a checkout in a home that only its owner enters: in the place of each
+    /// the child finds an empty folder of root's alone, where the system lets root give it a view of its own.
+    std::vector<Path> Unreachable;
 };
 
 class Process {
