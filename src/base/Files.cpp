@@ -28,6 +28,9 @@ constexpr std::string_view setAsideSuffix = ".old";
 constexpr int draftDepth = 2;
 /// Deeper than anything the program makes; what another account nests further is left where it is.
 constexpr int deepestRemoval = 16;
+/// The permission bits of a mode, and those of a folder that lets every account in.
+constexpr mode_t permissionBits = 07777;
+constexpr mode_t folderOpenToAll = 0777;
 /// Of "NAME.old1" and on: so many damaged records are nobody's, and a start need not look further.
 constexpr int mostSetAside = 1000;
 
@@ -230,7 +233,7 @@ bool FillDraftFolder(const EntryRec& entry, const std::string& draft, const std:
     const Descriptor made(openat(folder, draft.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     // A link or a file in the folder's place is nobody's folder.
     const auto old = StatusAt(folder, entry.NameText());
-    const mode_t mode = old && S_ISDIR(old->st_mode) ? old->st_mode & 07777 : 0777;
+    const mode_t mode = old && S_ISDIR(old->st_mode) ? old->st_mode & permissionBits : folderOpenToAll;
     if (!made || fchmod(made.Get(), mode) != 0 || !fill(draftPath)) return false;
     SyncFolder(made.Get());
     return true;
