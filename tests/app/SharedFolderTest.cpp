@@ -62,7 +62,8 @@ enum class OutcomeEnum {
     keptAside,
     /// The users file is damaged: first use, and the planting kept aside as keptAside says.
     setsUpAfresh,
-    /// The import as ever, and then the lesson cannot be opened: the stop of a damaged lesson.
+    /// The import as ever, and then the lesson cannot be opened: the stop of a damaged lesson. So it is where another
+    /// account put the lesson's folder, or its link, in the installation's place.
     lessonStops,
     /// "error assigning debug File": the start stops, and nothing is written.
     noRecordsFolder,
@@ -152,10 +153,10 @@ constexpr RowRec rows[] = {
     {"Lesson114/ABC-Notes.txt",           danglingLink, goesOn,          beforeStart},
     {"Lesson114/ABC-Notes.txt",           fifo,         goesOn,          beforeStart},
     {"Lesson114/ABC-Notes.txt",           folder,       goesOn,          beforeStart},
-    {"Lesson7",                           linkOutside,  goesOn,          beforeStart},
+    {"Lesson7",                           linkOutside,  lessonStops,     beforeStart},
     {"Lesson7",                           danglingLink, lessonStops,     beforeStart},
     {"Lesson7",                           fifo,         lessonStops,     beforeStart},
-    {"Lesson7",                           folder,       goesOn,          beforeStart},
+    {"Lesson7",                           folder,       lessonStops,     beforeStart},
     {"Lesson7/A060_00_Accompaniment.wav", linkOutside,  goesOn,          beforeStart},
     {"Lesson7/A060_00_Accompaniment.wav", danglingLink, goesOn,          beforeStart},
     {"Lesson7/A060_00_Accompaniment.wav", fifo,         goesOn,          beforeStart},
