@@ -495,11 +495,17 @@ std::vector<std::string> FolderEntries(const Path& folder) {
 }
 
 bool CopyOwnFile(const Path& from, const Path& to) {
-    const Descriptor source(OpenBeneathResources(from, readFlags | O_NOFOLLOW));
-    struct stat status {};
+    const auto entry = OpenEntry(from);
+    if (!entry) return errno == ELOOP || errno == ENOENT;
+    const Descriptor source(openat(entry->Folder.Get(), entry->NameText(), readFlags | O_NOFOLLOW | O_CLOEXEC));
     if (!source) return errno == ELOOP || errno == ENOENT;
-    if (fstat(source.Get(), &status) != 0) return false;
-    if (!S_ISREG(status.st_mode)) return true;
+    struct stat status {
+    }, folder{};
+    if (fstat(source.Get(), &status) != 0 || fstat(entry->Folder.Get(), &folder) != 0) return false;
+    // What a third account put in a folder that every account writes stays its own, and goes into nothing of this
+    // one's.
+    const bool carried = PutByFoldersOwner(folder, status) || status.st_uid == geteuid();
+    if (!S_ISREG(status.st_mode) || !carried) return true;
     const auto content = ReadOpened(source, UINTMAX_MAX);
     if (!content) return false;
     FileDraft draft(to, fs::perms(status.st_mode) & fs::perms::all);

@@ -107,8 +107,9 @@ private:
 [[nodiscard]] WriteResultEnum ReplaceFile(const Path& path, ByteSpan content,
                                           FileModeEnum mode = FileModeEnum::worldWritable);
 
-/// Copies a regular file with its mode, never through a link. Anything else at `from` is left out, and that is no
-/// failure; false when a file there cannot be copied.
+/// Copies a regular file with its mode, never through a link, when it is this account's or was put in its folder by the
+/// folder's owner. Anything else at `from` is left out, and that is no failure; false when a file there cannot be
+/// copied.
 [[nodiscard]] bool CopyOwnFile(const Path& from, const Path& to);
 
 /// A new, empty, world-writable file in the place of whatever lay at the path, open for writing; -1 with errno set

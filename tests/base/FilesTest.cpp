@@ -317,6 +317,9 @@ protected:
     Path Private() const { return folder_ / "learner"; }
     Path Elsewhere() const { return folder_ / "built"; }
 
+    /// Another learner of the family, beside the one who runs the program and the one who plants.
+    static constexpr uid_t thirdAccount = secondSpareAccount + 1;
+
     /// Of the other account, as though it had made it.
     static void GiveAway(const Path& path) {
         ASSERT_EQ(lchown(path.c_str(), secondSpareAccount, secondSpareAccount), 0) << path;
@@ -377,6 +380,25 @@ TEST_F(AnotherAccountsFilesTest, ALessonsFolderOfAnotherAccountHoldsNothingOfThe
     fs::create_directory_symlink(Elsewhere(), lesson);
     GiveAway(lesson);
     EXPECT_FALSE(ReadTextFile(lesson / "notes"));
+}
+
+TEST_F(AnotherAccountsFilesTest, AnImportCarriesOverOnlyWhatTheFoldersOwnerOrTheLearnerPutInIt) {
+    const Path song = ResourceDir / "Lesson114", next = ResourceDir / "Lesson114.part";
+    for (const char* name : {"theirs", "planted", "mine"}) PutFile(song / name, name);
+    fs::permissions(song, fs::perms::all);
+    // The folder of an import by a third account, with the recording that it put there.
+    for (const char* name : {"", "theirs"}) ASSERT_EQ(lchown((song / name).c_str(), thirdAccount, thirdAccount), 0);
+    GiveAway(song / "planted");
+    ASSERT_EQ(lchown((song / "mine").c_str(), firstSpareAccount, firstSpareAccount), 0);
+    fs::create_directory(next);
+    fs::permissions(next, fs::perms::all);
+    const auto copied = CheckAsAnotherAccount([&] {
+        return std::ranges::all_of(FolderEntries(song),
+                                   [&](const std::string& name) { return CopyOwnFile(song / name, next / name); });
+    });
+    ASSERT_EQ(copied, true);
+    for (const char* name : {"theirs", "mine"}) EXPECT_EQ(ReadOwnTextFile(next / name), name);
+    EXPECT_EQ(EntryKind(next / "planted"), EntryKindEnum::missing);
 }
 
 TEST_F(AnotherAccountsFilesTest, WhatAnotherAccountLeftAtADraftsNameIsKeptAsideAndNamedInTheLog) {
