@@ -8,10 +8,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <utility>
 #include <vector>
 
+#include "base/DebugLog.h"
 #include "base/LargeVector.h"
 #include "base/Paths.h"
 #include "base/ShortString.h"
@@ -33,6 +38,11 @@ constexpr mode_t permissionBits = 07777;
 constexpr mode_t folderOpenToAll = 0777;
 /// Of "NAME.old1" and on: so many damaged records are nobody's, and a start need not look further.
 constexpr int mostSetAside = 1000;
+/// Beyond those, where another account may have taken them all, numbers that it cannot foresee are tried.
+constexpr int unforeseenNumberTries = 64;
+constexpr int firstUnforeseenNumber = mostSetAside + 1;
+/// Of links followed on the way to a file of the bundle's, as the system allows.
+constexpr int mostLinksFollowed = 40;
 
 /// An open file or folder, closed with its owner.
 class Descriptor {
@@ -59,6 +69,8 @@ private:
 /// around it.
 struct EntryRec {
     Descriptor Folder;
+    /// The folder as the log names it.
+    Path Place;
     std::string Name;
     /// In the resource folder, which every account shares.
     bool Shared = false;
@@ -88,6 +100,79 @@ int OpenBeneathResources(const Path& path, int flags, mode_t mode = 0) {
     return static_cast<int>(syscall(SYS_openat2, root.Get(), relative->c_str(), &how, sizeof how));
 }
 
+/// Whether only the folder's owner can have put the entry in it: the entry is the owner's, or nobody else may write the
+/// folder. A link that another account put in a folder that all may write, where the kernel would not follow it in a
+/// sticky one, may lead to what only the learner may read.
+bool PutByFoldersOwner(const struct stat& folder, const struct stat& entry) {
+    return entry.st_uid == folder.st_uid || (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+/// Where a link leads from the folder `place` below the resource folder: still below it, or elsewhere.
+struct LinkTargetRec {
+    std::optional<Path> Below;
+    Path Elsewhere;
+};
+
+std::optional<std::string> LinkText(int link) {
+    std::string text(PATH_MAX, '\0');
+    const ssize_t length = readlinkat(link, "", text.data(), text.size());
+    if (length < 0 || static_cast<std::size_t>(length) == text.size()) return std::nullopt;
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+LinkTargetRec LinkTarget(const Path& place, const Path& text, const Path& rest) {
+    Path target = text.is_absolute() ? text : ResourceDir / place / text;
+    if (!rest.empty()) target /= rest;
+    if (auto below = BelowResources(target.lexically_normal())) return {std::move(below), {}};
+    return {std::nullopt, target};
+}
+
+/// A file of the bundle's below the resource folder. Each name on the way was put there by its folder's owner, and a
+/// link that was is followed, beyond the resource folder as the system follows it; -1 with errno set otherwise.
+int OpenBundleEntry(Path relative, int flags) {
+    for (int links = 0; links <= mostLinksFollowed; ++links) {
+        Descriptor folder(open(ResourceDir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        struct stat folderStatus {};
+        if (!folder || fstat(folder.Get(), &folderStatus) != 0) return -1;
+        Path place;
+        std::optional<LinkTargetRec> link;
+        for (auto name = relative.begin(); name != relative.end() && !link; ++name) {
+            const bool last = std::next(name) == relative.end();
+            Descriptor entry(openat(folder.Get(), name->c_str(), (last ? flags : O_PATH) | O_NOFOLLOW | O_CLOEXEC));
+            if (!entry && errno == ELOOP)
+                entry = Descriptor(openat(folder.Get(), name->c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+            struct stat status {};
+            if (!entry || fstat(entry.Get(), &status) != 0) return -1;
+            if (!PutByFoldersOwner(folderStatus, status)) {
+                errno = EACCES;
+                return -1;
+            }
+            if (S_ISLNK(status.st_mode)) {
+                const auto text = LinkText(entry.Get());
+                if (!text) return -1;
+                Path rest;
+                for (auto after = std::next(name); after != relative.end(); ++after) rest /= *after;
+                link = LinkTarget(place, *text, rest);
+            } else if (last) {
+                return entry.Release();
+            } else if (!S_ISDIR(status.st_mode)) {
+                errno = ENOTDIR;
+                return -1;
+            } else {
+                folder = std::move(entry);
+                folderStatus = status;
+                place /= *name;
+            }
+        }
+        if (!link) return -1;
+        if (!link->Below) return open(link->Elsewhere.c_str(), flags | O_CLOEXEC);
+        relative = *link->Below;
+    }
+    errno = ELOOP;
+    return -1;
+}
+
 Descriptor OpenFolder(const Path& folder) {
     return Descriptor(OpenBeneathResources(folder.empty() ? Path(".") : folder, O_RDONLY | O_DIRECTORY));
 }
@@ -96,7 +181,9 @@ Descriptor OpenFolder(const Path& folder) {
 std::optional<EntryRec> OpenEntry(const Path& path) {
     Descriptor folder = OpenFolder(path.parent_path());
     if (!folder) return std::nullopt;
-    return EntryRec{std::move(folder), path.filename().native(), BelowResources(path).has_value()};
+    const auto below = BelowResources(path);
+    return EntryRec{std::move(folder), below ? below->parent_path() : path.parent_path(), path.filename().native(),
+                    below.has_value()};
 }
 
 std::vector<std::string> NamesIn(int folder) {
@@ -151,21 +238,52 @@ bool RenameWithoutReplacing(int folder, const char* from, const char* to) {
     return renameat(folder, from, folder, to) == 0;
 }
 
+/// False when the name is taken, which is worth trying the next one for.
+std::optional<std::string> MoveToNumber(int folder, const std::string& name, int number, bool& taken) {
+    const std::string aside = name + std::string(setAsideSuffix) + std::to_string(number);
+    if (RenameWithoutReplacing(folder, name.c_str(), aside.c_str())) return aside;
+    taken = errno == EEXIST || errno == ENOTEMPTY;
+    return std::nullopt;
+}
+
 std::optional<std::string> SetAsideAt(int folder, const std::string& name) {
-    for (int number = 1; number <= mostSetAside; ++number) {
-        const std::string aside = name + std::string(setAsideSuffix) + std::to_string(number);
-        if (RenameWithoutReplacing(folder, name.c_str(), aside.c_str())) return aside;
-        if (errno != EEXIST && errno != ENOTEMPTY) return std::nullopt;
+    bool taken = true;
+    for (int number = 1; number <= mostSetAside && taken; ++number) {
+        if (auto aside = MoveToNumber(folder, name, number, taken)) return aside;
+    }
+    std::random_device unforeseen;
+    std::uniform_int_distribution<int> numbers(firstUnforeseenNumber, INT32_MAX);
+    for (int attempt = 0; attempt < unforeseenNumberTries && taken; ++attempt) {
+        if (auto aside = MoveToNumber(folder, name, numbers(unforeseen), taken)) return aside;
     }
     return std::nullopt;
 }
 
+/// What lies at a name where the program must write, which it cannot remove, is kept aside as a damaged record is,
+/// and the log says where.
+bool SetAsideInTheWay(int folder, const Path& place, const std::string& name) {
+    const auto aside = SetAsideAt(folder, name);
+    WriteDebugLine("What lay at " + (place / name).lexically_normal().native() +
+                   " was in the way of what Sonavo writes, and " +
+                   (aside ? "is kept as " + *aside + "." : "cannot be moved aside."));
+    return aside.has_value();
+}
+
+/// Whatever lies at the name goes. In the shared folder, what this account cannot remove is kept aside.
+bool ClearName(int folder, const Path& place, const std::string& name, bool shared) {
+    return RemoveAt(folder, name) || (shared && SetAsideInTheWay(folder, place, name));
+}
+
+bool ClearName(const EntryRec& entry, const std::string& name) {
+    return ClearName(entry.Folder.Get(), entry.Place, name, entry.Shared);
+}
+
 /// In the shared folder, a folder that another account put where a file belongs is kept aside, as a damaged record
 /// is. Elsewhere it is the learner's, and stays.
-bool RenameInto(int folder, const char* from, const std::string& to, bool shared) {
-    if (renameat(folder, from, folder, to.c_str()) == 0) return true;
+bool RenameInto(int folder, const Path& place, const std::string& from, const std::string& to, bool shared) {
+    if (renameat(folder, from.c_str(), folder, to.c_str()) == 0) return true;
     if (!shared || errno != EISDIR) return false;
-    return SetAsideAt(folder, to) && renameat(folder, from, folder, to.c_str()) == 0;
+    return SetAsideInTheWay(folder, place, to) && renameat(folder, from.c_str(), folder, to.c_str()) == 0;
 }
 
 bool WriteAll(int file, ByteSpan content) {
@@ -196,6 +314,13 @@ std::optional<Bytes> ReadOpened(const Descriptor& file, std::uintmax_t maxSize) 
 
 constexpr int readFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
 
+/// Elsewhere than below the resource folder, the path is opened as the learner gave it.
+int OpenBundleFile(const Path& path, int flags) {
+    const auto relative = BelowResources(path);
+    if (!relative) return open(path.c_str(), flags | O_CLOEXEC);
+    return OpenBundleEntry(relative->lexically_normal(), flags);
+}
+
 Path Beside(const Path& path, std::string_view name) { return path.parent_path() / name; }
 
 Path FindEntry(const Path& folder, const Path& name) {
@@ -217,7 +342,7 @@ fs::perms ModeOf(FileModeEnum mode) {
 /// A new file under the draft's name, never one that was there before.
 Descriptor CreateDraft(const EntryRec& entry, const std::string& draft) {
     if (entry.Shared) {
-        RemoveAt(entry.Folder.Get(), draft);
+        ClearName(entry, draft);
     } else {
         unlinkat(entry.Folder.Get(), draft.c_str(), 0);
     }
@@ -228,7 +353,7 @@ Descriptor CreateDraft(const EntryRec& entry, const std::string& draft) {
 bool FillDraftFolder(const EntryRec& entry, const std::string& draft, const std::function<bool(const Path&)>& fill,
                      const Path& draftPath) {
     const int folder = entry.Folder.Get();
-    RemoveAt(folder, draft);
+    ClearName(entry, draft);
     if (mkdirat(folder, draft.c_str(), S_IRWXU) != 0) return false;
     const Descriptor made(openat(folder, draft.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     // A link or a file in the folder's place is nobody's folder.
@@ -239,13 +364,13 @@ bool FillDraftFolder(const EntryRec& entry, const std::string& draft, const std:
     return true;
 }
 
-void ClearDraftsIn(int folder, int depth) {
+void ClearDraftsIn(int folder, const Path& place, bool shared, int depth) {
     for (const std::string& name : NamesIn(folder)) {
         if (name.ends_with(draftSuffix)) {
-            RemoveAt(folder, name);
+            ClearName(folder, place, name, shared);
         } else if (depth < draftDepth && IsFolderAt(folder, name.c_str())) {
             const Descriptor inner(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            if (inner) ClearDraftsIn(inner.Get(), depth + 1);
+            if (inner) ClearDraftsIn(inner.Get(), place / name, shared, depth + 1);
         }
     }
 }
@@ -278,7 +403,7 @@ bool ReplaceFolder(const Path& folder, const std::function<bool(const Path& draf
         return false;
     }
     SyncFolder(parent);
-    RemoveAt(parent, aside);
+    ClearName(*entry, aside);
     return true;
 }
 
@@ -290,13 +415,14 @@ void RecoverFolder(const Path& folder) {
     if (!StatusAt(parent, entry->NameText()) && StatusAt(parent, aside.c_str())) {
         renameat(parent, aside.c_str(), parent, entry->NameText());
     }
-    RemoveAt(parent, aside);
-    RemoveAt(parent, DraftPath(entry->Name).native());
+    ClearName(*entry, aside);
+    ClearName(*entry, DraftPath(entry->Name).native());
 }
 
 void ClearDrafts(const Path& root) {
     const Descriptor folder = OpenFolder(root);
-    if (folder) ClearDraftsIn(folder.Get(), 0);
+    const auto below = BelowResources(root);
+    if (folder) ClearDraftsIn(folder.Get(), below.value_or(root), below.has_value(), 0);
 }
 
 bool FolderIsWritable(const Path& folder) { return access(folder.c_str(), W_OK | X_OK) == 0; }
@@ -309,7 +435,17 @@ std::optional<std::uintmax_t> FileSize(const Path& path) {
 }
 
 std::optional<Bytes> ReadFile(const Path& path, std::uintmax_t maxSize) {
-    return ReadOpened(Descriptor(open(path.c_str(), readFlags | O_CLOEXEC)), maxSize);
+    return ReadOpened(Descriptor(OpenBundleFile(path, readFlags)), maxSize);
+}
+
+bool OpenFileStream(const Path& path, std::ifstream& stream) {
+    const Descriptor file(OpenBundleFile(path, readFlags));
+    struct stat status {};
+    stream.close();
+    if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    // The file found, whatever has been renamed since, through the system's name for what the program holds open.
+    stream.open("/proc/self/fd/" + std::to_string(file.Get()), std::ios::binary);
+    return stream.is_open();
 }
 
 std::optional<std::string> ReadTextFile(const Path& path) {
@@ -320,6 +456,10 @@ std::optional<std::string> ReadTextFile(const Path& path) {
 
 std::optional<Bytes> ReadOwnFile(const Path& path, std::uintmax_t maxSize) {
     return ReadOpened(Descriptor(OpenBeneathResources(path, readFlags)), maxSize);
+}
+
+std::optional<Bytes> ReadFileBy(WriterEnum writer, const Path& path, std::uintmax_t maxSize) {
+    return writer == WriterEnum::bundle ? ReadFile(path, maxSize) : ReadOwnFile(path, maxSize);
 }
 
 std::optional<std::string> ReadOwnTextFile(const Path& path) {
@@ -355,11 +495,17 @@ std::vector<std::string> FolderEntries(const Path& folder) {
 }
 
 bool CopyOwnFile(const Path& from, const Path& to) {
-    const Descriptor source(OpenBeneathResources(from, readFlags | O_NOFOLLOW));
-    struct stat status {};
+    const auto entry = OpenEntry(from);
+    if (!entry) return errno == ELOOP || errno == ENOENT;
+    const Descriptor source(openat(entry->Folder.Get(), entry->NameText(), readFlags | O_NOFOLLOW | O_CLOEXEC));
     if (!source) return errno == ELOOP || errno == ENOENT;
-    if (fstat(source.Get(), &status) != 0) return false;
-    if (!S_ISREG(status.st_mode)) return true;
+    struct stat status {
+    }, folder{};
+    if (fstat(source.Get(), &status) != 0 || fstat(entry->Folder.Get(), &folder) != 0) return false;
+    // What a third account put in a folder that every account writes stays its own, and goes into nothing of this
+    // one's.
+    const bool carried = PutByFoldersOwner(folder, status) || status.st_uid == geteuid();
+    if (!S_ISREG(status.st_mode) || !carried) return true;
     const auto content = ReadOpened(source, UINTMAX_MAX);
     if (!content) return false;
     FileDraft draft(to, fs::perms(status.st_mode) & fs::perms::all);
@@ -374,7 +520,7 @@ int CreateSharedFile(const Path& path) {
     Descriptor file = CreateDraft(*entry, draft);
     // The mode is set before the file takes its name, so that no start cut short leaves one that others cannot replace.
     if (!file || fchmod(file.Get(), static_cast<mode_t>(worldWritableMode)) != 0 ||
-        !RenameInto(entry->Folder.Get(), draft.c_str(), entry->Name, entry->Shared)) {
+        !RenameInto(entry->Folder.Get(), entry->Place, draft, entry->Name, entry->Shared)) {
         const int error = errno;
         unlinkat(entry->Folder.Get(), draft.c_str(), 0);
         errno = error;
@@ -388,6 +534,7 @@ FileDraft::FileDraft(const Path& target, FileModeEnum mode) : FileDraft(target, 
 FileDraft::FileDraft(const Path& target, std::filesystem::perms mode) : mode_(mode) {
     auto entry = OpenEntry(target);
     if (!entry) return;
+    place_ = entry->Place;
     name_ = entry->Name;
     draft_ = DraftPath(entry->Name).native();
     file_ = CreateDraft(*entry, draft_).Release();
@@ -417,7 +564,7 @@ WriteResultEnum FileDraft::Commit() {
     // A file system without modes, such as a memory stick's, may refuse this; the content is sound all the same.
     fchmod(file_, static_cast<mode_t>(mode_));
     if (close(std::exchange(file_, -1)) != 0) return WriteResultEnum::cannotClose;
-    committed_ = RenameInto(folder_, draft_.c_str(), name_, shared_);
+    committed_ = RenameInto(folder_, place_, draft_, name_, shared_);
     return committed_ ? WriteResultEnum::done : WriteResultEnum::cannotCreate;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,15 +20,26 @@ namespace sonavo {
 
 using Path = std::filesystem::path;
 
-/// Empty unless the path is a regular file that can be read to its end and has at most `maxSize` bytes. It may lie
-/// behind a link, as the bundle's own lessons, sounds and pictures may.
+/// Empty unless the path is a regular file that can be read to its end and has at most `maxSize` bytes. Below the
+/// resource folder, it is a file of the bundle's, a lesson's, a sound or a picture: it may lie behind a link that the
+/// owner of the link's folder put there, as in a test's installation, but never behind one that another account could
+/// have put in a folder that every account writes, and it is not another account's file in such a folder.
 std::optional<Bytes> ReadFile(const Path& path, std::uintmax_t maxSize = UINTMAX_MAX);
 std::optional<std::string> ReadTextFile(const Path& path);
+
+/// Opens for reading in pieces, as ReadFile would read it whole; false, with the stream closed, where ReadFile would
+/// find nothing.
+bool OpenFileStream(const Path& path, std::ifstream& stream);
 
 /// What the program wrote itself below the resource folder (a record, a note, the take, an imported song): read as
 /// ReadFile does, but never through a link. Elsewhere, as ReadFile.
 std::optional<Bytes> ReadOwnFile(const Path& path, std::uintmax_t maxSize = UINTMAX_MAX);
 std::optional<std::string> ReadOwnTextFile(const Path& path);
+
+/// Who wrote a file below the resource folder, and so how it is read: the bundle's as ReadFile reads it, the program's
+/// own (a record, a rendering, an imported song) as ReadOwnFile does.
+enum class WriterEnum { bundle, program };
+std::optional<Bytes> ReadFileBy(WriterEnum writer, const Path& path, std::uintmax_t maxSize = UINTMAX_MAX);
 
 /// Empty unless the path is a regular file.
 std::optional<std::uintmax_t> FileSize(const Path& path);
@@ -81,6 +93,7 @@ private:
     std::filesystem::perms mode_;
     /// The folder of the target, held open, and the names in it.
     int folder_ = -1;
+    Path place_;
     std::string name_;
     std::string draft_;
     bool shared_ = false;
@@ -94,8 +107,9 @@ private:
 [[nodiscard]] WriteResultEnum ReplaceFile(const Path& path, ByteSpan content,
                                           FileModeEnum mode = FileModeEnum::worldWritable);
 
-/// Copies a regular file with its mode, never through a link. Anything else at `from` is left out, and that is no
-/// failure; false when a file there cannot be copied.
+/// Copies a regular file with its mode, never through a link, when it is this account's or was put in its folder by the
+/// folder's owner. Anything else at `from` is left out, and that is no failure; false when a file there cannot be
+/// copied.
 [[nodiscard]] bool CopyOwnFile(const Path& from, const Path& to);
 
 /// A new, empty, world-writable file in the place of whatever lay at the path, open for writing; -1 with errno set

@@ -96,11 +96,12 @@ AccompanimentEnum BeginAccompaniment(int lesson, int beatsPerMinute, int halfSte
     // The score of an imported song begins where its file does, even if that is with silence.
     const MidiChangesRec changes{halfSteps, 60000.0 / beatsPerMinute, IsFavoriteLesson(lesson)};
     const Path midiCopy = cacheFolder / midiCopyName;
-    const MidiCopyResultEnum copied = TransposeMidiFile(folder / accompanimentFileName, midiCopy, changes);
-    if (copied != MidiCopyResultEnum::done) return Fail(static_cast<int>(copied));
+    const auto song = ReadFileBy(LessonFilesWriter(lesson), folder / accompanimentFileName);
+    const MidiCopyRec copied = TransposeMidiFile(song, midiCopy, changes);
+    if (copied.Result != MidiCopyResultEnum::done) return Fail(static_cast<int>(copied.Result));
     // The synthesizer gives the file its name only when it is complete, so a rendering cut short leaves no cache file.
     Preparation.Rendering =
-        std::make_unique<MidiRendering>(midiCopy, Preparation.CacheFile, AccompanimentSeconds(beatsPerMinute));
+        std::make_unique<MidiRendering>(copied.Copy, Preparation.CacheFile, AccompanimentSeconds(beatsPerMinute));
     Preparation.State = AccompanimentEnum::rendering;
     return StepAccompaniment();
 }

@@ -34,7 +34,7 @@ std::optional<bool> LoadPrepared(AccompanimentEnum state) {
                            "Use \"Load Favorite Song\" to import it again."});
         case AccompanimentEnum::ready: break;
     }
-    LoadWaveFile(PreparedAccompaniment(), SoundBuffers[accompaniment]);
+    LoadWaveFile(PreparedAccompaniment(), SoundBuffers[accompaniment], WriterEnum::program);
     DiscardRunRenderings();
     return AttachBuffer();
 }

@@ -57,6 +57,11 @@ Path LessonFolder(int lesson);
 /// Where the notes, chords and parts files lie: the three narrated lessons share those of the introduction.
 Path NotationFolder(int lesson);
 
+/// A favourite's files are the program's own writing, and those of a lesson of the course the bundle's.
+constexpr WriterEnum LessonFilesWriter(int lesson) {
+    return IsFavoriteLesson(lesson) ? WriterEnum::program : WriterEnum::bundle;
+}
+
 /// True for a favourite that no song has been imported into.
 bool IsEmptyFavorite(int lesson);
 

@@ -101,14 +101,15 @@ Bytes TransposeMidi(const MidiFileRec& midi, const MidiChangesRec& changes) {
     return EncodeMidiFile(midi.Format, midi.Division, tracks);
 }
 
-MidiCopyResultEnum TransposeMidiFile(const Path& inPath, const Path& outPath, const MidiChangesRec& changes) {
+MidiCopyRec TransposeMidiFile(const std::optional<Bytes>& file, const Path& outPath, const MidiChangesRec& changes) {
     using enum MidiCopyResultEnum;
-    const auto file = ReadFile(inPath);
-    if (!file) return cannotOpen;
+    if (!file) return {cannotOpen};
     const auto midi = ParseMidiFile(*file);
-    if (!midi) return HasStandardHeaderLength(*file) ? wrongHeaderId : wrongHeaderLength;
-    if (!midi->IsComplete()) return missingTrack;
-    return ReplaceFile(outPath, TransposeMidi(*midi, changes)) == WriteResultEnum::done ? done : cannotCreate;
+    if (!midi) return {HasStandardHeaderLength(*file) ? wrongHeaderId : wrongHeaderLength};
+    if (!midi->IsComplete()) return {missingTrack};
+    Bytes copy = TransposeMidi(*midi, changes);
+    if (ReplaceFile(outPath, copy) != WriteResultEnum::done) return {cannotCreate};
+    return {done, std::move(copy)};
 }
 
 }  // namespace sonavo

@@ -25,7 +25,14 @@ enum class MidiCopyResultEnum {
     wrongHeaderLength = 11536,
 };
 
-[[nodiscard]] MidiCopyResultEnum TransposeMidiFile(const Path& inPath, const Path& outPath,
-                                                   const MidiChangesRec& changes);
+struct MidiCopyRec {
+    MidiCopyResultEnum Result = MidiCopyResultEnum::done;
+    /// What was written, for the synthesizer to play without reading it back.
+    Bytes Copy;
+};
+
+/// The copy of `file`, a lesson's song that is empty when it cannot be read, written to `outPath`.
+[[nodiscard]] MidiCopyRec TransposeMidiFile(const std::optional<Bytes>& file, const Path& outPath,
+                                            const MidiChangesRec& changes);
 
 }  // namespace sonavo

@@ -48,8 +48,8 @@ void CreateSoundSources() {
 
 void LoadPcm(const PcmRec& sound, SoundBuffer& buffer) { Fill(sound, buffer, stopCannotFill); }
 
-void LoadWaveFile(const Path& path, SoundBuffer& buffer) {
-    const auto file = ReadFile(path);
+void LoadWaveFile(const Path& path, SoundBuffer& buffer, WriterEnum writer) {
+    const auto file = ReadFileBy(writer, path);
     if (!file) FatalStop(0, stopCannotOpenWave, path.native());
     const auto decoded = DecodeWave(*file);
     if (const auto* fault = std::get_if<WaveFaultEnum>(&decoded)) {
@@ -58,14 +58,16 @@ void LoadWaveFile(const Path& path, SoundBuffer& buffer) {
     Fill(std::get<PcmRec>(decoded), buffer, stopCannotFillWave);
 }
 
-PcmRec ReadOggFile(const Path& path) {
-    const auto file = ReadFile(path);
+PcmRec ReadOggFile(const Path& path, WriterEnum writer) {
+    const auto file = ReadFileBy(writer, path);
     auto sound = file ? DecodeOgg(*file) : std::nullopt;
     if (!sound) FatalStop(0, stopBadOgg, path.native());
     return std::move(*sound);
 }
 
-void LoadOggFile(const Path& path, SoundBuffer& buffer) { LoadPcm(ReadOggFile(path), buffer); }
+void LoadOggFile(const Path& path, SoundBuffer& buffer, WriterEnum writer) {
+    LoadPcm(ReadOggFile(path, writer), buffer);
+}
 
 void ReleaseBuffer(SoundBuffer& buffer) {
     if (buffer == 0) return;

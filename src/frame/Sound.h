@@ -14,12 +14,13 @@ inline std::array<SoundSource, sourceRoleCount> SoundSources;
 
 void CreateSoundSources();
 
-PcmRec ReadOggFile(const Path& path);
+/// A file of the bundle's unless `writer` says that the program wrote it, as a rendering or an imported song's sample.
+PcmRec ReadOggFile(const Path& path, WriterEnum writer = WriterEnum::bundle);
 
 /// These three create the buffer when it is 0, and first take it off any source that holds it.
 void LoadPcm(const PcmRec& sound, SoundBuffer& buffer);
-void LoadWaveFile(const Path& path, SoundBuffer& buffer);
-void LoadOggFile(const Path& path, SoundBuffer& buffer);
+void LoadWaveFile(const Path& path, SoundBuffer& buffer, WriterEnum writer = WriterEnum::bundle);
+void LoadOggFile(const Path& path, SoundBuffer& buffer, WriterEnum writer = WriterEnum::bundle);
 
 /// Takes the buffer off any source, deletes it and leaves 0.
 void ReleaseBuffer(SoundBuffer& buffer);

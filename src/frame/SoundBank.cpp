@@ -11,7 +11,7 @@ void LoadSoundBankStep(int step) {
     for (int sound = step; sound < soundCount; sound += soundBankSteps) {
         if (names[sound].empty()) continue;
         const auto load = names[sound].ends_with(".ogg") ? LoadOggFile : LoadWaveFile;
-        load(ResourcePath(names[sound]), SoundBuffers[sound]);
+        load(ResourcePath(names[sound]), SoundBuffers[sound], WriterEnum::bundle);
     }
 }
 

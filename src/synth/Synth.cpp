@@ -21,11 +21,10 @@ constexpr int stopNoMidiFile = 25;
 
 Path SoundFontPath;
 
-std::optional<Events> LoadSong(const Path& midiFile) {
-    const auto bytes = ReadFile(midiFile);
+Bytes ReadSong(const Path& midiFile) {
+    auto bytes = ReadFile(midiFile);
     if (!bytes) FatalStop(0, stopNoMidiFile, midiFile.native());
-    auto song = ReadMidiFile(*bytes);
-    return song ? GroomEventList(std::move(*song)) : std::nullopt;
+    return *std::move(bytes);
 }
 
 int64_t LastFrame(std::optional<double> maxSeconds) {
@@ -49,11 +48,25 @@ void ConfigureSynth(const Path& soundFont) { SoundFontPath = soundFont; }
 
 MidiRendering::MidiRendering(const Path& midiFile, const Path& wavFile, std::optional<double> maxSeconds)
     : state_(std::make_unique<StateRec>()) {
+    OpenBank();
+    Begin(ReadSong(midiFile), wavFile, maxSeconds);
+}
+
+MidiRendering::MidiRendering(ByteSpan midiFile, const Path& wavFile, std::optional<double> maxSeconds)
+    : state_(std::make_unique<StateRec>()) {
+    OpenBank();
+    Begin(midiFile, wavFile, maxSeconds);
+}
+
+void MidiRendering::OpenBank() {
     if (SoundFontPath.empty()) FatalStop(0, stopNotConfigured);
+    if (!OpenFileStream(SoundFontPath, state_->BankFile)) FatalStop(0, stopNoBank, SoundFontPath.native());
+}
+
+void MidiRendering::Begin(ByteSpan midiFile, const Path& wavFile, std::optional<double> maxSeconds) {
     StateRec& state = *state_;
-    state.BankFile.open(SoundFontPath, std::ios::binary);
-    if (!state.BankFile) FatalStop(0, stopNoBank, SoundFontPath.native());
-    auto events = LoadSong(midiFile);
+    auto song = ReadMidiFile(midiFile);
+    auto events = song ? GroomEventList(std::move(*song)) : std::nullopt;
     if (!events) {
         result_ = RenderResultEnum::badMidiFile;
         return;

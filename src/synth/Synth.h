@@ -24,6 +24,8 @@ class MidiRendering {
 public:
     /// With `maxSeconds`, a song that goes on longer is cut there; a shorter one ends as it would without.
     MidiRendering(const Path& midiFile, const Path& wavFile, std::optional<double> maxSeconds = std::nullopt);
+    /// A MIDI file held in memory.
+    MidiRendering(ByteSpan midiFile, const Path& wavFile, std::optional<double> maxSeconds = std::nullopt);
     ~MidiRendering();
     MidiRendering(const MidiRendering&) = delete;
     MidiRendering& operator=(const MidiRendering&) = delete;
@@ -36,6 +38,9 @@ public:
     double Progress() const;
 
 private:
+    void OpenBank();
+    void Begin(ByteSpan midiFile, const Path& wavFile, std::optional<double> maxSeconds);
+
     struct StateRec;
     std::unique_ptr<StateRec> state_;
     std::optional<RenderResultEnum> result_;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <fstream>
 #include <map>
 #include <optional>
 
@@ -289,6 +291,155 @@ TEST_F(PlantedFilesTest, OnlyAFoldersOwnRegularFilesAreCopied) {
     }
     EXPECT_EQ(ReadFolder(ResourceDir), (FolderRec{{"Lesson114", "not a file"}, {"recording", "the learner's own"}}));
     ExpectPrivateUntouched();
+}
+
+/// The installation as root copies it: its folders root's and open to all, but for one that only root may write, and
+/// things that another account put in them. Needs root, who alone can give a file to another account.
+class AnotherAccountsFilesTest : public testing::Test {
+protected:
+    AnotherAccountsFilesTest() {
+        fs::permissions(folder_.Location(), fs::perms(0755));
+        ResourceDir = folder_ / "Resources";
+        for (const char* shared : {"", "Lesson7", "ResourceFiles"}) {
+            fs::create_directories(ResourceDir / shared);
+            fs::permissions(ResourceDir / shared, fs::perms::all);
+        }
+        fs::create_directories(ResourceDir / "Sounds");
+        PutFile(Private() / "canary", "the learner's");
+        PutFile(Elsewhere() / "notes", "the bundle's notes");
+    }
+    ~AnotherAccountsFilesTest() override { ResourceDir.clear(); }
+
+    void SetUp() override {
+        if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another account";
+    }
+
+    Path Private() const { return folder_ / "learner"; }
+    Path Elsewhere() const { return folder_ / "built"; }
+
+    /// Another learner of the family, beside the one who runs the program and the one who plants.
+    static constexpr uid_t thirdAccount = secondSpareAccount + 1;
+
+    /// Of the other account, as though it had made it.
+    static void GiveAway(const Path& path) {
+        ASSERT_EQ(lchown(path.c_str(), secondSpareAccount, secondSpareAccount), 0) << path;
+    }
+
+private:
+    TemporaryFolder folder_;
+};
+
+TEST_F(AnotherAccountsFilesTest, ABundlesFileIsReadOnlyWhereTheOwnerOfItsFolderPutIt) {
+    struct CaseRec {
+        const char* Name;
+        /// What is put at the name: a link to `Target`, or a file holding it.
+        bool Link;
+        const char* Target;
+        bool OtherAccounts;
+        std::optional<std::string> Read;
+    };
+    const std::string canary = (Private() / "canary").native(), built = (Elsewhere() / "notes").native();
+    const CaseRec cases[] = {
+        {"Lesson7/notes", true, canary.c_str(), true, std::nullopt},
+        {"Lesson7/notes", true, built.c_str(), false, "the bundle's notes"},
+        {"Lesson7/notes", false, "planted notes", true, std::nullopt},
+        {"Lesson7/notes", false, "notes", false, "notes"},
+        // Nobody but root may write the folder, so whatever is in it is what root put there.
+        {"Sounds/clip", true, built.c_str(), true, "the bundle's notes"},
+        {"Sounds/clip", false, "a clip", true, "a clip"},
+        // A link to a file of the installation's is followed only as far as that file would be read.
+        {"Lesson7/copy", true, "../Sounds/clip", false, "a clip"},
+        {"Lesson7/copy", true, "notes", false, "notes"},
+    };
+    for (const CaseRec& test : cases) {
+        SCOPED_TRACE(std::string(test.Name) + " -> " + test.Target);
+        const Path path = ResourceDir / test.Name;
+        fs::remove(path);
+        if (test.Link) {
+            fs::create_symlink(test.Target, path);
+        } else {
+            PutFile(path, test.Target);
+        }
+        if (test.OtherAccounts) GiveAway(path);
+        EXPECT_EQ(ReadTextFile(path), test.Read);
+        std::ifstream stream;
+        EXPECT_EQ(OpenFileStream(path, stream), test.Read.has_value());
+    }
+}
+
+TEST_F(AnotherAccountsFilesTest, ALessonsFolderOfAnotherAccountHoldsNothingOfTheBundles) {
+    const Path lesson = ResourceDir / "Lesson7";
+    fs::remove_all(lesson);
+    PutFile(lesson / "notes", "planted notes");
+    fs::create_symlink(Private() / "canary", lesson / "link");
+    for (const char* name : {"", "notes", "link"}) GiveAway(lesson / name);
+    EXPECT_FALSE(ReadTextFile(lesson / "notes"));
+    EXPECT_FALSE(ReadTextFile(lesson / "link"));
+    // Its link to a folder of the bundle's is no way there either.
+    fs::remove_all(lesson);
+    fs::create_directory_symlink(Elsewhere(), lesson);
+    GiveAway(lesson);
+    EXPECT_FALSE(ReadTextFile(lesson / "notes"));
+}
+
+TEST_F(AnotherAccountsFilesTest, AnImportCarriesOverOnlyWhatTheFoldersOwnerOrTheLearnerPutInIt) {
+    const Path song = ResourceDir / "Lesson114", next = ResourceDir / "Lesson114.part";
+    for (const char* name : {"theirs", "planted", "mine"}) PutFile(song / name, name);
+    fs::permissions(song, fs::perms::all);
+    // The folder of an import by a third account, with the recording that it put there.
+    for (const char* name : {"", "theirs"}) ASSERT_EQ(lchown((song / name).c_str(), thirdAccount, thirdAccount), 0);
+    GiveAway(song / "planted");
+    ASSERT_EQ(lchown((song / "mine").c_str(), firstSpareAccount, firstSpareAccount), 0);
+    fs::create_directory(next);
+    fs::permissions(next, fs::perms::all);
+    const auto copied = CheckAsAnotherAccount([&] {
+        return std::ranges::all_of(FolderEntries(song),
+                                   [&](const std::string& name) { return CopyOwnFile(song / name, next / name); });
+    });
+    ASSERT_EQ(copied, true);
+    for (const char* name : {"theirs", "mine"}) EXPECT_EQ(ReadOwnTextFile(next / name), name);
+    EXPECT_EQ(EntryKind(next / "planted"), EntryKindEnum::missing);
+}
+
+TEST_F(AnotherAccountsFilesTest, WhatAnotherAccountLeftAtADraftsNameIsKeptAsideAndNamedInTheLog) {
+    const Path records = ResourceDir / "ResourceFiles";
+    for (const char* draft : {"debug.txt.part", "UsersFile.part"}) {
+        PutFile(records / draft / "inside", "planted");
+        GiveAway(records / draft / "inside");
+        GiveAway(records / draft);
+    }
+    const auto written = CheckAsAnotherAccount([&] {
+        if (CreateDebugLog(records / "debug.txt") != 0) return false;
+        const bool saved = ReplaceFile(records / "UsersFile", AsBytes("users")) == WriteResultEnum::done;
+        CloseDebugLog();
+        return saved;
+    });
+    ASSERT_EQ(written, true);
+    EXPECT_EQ(ReadOwnTextFile(records / "UsersFile"), "users");
+    for (const char* aside : {"debug.txt.part.old1/inside", "UsersFile.part.old1/inside"}) {
+        EXPECT_EQ(ReadOwnTextFile(records / aside), "planted") << aside;
+    }
+    const std::string log = ReadOwnTextFile(records / "debug.txt").value_or("");
+    EXPECT_NE(log.find("ResourceFiles/debug.txt.part was in the way of what Sonavo writes, and is kept as "
+                       "debug.txt.part.old1."),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("is kept as UsersFile.part.old1."), std::string::npos) << log;
+}
+
+TEST(Files, WithEveryNumberedNameTakenAPlantingIsStillSetAside) {
+    const TemporaryFolder folder;
+    ResourceDir = folder.Location();
+    for (int number = 1; number <= 1000; ++number) {
+        PutFile(folder / ("debug.txt.old" + std::to_string(number)), "taken");
+    }
+    fs::create_directories(folder / "debug.txt/inside");
+    const auto aside = SetAside(folder / "debug.txt");
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(EntryKind(*aside / "inside"), EntryKindEnum::folder);
+    EXPECT_GT(std::stoll(aside->extension().native().substr(std::string_view(".old").size())), 1000);
+    EXPECT_EQ(ReplaceFile(folder / "debug.txt", AsBytes("log")), WriteResultEnum::done);
+    ResourceDir.clear();
 }
 
 TEST(FatalStop, LogsItsNumberAndExitsWithTheRemainder) {

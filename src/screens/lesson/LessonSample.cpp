@@ -48,7 +48,8 @@ void EnterLessonSample() {
     Screen.FramesSinceStart = 0;
     Screen.Sample = DescribeLessonSample(CurrentLesson);
     const Path file = LessonFolder(CurrentLesson) / sampleFileName;
-    if (Screen.Sample.Recorded || FileSize(file)) LoadOggFile(file, Screen.SampleBuffer);
+    if (Screen.Sample.Recorded || FileSize(file))
+        LoadOggFile(file, Screen.SampleBuffer, LessonFilesWriter(CurrentLesson));
 }
 
 void DisplayLessonSample() {
