@@ -118,6 +118,8 @@ constexpr int sungLesson = 10;
 /// The last favourite, whose folder, draft, set-aside folder and note only the start visits; the others' are as its.
 constexpr int lastFavorite = lastLesson;
 
+// A folder of the installation's that the planting account put in its place, or a link of his to one, is no folder of
+// the installation's: what it holds is missing, whatever it is a copy of.
 // clang-format off
 constexpr RowRec rows[] = {
     {"ResourceFiles/UsersFile",                      linkOutside,  setsUpAfresh,       beforeStart},
@@ -318,10 +320,10 @@ constexpr RowRec rows[] = {
     {"Lesson119.old",                                folder,       goesOn,             beforeStart},
     {"Lesson119.old",                                sparseFile,   goesOn,             beforeStart},
     {"Lesson119.old",                                lockedFolder, keptAside,          beforeStart},
-    {"Lesson7",                                      linkOutside,  goesOn,             beforeStart},
+    {"Lesson7",                                      linkOutside,  lessonStops,        beforeStart},
     {"Lesson7",                                      danglingLink, lessonStops,        beforeStart},
     {"Lesson7",                                      fifo,         lessonStops,        beforeStart},
-    {"Lesson7",                                      folder,       goesOn,             beforeStart},
+    {"Lesson7",                                      folder,       lessonStops,        beforeStart},
     {"Lesson7",                                      sparseFile,   lessonStops,        beforeStart},
     {"Lesson7",                                      lockedFolder, lessonStops,        beforeStart},
     {"Lesson7/ABC-Notes.txt",                        linkOutside,  lessonStops,        beforeStart},
@@ -381,7 +383,7 @@ constexpr RowRec rows[] = {
     {"LoadFavorite",                                 linkOutside,  importRefused,      beforeStart},
     {"LoadFavorite",                                 danglingLink, importRefused,      beforeStart},
     {"LoadFavorite",                                 fifo,         importRefused,      beforeStart},
-    {"LoadFavorite",                                 folder,       goesOn,             beforeStart},
+    {"LoadFavorite",                                 folder,       importRefused,      beforeStart},
     {"LoadFavorite",                                 sparseFile,   importRefused,      beforeStart},
     {"LoadFavorite",                                 lockedFolder, importRefused,      beforeStart},
     {"LoadFavorite/emptySoundWav.ogg",               linkOutside,  importRefused,      beforeStart},
@@ -393,13 +395,13 @@ constexpr RowRec rows[] = {
     {"Sounds",                                       linkOutside,  noSounds,           beforeStart},
     {"Sounds",                                       danglingLink, noSounds,           beforeStart},
     {"Sounds",                                       fifo,         noSounds,           beforeStart},
-    {"Sounds",                                       folder,       goesOn,             beforeStart},
+    {"Sounds",                                       folder,       noSounds,           beforeStart},
     {"Sounds",                                       sparseFile,   noSounds,           beforeStart},
     {"Sounds",                                       lockedFolder, noSounds,           beforeStart},
     {"images.prod",                                  linkOutside,  noPictures,         beforeStart},
     {"images.prod",                                  danglingLink, noPictures,         beforeStart},
     {"images.prod",                                  fifo,         noPictures,         beforeStart},
-    {"images.prod",                                  folder,       goesOn,             beforeStart},
+    {"images.prod",                                  folder,       noPictures,         beforeStart},
     {"images.prod",                                  sparseFile,   noPictures,         beforeStart},
     {"images.prod",                                  lockedFolder, noPictures,         beforeStart},
     {"ResourceFiles",                                linkOutside,  noRecordsFolder,    beforeStart},
