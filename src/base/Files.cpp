@@ -128,41 +128,56 @@ LinkTargetRec LinkTarget(const Path& place, const Path& text, const Path& rest) 
     return {std::nullopt, target};
 }
 
+/// A folder on the way from the resource folder to a file of the bundle's.
+struct WayRec {
+    Descriptor Folder;
+    struct stat Status {};
+    /// From the resource folder.
+    Path Place;
+};
+
+/// What lies at the name in the folder: opened with `flags`, or as a link itself, and only when it was put there by
+/// the folder's owner.
+Descriptor OpenStep(const WayRec& way, const Path& name, int flags, struct stat& status) {
+    Descriptor entry(openat(way.Folder.Get(), name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC));
+    if (!entry && errno == ELOOP)
+        entry = Descriptor(openat(way.Folder.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!entry || fstat(entry.Get(), &status) != 0) return Descriptor();
+    if (PutByFoldersOwner(way.Status, status)) return entry;
+    errno = EACCES;
+    return Descriptor();
+}
+
+/// The names of the path after `name`.
+Path RestAfter(const Path& path, Path::iterator name) {
+    Path rest;
+    for (++name; name != path.end(); ++name) rest /= *name;
+    return rest;
+}
+
 /// A file of the bundle's below the resource folder. Each name on the way was put there by its folder's owner, and a
 /// link that was is followed, beyond the resource folder as the system follows it; -1 with errno set otherwise.
 int OpenBundleEntry(Path relative, int flags) {
     for (int links = 0; links <= mostLinksFollowed; ++links) {
-        Descriptor folder(open(ResourceDir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        struct stat folderStatus {};
-        if (!folder || fstat(folder.Get(), &folderStatus) != 0) return -1;
-        Path place;
+        WayRec way{.Folder = Descriptor(open(ResourceDir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))};
+        if (!way.Folder || fstat(way.Folder.Get(), &way.Status) != 0) return -1;
         std::optional<LinkTargetRec> link;
         for (auto name = relative.begin(); name != relative.end() && !link; ++name) {
             const bool last = std::next(name) == relative.end();
-            Descriptor entry(openat(folder.Get(), name->c_str(), (last ? flags : O_PATH) | O_NOFOLLOW | O_CLOEXEC));
-            if (!entry && errno == ELOOP)
-                entry = Descriptor(openat(folder.Get(), name->c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
             struct stat status {};
-            if (!entry || fstat(entry.Get(), &status) != 0) return -1;
-            if (!PutByFoldersOwner(folderStatus, status)) {
-                errno = EACCES;
-                return -1;
-            }
+            Descriptor entry = OpenStep(way, *name, last ? flags : O_PATH, status);
+            if (!entry) return -1;
             if (S_ISLNK(status.st_mode)) {
                 const auto text = LinkText(entry.Get());
                 if (!text) return -1;
-                Path rest;
-                for (auto after = std::next(name); after != relative.end(); ++after) rest /= *after;
-                link = LinkTarget(place, *text, rest);
+                link = LinkTarget(way.Place, *text, RestAfter(relative, name));
             } else if (last) {
                 return entry.Release();
             } else if (!S_ISDIR(status.st_mode)) {
                 errno = ENOTDIR;
                 return -1;
             } else {
-                folder = std::move(entry);
-                folderStatus = status;
-                place /= *name;
+                way = {std::move(entry), status, way.Place / *name};
             }
         }
         if (!link) return -1;
