@@ -161,7 +161,7 @@ TEST_F(ExerciseTest, SingingTheFirstLessonScoresReplaysAndExportsAndStoppingTheN
     desktop.Click(728, 644);
     Await("the export", [] { return exists(Path("ExportFile.txt")); });
     std::this_thread::sleep_for(500ms);
-    const Bytes take = ReadFile(TakeFile()).value();
+    const Bytes take = ReadOwnFile(TakeFile()).value();
     EXPECT_GT(take.size(), 8u * MsToSamples(1000));
     EXPECT_TRUE(ReadFile("ExportFile.txt") == WaveFileOf(take));
 
@@ -281,7 +281,7 @@ TEST_F(ExerciseTest, ASongWhoseNameHasAnAccentedLetterIsImportedByTypingIt) {
     StartAtLessonList();
     StartImport(song);
     Await("the favourite", [] { return exists(LessonFolder(firstFavoriteLesson) / notesFileName); });
-    EXPECT_TRUE(ReadFile(LessonFolder(firstFavoriteLesson) / accompanimentFileName) == ReadFile(song));
+    EXPECT_TRUE(ReadOwnFile(LessonFolder(firstFavoriteLesson) / accompanimentFileName) == ReadFile(song));
 }
 
 }  // namespace

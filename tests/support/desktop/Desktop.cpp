@@ -190,7 +190,7 @@ void Desktop::WaitForFirstScreen(ProgramEnum program) {
     };
     Require(Eventually(barIsShownOrProgramEnded, 60'000), "the start-up");
     if (const auto exitCode = WaitForExit(0, program)) {
-        std::string log = ReadTextFile(Resource("ResourceFiles/debug.txt")).value_or("");
+        std::string log = ReadOwnTextFile(Resource("ResourceFiles/debug.txt")).value_or("");
         while (log.ends_with('\n')) log.pop_back();
         throw std::runtime_error("the program ended with exit code " + std::to_string(*exitCode) +
                                  " before its first screen; its log ends: " + log.substr(log.rfind('\n') + 1));
