@@ -312,8 +312,8 @@ std::optional<Bytes> ReadFile(const Path& path, std::uintmax_t maxSize) {
     return ReadOpened(Descriptor(open(path.c_str(), readFlags | O_CLOEXEC)), maxSize);
 }
 
-std::optional<std::string> ReadTextFile(const Path& path) {
-    const auto content = ReadFile(path);
+std::optional<std::string> ReadTextFile(const Path& path, std::uintmax_t maxSize) {
+    const auto content = ReadFile(path, maxSize);
     if (!content) return std::nullopt;
     return std::string(AsText(*content));
 }
@@ -322,8 +322,8 @@ std::optional<Bytes> ReadOwnFile(const Path& path, std::uintmax_t maxSize) {
     return ReadOpened(Descriptor(OpenBeneathResources(path, readFlags)), maxSize);
 }
 
-std::optional<std::string> ReadOwnTextFile(const Path& path) {
-    const auto content = ReadOwnFile(path);
+std::optional<std::string> ReadOwnTextFile(const Path& path, std::uintmax_t maxSize) {
+    const auto content = ReadOwnFile(path, maxSize);
     if (!content) return std::nullopt;
     return std::string(AsText(*content));
 }
@@ -354,13 +354,13 @@ std::vector<std::string> FolderEntries(const Path& folder) {
     return opened ? NamesIn(opened.Get()) : std::vector<std::string>{};
 }
 
-bool CopyOwnFile(const Path& from, const Path& to) {
+bool CopyOwnFile(const Path& from, const Path& to, std::uintmax_t maxSize) {
     const Descriptor source(OpenBeneathResources(from, readFlags | O_NOFOLLOW));
     struct stat status {};
     if (!source) return errno == ELOOP || errno == ENOENT;
     if (fstat(source.Get(), &status) != 0) return false;
-    if (!S_ISREG(status.st_mode)) return true;
-    const auto content = ReadOpened(source, UINTMAX_MAX);
+    if (!S_ISREG(status.st_mode) || static_cast<std::uintmax_t>(status.st_size) > maxSize) return true;
+    const auto content = ReadOpened(source, maxSize);
     if (!content) return false;
     FileDraft draft(to, fs::perms(status.st_mode) & fs::perms::all);
     draft.Append(*content);

@@ -20,14 +20,15 @@ namespace sonavo {
 using Path = std::filesystem::path;
 
 /// Empty unless the path is a regular file that can be read to its end and has at most `maxSize` bytes. It may lie
-/// behind a link, as the bundle's own lessons, sounds and pictures may.
-std::optional<Bytes> ReadFile(const Path& path, std::uintmax_t maxSize = UINTMAX_MAX);
-std::optional<std::string> ReadTextFile(const Path& path);
+/// behind a link, as the bundle's own lessons, sounds and pictures may. Every account may put a file of any size in
+/// the resource folder, so each caller names the most that what it reads can hold; a larger file is not read at all.
+std::optional<Bytes> ReadFile(const Path& path, std::uintmax_t maxSize);
+std::optional<std::string> ReadTextFile(const Path& path, std::uintmax_t maxSize);
 
 /// What the program wrote itself below the resource folder (a record, a note, the take, an imported song): read as
 /// ReadFile does, but never through a link. Elsewhere, as ReadFile.
-std::optional<Bytes> ReadOwnFile(const Path& path, std::uintmax_t maxSize = UINTMAX_MAX);
-std::optional<std::string> ReadOwnTextFile(const Path& path);
+std::optional<Bytes> ReadOwnFile(const Path& path, std::uintmax_t maxSize);
+std::optional<std::string> ReadOwnTextFile(const Path& path, std::uintmax_t maxSize);
 
 /// Empty unless the path is a regular file.
 std::optional<std::uintmax_t> FileSize(const Path& path);
@@ -94,9 +95,9 @@ private:
 [[nodiscard]] WriteResultEnum ReplaceFile(const Path& path, ByteSpan content,
                                           FileModeEnum mode = FileModeEnum::worldWritable);
 
-/// Copies a regular file with its mode, never through a link. Anything else at `from` is left out, and that is no
-/// failure; false when a file there cannot be copied.
-[[nodiscard]] bool CopyOwnFile(const Path& from, const Path& to);
+/// Copies a regular file of at most `maxSize` bytes with its mode, never through a link. Anything else at `from`, a
+/// larger file too, is left out, and that is no failure; false when a file there cannot be copied.
+[[nodiscard]] bool CopyOwnFile(const Path& from, const Path& to, std::uintmax_t maxSize);
 
 /// A new, empty, world-writable file in the place of whatever lay at the path, open for writing; -1 with errno set
 /// when it cannot be made. Its mode is set before it takes the name.

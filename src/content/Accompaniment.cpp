@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/FatalStop.h"
+#include "base/Wave.h"
 #include "content/Catalogue.h"
 #include "content/MidiCopy.h"
 #include "engine/CountOff.h"
@@ -17,7 +18,7 @@ constexpr int stopCannotRender = 7281;
 constexpr std::string_view cacheSuffix = "_Accompaniment.wav";
 constexpr std::string_view midiCopyName = "ConvAccompaniment.mid";
 
-/// Anything shorter is the stump of a rendering.
+/// Anything shorter is the stump of a rendering, and anything longer than `largestWaveFile` none of the program's.
 constexpr std::uintmax_t smallestCacheFile = 5760;
 
 /// Of sound, in one frame: about 15 ms of work for a full arrangement of four parts and drums.
@@ -64,7 +65,9 @@ private:
 RunFolder Renderings;
 
 bool IsUsable(const Path& cacheFile) {
-    return EntryKind(cacheFile) == EntryKindEnum::regularFile && FileSize(cacheFile).value_or(0) >= smallestCacheFile;
+    if (EntryKind(cacheFile) != EntryKindEnum::regularFile) return false;
+    const std::uintmax_t size = FileSize(cacheFile).value_or(0);
+    return size >= smallestCacheFile && size <= largestWaveFile;
 }
 
 /// A lesson of the course cannot go on without its accompaniment.

@@ -103,7 +103,7 @@ Bytes TransposeMidi(const MidiFileRec& midi, const MidiChangesRec& changes) {
 
 MidiCopyResultEnum TransposeMidiFile(const Path& inPath, const Path& outPath, const MidiChangesRec& changes) {
     using enum MidiCopyResultEnum;
-    const auto file = ReadFile(inPath);
+    const auto file = ReadFile(inPath, largestMidiFile);
     if (!file) return cannotOpen;
     const auto midi = ParseMidiFile(*file);
     if (!midi) return HasStandardHeaderLength(*file) ? wrongHeaderId : wrongHeaderLength;

@@ -49,7 +49,7 @@ void CreateSoundSources() {
 void LoadPcm(const PcmRec& sound, SoundBuffer& buffer) { Fill(sound, buffer, stopCannotFill); }
 
 void LoadWaveFile(const Path& path, SoundBuffer& buffer) {
-    const auto file = ReadFile(path);
+    const auto file = ReadFile(path, largestWaveFile);
     if (!file) FatalStop(0, stopCannotOpenWave, path.native());
     const auto decoded = DecodeWave(*file);
     if (const auto* fault = std::get_if<WaveFaultEnum>(&decoded)) {
@@ -59,7 +59,7 @@ void LoadWaveFile(const Path& path, SoundBuffer& buffer) {
 }
 
 PcmRec ReadOggFile(const Path& path) {
-    const auto file = ReadFile(path);
+    const auto file = ReadFile(path, largestOggClip);
     auto sound = file ? DecodeOgg(*file) : std::nullopt;
     if (!sound) FatalStop(0, stopBadOgg, path.native());
     return std::move(*sound);

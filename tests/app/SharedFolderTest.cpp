@@ -209,7 +209,8 @@ Entries EntriesBelow(const Path& folder, const Path& except = {}) {
         const fs::file_type type = entry->symlink_status().type();
         std::string content;
         if (type == fs::file_type::symlink) content = fs::read_symlink(entry->path());
-        if (type == fs::file_type::regular) content = ReadTextFile(entry->path()).value_or("unreadable");
+        if (type == fs::file_type::regular)
+            content = ReadTextFile(entry->path(), largestInstalledFile).value_or("unreadable");
         entries[entry->path()] = {type, status.st_mode & 07777, status.st_uid, status.st_ino, std::move(content)};
     }
     return entries;
@@ -466,7 +467,7 @@ private:
         });
         Require(run.Steps == "set up\n", "the first use: " + run.Steps);
         for (const char* name : {"UsersFile", "ScoreFile"}) {
-            records_[name] = *ReadFile(firstUse / "Resources/ResourceFiles" / name);
+            records_[name] = *ReadFile(firstUse / "Resources/ResourceFiles" / name, largestRecordFile);
         }
         fs::remove_all(firstUse);
     }
@@ -567,7 +568,7 @@ protected:
         std::vector<Path> files;
         for (const auto& entry : fs::recursive_directory_iterator(Resource({}))) {
             if (!entry.is_regular_file() || entry.is_symlink() || BuiltCopy::Get().IsBuilt(entry.path())) continue;
-            if (ReadTextFile(entry.path()).value_or("").find(canaryText) != std::string::npos)
+            if (ReadTextFile(entry.path(), largestInstalledFile).value_or("").find(canaryText) != std::string::npos)
                 files.push_back(entry.path());
         }
         return files;
@@ -576,7 +577,7 @@ protected:
     /// The planting itself, moved to NAME.old1, and the log says so.
     void ExpectThePlantingKeptAside() const {
         const Path aside = Resource(GetParam().Name + std::string(".old1"));
-        EXPECT_THAT(ReadTextFile(Resource("ResourceFiles/debug.txt")).value_or(""),
+        EXPECT_THAT(ReadTextFile(Resource("ResourceFiles/debug.txt"), largestLog).value_or(""),
                     HasSubstr(aside.filename().native()));
         ASSERT_TRUE(fs::exists(fs::symlink_status(aside))) << aside;
         const EntryRec kept = EntriesBelow(aside.parent_path()).at(aside);

@@ -23,7 +23,7 @@ TEST(Files, AReplacedFileIsWorldWritableWhateverItsName) {
     const TemporaryFolder folder;
     const Path path = folder / "it's \"$(a b)\"";
     ASSERT_EQ(ReplaceFile(path, AsBytes("text")), WriteResultEnum::done);
-    EXPECT_EQ(ReadTextFile(path), "text");
+    EXPECT_EQ(ReadTextFile(path, largestTestText), "text");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms(0666));
 }
 
@@ -56,15 +56,15 @@ TEST(Files, AFullDiskKeepsTheOldFileAndLeavesNoDraft) {
         std::_Exit(ReplaceFile(folder / "records", Bytes(1000)) == WriteResultEnum::cannotWrite ? 0 : 1);
     };
     EXPECT_EXIT(replaceOnFullDisk(), testing::ExitedWithCode(0), "");
-    EXPECT_EQ(ReadTextFile(folder / "records"), "old");
+    EXPECT_EQ(ReadTextFile(folder / "records", largestTestText), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Location()), {}), 1);
 }
 
 TEST(Files, OnlyRegularFilesAreRead) {
     const TemporaryFolder folder;
-    EXPECT_FALSE(ReadFile(folder.Location()));
-    EXPECT_FALSE(ReadFile(folder / "missing"));
-    EXPECT_FALSE(ReadFile("/dev/zero"));
+    EXPECT_FALSE(ReadFile(folder.Location(), largestTestText));
+    EXPECT_FALSE(ReadFile(folder / "missing", largestTestText));
+    EXPECT_FALSE(ReadFile("/dev/zero", largestTestText));
 }
 
 TEST(Files, NamesAreFoundInAnyLetterCase) {
@@ -86,7 +86,7 @@ FolderRec ReadFolder(const Path& path) {
     FolderRec files;
     std::error_code missing;
     for (fs::directory_iterator entry(path, missing), end; !missing && entry != end; ++entry) {
-        files[entry->path().filename()] = ReadTextFile(entry->path()).value_or("not a file");
+        files[entry->path().filename()] = ReadTextFile(entry->path(), largestTestText).value_or("not a file");
     }
     return files;
 }
@@ -220,10 +220,10 @@ TEST_F(PlantedFilesTest, WhatIsWrittenReplacesAPlantingAndNeverGoesThroughIt) {
         SCOPED_TRACE(planting);
         Plant(record, planting);
         EXPECT_EQ(ReplaceFile(record, AsBytes("scores")), WriteResultEnum::done);
-        EXPECT_EQ(ReadOwnTextFile(record), "scores");
+        EXPECT_EQ(ReadOwnTextFile(record, largestTestText), "scores");
         Plant(DraftPath(record), planting);
         EXPECT_EQ(ReplaceFile(record, AsBytes("more scores")), WriteResultEnum::done);
-        EXPECT_EQ(ReadOwnTextFile(record), "more scores");
+        EXPECT_EQ(ReadOwnTextFile(record, largestTestText), "more scores");
         EXPECT_EQ(EntryKind(DraftPath(record)), EntryKindEnum::missing);
     }
     EXPECT_EQ(EntryKind(record.native() + ".old1"), EntryKindEnum::folder);
@@ -239,19 +239,19 @@ TEST_F(PlantedFilesTest, WhatTheProgramWroteIsNeverReadThroughALinkNorWaitedFor)
     for (const char* planting : {"link", "dangling link", "FIFO", "folder"}) {
         SCOPED_TRACE(planting);
         Plant(record, planting);
-        EXPECT_FALSE(ReadOwnFile(record));
+        EXPECT_FALSE(ReadOwnFile(record, largestTestText));
         EXPECT_EQ(EntryKind(record),
                   planting == std::string_view("folder") ? EntryKindEnum::folder : EntryKindEnum::other);
         // Only the bundle's own files are read behind a link.
         if (planting == std::string_view("FIFO")) {
-            EXPECT_FALSE(ReadFile(record));
+            EXPECT_FALSE(ReadFile(record, largestTestText));
         }
     }
     Plant(record, "link");
-    EXPECT_EQ(ReadTextFile(record), "the learner's");
+    EXPECT_EQ(ReadTextFile(record, largestTestText), "the learner's");
     PutFile(Private() / "ScoreFile", "private");
     Plant(ResourceDir / "Lesson114", "folder link");
-    EXPECT_FALSE(ReadOwnFile(record));
+    EXPECT_FALSE(ReadOwnFile(record, largestTestText));
     EXPECT_TRUE(FolderEntries(ResourceDir / "Lesson114").empty());
     fs::remove(Private() / "ScoreFile");
     ExpectPrivateUntouched();
@@ -285,7 +285,7 @@ TEST_F(PlantedFilesTest, OnlyAFoldersOwnRegularFilesAreCopied) {
     Plant(song / "FIFO", "FIFO");
     PutFile(song / "recording", "the learner's own");
     for (const char* name : {"link", "FIFO", "recording", "missing"}) {
-        EXPECT_TRUE(CopyOwnFile(song / name, ResourceDir / name)) << name;
+        EXPECT_TRUE(CopyOwnFile(song / name, ResourceDir / name, largestTestText)) << name;
     }
     EXPECT_EQ(ReadFolder(ResourceDir), (FolderRec{{"Lesson114", "not a file"}, {"recording", "the learner's own"}}));
     ExpectPrivateUntouched();
@@ -300,7 +300,7 @@ TEST(FatalStop, LogsItsNumberAndExitsWithTheRemainder) {
     EXPECT_EXIT(stop(0), testing::ExitedWithCode(0), "");
     EXPECT_EXIT(stop(4250), testing::ExitedWithCode(1), "");
     EXPECT_EXIT(stop(3264), testing::ExitedWithCode(14), "");
-    EXPECT_EQ(ReadTextFile(folder / "debug.txt"),
+    EXPECT_EQ(ReadTextFile(folder / "debug.txt", largestLog),
               "Sonavo: strange situation detected stopNumber=3264 errorHint=7 why\n");
 }
 

@@ -63,7 +63,7 @@ protected:
     }
 
     static double SecondsToFirstSound(const Path& wave) {
-        const Bytes file = *ReadFile(wave);
+        const Bytes file = *ReadFile(wave, largestWaveFile);
         const std::vector<int16_t> samples = DecodeSamples(ByteSpan(file).subspan(44));
         const auto loud = std::ranges::find_if(samples, [](int sample) { return std::abs(sample) > 30; });
         return static_cast<double>(loud - samples.begin()) / sampleRate;

@@ -28,7 +28,7 @@ protected:
     static std::map<std::string, std::optional<Bytes>> SlotFiles() {
         std::map<std::string, std::optional<Bytes>> files;
         for (const auto& entry : fs::directory_iterator(LessonFolder(favorite))) {
-            files[entry.path().filename()] = ReadFile(entry);
+            files[entry.path().filename()] = ReadFile(entry, largestInstalledFile);
         }
         return files;
     }
@@ -122,7 +122,7 @@ TEST_F(FavoriteImportTest, WhenOneFileCannotBeWrittenOrTheImportIsKilledTheOldSo
                   0);
     }
     ASSERT_EQ(ImportFavorite(song, favorite, {}), std::nullopt);
-    EXPECT_EQ(ReadTextFile(LessonFolder(favorite) / "WaveAccompaniment.wav"), std::string(40, 'w'));
+    EXPECT_EQ(ReadTextFile(LessonFolder(favorite) / "WaveAccompaniment.wav", largestWaveFile), std::string(40, 'w'));
 }
 
 // The family shares the songs: whatever the umask of the account that imports one, every other account reads each of
@@ -172,7 +172,7 @@ TEST_F(FavoriteImportTest, RealSongsOpenWithTheirNotesWhereTheFileHasThem) {
     for (const Path& song : RealMidiFiles()) {
         SCOPED_TRACE(song);
         ASSERT_EQ(ImportFavorite(song, favorite, {}), std::nullopt);
-        const auto starts = NoteStarts(*ReadFile(song));
+        const auto starts = NoteStarts(*ReadFile(song, largestMidiFile));
         for (const TessituraEnum voice : {TessituraEnum::low, TessituraEnum::high}) {
             CurrentUser.CurrentTessitura = voice;
             Load(favorite);

@@ -93,8 +93,8 @@ protected:
         Await(
             "the song's grade, or an alert",
             [&] {
-                return AlertIsShown() ||
-                       (ReadFile(accompaniment) == ReadFile(song) && !exists(UngradedNotePath(firstFavoriteLesson)));
+                return AlertIsShown() || (ReadFile(accompaniment, largestMidiFile) == ReadFile(song, largestMidiFile) &&
+                                          !exists(UngradedNotePath(firstFavoriteLesson)));
             },
             60'000);
         if (AlertIsShown())
@@ -129,7 +129,8 @@ protected:
         const Path records = desktop.Resource("ResourceFiles");
         for (const auto& entry : fs::recursive_directory_iterator(desktop.Resource({}))) {
             const bool isRecord = entry.path().parent_path() == records && entry.is_regular_file();
-            entries[entry.path()] = {entry.last_write_time(), isRecord ? ReadFile(entry.path()).value() : Bytes{}};
+            entries[entry.path()] = {entry.last_write_time(),
+                                     isRecord ? ReadFile(entry.path(), largestInstalledFile).value() : Bytes{}};
         }
         return entries;
     }

@@ -10,6 +10,7 @@
 #include "base/Wave.h"
 #include "content/Accompaniment.h"
 #include "content/Catalogue.h"
+#include "content/LessonSong.h"
 #include "content/import/FavoriteImport.h"
 #include "engine/Options.h"
 #include "engine/Pitch.h"
@@ -67,7 +68,7 @@ protected:
     void ImportUntilGrading(const Path& song);
 
     std::string SlotText(std::string_view name, int lesson = firstFavoriteLesson) {
-        return ReadTextFile(LessonFolder(lesson) / name).value_or("missing");
+        return ReadTextFile(LessonFolder(lesson) / name, largestLessonText).value_or("missing");
     }
 
     TemporaryFolder Folder;
@@ -224,7 +225,7 @@ using FolderRec = std::map<std::string, Bytes>;
 FolderRec ReadFolder(const Path& folder) {
     FolderRec files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files[entry.path().filename()] = *ReadFile(entry);
+        files[entry.path().filename()] = *ReadFile(entry, largestInstalledFile);
     return files;
 }
 
@@ -253,16 +254,16 @@ TEST_F(FavoritesTest, AnImportKilledAtAnyStepLeavesTheOldSongOrTheNewWhole) {
     const FolderRec oldSong = ReadFolder(slot);
     const int oldMax = GetLessonMaxScore(firstFavoriteLesson);
     StoreUserLessonScore(firstFavoriteLesson, user, TessituraEnum::high, oldSongsScore);
-    const Bytes oldScores = *ReadFile(ScoreFile());
+    const Bytes oldScores = *ReadFile(ScoreFile(), largestRecordFile);
     const Path newFile = Put("three.mid", TestMidi({TestTrack().Run(0, testQuarter, {60, 62, 64})}));
     Import(newFile);
     const FolderRec newSong = ReadFolder(slot);
     const int newMax = GetLessonMaxScore(firstFavoriteLesson);
-    const Bytes newScores = *ReadFile(ScoreFile());
+    const Bytes newScores = *ReadFile(ScoreFile(), largestRecordFile);
     ASSERT_NE(newMax, oldMax);
     // The note that the import leaves for the new song until it is graded.
     ASSERT_EQ(ImportFavorite(newFile, firstFavoriteLesson, {}), std::nullopt);
-    const Bytes newSongsNote = *ReadFile(note);
+    const Bytes newSongsNote = *ReadFile(note, largestNote);
     FolderRec halfWritten{*newSong.find(std::string(accompanimentFileName))};
     halfWritten["ABC-Chords.txt.part"] = Bytes(10, 'X');
     const FolderRec halfRemoved{*oldSong.find(std::string(notesFileName))};
@@ -432,7 +433,7 @@ TEST_F(FavoritesTest, AnImportKilledWhileItsSongIsGradedIsGradedAtTheNextStart) 
     }
 }
 
-std::string DebugLog() { return ReadTextFile(ResourcePath("ResourceFiles/debug.txt")).value_or("missing"); }
+std::string DebugLog() { return ReadTextFile(ResourcePath("ResourceFiles/debug.txt"), largestLog).value_or("missing"); }
 
 bool EndedWithAStop(int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; }
 
@@ -475,7 +476,7 @@ TEST_F(FavoritesTest, AScoreFileCreatedAfreshGivesEachFavoriteTheMaximumOfItsSon
     ASSERT_NE(scaleMax, sparseMax);
     PutFolder(LessonFolder(firstFavoriteLesson + 1), scale);
     const Path usersFile = Resource("ResourceFiles/UsersFile");
-    const Bytes users = *ReadFile(usersFile), scores = *ReadFile(ScoreFile());
+    const Bytes users = *ReadFile(usersFile, largestRecordFile), scores = *ReadFile(ScoreFile(), largestRecordFile);
     const std::pair<int, int> maxima[] = {{firstFavoriteLesson, sparseMax},
                                           {firstFavoriteLesson + 1, scaleMax},
                                           {firstFavoriteLesson + 2, emptyFavoriteMax}};
@@ -535,7 +536,7 @@ TEST_F(FavoritesTest, ARefusedImportOverTheSameSongKeepsItsScores) {
     const Path song = Put("scale.mid", ScaleMidi());
     Import(song);
     StoreUserLessonScore(firstFavoriteLesson, user, TessituraEnum::high, 50);
-    const Bytes scores = *ReadFile(ScoreFile());
+    const Bytes scores = *ReadFile(ScoreFile(), largestRecordFile);
     const Path draft = DraftPath(LessonFolder(firstFavoriteLesson));
     const std::pair<const char*, std::function<std::unique_ptr<UnwritableFolder>()>> locks[] = {
         {"Resources locked", [&] { return std::make_unique<UnwritableFolder>(Resource("")); }},
@@ -554,13 +555,13 @@ TEST_F(FavoritesTest, ARefusedImportOverTheSameSongKeepsItsScores) {
             Click(60, 446);
             EXPECT_TRUE(Shows("The Favorite-Lesson has not been changed.")) << ShownTexts();
             EXPECT_FALSE(exists(UngradedNotePath(firstFavoriteLesson)));
-            EXPECT_EQ(ReadFile(ScoreFile()), scores);
+            EXPECT_EQ(ReadFile(ScoreFile(), largestRecordFile), scores);
             Press(Key::escape);
         }
         std::filesystem::remove_all(draft);
         StartAgainAtLessonList();
         EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, user), 50);
-        EXPECT_EQ(ReadFile(ScoreFile()), scores);
+        EXPECT_EQ(ReadFile(ScoreFile(), largestRecordFile), scores);
     }
 }
 
@@ -613,7 +614,7 @@ TEST_F(FavoritesTest, ScoresSungOnASongStayWhenItsFolderCannotBeWritten) {
 
 /// Up to the end of the file's last note.
 double QuartersOf(const Path& song) {
-    const Bytes file = *ReadFile(song);
+    const Bytes file = *ReadFile(song, largestMidiFile);
     const MidiFileRec midi = *ParseMidiFile(file);
     int64_t end = 0;
     for (const ByteSpan track : midi.Tracks) {

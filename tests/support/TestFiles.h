@@ -3,17 +3,30 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "base/Files.h"
+#include "base/Wave.h"
 
 namespace sonavo {
 
 /// The assets as the build made them. Read only.
 Path BuiltResources();
+
+/// In bytes, the most that a test reads whole of a file that no reader of the program bounds. The program's log, or a
+/// helper's: some lines each.
+constexpr std::uintmax_t largestLog = 1 << 20;
+/// A record file, or what a start kept of one: the users file holds 78 kB, the score file 8 kB.
+constexpr std::uintmax_t largestRecordFile = 1 << 20;
+/// Any file of an installation, the bundle's or one that the program wrote: none is larger than a WAV file that the
+/// program reads, and the SoundFont, of 6 MB, is the bundle's largest.
+constexpr std::uintmax_t largestInstalledFile = largestWaveFile;
+/// What a test wrote itself to find again: a word or two.
+constexpr std::uintmax_t largestTestText = 1 << 10;
 
 /// A fresh folder that goes with its owner.
 class TemporaryFolder {
