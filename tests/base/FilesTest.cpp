@@ -257,6 +257,23 @@ TEST_F(PlantedFilesTest, WhatTheProgramWroteIsNeverReadThroughALinkNorWaitedFor)
     ExpectPrivateUntouched();
 }
 
+// A file larger than its reader allows is not read at all, however large: the reader learns its size first.
+TEST_F(PlantedFilesTest, AFileLargerThanItsLimitIsNotRead) {
+    const Path song = ResourceDir / "Lesson114";
+    const std::string note = "0123456789abcdef";
+    PutFile(song / "note", note);
+    PutSparseFile(song / "huge");
+    for (const auto read : {ReadFile, ReadOwnFile}) {
+        EXPECT_EQ(read(song / "note", note.size()), Bytes(note.begin(), note.end()));
+        EXPECT_FALSE(read(song / "note", note.size() - 1));
+        EXPECT_FALSE(read(song / "huge", hugeFileSize - 1));
+    }
+    EXPECT_EQ(ReadTextFile(song / "note", note.size()), note);
+    EXPECT_EQ(ReadOwnTextFile(song / "note", note.size()), note);
+    EXPECT_FALSE(ReadTextFile(song / "note", note.size() - 1));
+    EXPECT_FALSE(ReadOwnTextFile(song / "huge", largestWaveFile));
+}
+
 TEST_F(PlantedFilesTest, ALinkIsSetAsideRemovedAndReplacedItselfAndNotWhatItLeadsTo) {
     const Path song = ResourceDir / "Lesson114";
     Plant(song, "folder link");
@@ -284,7 +301,8 @@ TEST_F(PlantedFilesTest, OnlyAFoldersOwnRegularFilesAreCopied) {
     Plant(song / "link", "link");
     Plant(song / "FIFO", "FIFO");
     PutFile(song / "recording", "the learner's own");
-    for (const char* name : {"link", "FIFO", "recording", "missing"}) {
+    PutSparseFile(song / "too large");
+    for (const char* name : {"link", "FIFO", "recording", "missing", "too large"}) {
         EXPECT_TRUE(CopyOwnFile(song / name, ResourceDir / name, largestTestText)) << name;
     }
     EXPECT_EQ(ReadFolder(ResourceDir), (FolderRec{{"Lesson114", "not a file"}, {"recording", "the learner's own"}}));

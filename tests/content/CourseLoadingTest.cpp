@@ -47,6 +47,7 @@ protected:
     }
 };
 
+// A file at the rendering's name that is too short or too long to be one is rendered again.
 TEST_F(CourseLoadingTest, TheAccompanimentIsRenderedOnce) {
     const Path cache = ResourceDir / "Lesson7/A060_00_Accompaniment.wav";
     Choose(10);
@@ -55,9 +56,12 @@ TEST_F(CourseLoadingTest, TheAccompanimentIsRenderedOnce) {
     fs::last_write_time(cache, yesterday);
     Choose(10);
     EXPECT_EQ(fs::last_write_time(cache), yesterday);
-    fs::resize_file(cache, 5000);
-    Choose(10);
-    EXPECT_TRUE(ReadFile(cache, largestWaveFile) == rendered);
+    const std::function<void()> damages[] = {[&] { fs::resize_file(cache, 5000); }, [&] { PutSparseFile(cache); }};
+    for (const auto& damage : damages) {
+        damage();
+        Choose(10);
+        EXPECT_TRUE(ReadFile(cache, largestWaveFile) == rendered);
+    }
 }
 
 TEST_F(CourseLoadingTest, ATranspositionSparesTheDrums) {

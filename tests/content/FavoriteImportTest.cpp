@@ -47,6 +47,22 @@ TEST_F(FavoriteImportTest, ANewSongReplacesAllButTheLearnersRecording) {
     EXPECT_EQ(std::tuple(Options.Tempo, Song.ExerciseType), std::tuple(100, ExerciseTypeEnum::loudness));
 }
 
+// Another account may leave files far too large for what they hold in a favourite's folder: the new song takes their
+// place all the same, and a recording too large to be one stays out of it.
+TEST_F(FavoriteImportTest, ANewSongReplacesFilesTooLargeAndLeavesOutARecordingTooLarge) {
+    ASSERT_EQ(Import(ScaleMidi()), std::nullopt);
+    for (const std::string_view name : {notesFileName, partsFileName, std::string_view("WaveAccompaniment.wav")}) {
+        PutSparseFile(LessonFolder(favorite) / name);
+    }
+    PutFile(LessonFolder(favorite) / "Lyrics.txt", "the learner's");
+    ASSERT_EQ(Import(ScaleMidi()), std::nullopt);
+    EXPECT_EQ(Row(SlotFiles(), [](const auto& file) { return file.first; }),
+              "ABC-Chords.txt ABC-Notes.txt Accompaniment.mid ExerciseParts.txt Lyrics.txt SampleSound.ogg");
+    EXPECT_EQ(ReadTextFile(LessonFolder(favorite) / "Lyrics.txt", largestTestText), "the learner's");
+    Load(favorite);
+    EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "27 29 31 32 34 36 38 39");
+}
+
 TEST_F(FavoriteImportTest, AFavoritesOwnFileCanBeImportedAgain) {
     ASSERT_EQ(Import(ScaleMidi()), std::nullopt);
     EXPECT_EQ(ImportFavorite(LessonFolder(favorite) / accompanimentFileName, favorite, {}), std::nullopt);

@@ -438,29 +438,46 @@ std::string DebugLog() { return ReadTextFile(ResourcePath("ResourceFiles/debug.t
 bool EndedWithAStop(int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; }
 
 // A song whose files were damaged between its import and a start is not graded: the start goes on to the user list,
-// its scores stay as they were, and it is opening the lesson that stops, as for any damaged lesson.
+// its scores stay as they were, and it is opening the lesson that stops, as for any damaged lesson. A text far too
+// large for a song, which another account may leave, is such damage, and no start reads it.
 TEST_F(FavoritesTest, ADamagedSongStopsNoStart) {
     const int user = CurrentUser.CurrentUserId;
     const Path favorite = LessonFolder(firstFavoriteLesson);
-    const std::pair<const char*, std::function<void()>> damages[] = {
-        {"after its import was cut short", [&] { ImportUntilGrading(Put("sparse.mid", SparseTune(600))); }},
-        {"in a score file created afresh", [&] { StartLessonAfresh(firstFavoriteLesson, emptyFavoriteMax); }},
+    const struct {
+        const char* When;
+        std::function<void()> Apply;
+        /// The start tries to grade the song, and says why it cannot.
+        bool Graded;
+    } moments[] = {
+        {"after its import was cut short", [&] { ImportUntilGrading(Put("sparse.mid", SparseTune(600))); }, false},
+        {"in a score file created afresh", [&] { StartLessonAfresh(firstFavoriteLesson, emptyFavoriteMax); }, true},
     };
-    for (const auto& [when, damage] : damages) {
-        SCOPED_TRACE(when);
-        Import(Put("scale.mid", ScaleMidi()));
-        StoreUserLessonScore(firstFavoriteLesson, user, TessituraEnum::high, 5);
-        damage();
-        const int max = GetLessonMaxScore(firstFavoriteLesson), score = GetUserBestScore(firstFavoriteLesson, user);
-        PutFile(favorite / notesFileName, "damaged");
-        for (int start = 1; start <= 2; ++start) {
-            StartAgainAtLessonList();
-            EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson), max) << "start " << start;
-            EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, user), score);
-            EXPECT_THAT(DebugLog(), testing::Not(HasSubstr("stopNumber")));
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"notes that are no song", [&] { PutFile(favorite / notesFileName, "damaged"); }},
+        {"notes too large", [&] { PutSparseFile(favorite / notesFileName); }},
+        {"chords too large", [&] { PutSparseFile(favorite / chordsFileName); }},
+        {"parts too large", [&] { PutSparseFile(favorite / partsFileName); }},
+    };
+    for (const auto& [when, moment, graded] : moments) {
+        for (const auto& [damage, apply] : damages) {
+            SCOPED_TRACE(std::string(damage) + " " + when);
+            Import(Put("scale.mid", ScaleMidi()));
+            StoreUserLessonScore(firstFavoriteLesson, user, TessituraEnum::high, 5);
+            moment();
+            const int max = GetLessonMaxScore(firstFavoriteLesson), score = GetUserBestScore(firstFavoriteLesson, user);
+            apply();
+            for (int start = 1; start <= 2; ++start) {
+                StartAgainAtLessonList();
+                EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson), max) << "start " << start;
+                EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, user), score);
+                EXPECT_THAT(DebugLog(), testing::Not(HasSubstr("stopNumber")));
+                EXPECT_EQ(
+                    DebugLog().find("Favorite Song1 is not graded: its song cannot be loaded") != std::string::npos,
+                    graded);
+            }
+            EXPECT_EXIT((ChooseLesson(firstFavoriteLesson), WaitForScreen(screenLessonOverview)), EndedWithAStop, "");
+            EXPECT_THAT(DebugLog(), HasSubstr("stopNumber="));
         }
-        EXPECT_EXIT((ChooseLesson(firstFavoriteLesson), WaitForScreen(screenLessonOverview)), EndedWithAStop, "");
-        EXPECT_THAT(DebugLog(), HasSubstr("stopNumber="));
     }
 }
 

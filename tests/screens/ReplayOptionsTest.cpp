@@ -121,6 +121,20 @@ TEST_F(ReplayOptionsTest, TheNextStartReplaysThoughTheLastOneLeftInTheMiddleOfAR
     WaitForScreen(screenReplayOptions);
 }
 
+// The take is the program's own, and one far too large for the recording is as damaged as one that cannot be read.
+TEST_F(ReplayOptionsTest, ATakeTooLargeForTheRecordingIsANumberedStop) {
+    SingAndGoToReplay();
+    WaitForScreen(screenReplayOptions);
+    PutSparseFile(TakeFilePath());
+    EXPECT_EXIT(
+        {
+            ClickText("Replay");
+            WaitForScreen(screenReplay);
+        },
+        testing::ExitedWithCode(9252 % 250), "");
+    EXPECT_THAT(*ReadTextFile(Resource("ResourceFiles/debug.txt"), largestLog), testing::HasSubstr("stopNumber=9252"));
+}
+
 TEST_F(ReplayOptionsTest, ReplayingWhenNoLessonIsChosenIsANumberedStop) {
     Sing();
     CurrentLesson = 0;

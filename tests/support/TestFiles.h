@@ -88,4 +88,13 @@ std::vector<typename Picture::key_type> Changes(const Picture& before, const Pic
 void PutFile(const Path& path, ByteSpan content);
 inline void PutFile(const Path& path, std::string_view text) { PutFile(path, AsBytes(text)); }
 
+/// In bytes: more than the memory of any machine that runs the tests, and than its disk. A reader that read such a file
+/// whole would run out of memory, or read zeros for minutes.
+constexpr std::uintmax_t hugeFileSize = std::uintmax_t{64} << 30;
+
+/// Puts a file of `size` bytes of zeros in the place of whatever lies at the path, a link itself rather than what it
+/// leads to, as `truncate -s` makes one: sparse, on next to no room of the disk, with the mode of what the program
+/// writes for all. Throws on a file system that would give it the room.
+void PutSparseFile(const Path& path, std::uintmax_t size = hugeFileSize);
+
 }  // namespace sonavo
