@@ -1,5 +1,6 @@
 #include "content/Accompaniment.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -20,6 +21,11 @@ constexpr std::string_view midiCopyName = "ConvAccompaniment.mid";
 
 /// Anything shorter is the stump of a rendering, and anything longer than `largestWaveFile` none of the program's.
 constexpr std::uintmax_t smallestCacheFile = 5760;
+
+/// As far as LoadWaveFile reads one: a rendering is 16-bit mono after a header of 44 bytes. Only a favourite whose text
+/// was changed by hand can count off for so long, and its take could never reach as far.
+constexpr double longestRenderingSeconds =
+    static_cast<double>(largestWaveFile - 44) / (sampleRate * static_cast<double>(sizeof(int16_t)));
 
 /// Of sound, in one frame: about 15 ms of work for a full arrangement of four parts and drums.
 constexpr double sliceSeconds = 3;
@@ -87,7 +93,9 @@ std::string AccompanimentCacheName(int beatsPerMinute, int halfSteps) {
            std::string(cacheSuffix);
 }
 
-double AccompanimentSeconds(int beatsPerMinute) { return CountOffMs(60000.0 / beatsPerMinute) / 1000 + takeSeconds; }
+double AccompanimentSeconds(int beatsPerMinute) {
+    return std::min(CountOffMs(60000.0 / beatsPerMinute) / 1000 + takeSeconds, longestRenderingSeconds);
+}
 
 AccompanimentEnum BeginAccompaniment(int lesson, int beatsPerMinute, int halfSteps) {
     const Path folder = LessonFolder(lesson);

@@ -121,6 +121,17 @@ TEST_F(AccompanimentTest, ALongSongIsRenderedAsFarAsATakeCanGoAtTheChosenTempo) 
     EXPECT_EQ(fs::last_write_time(cache), written) << "the cut file counts as a complete one";
 }
 
+// The slowest and widest bar that an import writes counts off for 768 s; a count-off of a text changed by hand may be
+// longer still, but its rendering stops where it could no longer be read back.
+TEST_F(AccompanimentTest, ARenderingIsNeverTooLargeToBeLoaded) {
+    Song.MeterNumerator = 32;
+    Song.MeterDenominator = 1;
+    EXPECT_EQ(AccompanimentSeconds(10), 768 + takeSeconds);
+    Song.MeterNumerator = 1000;
+    EXPECT_LE(44 + AccompanimentSeconds(1) * 2 * sampleRate, largestWaveFile);
+    EXPECT_GT(44 + AccompanimentSeconds(1) * 2 * sampleRate, largestWaveFile - 2 * sampleRate);
+}
+
 TEST_F(AccompanimentTest, ARenderingGivenUpLeavesNoCacheFile) {
     PutMidi(117, LongSong());
     ASSERT_EQ(BeginAccompaniment(117, 120, 0), AccompanimentEnum::rendering);

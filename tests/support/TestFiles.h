@@ -88,8 +88,8 @@ std::vector<typename Picture::key_type> Changes(const Picture& before, const Pic
 void PutFile(const Path& path, ByteSpan content);
 inline void PutFile(const Path& path, std::string_view text) { PutFile(path, AsBytes(text)); }
 
-/// In bytes: more than the memory of any machine that runs the tests, and than its disk. A reader that read such a file
-/// whole would run out of memory, or read zeros for minutes.
+/// In bytes: more than a test machine's memory, so that a reader that read such a file whole would run out of it, or
+/// read zeros for minutes.
 constexpr std::uintmax_t hugeFileSize = std::uintmax_t{64} << 30;
 
 /// Puts a file of `size` bytes of zeros in the place of whatever lies at the path, a link itself rather than what it

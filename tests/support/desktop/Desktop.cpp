@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 
 /// In bytes: 16-bit mono at 44.1 kHz for 50 minutes, longer than any test listens.
 constexpr std::uintmax_t largestSpeakerRecording = 256 << 20;
+/// In bytes: Xvfb writes the number of its display and a line end.
+constexpr std::uintmax_t largestDisplayFile = 64;
 
 /// Without a window manager the window lies exactly where it asked to.
 constexpr int windowCorner = 25;
@@ -88,9 +90,10 @@ Desktop::Desktop() {
     display_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1200x820x24", "-nolisten",
                                               "tcp", "-noreset", "-fbdir", folder_.Location()},
                      folder_ / "display");
-    Require(Eventually([&] { return ReadTextFile(folder_ / "display", largestTestText).value_or("").ends_with('\n'); }),
-            "Xvfb");
-    setenv("DISPLAY", (":" + std::to_string(std::stoi(*ReadTextFile(folder_ / "display", largestTestText)))).c_str(),
+    Require(
+        Eventually([&] { return ReadTextFile(folder_ / "display", largestDisplayFile).value_or("").ends_with('\n'); }),
+        "Xvfb");
+    setenv("DISPLAY", (":" + std::to_string(std::stoi(*ReadTextFile(folder_ / "display", largestDisplayFile)))).c_str(),
            1);
 }
 

@@ -14,7 +14,7 @@
 
 namespace sonavo {
 
-/// In bytes: a line of a dozen characters for each frame that the program shows, some hours of them.
+/// In bytes: a line of a dozen characters for each frame that the program shows, many hours of them.
 constexpr std::uintmax_t largestFrameTimes = 16 << 20;
 
 /// Polls in real time; false when the time ran out first.
