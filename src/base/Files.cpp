@@ -463,8 +463,8 @@ bool OpenFileStream(const Path& path, std::ifstream& stream) {
     return stream.is_open();
 }
 
-std::optional<std::string> ReadTextFile(const Path& path) {
-    const auto content = ReadFile(path);
+std::optional<std::string> ReadTextFile(const Path& path, std::uintmax_t maxSize) {
+    const auto content = ReadFile(path, maxSize);
     if (!content) return std::nullopt;
     return std::string(AsText(*content));
 }
@@ -477,8 +477,8 @@ std::optional<Bytes> ReadFileBy(WriterEnum writer, const Path& path, std::uintma
     return writer == WriterEnum::bundle ? ReadFile(path, maxSize) : ReadOwnFile(path, maxSize);
 }
 
-std::optional<std::string> ReadOwnTextFile(const Path& path) {
-    const auto content = ReadOwnFile(path);
+std::optional<std::string> ReadOwnTextFile(const Path& path, std::uintmax_t maxSize) {
+    const auto content = ReadOwnFile(path, maxSize);
     if (!content) return std::nullopt;
     return std::string(AsText(*content));
 }
@@ -509,7 +509,7 @@ std::vector<std::string> FolderEntries(const Path& folder) {
     return opened ? NamesIn(opened.Get()) : std::vector<std::string>{};
 }
 
-bool CopyOwnFile(const Path& from, const Path& to) {
+bool CopyOwnFile(const Path& from, const Path& to, std::uintmax_t maxSize) {
     const auto entry = OpenEntry(from);
     if (!entry) return errno == ELOOP || errno == ENOENT;
     const Descriptor source(openat(entry->Folder.Get(), entry->NameText(), readFlags | O_NOFOLLOW | O_CLOEXEC));
@@ -520,8 +520,8 @@ bool CopyOwnFile(const Path& from, const Path& to) {
     // What a third account put in a folder that every account writes stays its own, and goes into nothing of this
     // one's.
     const bool carried = PutByFoldersOwner(folder, status) || status.st_uid == geteuid();
-    if (!S_ISREG(status.st_mode) || !carried) return true;
-    const auto content = ReadOpened(source, UINTMAX_MAX);
+    if (!S_ISREG(status.st_mode) || !carried || static_cast<std::uintmax_t>(status.st_size) > maxSize) return true;
+    const auto content = ReadOpened(source, maxSize);
     if (!content) return false;
     FileDraft draft(to, fs::perms(status.st_mode) & fs::perms::all);
     draft.Append(*content);

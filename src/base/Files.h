@@ -20,12 +20,14 @@ namespace sonavo {
 
 using Path = std::filesystem::path;
 
-/// Empty unless the path is a regular file that can be read to its end and has at most `maxSize` bytes. Below the
-/// resource folder, it is a file of the bundle's, a lesson's, a sound or a picture: it may lie behind a link that the
-/// owner of the link's folder put there, as in a test's installation, but never behind one that another account could
-/// have put in a folder that every account writes, and it is not another account's file in such a folder.
-std::optional<Bytes> ReadFile(const Path& path, std::uintmax_t maxSize = UINTMAX_MAX);
-std::optional<std::string> ReadTextFile(const Path& path);
+/// Empty unless the path is a regular file that can be read to its end and has at most `maxSize` bytes. Every account
+/// may put a file of any size in the resource folder, so each caller names the most that what it reads can hold; a
+/// larger file is not read at all. Below the resource folder, it is a file of the bundle's, a lesson's, a sound or a
+/// picture: it may lie behind a link that the owner of the link's folder put there, as in a test's installation, but
+/// never behind one that another account could have put in a folder that every account writes, and it is not another
+/// account's file in such a folder.
+std::optional<Bytes> ReadFile(const Path& path, std::uintmax_t maxSize);
+std::optional<std::string> ReadTextFile(const Path& path, std::uintmax_t maxSize);
 
 /// Opens for reading in pieces, as ReadFile would read it whole; false, with the stream closed, where ReadFile would
 /// find nothing.
@@ -33,13 +35,13 @@ bool OpenFileStream(const Path& path, std::ifstream& stream);
 
 /// What the program wrote itself below the resource folder (a record, a note, the take, an imported song): read as
 /// ReadFile does, but never through a link. Elsewhere, as ReadFile.
-std::optional<Bytes> ReadOwnFile(const Path& path, std::uintmax_t maxSize = UINTMAX_MAX);
-std::optional<std::string> ReadOwnTextFile(const Path& path);
+std::optional<Bytes> ReadOwnFile(const Path& path, std::uintmax_t maxSize);
+std::optional<std::string> ReadOwnTextFile(const Path& path, std::uintmax_t maxSize);
 
 /// Who wrote a file below the resource folder, and so how it is read: the bundle's as ReadFile reads it, the program's
 /// own (a record, a rendering, an imported song) as ReadOwnFile does.
 enum class WriterEnum { bundle, program };
-std::optional<Bytes> ReadFileBy(WriterEnum writer, const Path& path, std::uintmax_t maxSize = UINTMAX_MAX);
+std::optional<Bytes> ReadFileBy(WriterEnum writer, const Path& path, std::uintmax_t maxSize);
 
 /// Empty unless the path is a regular file.
 std::optional<std::uintmax_t> FileSize(const Path& path);
@@ -107,10 +109,10 @@ private:
 [[nodiscard]] WriteResultEnum ReplaceFile(const Path& path, ByteSpan content,
                                           FileModeEnum mode = FileModeEnum::worldWritable);
 
-/// Copies a regular file with its mode, never through a link, when it is this account's or was put in its folder by the
-/// folder's owner. Anything else at `from` is left out, and that is no failure; false when a file there cannot be
-/// copied.
-[[nodiscard]] bool CopyOwnFile(const Path& from, const Path& to);
+/// Copies a regular file of at most `maxSize` bytes with its mode, never through a link, when it is this account's or
+/// was put in its folder by the folder's owner. Anything else at `from`, a larger file too, is left out, and that is no
+/// failure; false when a file there cannot be copied.
+[[nodiscard]] bool CopyOwnFile(const Path& from, const Path& to, std::uintmax_t maxSize);
 
 /// A new, empty, world-writable file in the place of whatever lay at the path, open for writing; -1 with errno set
 /// when it cannot be made. Its mode is set before it takes the name.

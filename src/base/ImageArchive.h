@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <variant>
 
@@ -11,6 +12,8 @@
 namespace sonavo {
 
 constexpr std::string_view imageArchiveMagic = "PTCSNV";
+/// In bytes, of a whole archive: the largest that the build makes holds 1.7 MB of pictures.
+constexpr std::uintmax_t largestImageArchive = 64 << 20;
 constexpr std::size_t bytesPerPixel = 4;
 
 /// One picture's entry, to follow the magic word or the entry before it.

@@ -57,6 +57,10 @@ struct MidiFileRec {
     bool IsComplete() const { return !Truncated && std::ssize(Tracks) >= DeclaredTracks; }
 };
 
+/// In bytes. The bundle's songs have at most 7 kB, and MIDI files of songs are a hundred times smaller than this;
+/// the import refuses a larger one as too long.
+constexpr std::uintmax_t largestMidiFile = 8 << 20;
+
 /// Empty when the bytes do not begin with a MIDI header. Chunks of other kinds are skipped.
 std::optional<MidiFileRec> ParseMidiFile(ByteSpan file);
 

@@ -19,6 +19,12 @@ struct PcmRec {
 
 enum class WaveFaultEnum { notRiff, notWave, truncated, noFormat, notPcm, badChannels, badRate, badSampleSize, noData };
 
+/// In bytes. The longest WAV file that the program makes is an accompaniment's rendering: the count-off of the slowest
+/// and widest bar that an import writes (32 whole notes at 10 quarters a minute, 768 s) and a take's 300 s, in 16-bit
+/// mono at 44.1 kHz, 94 MB. A recording in a favourite's folder plays beside the same take, and this leaves room for
+/// one of CD quality (stereo, 176 kB/s) as long.
+constexpr std::uintmax_t largestWaveFile = 256 << 20;
+
 /// Reads PCM of 8 or 16 bits, mono or stereo; other chunks are skipped.
 std::variant<PcmRec, WaveFaultEnum> DecodeWave(ByteSpan file);
 

@@ -1,9 +1,11 @@
 #include "content/Accompaniment.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 #include "base/FatalStop.h"
+#include "base/Wave.h"
 #include "content/Catalogue.h"
 #include "content/MidiCopy.h"
 #include "engine/CountOff.h"
@@ -17,8 +19,13 @@ constexpr int stopCannotRender = 7281;
 constexpr std::string_view cacheSuffix = "_Accompaniment.wav";
 constexpr std::string_view midiCopyName = "ConvAccompaniment.mid";
 
-/// Anything shorter is the stump of a rendering.
+/// Anything shorter is the stump of a rendering, and anything longer than `largestWaveFile` none of the program's.
 constexpr std::uintmax_t smallestCacheFile = 5760;
+
+/// As far as LoadWaveFile reads one: a rendering is 16-bit mono after a header of 44 bytes. Only a favourite whose text
+/// was changed by hand can count off for so long, and its take could never reach as far.
+constexpr double longestRenderingSeconds =
+    static_cast<double>(largestWaveFile - 44) / (sampleRate * static_cast<double>(sizeof(int16_t)));
 
 /// Of sound, in one frame: about 15 ms of work for a full arrangement of four parts and drums.
 constexpr double sliceSeconds = 3;
@@ -64,7 +71,9 @@ private:
 RunFolder Renderings;
 
 bool IsUsable(const Path& cacheFile) {
-    return EntryKind(cacheFile) == EntryKindEnum::regularFile && FileSize(cacheFile).value_or(0) >= smallestCacheFile;
+    if (EntryKind(cacheFile) != EntryKindEnum::regularFile) return false;
+    const std::uintmax_t size = FileSize(cacheFile).value_or(0);
+    return size >= smallestCacheFile && size <= largestWaveFile;
 }
 
 /// A lesson of the course cannot go on without its accompaniment.
@@ -84,7 +93,9 @@ std::string AccompanimentCacheName(int beatsPerMinute, int halfSteps) {
            std::string(cacheSuffix);
 }
 
-double AccompanimentSeconds(int beatsPerMinute) { return CountOffMs(60000.0 / beatsPerMinute) / 1000 + takeSeconds; }
+double AccompanimentSeconds(int beatsPerMinute) {
+    return std::min(CountOffMs(60000.0 / beatsPerMinute) / 1000 + takeSeconds, longestRenderingSeconds);
+}
 
 AccompanimentEnum BeginAccompaniment(int lesson, int beatsPerMinute, int halfSteps) {
     const Path folder = LessonFolder(lesson);
@@ -96,7 +107,7 @@ AccompanimentEnum BeginAccompaniment(int lesson, int beatsPerMinute, int halfSte
     // The score of an imported song begins where its file does, even if that is with silence.
     const MidiChangesRec changes{halfSteps, 60000.0 / beatsPerMinute, IsFavoriteLesson(lesson)};
     const Path midiCopy = cacheFolder / midiCopyName;
-    const auto song = ReadFileBy(LessonFilesWriter(lesson), folder / accompanimentFileName);
+    const auto song = ReadFileBy(LessonFilesWriter(lesson), folder / accompanimentFileName, largestMidiFile);
     const MidiCopyRec copied = TransposeMidiFile(song, midiCopy, changes);
     if (copied.Result != MidiCopyResultEnum::done) return Fail(static_cast<int>(copied.Result));
     // The synthesizer gives the file its name only when it is complete, so a rendering cut short leaves no cache file.

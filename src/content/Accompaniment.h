@@ -17,7 +17,8 @@ std::string AccompanimentCacheName(int beatsPerMinute, int halfSteps);
 /// A take ends after this much of the song.
 constexpr double takeSeconds = 300;
 
-/// The seconds of a rendering that a take can use at this tempo: the count-off of the song in force, and a take.
+/// The seconds of a rendering that a take can use at this tempo: the count-off of the song in force, and a take, as far
+/// as a rendering can be read back.
 double AccompanimentSeconds(int beatsPerMinute);
 
 enum class AccompanimentEnum {

@@ -57,8 +57,9 @@ void BeginLoadingAccompaniment(int lesson, int beatsPerMinute, int halfSteps) {
 }
 
 void BeginLoadingOriginalAccompaniment(int lesson, int beatsPerMinute) {
-    const auto file =
-        IsFavoriteLesson(lesson) ? ReadOwnFile(LessonFolder(lesson) / "WaveAccompaniment.wav") : std::nullopt;
+    const auto file = IsFavoriteLesson(lesson)
+                          ? ReadOwnFile(LessonFolder(lesson) / "WaveAccompaniment.wav", largestWaveFile)
+                          : std::nullopt;
     if (!file) return BeginLoadingAccompaniment(lesson, beatsPerMinute, 0);
     CancelAccompaniment();
     Outcome = LoadRecording(lesson, *file);

@@ -101,9 +101,10 @@ Path LessonFolder(int lesson) { return ResourcePath(LessonIds[lesson]); }
 
 Path NotationFolder(int lesson) { return LessonFolder(IsNarratedLesson(lesson) ? introductionLesson : lesson); }
 
-// A folder that another account replaced by a link holds no song of this installation's.
+// A folder that another account replaced by a link holds no song of this installation's, and nor does anything but a
+// file at the name of its notes. A file there is a song, if perhaps a damaged one, and is not read for the look.
 bool IsEmptyFavorite(int lesson) {
-    return IsFavoriteLesson(lesson) && !ReadOwnFile(LessonFolder(lesson) / notesFileName);
+    return IsFavoriteLesson(lesson) && EntryKind(LessonFolder(lesson) / notesFileName) != EntryKindEnum::regularFile;
 }
 
 }  // namespace sonavo

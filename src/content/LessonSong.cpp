@@ -34,7 +34,8 @@ constexpr int checkedMeterDenominator = 4;
 std::string ReadLessonText(int lesson, std::string_view name, int stopNumber) {
     // An imported song is the program's own writing, and is never read behind a link that another account put there.
     const Path path = NotationFolder(lesson) / name;
-    auto text = IsFavoriteLesson(lesson) ? ReadOwnTextFile(path) : ReadTextFile(path);
+    auto text =
+        IsFavoriteLesson(lesson) ? ReadOwnTextFile(path, largestLessonText) : ReadTextFile(path, largestLessonText);
     if (!text) throw FormatError{stopNumber};
     return *std::move(text);
 }

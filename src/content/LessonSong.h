@@ -1,11 +1,16 @@
 /// Fills the current song's tables from a lesson's three texts. Neither window nor sound is needed.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "frame/Globals.h"
 
 namespace sonavo {
+
+/// In bytes, of each of a lesson's texts. The bundle's have at most 2 kB, and an import's, of at most 5010 notes with
+/// their words, a small part of this; the import refuses a song whose texts would be larger.
+constexpr std::uintmax_t largestLessonText = 4 << 20;
 
 /// Reads the lesson for a voice range and arranges its random parts anew. The lesson's standard options should be in
 /// force. A text outside its format is a fatal stop.

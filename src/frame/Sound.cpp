@@ -49,7 +49,7 @@ void CreateSoundSources() {
 void LoadPcm(const PcmRec& sound, SoundBuffer& buffer) { Fill(sound, buffer, stopCannotFill); }
 
 void LoadWaveFile(const Path& path, SoundBuffer& buffer, WriterEnum writer) {
-    const auto file = ReadFileBy(writer, path);
+    const auto file = ReadFileBy(writer, path, largestWaveFile);
     if (!file) FatalStop(0, stopCannotOpenWave, path.native());
     const auto decoded = DecodeWave(*file);
     if (const auto* fault = std::get_if<WaveFaultEnum>(&decoded)) {
@@ -59,7 +59,7 @@ void LoadWaveFile(const Path& path, SoundBuffer& buffer, WriterEnum writer) {
 }
 
 PcmRec ReadOggFile(const Path& path, WriterEnum writer) {
-    const auto file = ReadFileBy(writer, path);
+    const auto file = ReadFileBy(writer, path, largestOggClip);
     auto sound = file ? DecodeOgg(*file) : std::nullopt;
     if (!sound) FatalStop(0, stopBadOgg, path.native());
     return std::move(*sound);

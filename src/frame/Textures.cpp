@@ -29,7 +29,7 @@ struct ArchiveRec {
 void OpenImageArchive(int number) {
     const Path path = ResourcePath("images.prod/Images" + std::to_string(number));
     Archive.Name = "name=" + path.string();
-    auto content = ReadFile(path);
+    auto content = ReadFile(path, largestImageArchive);
     if (!content) FatalStop(0, stopCannotOpenArchive, Archive.Name);
     if (content->empty()) FatalStop(0, stopEmptyArchive, Archive.Name);
     Archive.Content = std::move(*content);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "base/FatalStop.h"
+#include "base/MidiFile.h"
 #include "base/Units.h"
 #include "synth/output/PlayModes.h"
 #include "synth/player/Playback.h"
@@ -19,10 +20,14 @@ constexpr int stopNoBank = 10;
 constexpr int stopNotConfigured = 16;
 constexpr int stopNoMidiFile = 25;
 
+/// In bytes. A rendering plays a copy of a lesson's song, which may open with a tempo and a silent note that the song
+/// lacks.
+constexpr std::uintmax_t largestPlayedMidiFile = largestMidiFile + 1024;
+
 Path SoundFontPath;
 
 Bytes ReadSong(const Path& midiFile) {
-    auto bytes = ReadFile(midiFile);
+    auto bytes = ReadFile(midiFile, largestPlayedMidiFile);
     if (!bytes) FatalStop(0, stopNoMidiFile, midiFile.native());
     return *std::move(bytes);
 }

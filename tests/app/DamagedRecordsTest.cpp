@@ -95,7 +95,7 @@ protected:
     /// its place again, and nothing is kept beside it.
     void StartDamaged(const Path& file, const DamageRec& damage, const std::function<void()>& check) {
         SCOPED_TRACE(damage.Name);
-        const Bytes sound = *ReadFile(file);
+        const Bytes sound = *ReadFile(file, largestRecordFile);
         Bytes damaged = sound;
         damage.Apply(damaged, file);
         if (fs::is_regular_file(fs::symlink_status(file))) PutFile(file, damaged);
@@ -106,13 +106,13 @@ protected:
         EXPECT_EQ(Kept(file), damage.KeptAs ? damage.KeptAs : AsText(damaged));
         // Nothing is written through a link.
         if (const Path elsewhere = file.native() + ".elsewhere"; fs::exists(elsewhere)) {
-            EXPECT_EQ(ReadFile(elsewhere), damaged);
+            EXPECT_EQ(ReadFile(elsewhere, largestRecordFile), damaged);
         }
         for (const char* kept : {".old1", ".old2", ".elsewhere"}) fs::remove_all(file.native() + kept);
         PutFile(file, sound);
     }
 
-    std::string Log() const { return ReadTextFile(Resource("ResourceFiles/debug.txt")).value_or(""); }
+    std::string Log() const { return ReadTextFile(Resource("ResourceFiles/debug.txt"), largestLog).value_or(""); }
 
     /// What is kept as ".old1", as it lies there: the bytes of a file, where a link leads, or what else it is.
     static std::string Kept(const Path& file) {
@@ -120,8 +120,9 @@ protected:
         const fs::file_status status = fs::symlink_status(kept);
         if (fs::is_symlink(status)) return "link to " + fs::read_symlink(kept).filename().native();
         if (fs::is_fifo(status)) return "FIFO";
-        if (fs::is_directory(status)) return "folder holding " + ReadTextFile(kept / "inside").value_or("nothing");
-        return ReadTextFile(kept).value_or("nothing");
+        if (fs::is_directory(status))
+            return "folder holding " + ReadTextFile(kept / "inside", largestTestText).value_or("nothing");
+        return ReadTextFile(kept, largestRecordFile).value_or("nothing");
     }
 
     const Path scoreFile_ = Resource("ResourceFiles/ScoreFile");
@@ -199,7 +200,7 @@ TEST_F(DamagedRecordsTest, AScoreFileKeepsItsSoundRecords) {
 // Whatever the damage, first use sets up afresh and keeps both files as they were.
 TEST_F(DamagedRecordsTest, AUsersFileThatNoUseOfTheProgramWritesIsSetUpAfresh) {
     StartWithScores();
-    const Bytes scores = *ReadFile(scoreFile_);
+    const Bytes scores = *ReadFile(scoreFile_, largestRecordFile);
     const auto user = [](std::size_t record, std::size_t offset, uint16_t value) {
         return Field(userBytes, record, offset, value);
     };
@@ -242,7 +243,7 @@ TEST_F(DamagedRecordsTest, AUsersFileThatNoUseOfTheProgramWritesIsSetUpAfresh) {
             EXPECT_EQ(FindUserRecord(2), nullptr);
             EXPECT_TRUE(IsAdminPassword("FreeAccess"));
             EXPECT_EQ(GetUserBestScore(2, 1), 0);
-            EXPECT_EQ(ReadFile(scoreFile_.native() + ".old1"), scores);
+            EXPECT_EQ(ReadFile(scoreFile_.native() + ".old1", largestRecordFile), scores);
             fs::remove(scoreFile_.native() + ".old1");
             PutFile(scoreFile_, scores);
         });
@@ -259,7 +260,7 @@ TEST_F(DamagedRecordsTest, RecordsAsTheProgramWritesThemAreKept) {
     StartLessonAfresh(lastLesson, 500);
     StoreUserLessonScore(lastLesson, 3, TessituraEnum::medium, 450);
     DeleteUser(1);
-    const Bytes users = *ReadFile(usersFile_), scores = *ReadFile(scoreFile_);
+    const Bytes users = *ReadFile(usersFile_, largestRecordFile), scores = *ReadFile(scoreFile_, largestRecordFile);
 
     scripted::SwitchOnNewMachine();
     StartProgram();
@@ -269,8 +270,8 @@ TEST_F(DamagedRecordsTest, RecordsAsTheProgramWritesThemAreKept) {
     EXPECT_EQ(GetLessonMaxScore(lastLesson), 500);
     EXPECT_EQ(GetLessonBestScore(lastLesson).Score, 450);
     EXPECT_THAT(Log(), testing::Not(HasSubstr(" file ")));
-    EXPECT_EQ(ReadFile(usersFile_), users);
-    EXPECT_EQ(ReadFile(scoreFile_), scores);
+    EXPECT_EQ(ReadFile(usersFile_, largestRecordFile), users);
+    EXPECT_EQ(ReadFile(scoreFile_, largestRecordFile), scores);
     EXPECT_FALSE(fs::exists(scoreFile_.native() + ".old1"));
 }
 
@@ -292,7 +293,7 @@ TEST_F(DamagedRecordsTest, AFavoritesDamagedRecordIsGradedAgain) {
     ASSERT_NE(graded, 867);
     StoreUserLessonScore(firstFavoriteLesson, 1, TessituraEnum::high, graded / 2);
 
-    Bytes scores = *ReadFile(scoreFile_);
+    Bytes scores = *ReadFile(scoreFile_, largestRecordFile);
     Field(scoreBytes, firstFavoriteLesson - 1, 60, int16_t{0})(scores, scoreFile_);
     PutFile(scoreFile_, scores);
     scripted::SwitchOnNewMachine();
@@ -307,7 +308,7 @@ TEST_F(DamagedRecordsTest, AFavoritesDamagedRecordIsGradedAgain) {
 // no second copy.
 TEST_F(DamagedRecordsTest, ADamagedScoreFileIsKeptOnce) {
     StartWithScores();
-    Bytes scores = *ReadFile(scoreFile_);
+    Bytes scores = *ReadFile(scoreFile_, largestRecordFile);
     Field(scoreBytes, 4, 60, int16_t{0})(scores, scoreFile_);
     PutFile(scoreFile_, scores);
     PutFile(scoreFile_.native() + ".old1", scores);

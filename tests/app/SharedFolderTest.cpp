@@ -466,7 +466,7 @@ Entries EntriesBelow(const Path& folder, const Path& except = {}) {
         if (type == fs::file_type::regular && static_cast<std::uintmax_t>(status.st_size) > largestFileRead) {
             content = std::to_string(status.st_size) + " bytes";
         } else if (type == fs::file_type::regular) {
-            content = ReadTextFile(entry->path()).value_or("unreadable");
+            content = ReadTextFile(entry->path(), largestFileRead).value_or("unreadable");
         }
         entries[entry->path()] = {type, status.st_mode & 07777, status.st_uid, status.st_ino, std::move(content)};
     }
@@ -776,7 +776,7 @@ private:
         });
         Require(run.Steps == "set up\n", "the first use: " + run.Steps);
         for (const char* name : {"UsersFile", "ScoreFile"}) {
-            records_[name] = *ReadFile(firstUse / "Resources/ResourceFiles" / name);
+            records_[name] = *ReadFile(firstUse / "Resources/ResourceFiles" / name, largestRecordFile);
         }
         fs::remove_all(firstUse);
     }
@@ -931,7 +931,7 @@ protected:
         for (const auto& entry : fs::recursive_directory_iterator(Resource({}))) {
             if (!entry.is_regular_file() || entry.is_symlink() || BuiltCopy::Get().IsBuilt(entry.path())) continue;
             if (entry.file_size() > largestFileRead) continue;
-            if (ReadTextFile(entry.path()).value_or("").find(canaryText) != std::string::npos)
+            if (ReadTextFile(entry.path(), largestFileRead).value_or("").find(canaryText) != std::string::npos)
                 files.push_back(entry.path());
         }
         return files;
@@ -996,7 +996,7 @@ TEST_P(SharedFolderTest, APlantingNeitherReachesOutNorBringsInNorBlocks) {
                 case 1:
                     if (when == afterImport) PlantAsThePlanter();
                     break;
-                default: firstLog_ = ReadTextFile(Resource("ResourceFiles/debug.txt")).value_or("");
+                default: firstLog_ = ReadTextFile(Resource("ResourceFiles/debug.txt"), largestLog).value_or("");
             }
         });
 

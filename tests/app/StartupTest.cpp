@@ -36,7 +36,7 @@ FileIdentities FilesBelow(const Path& folder) {
         if (entry.is_symlink()) {
             content = fs::read_symlink(entry.path());
         } else if (entry.is_regular_file()) {
-            content = *ReadTextFile(entry.path());
+            content = *ReadTextFile(entry.path(), largestInstalledFile);
         }
         files[entry.path()] = {status.st_ino, content};
     }
@@ -83,7 +83,8 @@ TEST_F(StartupTest, BesideARunningProgramASecondOneTouchesNothingAndQuits) {
          {DraftPath(favorite), UngradedNotePath(firstFavoriteLesson), DraftPath(Resource("ResourceFiles/UsersFile"))}) {
         EXPECT_FALSE(exists(left)) << left;
     }
-    EXPECT_THAT(*ReadTextFile(Resource("ResourceFiles/debug.txt")), testing::Not(HasSubstr("first program")));
+    EXPECT_THAT(*ReadTextFile(Resource("ResourceFiles/debug.txt"), largestLog),
+                testing::Not(HasSubstr("first program")));
 }
 
 TEST_F(StartupTest, AKilledProgramKeepsNobodyOut) {
@@ -149,7 +150,7 @@ TEST_F(StartupTest, TheLogTakesThePlaceOfWhateverLiesAtItsName) {
         EXPECT_EQ(std::filesystem::symlink_status(log).type(), std::filesystem::file_type::regular);
         EXPECT_EQ(std::filesystem::status(log).permissions(), std::filesystem::perms(0666));
     }
-    EXPECT_EQ(ReadTextFile(elsewhere / "private"), "the learner's");
+    EXPECT_EQ(ReadTextFile(elsewhere / "private", largestTestText), "the learner's");
     EXPECT_FALSE(std::filesystem::exists(elsewhere / "new"));
     EXPECT_TRUE(std::filesystem::is_directory(log.native() + ".old1"));
 }
@@ -187,12 +188,12 @@ TEST_F(StartupTest, ADamagedFileGetsItsNumberedStop) {
         {"Sounds/countNumClick.wav", halve, 4007},
     };
     for (const auto& [name, damage, stop] : cases) {
-        const Bytes sound = *ReadFile(Resource(name));
+        const Bytes sound = *ReadFile(Resource(name), largestInstalledFile);
         Bytes damaged = sound;
         damage(damaged);
         PutFile(Resource(name), damaged);
         EXPECT_EXIT(StartProgram(), ExitedWithCode(stop % 250), "") << stop;
-        EXPECT_THAT(*ReadTextFile(Resource("ResourceFiles/debug.txt")),
+        EXPECT_THAT(*ReadTextFile(Resource("ResourceFiles/debug.txt"), largestLog),
                     HasSubstr("stopNumber=" + std::to_string(stop)));
         PutFile(Resource(name), sound);
     }

@@ -25,7 +25,7 @@ TEST(Files, AReplacedFileIsWorldWritableWhateverItsName) {
     const TemporaryFolder folder;
     const Path path = folder / "it's \"$(a b)\"";
     ASSERT_EQ(ReplaceFile(path, AsBytes("text")), WriteResultEnum::done);
-    EXPECT_EQ(ReadTextFile(path), "text");
+    EXPECT_EQ(ReadTextFile(path, largestTestText), "text");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms(0666));
 }
 
@@ -58,15 +58,15 @@ TEST(Files, AFullDiskKeepsTheOldFileAndLeavesNoDraft) {
         std::_Exit(ReplaceFile(folder / "records", Bytes(1000)) == WriteResultEnum::cannotWrite ? 0 : 1);
     };
     EXPECT_EXIT(replaceOnFullDisk(), testing::ExitedWithCode(0), "");
-    EXPECT_EQ(ReadTextFile(folder / "records"), "old");
+    EXPECT_EQ(ReadTextFile(folder / "records", largestTestText), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Location()), {}), 1);
 }
 
 TEST(Files, OnlyRegularFilesAreRead) {
     const TemporaryFolder folder;
-    EXPECT_FALSE(ReadFile(folder.Location()));
-    EXPECT_FALSE(ReadFile(folder / "missing"));
-    EXPECT_FALSE(ReadFile("/dev/zero"));
+    EXPECT_FALSE(ReadFile(folder.Location(), largestTestText));
+    EXPECT_FALSE(ReadFile(folder / "missing", largestTestText));
+    EXPECT_FALSE(ReadFile("/dev/zero", largestTestText));
 }
 
 TEST(Files, NamesAreFoundInAnyLetterCase) {
@@ -88,7 +88,7 @@ FolderRec ReadFolder(const Path& path) {
     FolderRec files;
     std::error_code missing;
     for (fs::directory_iterator entry(path, missing), end; !missing && entry != end; ++entry) {
-        files[entry->path().filename()] = ReadTextFile(entry->path()).value_or("not a file");
+        files[entry->path().filename()] = ReadTextFile(entry->path(), largestTestText).value_or("not a file");
     }
     return files;
 }
@@ -222,10 +222,10 @@ TEST_F(PlantedFilesTest, WhatIsWrittenReplacesAPlantingAndNeverGoesThroughIt) {
         SCOPED_TRACE(planting);
         Plant(record, planting);
         EXPECT_EQ(ReplaceFile(record, AsBytes("scores")), WriteResultEnum::done);
-        EXPECT_EQ(ReadOwnTextFile(record), "scores");
+        EXPECT_EQ(ReadOwnTextFile(record, largestTestText), "scores");
         Plant(DraftPath(record), planting);
         EXPECT_EQ(ReplaceFile(record, AsBytes("more scores")), WriteResultEnum::done);
-        EXPECT_EQ(ReadOwnTextFile(record), "more scores");
+        EXPECT_EQ(ReadOwnTextFile(record, largestTestText), "more scores");
         EXPECT_EQ(EntryKind(DraftPath(record)), EntryKindEnum::missing);
     }
     EXPECT_EQ(EntryKind(record.native() + ".old1"), EntryKindEnum::folder);
@@ -241,22 +241,39 @@ TEST_F(PlantedFilesTest, WhatTheProgramWroteIsNeverReadThroughALinkNorWaitedFor)
     for (const char* planting : {"link", "dangling link", "FIFO", "folder"}) {
         SCOPED_TRACE(planting);
         Plant(record, planting);
-        EXPECT_FALSE(ReadOwnFile(record));
+        EXPECT_FALSE(ReadOwnFile(record, largestTestText));
         EXPECT_EQ(EntryKind(record),
                   planting == std::string_view("folder") ? EntryKindEnum::folder : EntryKindEnum::other);
         // Only the bundle's own files are read behind a link.
         if (planting == std::string_view("FIFO")) {
-            EXPECT_FALSE(ReadFile(record));
+            EXPECT_FALSE(ReadFile(record, largestTestText));
         }
     }
     Plant(record, "link");
-    EXPECT_EQ(ReadTextFile(record), "the learner's");
+    EXPECT_EQ(ReadTextFile(record, largestTestText), "the learner's");
     PutFile(Private() / "ScoreFile", "private");
     Plant(ResourceDir / "Lesson114", "folder link");
-    EXPECT_FALSE(ReadOwnFile(record));
+    EXPECT_FALSE(ReadOwnFile(record, largestTestText));
     EXPECT_TRUE(FolderEntries(ResourceDir / "Lesson114").empty());
     fs::remove(Private() / "ScoreFile");
     ExpectPrivateUntouched();
+}
+
+// A file larger than its reader allows is not read at all, however large: the reader learns its size first.
+TEST_F(PlantedFilesTest, AFileLargerThanItsLimitIsNotRead) {
+    const Path song = ResourceDir / "Lesson114";
+    const std::string note = "0123456789abcdef";
+    PutFile(song / "note", note);
+    PutSparseFile(song / "huge");
+    for (const auto read : {ReadFile, ReadOwnFile}) {
+        EXPECT_EQ(read(song / "note", note.size()), Bytes(note.begin(), note.end()));
+        EXPECT_FALSE(read(song / "note", note.size() - 1));
+        EXPECT_FALSE(read(song / "huge", hugeFileSize - 1));
+    }
+    EXPECT_EQ(ReadTextFile(song / "note", note.size()), note);
+    EXPECT_EQ(ReadOwnTextFile(song / "note", note.size()), note);
+    EXPECT_FALSE(ReadTextFile(song / "note", note.size() - 1));
+    EXPECT_FALSE(ReadOwnTextFile(song / "huge", largestWaveFile));
 }
 
 TEST_F(PlantedFilesTest, ALinkIsSetAsideRemovedAndReplacedItselfAndNotWhatItLeadsTo) {
@@ -286,8 +303,9 @@ TEST_F(PlantedFilesTest, OnlyAFoldersOwnRegularFilesAreCopied) {
     Plant(song / "link", "link");
     Plant(song / "FIFO", "FIFO");
     PutFile(song / "recording", "the learner's own");
-    for (const char* name : {"link", "FIFO", "recording", "missing"}) {
-        EXPECT_TRUE(CopyOwnFile(song / name, ResourceDir / name)) << name;
+    PutSparseFile(song / "too large");
+    for (const char* name : {"link", "FIFO", "recording", "missing", "too large"}) {
+        EXPECT_TRUE(CopyOwnFile(song / name, ResourceDir / name, largestTestText)) << name;
     }
     EXPECT_EQ(ReadFolder(ResourceDir), (FolderRec{{"Lesson114", "not a file"}, {"recording", "the learner's own"}}));
     ExpectPrivateUntouched();
@@ -361,7 +379,7 @@ TEST_F(AnotherAccountsFilesTest, ABundlesFileIsReadOnlyWhereTheOwnerOfItsFolderP
             PutFile(path, test.Target);
         }
         if (test.OtherAccounts) GiveAway(path);
-        EXPECT_EQ(ReadTextFile(path), test.Read);
+        EXPECT_EQ(ReadTextFile(path, largestTestText), test.Read);
         std::ifstream stream;
         EXPECT_EQ(OpenFileStream(path, stream), test.Read.has_value());
     }
@@ -373,13 +391,13 @@ TEST_F(AnotherAccountsFilesTest, ALessonsFolderOfAnotherAccountHoldsNothingOfThe
     PutFile(lesson / "notes", "planted notes");
     fs::create_symlink(Private() / "canary", lesson / "link");
     for (const char* name : {"", "notes", "link"}) GiveAway(lesson / name);
-    EXPECT_FALSE(ReadTextFile(lesson / "notes"));
-    EXPECT_FALSE(ReadTextFile(lesson / "link"));
+    EXPECT_FALSE(ReadTextFile(lesson / "notes", largestTestText));
+    EXPECT_FALSE(ReadTextFile(lesson / "link", largestTestText));
     // Its link to a folder of the bundle's is no way there either.
     fs::remove_all(lesson);
     fs::create_directory_symlink(Elsewhere(), lesson);
     GiveAway(lesson);
-    EXPECT_FALSE(ReadTextFile(lesson / "notes"));
+    EXPECT_FALSE(ReadTextFile(lesson / "notes", largestTestText));
 }
 
 TEST_F(AnotherAccountsFilesTest, AnImportCarriesOverOnlyWhatTheFoldersOwnerOrTheLearnerPutInIt) {
@@ -393,11 +411,12 @@ TEST_F(AnotherAccountsFilesTest, AnImportCarriesOverOnlyWhatTheFoldersOwnerOrThe
     fs::create_directory(next);
     fs::permissions(next, fs::perms::all);
     const auto copied = CheckAsAnotherAccount([&] {
-        return std::ranges::all_of(FolderEntries(song),
-                                   [&](const std::string& name) { return CopyOwnFile(song / name, next / name); });
+        return std::ranges::all_of(FolderEntries(song), [&](const std::string& name) {
+            return CopyOwnFile(song / name, next / name, largestTestText);
+        });
     });
     ASSERT_EQ(copied, true);
-    for (const char* name : {"theirs", "mine"}) EXPECT_EQ(ReadOwnTextFile(next / name), name);
+    for (const char* name : {"theirs", "mine"}) EXPECT_EQ(ReadOwnTextFile(next / name, largestTestText), name);
     EXPECT_EQ(EntryKind(next / "planted"), EntryKindEnum::missing);
 }
 
@@ -415,11 +434,11 @@ TEST_F(AnotherAccountsFilesTest, WhatAnotherAccountLeftAtADraftsNameIsKeptAsideA
         return saved;
     });
     ASSERT_EQ(written, true);
-    EXPECT_EQ(ReadOwnTextFile(records / "UsersFile"), "users");
+    EXPECT_EQ(ReadOwnTextFile(records / "UsersFile", largestTestText), "users");
     for (const char* aside : {"debug.txt.part.old1/inside", "UsersFile.part.old1/inside"}) {
-        EXPECT_EQ(ReadOwnTextFile(records / aside), "planted") << aside;
+        EXPECT_EQ(ReadOwnTextFile(records / aside, largestTestText), "planted") << aside;
     }
-    const std::string log = ReadOwnTextFile(records / "debug.txt").value_or("");
+    const std::string log = ReadOwnTextFile(records / "debug.txt", largestLog).value_or("");
     EXPECT_NE(log.find("ResourceFiles/debug.txt.part was in the way of what Sonavo writes, and is kept as "
                        "debug.txt.part.old1."),
               std::string::npos)
@@ -451,7 +470,7 @@ TEST(FatalStop, LogsItsNumberAndExitsWithTheRemainder) {
     EXPECT_EXIT(stop(0), testing::ExitedWithCode(0), "");
     EXPECT_EXIT(stop(4250), testing::ExitedWithCode(1), "");
     EXPECT_EXIT(stop(3264), testing::ExitedWithCode(14), "");
-    EXPECT_EQ(ReadTextFile(folder / "debug.txt"),
+    EXPECT_EQ(ReadTextFile(folder / "debug.txt", largestLog),
               "Sonavo: strange situation detected stopNumber=3264 errorHint=7 why\n");
 }
 

@@ -63,7 +63,7 @@ protected:
     }
 
     static double SecondsToFirstSound(const Path& wave) {
-        const Bytes file = *ReadFile(wave);
+        const Bytes file = *ReadFile(wave, largestWaveFile);
         const std::vector<int16_t> samples = DecodeSamples(ByteSpan(file).subspan(44));
         const auto loud = std::ranges::find_if(samples, [](int sample) { return std::abs(sample) > 30; });
         return static_cast<double>(loud - samples.begin()) / sampleRate;
@@ -119,6 +119,17 @@ TEST_F(AccompanimentTest, ALongSongIsRenderedAsFarAsATakeCanGoAtTheChosenTempo) 
     const auto written = fs::last_write_time(cache);
     EXPECT_EQ(PrepareAccompaniment(117, 60, 0), cache);
     EXPECT_EQ(fs::last_write_time(cache), written) << "the cut file counts as a complete one";
+}
+
+// The slowest and widest bar that an import writes counts off for 768 s; a count-off of a text changed by hand may be
+// longer still, but its rendering stops where it could no longer be read back.
+TEST_F(AccompanimentTest, ARenderingIsNeverTooLargeToBeLoaded) {
+    Song.MeterNumerator = 32;
+    Song.MeterDenominator = 1;
+    EXPECT_EQ(AccompanimentSeconds(10), 768 + takeSeconds);
+    Song.MeterNumerator = 1000;
+    EXPECT_LE(44 + AccompanimentSeconds(1) * 2 * sampleRate, largestWaveFile);
+    EXPECT_GT(44 + AccompanimentSeconds(1) * 2 * sampleRate, largestWaveFile - 2 * sampleRate);
 }
 
 TEST_F(AccompanimentTest, ARenderingGivenUpLeavesNoCacheFile) {

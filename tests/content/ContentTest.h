@@ -73,7 +73,8 @@ protected:
     void ExpectStop(int stopNumber, const std::function<void()>& step) {
         const Path log = Folder / "debug.txt";
         EXPECT_EXIT((CreateDebugLog(log), step()), testing::ExitedWithCode(stopNumber % 250), "");
-        EXPECT_THAT(*ReadTextFile(log), testing::HasSubstr("stopNumber=" + std::to_string(stopNumber) + " "));
+        EXPECT_THAT(*ReadTextFile(log, largestLog),
+                    testing::HasSubstr("stopNumber=" + std::to_string(stopNumber) + " "));
     }
 
     TemporaryFolder Folder;

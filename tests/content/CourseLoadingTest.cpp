@@ -28,14 +28,14 @@ protected:
     }
 
     static void ReplaceText(const Path& path, std::string_view before, std::string_view after) {
-        std::string text = *ReadTextFile(path);
+        std::string text = *ReadTextFile(path, largestLessonText);
         PutFile(path, text.replace(text.find(before), before.size(), after));
     }
 
     /// Channel and key of every note event.
     static std::vector<std::pair<int, int>> KeysOf(const Path& path) {
         std::vector<std::pair<int, int>> keys;
-        const Bytes file = *ReadFile(path);
+        const Bytes file = *ReadFile(path, largestMidiFile);
         const MidiFileRec midi = *ParseMidiFile(file);
         for (const ByteSpan track : midi.Tracks) {
             MidiTrackWalker walker(track);
@@ -47,17 +47,21 @@ protected:
     }
 };
 
+// A file at the rendering's name that is too short or too long to be one is rendered again.
 TEST_F(CourseLoadingTest, TheAccompanimentIsRenderedOnce) {
     const Path cache = ResourceDir / "Lesson7/A060_00_Accompaniment.wav";
     Choose(10);
-    const Bytes rendered = ReadFile(cache).value();
+    const Bytes rendered = ReadFile(cache, largestWaveFile).value();
     const auto yesterday = fs::last_write_time(cache) - std::chrono::hours(24);
     fs::last_write_time(cache, yesterday);
     Choose(10);
     EXPECT_EQ(fs::last_write_time(cache), yesterday);
-    fs::resize_file(cache, 5000);
-    Choose(10);
-    EXPECT_TRUE(ReadFile(cache) == rendered);
+    const std::function<void()> damages[] = {[&] { fs::resize_file(cache, 5000); }, [&] { PutSparseFile(cache); }};
+    for (const auto& damage : damages) {
+        damage();
+        Choose(10);
+        EXPECT_TRUE(ReadFile(cache, largestWaveFile) == rendered);
+    }
 }
 
 TEST_F(CourseLoadingTest, ATranspositionSparesTheDrums) {

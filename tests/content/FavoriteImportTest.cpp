@@ -28,7 +28,7 @@ protected:
     static std::map<std::string, std::optional<Bytes>> SlotFiles() {
         std::map<std::string, std::optional<Bytes>> files;
         for (const auto& entry : fs::directory_iterator(LessonFolder(favorite))) {
-            files[entry.path().filename()] = ReadFile(entry);
+            files[entry.path().filename()] = ReadFile(entry, largestInstalledFile);
         }
         return files;
     }
@@ -45,6 +45,22 @@ TEST_F(FavoriteImportTest, ANewSongReplacesAllButTheLearnersRecording) {
     Load(favorite);
     EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "27 29 31 32 34 36 38 39");
     EXPECT_EQ(std::tuple(Options.Tempo, Song.ExerciseType), std::tuple(100, ExerciseTypeEnum::loudness));
+}
+
+// Another account may leave files far too large for what they hold in a favourite's folder: the new song takes their
+// place all the same, and a recording too large to be one stays out of it.
+TEST_F(FavoriteImportTest, ANewSongReplacesFilesTooLargeAndLeavesOutARecordingTooLarge) {
+    ASSERT_EQ(Import(ScaleMidi()), std::nullopt);
+    for (const std::string_view name : {notesFileName, partsFileName, std::string_view("WaveAccompaniment.wav")}) {
+        PutSparseFile(LessonFolder(favorite) / name);
+    }
+    PutFile(LessonFolder(favorite) / "Lyrics.txt", "the learner's");
+    ASSERT_EQ(Import(ScaleMidi()), std::nullopt);
+    EXPECT_EQ(Row(SlotFiles(), [](const auto& file) { return file.first; }),
+              "ABC-Chords.txt ABC-Notes.txt Accompaniment.mid ExerciseParts.txt Lyrics.txt SampleSound.ogg");
+    EXPECT_EQ(ReadTextFile(LessonFolder(favorite) / "Lyrics.txt", largestTestText), "the learner's");
+    Load(favorite);
+    EXPECT_EQ(Row(SongNotes(), &NoteRec::Pitch), "27 29 31 32 34 36 38 39");
 }
 
 TEST_F(FavoriteImportTest, AFavoritesOwnFileCanBeImportedAgain) {
@@ -122,7 +138,7 @@ TEST_F(FavoriteImportTest, WhenOneFileCannotBeWrittenOrTheImportIsKilledTheOldSo
                   0);
     }
     ASSERT_EQ(ImportFavorite(song, favorite, {}), std::nullopt);
-    EXPECT_EQ(ReadTextFile(LessonFolder(favorite) / "WaveAccompaniment.wav"), std::string(40, 'w'));
+    EXPECT_EQ(ReadTextFile(LessonFolder(favorite) / "WaveAccompaniment.wav", largestWaveFile), std::string(40, 'w'));
 }
 
 // The family shares the songs: whatever the umask of the account that imports one, every other account reads each of
@@ -172,7 +188,7 @@ TEST_F(FavoriteImportTest, RealSongsOpenWithTheirNotesWhereTheFileHasThem) {
     for (const Path& song : RealMidiFiles()) {
         SCOPED_TRACE(song);
         ASSERT_EQ(ImportFavorite(song, favorite, {}), std::nullopt);
-        const auto starts = NoteStarts(*ReadFile(song));
+        const auto starts = NoteStarts(*ReadFile(song, largestMidiFile));
         for (const TessituraEnum voice : {TessituraEnum::low, TessituraEnum::high}) {
             CurrentUser.CurrentTessitura = voice;
             Load(favorite);

@@ -151,7 +151,7 @@ TEST(NotationTest, EachSungNoteHasOneSyllableThatEndsBeforeTheNext) {
         }
 
         // A syllable too many would be overwritten by the next line, and leave no trace in the song.
-        const std::string file = *ReadTextFile(NotationFolder(lesson) / notesFileName);
+        const std::string file = *ReadTextFile(NotationFolder(lesson) / notesFileName, largestLessonText);
         std::size_t syllables = 0;
         for (std::string_view text = file; !text.empty();) {
             const AbcLineRec line = ClassifyAbcLine(TakeLine(text));

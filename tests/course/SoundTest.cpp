@@ -29,7 +29,7 @@ struct AccompanimentRec {
 };
 
 AccompanimentRec ReadAccompaniment(int lesson) {
-    const Bytes bytes = ReadFile(LessonFolder(lesson) / accompanimentFileName).value();
+    const Bytes bytes = ReadFile(LessonFolder(lesson) / accompanimentFileName, largestMidiFile).value();
     const MidiFileRec file = ParseMidiFile(bytes).value();
     AccompanimentRec accompaniment;
     MidiTrackWalker walker(file.Tracks.at(0));
@@ -69,7 +69,7 @@ TEST(SoundTest, TheBandBeginsAndEndsWithTheSongAndPlaysItsChords) {
 std::vector<std::string> CastOf(int lesson) {
     for (const Path& source : std::filesystem::directory_iterator(LESSON_SOURCES)) {
         if (source.extension() != ".abc" || std::stoi(source.filename()) != lesson) continue;
-        const std::string text = *ReadTextFile(source);
+        const std::string text = *ReadTextFile(source, largestLessonText);
         const std::size_t start = text.find("%%sample");
         const std::string cast = text.substr(start, text.find('\n', start) - start);
         const auto has = [&](std::string_view word) { return cast.find(word) != std::string::npos; };
@@ -92,7 +92,7 @@ TEST(SoundTest, SamplesAreWhatTheSampleScreenAnnounces) {
         SCOPED_TRACE(LessonTitles[lesson]);
         LoadBuiltLesson(lesson);
         const LessonSampleRec announced = DescribeLessonSample(lesson);
-        const std::optional<Bytes> file = ReadFile(LessonFolder(lesson) / sampleFileName);
+        const std::optional<Bytes> file = ReadFile(LessonFolder(lesson) / sampleFileName, largestOggClip);
         ASSERT_EQ(file.has_value(), announced.Recorded);
         if (!file) continue;
 
@@ -140,7 +140,8 @@ TEST(SoundTest, SamplesSingTheLessonInItsKeyAndVoice) {
         // The performance was rehearsed thus, and so the random pitches are the same.
         SeedRandom(lesson);
         LoadBuiltLesson(lesson, male ? TessituraEnum::medium : TessituraEnum::high);
-        const PcmRec sample = DecodeOgg(ReadFile(LessonFolder(lesson) / sampleFileName).value()).value();
+        const PcmRec sample =
+            DecodeOgg(ReadFile(LessonFolder(lesson) / sampleFileName, largestOggClip).value()).value();
 
         int measured = 0, inTune = 0;
         for (const NoteRec& note : LoadedMelody()) {

@@ -19,6 +19,7 @@
 #include "content/StandardOptions.h"
 #include "engine/Options.h"
 #include "engine/Pitch.h"
+#include "screens/exercise/TakeFile.h"
 #include "support/TestMidi.h"
 #include "support/desktop/Learner.h"
 #include "support/music/Performers.h"
@@ -110,7 +111,7 @@ protected:
     /// Of the frames that the clock gave from Go until the take was written. A few changes of phase draw nothing.
     double ShareOfFramesDrawn() const {
         std::vector<double> times;
-        std::istringstream lines(ReadTextFile(desktop.FrameTimesFile()).value_or(""));
+        std::istringstream lines(ReadTextFile(desktop.FrameTimesFile(), largestFrameTimes).value_or(""));
         for (double timeMs = 0; lines >> timeMs;) {
             if (timeMs >= goMs_ && timeMs <= takeMs_) times.push_back(timeMs);
         }
@@ -161,9 +162,9 @@ TEST_F(ExerciseTest, SingingTheFirstLessonScoresReplaysAndExportsAndStoppingTheN
     desktop.Click(728, 644);
     Await("the export", [] { return exists(Path("ExportFile.txt")); });
     std::this_thread::sleep_for(500ms);
-    const Bytes take = ReadOwnFile(TakeFile()).value();
+    const Bytes take = ReadOwnFile(TakeFile(), largestTakeFile).value();
     EXPECT_GT(take.size(), 8u * MsToSamples(1000));
-    EXPECT_TRUE(ReadFile("ExportFile.txt") == WaveFileOf(take));
+    EXPECT_TRUE(ReadFile("ExportFile.txt", largestWaveFile) == WaveFileOf(take));
 
     desktop.Click(20, 20);  // dismisses the export's alert
     std::this_thread::sleep_for(500ms);
@@ -281,7 +282,8 @@ TEST_F(ExerciseTest, ASongWhoseNameHasAnAccentedLetterIsImportedByTypingIt) {
     StartAtLessonList();
     StartImport(song);
     Await("the favourite", [] { return exists(LessonFolder(firstFavoriteLesson) / notesFileName); });
-    EXPECT_TRUE(ReadOwnFile(LessonFolder(firstFavoriteLesson) / accompanimentFileName) == ReadFile(song));
+    EXPECT_TRUE(ReadOwnFile(LessonFolder(firstFavoriteLesson) / accompanimentFileName, largestMidiFile) ==
+                ReadFile(song, largestMidiFile));
 }
 
 }  // namespace

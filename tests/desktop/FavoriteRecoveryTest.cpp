@@ -45,7 +45,9 @@ protected:
         EXPECT_EQ(desktop.WaitForExit(), 0) << "the user list's Exit";
     }
 
-    std::string Log() const { return ReadOwnTextFile(desktop.Resource("ResourceFiles/debug.txt")).value_or(""); }
+    std::string Log() const {
+        return ReadOwnTextFile(desktop.Resource("ResourceFiles/debug.txt"), largestLog).value_or("");
+    }
 
     const Path song = std::filesystem::absolute("song.mid");
 };

@@ -10,7 +10,7 @@ TEST(Installation, WithoutSoundDevicesTheAlertsButtonQuits) {
     Desktop desktop;
     desktop.StartProgram();
     desktop.WaitForFirstScreen();
-    EXPECT_THAT(*ReadOwnTextFile(desktop.Resource("ResourceFiles/debug.txt")),
+    EXPECT_THAT(*ReadOwnTextFile(desktop.Resource("ResourceFiles/debug.txt"), largestLog),
                 testing::HasSubstr("Your sound input device is not supported"));
     desktop.Click(300, 426);
     EXPECT_EQ(desktop.WaitForExit(), 0);
@@ -24,7 +24,7 @@ TEST(Installation, FirstUseWritesTheRecordsAndARestartOpensTheUserList) {
     desktop.Type("Altu\bo\n\n\n");
     const Path usersFile = desktop.Resource("ResourceFiles/UsersFile");
     ASSERT_TRUE(Eventually([&] { return exists(usersFile); }));
-    EXPECT_THAT(*ReadOwnTextFile(usersFile), testing::StartsWith("\4Alto"));
+    EXPECT_THAT(*ReadOwnTextFile(usersFile, largestRecordFile), testing::StartsWith("\4Alto"));
 
     desktop.StartProgram();
     desktop.WaitForFirstScreen();

@@ -94,7 +94,8 @@ protected:
             "the song's grade, or an alert",
             [&] {
                 return AlertIsShown() ||
-                       (ReadOwnFile(accompaniment) == ReadFile(song) && !exists(UngradedNotePath(firstFavoriteLesson)));
+                       (ReadOwnFile(accompaniment, largestMidiFile) == ReadFile(song, largestMidiFile) &&
+                        !exists(UngradedNotePath(firstFavoriteLesson)));
             },
             60'000);
         if (AlertIsShown())
@@ -129,7 +130,8 @@ protected:
         const Path records = desktop.Resource("ResourceFiles");
         for (const auto& entry : fs::recursive_directory_iterator(desktop.Resource({}))) {
             const bool isRecord = entry.path().parent_path() == records && entry.is_regular_file();
-            entries[entry.path()] = {entry.last_write_time(), isRecord ? ReadOwnFile(entry.path()).value() : Bytes{}};
+            entries[entry.path()] = {entry.last_write_time(),
+                                     isRecord ? ReadOwnFile(entry.path(), largestInstalledFile).value() : Bytes{}};
         }
         return entries;
     }

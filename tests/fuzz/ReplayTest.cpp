@@ -6,6 +6,9 @@
 namespace sonavo {
 namespace {
 
+/// In bytes. The fuzzer's inputs grow from the seeds, of some kilobytes, and keep near their size.
+constexpr std::uintmax_t largestFoundInput = 16 << 20;
+
 // A seed that is refused would leave its fuzzer knocking at the reader's first check.
 TEST(Fuzzing, EverySeedIsReadWithoutAStop) {
     for (const FuzzTargetRec& target : FuzzTargets()) {
@@ -18,7 +21,7 @@ TEST(Fuzzing, InputsThatFoundAFaultAreHarmlessNow) {
     for (const FuzzTargetRec& target : FuzzTargets()) {
         for (const auto& file : std::filesystem::directory_iterator(FOUND_INPUTS)) {
             if (!file.path().filename().native().starts_with(target.Name)) continue;
-            EXPECT_NO_THROW(Feed(target, *ReadFile(file))) << file;
+            EXPECT_NO_THROW(Feed(target, *ReadFile(file, largestFoundInput))) << file;
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "base/Ogg.h"
 #include "base/Wave.h"
 #include "content/Catalogue.h"
 #include "content/StandardOptions.h"
@@ -193,12 +194,12 @@ TEST_F(ExerciseOptionsTest, ANewTempoIsRenderedWhileThePageGoesOnAndGoWaitsForIt
     ASSERT_FALSE(exists(slower));
     ClickText("Go");
     ASSERT_TRUE(exists(slower)) << "the run begins with its accompaniment";
-    const Bytes file = *ReadFile(slower);
+    const Bytes file = *ReadFile(slower, largestWaveFile);
     EXPECT_EQ(AccompanimentSamples(), std::get<PcmRec>(DecodeWave(file)).Samples);
 }
 
 TEST_F(ExerciseOptionsTest, ListenRepeatsTheSampleUntilClosed) {
-    PutFile(Resource("Lesson7") / sampleFileName, *ReadFile(Resource(loadingTuneName)));
+    PutFile(Resource("Lesson7") / sampleFileName, *ReadFile(Resource(loadingTuneName), largestOggClip));
     const int buffers = scripted::LiveBuffers();
     scripted::PlayedSounds.clear();
 
@@ -216,7 +217,7 @@ TEST_F(ExerciseOptionsTest, ListenRepeatsTheSampleUntilClosed) {
 }
 
 TEST_F(ExerciseOptionsTest, TheNextStartPlaysTheSampleThatTheLastOneLeftPlaying) {
-    PutFile(Resource("Lesson7") / sampleFileName, *ReadFile(Resource(loadingTuneName)));
+    PutFile(Resource("Lesson7") / sampleFileName, *ReadFile(Resource(loadingTuneName), largestOggClip));
     ClickText("Listen");
     WaitForText("Playing Sample Lesson7");
 

@@ -10,6 +10,7 @@
 #include "base/Wave.h"
 #include "content/Accompaniment.h"
 #include "content/Catalogue.h"
+#include "content/LessonSong.h"
 #include "content/import/FavoriteImport.h"
 #include "engine/Options.h"
 #include "engine/Pitch.h"
@@ -67,7 +68,7 @@ protected:
     void ImportUntilGrading(const Path& song);
 
     std::string SlotText(std::string_view name, int lesson = firstFavoriteLesson) {
-        return ReadTextFile(LessonFolder(lesson) / name).value_or("missing");
+        return ReadTextFile(LessonFolder(lesson) / name, largestLessonText).value_or("missing");
     }
 
     TemporaryFolder Folder;
@@ -224,7 +225,7 @@ using FolderRec = std::map<std::string, Bytes>;
 FolderRec ReadFolder(const Path& folder) {
     FolderRec files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files[entry.path().filename()] = *ReadFile(entry);
+        files[entry.path().filename()] = *ReadFile(entry, largestInstalledFile);
     return files;
 }
 
@@ -253,16 +254,16 @@ TEST_F(FavoritesTest, AnImportKilledAtAnyStepLeavesTheOldSongOrTheNewWhole) {
     const FolderRec oldSong = ReadFolder(slot);
     const int oldMax = GetLessonMaxScore(firstFavoriteLesson);
     StoreUserLessonScore(firstFavoriteLesson, user, TessituraEnum::high, oldSongsScore);
-    const Bytes oldScores = *ReadFile(ScoreFile());
+    const Bytes oldScores = *ReadFile(ScoreFile(), largestRecordFile);
     const Path newFile = Put("three.mid", TestMidi({TestTrack().Run(0, testQuarter, {60, 62, 64})}));
     Import(newFile);
     const FolderRec newSong = ReadFolder(slot);
     const int newMax = GetLessonMaxScore(firstFavoriteLesson);
-    const Bytes newScores = *ReadFile(ScoreFile());
+    const Bytes newScores = *ReadFile(ScoreFile(), largestRecordFile);
     ASSERT_NE(newMax, oldMax);
     // The note that the import leaves for the new song until it is graded.
     ASSERT_EQ(ImportFavorite(newFile, firstFavoriteLesson, {}), std::nullopt);
-    const Bytes newSongsNote = *ReadFile(note);
+    const Bytes newSongsNote = *ReadFile(note, largestNote);
     FolderRec halfWritten{*newSong.find(std::string(accompanimentFileName))};
     halfWritten["ABC-Chords.txt.part"] = Bytes(10, 'X');
     const FolderRec halfRemoved{*oldSong.find(std::string(notesFileName))};
@@ -432,34 +433,51 @@ TEST_F(FavoritesTest, AnImportKilledWhileItsSongIsGradedIsGradedAtTheNextStart) 
     }
 }
 
-std::string DebugLog() { return ReadTextFile(ResourcePath("ResourceFiles/debug.txt")).value_or("missing"); }
+std::string DebugLog() { return ReadTextFile(ResourcePath("ResourceFiles/debug.txt"), largestLog).value_or("missing"); }
 
 bool EndedWithAStop(int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; }
 
 // A song whose files were damaged between its import and a start is not graded: the start goes on to the user list,
-// its scores stay as they were, and it is opening the lesson that stops, as for any damaged lesson.
+// its scores stay as they were, and it is opening the lesson that stops, as for any damaged lesson. A text far too
+// large for a song, which another account may leave, is such damage, and no start reads it.
 TEST_F(FavoritesTest, ADamagedSongStopsNoStart) {
     const int user = CurrentUser.CurrentUserId;
     const Path favorite = LessonFolder(firstFavoriteLesson);
-    const std::pair<const char*, std::function<void()>> damages[] = {
-        {"after its import was cut short", [&] { ImportUntilGrading(Put("sparse.mid", SparseTune(600))); }},
-        {"in a score file created afresh", [&] { StartLessonAfresh(firstFavoriteLesson, emptyFavoriteMax); }},
+    const struct {
+        const char* When;
+        std::function<void()> Apply;
+        /// The start tries to grade the song, and says why it cannot.
+        bool Graded;
+    } moments[] = {
+        {"after its import was cut short", [&] { ImportUntilGrading(Put("sparse.mid", SparseTune(600))); }, false},
+        {"in a score file created afresh", [&] { StartLessonAfresh(firstFavoriteLesson, emptyFavoriteMax); }, true},
     };
-    for (const auto& [when, damage] : damages) {
-        SCOPED_TRACE(when);
-        Import(Put("scale.mid", ScaleMidi()));
-        StoreUserLessonScore(firstFavoriteLesson, user, TessituraEnum::high, 5);
-        damage();
-        const int max = GetLessonMaxScore(firstFavoriteLesson), score = GetUserBestScore(firstFavoriteLesson, user);
-        PutFile(favorite / notesFileName, "damaged");
-        for (int start = 1; start <= 2; ++start) {
-            StartAgainAtLessonList();
-            EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson), max) << "start " << start;
-            EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, user), score);
-            EXPECT_THAT(DebugLog(), testing::Not(HasSubstr("stopNumber")));
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"notes that are no song", [&] { PutFile(favorite / notesFileName, "damaged"); }},
+        {"notes too large", [&] { PutSparseFile(favorite / notesFileName); }},
+        {"chords too large", [&] { PutSparseFile(favorite / chordsFileName); }},
+        {"parts too large", [&] { PutSparseFile(favorite / partsFileName); }},
+    };
+    for (const auto& [when, moment, graded] : moments) {
+        for (const auto& [damage, apply] : damages) {
+            SCOPED_TRACE(std::string(damage) + " " + when);
+            Import(Put("scale.mid", ScaleMidi()));
+            StoreUserLessonScore(firstFavoriteLesson, user, TessituraEnum::high, 5);
+            moment();
+            const int max = GetLessonMaxScore(firstFavoriteLesson), score = GetUserBestScore(firstFavoriteLesson, user);
+            apply();
+            for (int start = 1; start <= 2; ++start) {
+                StartAgainAtLessonList();
+                EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson), max) << "start " << start;
+                EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, user), score);
+                EXPECT_THAT(DebugLog(), testing::Not(HasSubstr("stopNumber")));
+                EXPECT_EQ(
+                    DebugLog().find("Favorite Song1 is not graded: its song cannot be loaded") != std::string::npos,
+                    graded);
+            }
+            EXPECT_EXIT((ChooseLesson(firstFavoriteLesson), WaitForScreen(screenLessonOverview)), EndedWithAStop, "");
+            EXPECT_THAT(DebugLog(), HasSubstr("stopNumber="));
         }
-        EXPECT_EXIT((ChooseLesson(firstFavoriteLesson), WaitForScreen(screenLessonOverview)), EndedWithAStop, "");
-        EXPECT_THAT(DebugLog(), HasSubstr("stopNumber="));
     }
 }
 
@@ -475,7 +493,7 @@ TEST_F(FavoritesTest, AScoreFileCreatedAfreshGivesEachFavoriteTheMaximumOfItsSon
     ASSERT_NE(scaleMax, sparseMax);
     PutFolder(LessonFolder(firstFavoriteLesson + 1), scale);
     const Path usersFile = Resource("ResourceFiles/UsersFile");
-    const Bytes users = *ReadFile(usersFile), scores = *ReadFile(ScoreFile());
+    const Bytes users = *ReadFile(usersFile, largestRecordFile), scores = *ReadFile(ScoreFile(), largestRecordFile);
     const std::pair<int, int> maxima[] = {{firstFavoriteLesson, sparseMax},
                                           {firstFavoriteLesson + 1, scaleMax},
                                           {firstFavoriteLesson + 2, emptyFavoriteMax}};
@@ -535,7 +553,7 @@ TEST_F(FavoritesTest, ARefusedImportOverTheSameSongKeepsItsScores) {
     const Path song = Put("scale.mid", ScaleMidi());
     Import(song);
     StoreUserLessonScore(firstFavoriteLesson, user, TessituraEnum::high, 50);
-    const Bytes scores = *ReadFile(ScoreFile());
+    const Bytes scores = *ReadFile(ScoreFile(), largestRecordFile);
     const Path draft = DraftPath(LessonFolder(firstFavoriteLesson));
     const std::pair<const char*, std::function<std::unique_ptr<UnwritableFolder>()>> locks[] = {
         {"Resources locked", [&] { return std::make_unique<UnwritableFolder>(Resource("")); }},
@@ -554,13 +572,13 @@ TEST_F(FavoritesTest, ARefusedImportOverTheSameSongKeepsItsScores) {
             Click(60, 446);
             EXPECT_TRUE(Shows("The Favorite-Lesson has not been changed.")) << ShownTexts();
             EXPECT_FALSE(exists(UngradedNotePath(firstFavoriteLesson)));
-            EXPECT_EQ(ReadFile(ScoreFile()), scores);
+            EXPECT_EQ(ReadFile(ScoreFile(), largestRecordFile), scores);
             Press(Key::escape);
         }
         std::filesystem::remove_all(draft);
         StartAgainAtLessonList();
         EXPECT_EQ(GetUserBestScore(firstFavoriteLesson, user), 50);
-        EXPECT_EQ(ReadFile(ScoreFile()), scores);
+        EXPECT_EQ(ReadFile(ScoreFile(), largestRecordFile), scores);
     }
 }
 
@@ -613,7 +631,7 @@ TEST_F(FavoritesTest, ScoresSungOnASongStayWhenItsFolderCannotBeWritten) {
 
 /// Up to the end of the file's last note.
 double QuartersOf(const Path& song) {
-    const Bytes file = *ReadFile(song);
+    const Bytes file = *ReadFile(song, largestMidiFile);
     const MidiFileRec midi = *ParseMidiFile(file);
     int64_t end = 0;
     for (const ByteSpan track : midi.Tracks) {

@@ -54,14 +54,14 @@ TEST_F(ReplayOptionsTest, AWiderSensitivityChangesTheReplaysTotalsAndNeverTheSco
     SingAndGoToReplay();
     WaitForScreen(screenReplayOptions);
     const int runHits = Totals.PitchHitCount;
-    const auto scoreFile = ReadFile(Resource("ResourceFiles/ScoreFile"));
+    const auto scoreFile = ReadFile(Resource("ResourceFiles/ScoreFile"), largestRecordFile);
 
     EnterNumber(sensitivityY, "150\n\n");
     WaitForScreen(screenReplay);
     WaitForScreen(screenReplayOptions);
     EXPECT_GT(Totals.PitchHitCount, runHits + 30);
     EXPECT_EQ(Options.PitchSensitivitySetting, 150);
-    EXPECT_EQ(ReadFile(Resource("ResourceFiles/ScoreFile")), scoreFile);
+    EXPECT_EQ(ReadFile(Resource("ResourceFiles/ScoreFile"), largestRecordFile), scoreFile);
 }
 
 TEST_F(ReplayOptionsTest, WaitTillHitFixesTheSensitivity) {
@@ -98,11 +98,11 @@ TEST_F(ReplayOptionsTest, AFailedExportKeepsTheTakeForTheNextOne) {
     WaitForScreen(screenReplayOptions);
     Click(728, 644);
     EXPECT_TRUE(Shows("File exported successfully to ExportFile.txt"));
-    const Bytes take = *ReadFile(TakeFilePath());
+    const Bytes take = *ReadFile(TakeFilePath(), largestTakeFile);
     EXPECT_GT(take.size(), 300'000u);
     Bytes expected = EncodeWaveHeader(take.size());
     expected.insert(expected.end(), take.begin(), take.end());
-    EXPECT_TRUE(ReadFile("ExportFile.txt") == expected);
+    EXPECT_TRUE(ReadFile("ExportFile.txt", largestWaveFile) == expected);
 }
 
 TEST_F(ReplayOptionsTest, TheNextStartReplaysThoughTheLastOneLeftInTheMiddleOfAReplay) {
@@ -121,6 +121,20 @@ TEST_F(ReplayOptionsTest, TheNextStartReplaysThoughTheLastOneLeftInTheMiddleOfAR
     WaitForScreen(screenReplayOptions);
 }
 
+// The take is the program's own, and one far too large for the recording is as damaged as one that cannot be read.
+TEST_F(ReplayOptionsTest, ATakeTooLargeForTheRecordingIsANumberedStop) {
+    SingAndGoToReplay();
+    WaitForScreen(screenReplayOptions);
+    PutSparseFile(TakeFilePath());
+    EXPECT_EXIT(
+        {
+            ClickText("Replay");
+            WaitForScreen(screenReplay);
+        },
+        testing::ExitedWithCode(9252 % 250), "");
+    EXPECT_THAT(*ReadTextFile(Resource("ResourceFiles/debug.txt"), largestLog), testing::HasSubstr("stopNumber=9252"));
+}
+
 TEST_F(ReplayOptionsTest, ReplayingWhenNoLessonIsChosenIsANumberedStop) {
     Sing();
     CurrentLesson = 0;
@@ -130,7 +144,7 @@ TEST_F(ReplayOptionsTest, ReplayingWhenNoLessonIsChosenIsANumberedStop) {
             WaitForScreen(screenReplayOptions);
         },
         testing::ExitedWithCode(9001 % 250), "");
-    EXPECT_THAT(*ReadTextFile(Resource("ResourceFiles/debug.txt")), testing::HasSubstr("stopNumber=9001"));
+    EXPECT_THAT(*ReadTextFile(Resource("ResourceFiles/debug.txt"), largestLog), testing::HasSubstr("stopNumber=9001"));
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ namespace {
 std::istringstream RunIn(const TemporaryFolder& folder, const std::string& command) {
     std::ostringstream line;
     line << "cd " << folder.Location() << " && " << command << " 2> log.txt";
-    EXPECT_EQ(std::system(line.str().c_str()), 0) << ReadTextFile(folder / "log.txt").value_or("");
-    return std::istringstream(ReadTextFile(folder / "result.txt").value_or(""));
+    EXPECT_EQ(std::system(line.str().c_str()), 0) << ReadTextFile(folder / "log.txt", largestLog).value_or("");
+    return std::istringstream(ReadTextFile(folder / "result.txt", largestLog).value_or(""));
 }
 
 /// Writes a dictionary and a language model in which all words are equally likely.
@@ -44,7 +44,7 @@ Signal ReadBankSound(SoundEnum sound) {
     static const auto names = SoundFileNames();
     const Path file = BuiltResources() / names[sound];
     if (file.extension() == ".wav") return ReadWaveSignal(file);
-    const PcmRec pcm = DecodeOgg(ReadFile(file).value()).value();
+    const PcmRec pcm = DecodeOgg(ReadFile(file, largestOggClip).value()).value();
     Signal signal(pcm.Samples.begin(), pcm.Samples.end());
     Scale(signal, 1.0 / 32768);
     return Resample(signal, pcm.Rate, sampleRate);

@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +82,26 @@ void LinkResources(const Path& folder) {
 void PutFile(const Path& path, ByteSpan content) {
     fs::create_directories(path.parent_path());
     if (ReplaceFile(path, content) != WriteResultEnum::done) throw std::runtime_error("cannot write " + path.string());
+}
+
+void PutSparseFile(const Path& path, std::uintmax_t size) {
+    // A file system without holes would take the room for a probe of this size already, and is not asked for more.
+    constexpr off_t probeBytes = 64 << 20;
+    constexpr blkcnt_t mostBlocksTaken = 2048;
+    fs::create_directories(path.parent_path());
+    fs::remove_all(path);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (file < 0) throw std::runtime_error("cannot create " + path.string());
+    struct stat status {};
+    const bool probed = fchmod(file, 0666) == 0 && ftruncate(file, probeBytes) == 0 && fstat(file, &status) == 0 &&
+                        status.st_blocks <= mostBlocksTaken;
+    const bool done = probed && ftruncate(file, static_cast<off_t>(size)) == 0 && fstat(file, &status) == 0 &&
+                      status.st_blocks <= mostBlocksTaken;
+    close(file);
+    if (done) return;
+    fs::remove(path);
+    throw std::runtime_error("the file system of " + path.string() + " cannot hold a sparse file of " +
+                             std::to_string(size) + " bytes");
 }
 
 }  // namespace sonavo

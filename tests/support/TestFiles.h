@@ -3,17 +3,30 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "base/Files.h"
+#include "base/Wave.h"
 
 namespace sonavo {
 
 /// The assets as the build made them. Read only.
 Path BuiltResources();
+
+/// In bytes, the most that a test reads whole of a file that no reader of the program bounds. The program's log, or a
+/// helper's: some lines each.
+constexpr std::uintmax_t largestLog = 1 << 20;
+/// A record file, or what a start kept of one: the users file holds 78 kB, the score file 8 kB.
+constexpr std::uintmax_t largestRecordFile = 1 << 20;
+/// Any file of an installation, the bundle's or one that the program wrote: none is larger than a WAV file that the
+/// program reads, and the SoundFont, of 6 MB, is the bundle's largest.
+constexpr std::uintmax_t largestInstalledFile = largestWaveFile;
+/// What a test wrote itself to find again: a word or two.
+constexpr std::uintmax_t largestTestText = 1 << 10;
 
 /// A fresh folder that goes with its owner.
 class TemporaryFolder {
@@ -74,5 +87,14 @@ std::vector<typename Picture::key_type> Changes(const Picture& before, const Pic
 /// Creates or replaces the file, and any folder above it.
 void PutFile(const Path& path, ByteSpan content);
 inline void PutFile(const Path& path, std::string_view text) { PutFile(path, AsBytes(text)); }
+
+/// In bytes: more than a test machine's memory, so that a reader that read such a file whole would run out of it, or
+/// read zeros for minutes.
+constexpr std::uintmax_t hugeFileSize = std::uintmax_t{64} << 30;
+
+/// Puts a file of `size` bytes of zeros in the place of whatever lies at the path, a link itself rather than what it
+/// leads to, as `truncate -s` makes one: sparse, on next to no room of the disk, with the mode of what the program
+/// writes for all. Throws on a file system that would give it the room.
+void PutSparseFile(const Path& path, std::uintmax_t size = hugeFileSize);
 
 }  // namespace sonavo

@@ -199,10 +199,10 @@ TEST(PlayModeTest, WavAveragesTheSidesAndRawKeepsThem) {
     const std::vector<int16_t> frames = {32767, 32767, -3, 0, 32767, -32768};
     WavOutput wav(folder / "a.wav");
     ASSERT_TRUE(wav.Write(frames) && wav.Finish());
-    EXPECT_EQ(ReadFile(folder / "a.wav"), EncodeWave(std::vector<int16_t>{32767, -1, 0}));
+    EXPECT_EQ(ReadFile(folder / "a.wav", largestWaveFile), EncodeWave(std::vector<int16_t>{32767, -1, 0}));
     RawOutput raw(folder / "a.sw");
     ASSERT_TRUE(raw.Write(frames) && raw.Finish());
-    EXPECT_EQ(DecodeSamples(ReadFile(folder / "a.sw").value()), frames);
+    EXPECT_EQ(DecodeSamples(ReadFile(folder / "a.sw", largestWaveFile).value()), frames);
     EXPECT_FALSE(RawOutput(folder / "missing/a.sw").Write(frames));
 
     const std::pair<Path, Path> names[] = {{"Song.MID", "Song.SW"},

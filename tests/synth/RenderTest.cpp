@@ -16,7 +16,7 @@ TEST_F(RenderTest, HalfASecondOfConcertPitch) {
     const Points sound = Render(Track().Wait(3000).Note(69, 480), 480);
     EXPECT_EQ(sound.size(), 110270u);
     EXPECT_NEAR(Pitch(sound), 440, 1);
-    EXPECT_EQ(ReadFile(wav_), EncodeWave(sound, 44100, 1));
+    EXPECT_EQ(ReadFile(wav_, largestWaveFile), EncodeWave(sound, 44100, 1));
     // 20000 / sqrt(2), times 0.7 * 0.7425, velocity 100, volume 90 and a pan just left of the middle.
     EXPECT_NEAR(Loudness(Render(Dry().Note())), 1629, 5);
 }
@@ -60,7 +60,7 @@ Track RingingSong() {
 TEST_F(RenderTest, SlicesOfAnySizeMakeTheSameFile) {
     PutFile(folder_ / "in.mid", RingingSong().File());
     ASSERT_EQ(RenderMidiFile(folder_ / "in.mid", wav_), RenderResultEnum::done);
-    const Bytes whole = ReadFile(wav_).value();
+    const Bytes whole = ReadFile(wav_, largestWaveFile).value();
     const Path sliced = folder_ / "sliced.wav";
     for (const double seconds : {0.001, 0.3, 2.5}) {
         MidiRendering rendering(folder_ / "in.mid", sliced);
@@ -75,7 +75,7 @@ TEST_F(RenderTest, SlicesOfAnySizeMakeTheSameFile) {
         EXPECT_GT(progress, 0.5) << seconds;
         EXPECT_EQ(rendering.Progress(), 1);
         EXPECT_EQ(rendering.Result(), RenderResultEnum::done);
-        EXPECT_EQ(ReadFile(sliced), whole) << seconds;
+        EXPECT_EQ(ReadFile(sliced, largestWaveFile), whole) << seconds;
         std::filesystem::remove(sliced);
     }
 }
@@ -86,13 +86,14 @@ TEST_F(RenderTest, ASongIsCutWhereTheLimitIsAndIsTheSameUpToThere) {
     for (const double seconds : {0.0, 1.0, 2.5, 6.5}) {
         PutFile(folder_ / "in.mid", RingingSong().File());
         ASSERT_EQ(RenderMidiFile(folder_ / "in.mid", wav_, seconds), RenderResultEnum::done);
-        const Points cut = std::get<PcmRec>(DecodeWave(ReadFile(wav_).value())).Samples;
+        const Points cut = std::get<PcmRec>(DecodeWave(ReadFile(wav_, largestWaveFile).value())).Samples;
         ASSERT_EQ(cut.size(), static_cast<std::size_t>(seconds * sampleRate)) << seconds;
         EXPECT_TRUE(std::ranges::equal(cut, std::span(whole).first(cut.size()))) << seconds;
     }
     PutFile(folder_ / "in.mid", RingingSong().File());
     ASSERT_EQ(RenderMidiFile(folder_ / "in.mid", wav_, 60), RenderResultEnum::done);
-    EXPECT_EQ(std::get<PcmRec>(DecodeWave(ReadFile(wav_).value())).Samples, whole) << "a shorter song ends as always";
+    EXPECT_EQ(std::get<PcmRec>(DecodeWave(ReadFile(wav_, largestWaveFile).value())).Samples, whole)
+        << "a shorter song ends as always";
 }
 
 TEST_F(RenderTest, ARenderingGivenUpLeavesWhatWasThere) {
@@ -104,7 +105,7 @@ TEST_F(RenderTest, ARenderingGivenUpLeavesWhatWasThere) {
         ASSERT_FALSE(rendering.Step(1));
         ASSERT_FALSE(rendering.Step(1));
     }
-    EXPECT_EQ(ReadFile(wav_), Bytes(older.begin(), older.end()));
+    EXPECT_EQ(ReadFile(wav_, largestWaveFile), Bytes(older.begin(), older.end()));
     for (const auto& entry : std::filesystem::directory_iterator(folder_.Location())) {
         EXPECT_NE(entry.path().extension(), ".part") << "no draft is left";
     }
@@ -234,7 +235,7 @@ TEST_P(SongsTest, ARealSongIsHeardToItsEnd) {
     const auto [name, seconds] = GetParam();
     ConfigureSynth(BuiltResources() / soundFontName);
     ASSERT_EQ(RenderMidiFile(collection / name, wav_), RenderResultEnum::done);
-    const Points sound = std::get<PcmRec>(DecodeWave(ReadFile(wav_).value())).Samples;
+    const Points sound = std::get<PcmRec>(DecodeWave(ReadFile(wav_, largestWaveFile).value())).Samples;
     // What still sounds gets up to two and a half seconds to die away, and the reverb one more.
     EXPECT_NEAR(1.0 * sound.size() / sampleRate, seconds + 2.35, 0.45);
     EXPECT_GT(Loudness(sound, 0, seconds), 1000);

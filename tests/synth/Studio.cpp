@@ -95,7 +95,7 @@ Points StudioTest::RenderLeft(const Track& track, const SettingsRec& settings) {
 
 Points StudioTest::Render(const Track& track, int division) {
     EXPECT_EQ(TryRender(track.File(division)), RenderResultEnum::done);
-    return std::get<PcmRec>(DecodeWave(ReadFile(wav_).value())).Samples;
+    return std::get<PcmRec>(DecodeWave(ReadFile(wav_, largestWaveFile).value())).Samples;
 }
 
 }  // namespace sonavo::synth

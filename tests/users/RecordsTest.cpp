@@ -44,7 +44,7 @@ TEST_F(RecordsTest, FieldsLieAtTheirOffsets) {
     UserTable[0].PitchStats[27].SumFreq = 261.5;
     UserTable[0].DurationStats[3].Rest = {.Presentations = 40000, .Taken = 9, .ErrSum = -20};
     SetUserBookmarkLesson(1, 17);
-    const Bytes users = *ReadFile(usersFile_);
+    const Bytes users = *ReadFile(usersFile_, largestRecordFile);
     ASSERT_EQ(users.size(), 78240U);
     const std::size_t c4 = 88 + 48 * 24, quarter = 3016 + 56 * 3;
     EXPECT_EQ(AsText(users).substr(0, 5), "\4Alto");
@@ -57,7 +57,7 @@ TEST_F(RecordsTest, FieldsLieAtTheirOffsets) {
     EXPECT_EQ(At<double>(users, quarter + 48), -20);
 
     StoreUserLessonScore(2, 3, medium, 70);
-    const Bytes scores = *ReadFile(scoreFile_);
+    const Bytes scores = *ReadFile(scoreFile_, largestRecordFile);
     ASSERT_EQ(scores.size(), 8296U);
     const auto field = [&](std::size_t offset) { return At<int16_t>(scores, scoreBytes + offset); };
     EXPECT_THAT((std::array{field(14), field(16), field(60), field(62), field(64), field(66)}),
@@ -68,9 +68,9 @@ TEST_F(RecordsTest, FieldsLieAtTheirOffsets) {
 TEST_F(RecordsTest, ThePasswordIsSaltedAndCountsInFull) {
     const std::string password(60, 'x');
     CreateUsersFile("Alto", password);
-    const Bytes first = *ReadFile(usersFile_);
+    const Bytes first = *ReadFile(usersFile_, largestRecordFile);
     CreateUsersFile("Alto", password);
-    EXPECT_NE(ReadFile(usersFile_), first);
+    EXPECT_NE(ReadFile(usersFile_, largestRecordFile), first);
     LoadUsersFile();
     EXPECT_TRUE(IsAdminPassword(password));
     EXPECT_FALSE(IsAdminPassword(password.substr(0, 40)));

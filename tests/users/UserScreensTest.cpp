@@ -65,9 +65,9 @@ TEST_F(UserScreensTest, FirstUseKeepsRecordsThatItCannotRead) {
     PutFile(Resource("ResourceFiles/UsersFile.old1"), "older users");
     PutFile(Resource("ResourceFiles/ScoreFile"), "scores");
     StartAtUserList();
-    EXPECT_EQ(ReadTextFile(Resource("ResourceFiles/UsersFile.old1")), "older users");
-    EXPECT_EQ(ReadTextFile(Resource("ResourceFiles/UsersFile.old2")), "users");
-    EXPECT_EQ(ReadTextFile(Resource("ResourceFiles/ScoreFile.old1")), "scores");
+    EXPECT_EQ(ReadTextFile(Resource("ResourceFiles/UsersFile.old1"), largestRecordFile), "older users");
+    EXPECT_EQ(ReadTextFile(Resource("ResourceFiles/UsersFile.old2"), largestRecordFile), "users");
+    EXPECT_EQ(ReadTextFile(Resource("ResourceFiles/ScoreFile.old1"), largestRecordFile), "scores");
 }
 
 // Beside sound users, a score file that is lost or damaged costs the scores alone, and the log says so.
@@ -75,7 +75,7 @@ TEST_F(UserScreensTest, ALostScoreFileLeavesTheUsersAndStartsTheScoresAfresh) {
     StartAtUserList();
     Add("Ben");
     const Path scoreFile = Resource("ResourceFiles/ScoreFile"), kept = Resource("ResourceFiles/ScoreFile.old1");
-    const Bytes sound = *ReadFile(scoreFile);
+    const Bytes sound = *ReadFile(scoreFile, largestRecordFile);
     const std::pair<const char*, std::optional<Bytes>> damages[] = {
         {"deleted", std::nullopt},
         {"cut to half", Bytes(sound.begin(), sound.begin() + 4148)},
@@ -97,8 +97,8 @@ TEST_F(UserScreensTest, ALostScoreFileLeavesTheUsersAndStartsTheScoresAfresh) {
         EXPECT_EQ(FileSize(scoreFile), sound.size());
         EXPECT_EQ(GetUserBestScore(2, UserTable[1].Id), 0);
         EXPECT_EQ(GetLessonMaxScore(2), 80);
-        EXPECT_EQ(ReadFile(kept), content);
-        EXPECT_THAT(*ReadTextFile(Resource("ResourceFiles/debug.txt")),
+        EXPECT_EQ(ReadFile(kept, largestRecordFile), content);
+        EXPECT_THAT(*ReadTextFile(Resource("ResourceFiles/debug.txt"), largestLog),
                     HasSubstr(content ? "The score file was damaged, and is kept as ScoreFile.old1"
                                       : "The score file was missing"));
     }
@@ -109,14 +109,14 @@ TEST_F(UserScreensTest, ALostScoreFileLeavesTheUsersAndStartsTheScoresAfresh) {
 TEST_F(UserScreensTest, AUsersFileOfZerosIsSetUpAfresh) {
     StartAtUserList();
     StoreUserLessonScore(2, UserTable[0].Id, TessituraEnum::high, 60);
-    const Bytes scores = *ReadFile(Resource("ResourceFiles/ScoreFile"));
+    const Bytes scores = *ReadFile(Resource("ResourceFiles/ScoreFile"), largestRecordFile);
     const Bytes zeros(*FileSize(Resource("ResourceFiles/UsersFile")));
     PutFile(Resource("ResourceFiles/UsersFile"), zeros);
 
     scripted::SwitchOnNewMachine();
     StartAtUserList();
-    EXPECT_EQ(ReadFile(Resource("ResourceFiles/UsersFile.old1")), zeros);
-    EXPECT_EQ(ReadFile(Resource("ResourceFiles/ScoreFile.old1")), scores);
+    EXPECT_EQ(ReadFile(Resource("ResourceFiles/UsersFile.old1"), largestRecordFile), zeros);
+    EXPECT_EQ(ReadFile(Resource("ResourceFiles/ScoreFile.old1"), largestRecordFile), scores);
     EXPECT_EQ(GetUserBestScore(2, UserTable[0].Id), 0);
 }
 
@@ -125,7 +125,7 @@ TEST_F(UserScreensTest, AUsersFileOfZerosIsSetUpAfresh) {
 TEST_F(UserScreensTest, ASetUpAfreshCutShortIsFinishedWithoutASecondCopy) {
     StartAtUserList();
     StoreUserLessonScore(2, UserTable[0].Id, TessituraEnum::high, 60);
-    const Bytes scores = *ReadFile(Resource("ResourceFiles/ScoreFile"));
+    const Bytes scores = *ReadFile(Resource("ResourceFiles/ScoreFile"), largestRecordFile);
     PutFile(Resource("ResourceFiles/UsersFile"), "users");
     scripted::SwitchOnNewMachine();
     StartAtUserList();
@@ -134,9 +134,9 @@ TEST_F(UserScreensTest, ASetUpAfreshCutShortIsFinishedWithoutASecondCopy) {
 
     scripted::SwitchOnNewMachine();
     StartAtUserList();
-    EXPECT_EQ(ReadFile(Resource("ResourceFiles/ScoreFile.old1")), scores);
+    EXPECT_EQ(ReadFile(Resource("ResourceFiles/ScoreFile.old1"), largestRecordFile), scores);
     EXPECT_FALSE(exists(Resource("ResourceFiles/ScoreFile.old2")));
-    EXPECT_EQ(ReadTextFile(Resource("ResourceFiles/UsersFile.old1")), "users");
+    EXPECT_EQ(ReadTextFile(Resource("ResourceFiles/UsersFile.old1"), largestRecordFile), "users");
 }
 
 TEST_F(UserScreensTest, UsersAreAddedUntilTheListIsFull) {

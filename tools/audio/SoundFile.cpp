@@ -107,7 +107,7 @@ void WriteSound(const Path& file, std::span<const float> signal, int fileRate) {
 }
 
 Signal ReadWaveSignal(const Path& file) {
-    const auto decoded = DecodeWave(ReadFile(file).value_or(Bytes()));
+    const auto decoded = DecodeWave(ReadFile(file, largestWaveFile).value_or(Bytes()));
     const PcmRec* pcm = std::get_if<PcmRec>(&decoded);
     if (!pcm) throw std::runtime_error("cannot read " + file.string());
     Signal signal(pcm->Samples.size() / pcm->Channels);

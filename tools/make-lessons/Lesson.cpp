@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "content/LessonSong.h"
 #include "content/notation/AbcReader.h"
 #include "content/notation/AbcTokens.h"
 
@@ -73,7 +74,7 @@ void ReadLine(const std::string& line, LessonRec& lesson) {
 }  // namespace
 
 LessonRec ReadLessonSource(const Path& file) {
-    const std::optional<std::string> text = ReadTextFile(file);
+    const std::optional<std::string> text = ReadTextFile(file, largestLessonText);
     if (!text) throw std::runtime_error("cannot be read");
     LessonRec lesson{.Number = std::stoi(file.filename())};
     std::istringstream lines(*text);

@@ -12,6 +12,9 @@
 namespace sonavo::tools {
 namespace {
 
+/// In bytes, of a piece's source: the largest has 2 kB.
+constexpr std::uintmax_t largestArrangement = 1 << 20;
+
 constexpr int keyOfA1 = 33;
 constexpr double fadeSeconds = 0.35;
 
@@ -63,7 +66,7 @@ void MakeClip(const ArrangementRec& arrangement, const MusicClipRec& clip, const
 }
 
 void MakeClips(const Path& source, const Path& folder) {
-    const ArrangementRec arrangement = ReadArrangement(ReadTextFile(source).value_or(""));
+    const ArrangementRec arrangement = ReadArrangement(ReadTextFile(source, largestArrangement).value_or(""));
     if (arrangement.Clips.empty() || arrangement.Notes.empty()) throw std::runtime_error("nothing to play");
     std::filesystem::create_directories(folder);
     for (const MusicClipRec& clip : arrangement.Clips) MakeClip(arrangement, clip, folder);

@@ -13,10 +13,13 @@
 namespace sonavo::tools {
 namespace {
 
+/// In bytes, of a drawing or a manifest: the largest has 3 kB.
+constexpr std::uintmax_t largestPictureSource = 1 << 20;
+
 std::set<Path> filesRead;
 
 std::string Read(const Path& path) {
-    const auto text = ReadTextFile(path);
+    const auto text = ReadTextFile(path, largestPictureSource);
     if (!text) throw std::runtime_error("cannot read " + path.string());
     filesRead.insert(path);
     return *text;

@@ -28,7 +28,7 @@ int Fail(const char* path, const char* reason) {
 }
 
 int TraceFile(const char* path) {
-    const auto file = ReadFile(path);
+    const auto file = ReadFile(path, largestWaveFile);
     if (!file) return Fail(path, "cannot be read");
     const auto decoded = DecodeWave(*file);
     const auto* sound = std::get_if<PcmRec>(&decoded);

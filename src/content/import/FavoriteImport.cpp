@@ -9,9 +9,12 @@
 #include <fstream>
 
 #include "base/DebugLog.h"
+#include "base/MidiFile.h"
+#include "base/Ogg.h"
 #include "base/Paths.h"
 #include "content/Accompaniment.h"
 #include "content/Catalogue.h"
+#include "content/LessonSong.h"
 #include "content/PartsFile.h"
 #include "content/import/AbcToParts.h"
 #include "content/notation/AbcReader.h"
@@ -22,8 +25,9 @@ namespace {
 
 using enum ImportProblemEnum;
 
-/// MIDI files of songs are a hundred times smaller.
-constexpr std::uintmax_t largestMidiFile = 8 << 20;
+/// In bytes. What a favourite's folder carries over to its next song is a recording of its accompaniment, or
+/// something smaller; a larger file is left behind.
+constexpr std::uintmax_t largestCarriedFile = largestWaveFile;
 
 Bytes ReadMidiBytes(const Path& path) {
     if (FileSize(path).value_or(0) > largestMidiFile) {
@@ -38,6 +42,7 @@ Bytes ReadMidiBytes(const Path& path) {
 
 /// The converter keeps to the formats, so all that the lesson's readers can object to is the size.
 void CheckThatItLoads(std::string_view notation, std::string_view parts) {
+    if (notation.size() > largestLessonText || parts.size() > largestLessonText) throw tooLong;
     try {
         ReadExerciseParts(parts, ReadAbcMelody(notation, TessituraEnum::high).ElementCount());
     } catch (const FormatError&) {
@@ -56,7 +61,7 @@ bool CarriesOver(const Path& file) {
 /// Only the folder's own files: a link, in the folder or in its place, leads to what is nobody's song.
 bool CopyCarriedFiles(const Path& from, const Path& to) {
     for (const std::string& name : FolderEntries(from)) {
-        if (CarriesOver(name) && !CopyOwnFile(from / name, to / name)) return false;
+        if (CarriesOver(name) && !CopyOwnFile(from / name, to / name, largestCarriedFile)) return false;
     }
     return true;
 }
@@ -87,7 +92,7 @@ std::optional<std::string> SongFingerprint(const Path& folder) {
     std::array<std::string, gradedTexts.size()> texts;
     for (std::size_t index = 0; index < texts.size(); ++index) {
         const Path path = folder / gradedTexts[index];
-        auto text = ReadOwnTextFile(path);
+        auto text = ReadOwnTextFile(path, largestLessonText);
         if (!text) {
             return EntryKind(path) == EntryKindEnum::regularFile ? std::optional<std::string>(unreadableSong)
                                                                  : std::nullopt;
@@ -103,13 +108,17 @@ bool WriteUngradedNote(int lesson, std::string_view fingerprint) {
 
 void RemoveUngradedNote(int lesson) { RemoveEntry(UngradedNotePath(lesson)); }
 
-/// A note is a record: whatever else lies at its name is damaged, and kept for the learner to look at.
+/// A note is a record: whatever else lies at its name, or a file too large to be one, is damaged, and kept for the
+/// learner to look at.
 void SetAsideDamagedNote(int lesson) {
     const Path note = UngradedNotePath(lesson);
     const EntryKindEnum kind = EntryKind(note);
-    if (kind == EntryKindEnum::missing || kind == EntryKindEnum::regularFile) return;
+    if (kind == EntryKindEnum::missing) return;
+    const bool tooLarge = kind == EntryKindEnum::regularFile && FileSize(note).value_or(0) > largestNote;
+    if (kind == EntryKindEnum::regularFile && !tooLarge) return;
     const auto kept = SetAside(note);
-    WriteDebugLine("The note " + note.filename().native() + " was damaged: it was no file, and " +
+    WriteDebugLine("The note " + note.filename().native() + " was damaged: it was " +
+                   (tooLarge ? "too large for a note" : "no file") + ", and " +
                    (kept ? "is kept as " + kept->filename().native() + "." : "cannot be moved aside."));
 }
 
@@ -153,7 +162,7 @@ void ReportBlockedImports() {
 void WriteFavorite(int lesson, ByteSpan midi, std::string_view notation, std::string_view parts) {
     if (FolderThatBlocksImport(lesson)) throw lockedFolder;
     const Path folder = LessonFolder(lesson);
-    const auto emptySample = ReadFile(LessonFolder(loadFavoriteLesson) / emptySampleFileName);
+    const auto emptySample = ReadFile(LessonFolder(loadFavoriteLesson) / emptySampleFileName, largestOggClip);
     if (!emptySample) throw cannotWrite;
     const auto fill = [&](const Path& draft) {
         const auto put = [&](std::string_view name, ByteSpan content, FileModeEnum mode = FileModeEnum::worldWritable) {
@@ -165,7 +174,7 @@ void WriteFavorite(int lesson, ByteSpan midi, std::string_view notation, std::st
     };
     // The note comes first: once the new song is in the folder, it waits for its grade whatever happens next. A song
     // that does not come in takes its note with it, since the old song may be the same, and would be graded afresh.
-    const auto earlierNote = ReadOwnFile(UngradedNotePath(lesson));
+    const auto earlierNote = ReadOwnFile(UngradedNotePath(lesson), largestNote);
     if (!WriteUngradedNote(lesson, Fingerprint({notation, notation, parts}))) throw cannotWrite;
     if (ReplaceFolder(folder, fill)) return;
     if (!earlierNote || ReplaceFile(UngradedNotePath(lesson), *earlierNote) != WriteResultEnum::done) {
@@ -215,7 +224,7 @@ std::optional<Path> FolderThatBlocksImport(int lesson) {
 Path UngradedNotePath(int lesson) { return ResourcePath("ResourceFiles") / (LessonIds[lesson] + ".ungraded"); }
 
 bool FavoriteAwaitsGrade(int lesson) {
-    const auto note = ReadOwnTextFile(UngradedNotePath(lesson));
+    const auto note = ReadOwnTextFile(UngradedNotePath(lesson), largestNote);
     return note && SongFingerprint(LessonFolder(lesson)) == *note;
 }
 

@@ -1,6 +1,7 @@
 /// Makes a favourite lesson of a learner's MIDI or karaoke file.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "base/Files.h"
@@ -38,6 +39,9 @@ std::optional<Path> FolderThatBlocksImport(int lesson);
 /// so wherever an import is cut short, it holds only for the song that the import brought, and it needs nothing of the
 /// favourite's folder but to be read.
 Path UngradedNotePath(int lesson);
+/// In bytes. A note holds a fingerprint of 16 digits; a larger file at its name is a damaged note, which a start sets
+/// aside.
+constexpr std::uintmax_t largestNote = 1 << 10;
 
 /// Where earlier versions marked a song that waited for its grade: an empty file in the favourite's folder, which came
 /// in with the song. A start turns it into a note.

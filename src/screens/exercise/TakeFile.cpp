@@ -30,10 +30,9 @@ void SaveTakeFile() {
 }
 
 std::vector<int16_t> LoadTakeFile() {
-    const auto file = ReadOwnFile(TakeFilePath());
+    const auto file = ReadOwnFile(TakeFilePath(), largestTakeFile);
     if (!file) FatalStop(0, stopCannotReadTake);
-    std::vector<int16_t> samples =
-        DecodeSamples(ByteSpan(*file).first(std::min(file->size(), sizeof Take.RecordingBuffer)));
+    std::vector<int16_t> samples = DecodeSamples(*file);
     std::ranges::copy(samples, Take.RecordingBuffer.begin());
     return samples;
 }

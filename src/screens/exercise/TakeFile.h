@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "engine/Take.h"
 
 namespace sonavo {
+
+/// In bytes: what the recording buffer holds, and so the most that the program writes.
+constexpr std::uintmax_t largestTakeFile = sizeof(TakeRec::RecordingBuffer);
 
 Path TakeFilePath();
 

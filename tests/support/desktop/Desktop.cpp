@@ -15,6 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// In bytes: 16-bit mono at 44.1 kHz for 50 minutes, longer than any test listens.
+constexpr std::uintmax_t largestSpeakerRecording = 256 << 20;
+/// In bytes: Xvfb writes the number of its display and a line end.
+constexpr std::uintmax_t largestDisplayFile = 64;
+
 /// Without a window manager the window lies exactly where it asked to.
 constexpr int windowCorner = 25;
 
@@ -85,8 +90,11 @@ Desktop::Desktop() {
     display_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1200x820x24", "-nolisten",
                                               "tcp", "-noreset", "-fbdir", folder_.Location()},
                      folder_ / "display");
-    Require(Eventually([&] { return ReadTextFile(folder_ / "display").value_or("").ends_with('\n'); }), "Xvfb");
-    setenv("DISPLAY", (":" + std::to_string(std::stoi(*ReadTextFile(folder_ / "display")))).c_str(), 1);
+    Require(
+        Eventually([&] { return ReadTextFile(folder_ / "display", largestDisplayFile).value_or("").ends_with('\n'); }),
+        "Xvfb");
+    setenv("DISPLAY", (":" + std::to_string(std::stoi(*ReadTextFile(folder_ / "display", largestDisplayFile)))).c_str(),
+           1);
 }
 
 AccountRec Desktop::AddAccount(uid_t id) {
@@ -147,7 +155,7 @@ Path Desktop::FrameTimesFile(ProgramEnum program) const {
 }
 
 int Desktop::FramesShownSince(double timeMs, ProgramEnum program) const {
-    std::istringstream lines(ReadTextFile(FrameTimesFile(program)).value_or(""));
+    std::istringstream lines(ReadTextFile(FrameTimesFile(program), largestFrameTimes).value_or(""));
     int count = 0;
     for (double frameMs = 0; lines >> frameMs;) count += frameMs > timeMs ? 1 : 0;
     return count;
@@ -190,7 +198,7 @@ void Desktop::WaitForFirstScreen(ProgramEnum program) {
     };
     Require(Eventually(barIsShownOrProgramEnded, 60'000), "the start-up");
     if (const auto exitCode = WaitForExit(0, program)) {
-        std::string log = ReadOwnTextFile(Resource("ResourceFiles/debug.txt")).value_or("");
+        std::string log = ReadOwnTextFile(Resource("ResourceFiles/debug.txt"), largestLog).value_or("");
         while (log.ends_with('\n')) log.pop_back();
         throw std::runtime_error("the program ended with exit code " + std::to_string(*exitCode) +
                                  " before its first screen; its log ends: " + log.substr(log.rfind('\n') + 1));
@@ -212,7 +220,7 @@ void Desktop::StartRecordingSpeakers() {
 }
 
 std::vector<int16_t> Desktop::SpeakerRecording() const {
-    return DecodeSamples(ReadFile(folder_ / "speakers.raw").value_or(Bytes{}));
+    return DecodeSamples(ReadFile(folder_ / "speakers.raw", largestSpeakerRecording).value_or(Bytes{}));
 }
 
 }  // namespace sonavo

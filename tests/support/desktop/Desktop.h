@@ -14,6 +14,9 @@
 
 namespace sonavo {
 
+/// In bytes: a line of a dozen characters for each frame that the program shows, many hours of them.
+constexpr std::uintmax_t largestFrameTimes = 16 << 20;
+
 /// Polls in real time; false when the time ran out first.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition, int timeoutMs = 30'000);
 

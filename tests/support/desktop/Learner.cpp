@@ -33,7 +33,7 @@ void Learner::SetUp() {
 void Learner::StartProgram(const StartRec& start) {
     desktop.StartProgram(start);
     desktop.WaitForFirstScreen(start.Program);
-    const std::string log = ReadOwnTextFile(desktop.Resource("ResourceFiles/debug.txt")).value_or("");
+    const std::string log = ReadOwnTextFile(desktop.Resource("ResourceFiles/debug.txt"), largestLog).value_or("");
     if (log.find("device is not supported") != std::string::npos) {
         throw std::runtime_error("the program found no sound device: " + log);
     }
