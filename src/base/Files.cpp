@@ -144,6 +144,8 @@ Descriptor OpenStep(const WayRec& way, const Path& name, int flags, struct stat&
         entry = Descriptor(openat(way.Folder.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (!entry || fstat(entry.Get(), &status) != 0) return Descriptor();
     if (PutByFoldersOwner(way.Status, status)) return entry;
+    WriteDebugLine("Sonavo reads nothing at " + (way.Place / name).native() + ": another account put " +
+                   (S_ISLNK(status.st_mode) ? "a link" : "it") + " there, where every account may write.");
     errno = EACCES;
     return Descriptor();
 }

@@ -397,7 +397,12 @@ TEST_F(AnotherAccountsFilesTest, ALessonsFolderOfAnotherAccountHoldsNothingOfThe
     fs::remove_all(lesson);
     fs::create_directory_symlink(Elsewhere(), lesson);
     GiveAway(lesson);
+    // With no log, its lines go to the standard error stream.
+    CloseDebugLog();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(ReadTextFile(lesson / "notes", largestTestText));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Sonavo reads nothing at Lesson7: another account put a link there"), std::string::npos) << log;
 }
 
 TEST_F(AnotherAccountsFilesTest, AnImportCarriesOverOnlyWhatTheFoldersOwnerOrTheLearnerPutInIt) {
