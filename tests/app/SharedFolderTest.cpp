@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -976,8 +977,21 @@ protected:
     std::string firstLog_;
 };
 
+/// Where the tests run as one account, the planting is the learner's own: a folder of his is one he may empty, and his
+/// link or folder in the place of one of the installation's is as good as the installation's own.
+bool NeedsAnotherAccount(const RowRec& row) {
+    constexpr OutcomeEnum forLackOfTheInstallations[] = {lessonStops,   partsStop, accompanimentStops,
+                                                         importRefused, noSounds,  noPictures};
+    const bool replacesTheInstallations = (row.Planting == linkOutside || row.Planting == folder) &&
+                                          std::ranges::count(forLackOfTheInstallations, row.Outcome) > 0;
+    return row.Planting == lockedFolder || replacesTheInstallations;
+}
+
 TEST_P(SharedFolderTest, APlantingNeitherReachesOutNorBringsInNorBlocks) {
     const auto& [name, planting, outcome, when] = GetParam();
+    if (Planter() == Learner() && NeedsAnotherAccount(GetParam())) {
+        GTEST_SKIP() << "only root can plant as another account than the learner's";
+    }
     BuiltCopy::Get().Install(bundle_);
     SetUpLearnersFiles(name);
     const Entries outside = EntriesBelow(place_.Location(), bundle_);
