@@ -1,4 +1,5 @@
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <map>
@@ -32,6 +33,8 @@ using testing::HasSubstr;
 
 /// The maximum of a favourite that no song has been graded in.
 constexpr int emptyFavoriteMax = 867;
+/// In bytes, of the note that a song awaiting its grade leaves: a fingerprint of 16 hexadecimal digits.
+constexpr std::uintmax_t noteSize = 16;
 
 class FavoritesTest : public MenuTest {
 protected:
@@ -531,10 +534,9 @@ TEST_F(FavoritesTest, AnEarlierVersionsMarkStaysUntilItsNoteIsWritten) {
     ASSERT_NE(markedMax, oldMax);
     std::filesystem::remove_all(slot);
     PutFolder(slot, marked);
-    // In the way of the note's draft, which nobody can remove for the while.
-    PutFile(DraftPath(note) / "stuck", "");
+    // Too little room for the note, which is written before the mark goes.
     {
-        const UnwritableFolder stuck(DraftPath(note));
+        const FullDisk full(noteSize / 2);
         StartAgainAtLessonList();
     }
     EXPECT_EQ(GetLessonMaxScore(firstFavoriteLesson), oldMax);
@@ -555,12 +557,20 @@ TEST_F(FavoritesTest, ARefusedImportOverTheSameSongKeepsItsScores) {
     StoreUserLessonScore(firstFavoriteLesson, user, TessituraEnum::high, 50);
     const Bytes scores = *ReadFile(ScoreFile(), largestRecordFile);
     const Path draft = DraftPath(LessonFolder(firstFavoriteLesson));
-    const std::pair<const char*, std::function<std::unique_ptr<UnwritableFolder>()>> locks[] = {
-        {"Resources locked", [&] { return std::make_unique<UnwritableFolder>(Resource("")); }},
-        {"a draft in the way",
-         [&] {
-             PutFile(draft / "stuck", "");
-             return std::make_unique<UnwritableFolder>(draft);
+    const std::pair<const char*, std::function<std::shared_ptr<void>()>> locks[] = {
+        {"Resources locked", [&] { return std::make_shared<UnwritableFolder>(Resource("")); }},
+        // Root may read every file, but cannot set aside a draft that is immutable; another account cannot copy a file
+        // of the song's folder that it may not read.
+        {"a save that fails once its note is written",
+         [&]() -> std::shared_ptr<void> {
+             if (geteuid() == 0) {
+                 PutFile(draft / "stuck", "");
+                 return std::make_shared<UnwritableFolder>(draft);
+             }
+             const Path unreadable = LessonFolder(firstFavoriteLesson) / "recording";
+             PutFile(unreadable, "");
+             std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+             return {nullptr, [unreadable](void*) { std::filesystem::remove(unreadable); }};
          }},
     };
     for (const auto& [lock, apply] : locks) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -16,6 +17,20 @@ namespace sonavo {
 namespace fs = std::filesystem;
 
 Path BuiltResources() { return BUILT_RESOURCES; }
+
+FullDisk::FullDisk(std::uintmax_t room) {
+    // A write beyond the room fails, rather than end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &limit_);
+    rlimit full = limit_;
+    full.rlim_cur = static_cast<rlim_t>(room);
+    if (setrlimit(RLIMIT_FSIZE, &full) != 0) throw std::runtime_error("cannot limit the size of files");
+}
+
+FullDisk::~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &limit_);
+    std::signal(SIGXFSZ, SIG_DFL);
+}
 
 UnwritableFolder::UnwritableFolder(Path folder)
     : folder_(std::move(folder)), perms_(fs::status(folder_).permissions()) {

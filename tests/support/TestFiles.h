@@ -1,6 +1,7 @@
 /// Folders and files for tests and benchmarks. Nothing here writes to what the build made.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -41,6 +42,19 @@ public:
 
 private:
     Path location_;
+};
+
+/// While it lives, no file that this process writes grows beyond `room` bytes, as on a disk that is all but full. What
+/// stands in the way of a draft can be set aside, but this stops any account, root too.
+class FullDisk {
+public:
+    explicit FullDisk(std::uintmax_t room);
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit limit_{};
 };
 
 /// While it lives, this account can neither add files to the folder nor remove them from it. Root, whom permissions do
