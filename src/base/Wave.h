@@ -28,7 +28,10 @@ constexpr std::uintmax_t largestWaveFile = 256 << 20;
 /// Reads PCM of 8 or 16 bits, mono or stereo; other chunks are skipped.
 std::variant<PcmRec, WaveFaultEnum> DecodeWave(ByteSpan file);
 
-/// The 44 bytes that precede the samples.
+/// In bytes, of the header that EncodeWaveHeader writes before the samples.
+constexpr std::uintmax_t waveHeaderBytes = 44;
+
+/// The waveHeaderBytes that precede the samples.
 Bytes EncodeWaveHeader(uint32_t dataBytes, int rate = sampleRate, int channels = 1, int bitsPerSample = 16);
 
 Bytes EncodeWave(std::span<const int16_t> samples, int rate = sampleRate, int channels = 1);

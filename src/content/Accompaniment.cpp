@@ -22,10 +22,10 @@ constexpr std::string_view midiCopyName = "ConvAccompaniment.mid";
 /// Anything shorter is the stump of a rendering, and anything longer than `largestWaveFile` none of the program's.
 constexpr std::uintmax_t smallestCacheFile = 5760;
 
-/// As far as LoadWaveFile reads one: a rendering is 16-bit mono after a header of 44 bytes. Only a favourite whose text
+/// As far as LoadWaveFile reads one: a rendering is 16-bit mono after its header. Only a favourite whose text
 /// was changed by hand can count off for so long, and its take could never reach as far.
 constexpr double longestRenderingSeconds =
-    static_cast<double>(largestWaveFile - 44) / (sampleRate * static_cast<double>(sizeof(int16_t)));
+    static_cast<double>(largestWaveFile - waveHeaderBytes) / (sampleRate * static_cast<double>(sizeof(int16_t)));
 
 /// Of sound, in one frame: about 15 ms of work for a full arrangement of four parts and drums.
 constexpr double sliceSeconds = 3;
