@@ -43,6 +43,8 @@ constexpr int unforeseenNumberTries = 64;
 constexpr int firstUnforeseenNumber = mostSetAside + 1;
 /// Of links followed on the way to a file of the bundle's, as the system allows.
 constexpr int mostLinksFollowed = 40;
+/// Who installs for every account, and may change every file of an installation whoever owns it.
+constexpr uid_t rootAccount = 0;
 
 /// An open file or folder, closed with its owner.
 class Descriptor {
@@ -100,11 +102,11 @@ int OpenBeneathResources(const Path& path, int flags, mode_t mode = 0) {
     return static_cast<int>(syscall(SYS_openat2, root.Get(), relative->c_str(), &how, sizeof how));
 }
 
-/// Whether only the folder's owner can have put the entry in it: the entry is the owner's, or nobody else may write the
-/// folder. A link that another account put in a folder that all may write, where the kernel would not follow it in a
-/// sticky one, may lead to what only the learner may read.
+/// Whether only the folder's owner can have put the entry in it: the entry is the owner's or root's, who may change
+/// every file already, or nobody else may write the folder. A link that another account put in a folder that all may
+/// write, where the kernel would not follow it in a sticky one, may lead to what only the learner may read.
 bool PutByFoldersOwner(const struct stat& folder, const struct stat& entry) {
-    return entry.st_uid == folder.st_uid || (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    return entry.st_uid == rootAccount || entry.st_uid == folder.st_uid || (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 /// Where a link leads from the folder `place` below the resource folder: still below it, or elsewhere.

@@ -1080,6 +1080,74 @@ TEST_F(SharedFolderCrowdedTest, ALogWhoseEveryNumberedNameIsTakenStillStarts) {
         << "the locked folder kept beside the other account's names";
 }
 
+/// Installations as a family makes them: root installs, then gives the resource folder to a learner, or the learner's
+/// own installation holds a lesson's text that root rewrote and a link of root's. Root may change every file already,
+/// so what it put in the learner's folders is the installation's own: every account starts, and the learner's visit
+/// goes on.
+struct FamilyInstallationRec {
+    const char* Name;
+    /// Every folder of the installation the learner's, or the resource folder alone.
+    bool EveryFolder;
+};
+
+void PrintTo(const FamilyInstallationRec& installation, std::ostream* out) { *out << installation.Name; }
+
+class SharedFolderFamilyTest : public SharedFolder, public testing::WithParamInterface<FamilyInstallationRec> {
+protected:
+    /// The folders only: the files stay root's, as the build made them.
+    void GiveFoldersToLearner() const {
+        const Path resources = Resource({});
+        Require(lchown(resources.c_str(), Learner(), Learner()) == 0, "giving the resource folder to the learner");
+        if (!GetParam().EveryFolder) return;
+        for (const auto& entry : fs::recursive_directory_iterator(resources)) {
+            if (!entry.is_directory() || entry.is_symlink()) continue;
+            Require(lchown(entry.path().c_str(), Learner(), Learner()) == 0, "giving " + entry.path().native());
+        }
+    }
+
+    /// Root's copy of the lesson's text, as `cp --remove-destination` makes it, and root's link to a copy of another.
+    void RewriteAsRoot(const Path& lesson) const {
+        const Path text = lesson / "ABC-Notes.txt", linked = lesson / "ABC-Chords.txt";
+        const Path copy = text.native() + ".copy", administrators = place_ / "administrator";
+        fs::copy_file(text, copy);
+        fs::rename(copy, text);
+        fs::create_directory(administrators);
+        OpenToAll(administrators);
+        fs::copy_file(linked, administrators / linked.filename());
+        fs::remove(linked);
+        fs::create_symlink(administrators / linked.filename(), linked);
+    }
+};
+
+constexpr FamilyInstallationRec familyInstallations[] = {
+    {"ResourcesGivenToALearner", false},
+    {"ALearnersOwnWithRootsFiles", true},
+};
+
+TEST_P(SharedFolderFamilyTest, WhatRootPutInALearnersFoldersIsTheInstallations) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give the installation's folders to a learner";
+    BuiltCopy::Get().Install(bundle_);
+    SetUpLearnersFiles();
+    RewriteAsRoot(Resource("Lesson7"));  // the sung lesson's
+    GiveFoldersToLearner();
+
+    const ChildRec visit = RunAs(Learner(), [&](const ChildStepsRec& steps) { Visit(bundle_, song_, steps); });
+    EXPECT_EQ(visit.Steps, ExpectedSteps(goesOn));
+    EXPECT_EQ(visit.ExitCode, 0);
+    const ChildRec other = RunAs(Planter(), [&](const ChildStepsRec& steps) {
+        StartAt(bundle_);
+        WaitForScreen(screenUserSelection);
+        steps.Report("user list");
+    });
+    EXPECT_EQ(other.Steps, "user list\n") << "another account's start";
+    EXPECT_EQ(other.ExitCode, 0);
+    EXPECT_THAT(ReadTextFile(Resource("ResourceFiles/debug.txt"), largestLog).value_or(""),
+                testing::Not(HasSubstr("Sonavo reads nothing")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, SharedFolderFamilyTest, testing::ValuesIn(familyInstallations),
+                         [](const testing::TestParamInfo<FamilyInstallationRec>& row) { return row.param.Name; });
+
 /// The table's names are the program's own.
 TEST(SharedFolderNamesTest, AreThoseThatTheProgramOpens) {
     ResourceDir = "Resources";

@@ -385,6 +385,28 @@ TEST_F(AnotherAccountsFilesTest, ABundlesFileIsReadOnlyWhereTheOwnerOfItsFolderP
     }
 }
 
+// Root may change every file already: what it puts anywhere, as an administrator who gave the resource folder to a
+// learner or rewrote a lesson's file, is the installation's, while another learner's planting there still is not.
+TEST_F(AnotherAccountsFilesTest, WhatRootPutInALearnersFolderIsTheInstallations) {
+    const Path lesson = ResourceDir / "Lesson7";
+    PutFile(lesson / "notes", "rewritten by root");
+    PutFile(ResourceDir / "Sounds/clip", "a clip");
+    fs::create_symlink(Elsewhere() / "notes", lesson / "link");
+    PutFile(lesson / "planted", "planted notes");
+    GiveAway(lesson / "planted");
+    for (const Path& learners : {ResourceDir, lesson}) {
+        ASSERT_EQ(lchown(learners.c_str(), firstSpareAccount, firstSpareAccount), 0) << learners;
+    }
+    for (const auto& [name, read] : std::map<std::string, std::optional<std::string>>{
+             {"Lesson7/notes", "rewritten by root"},
+             {"Lesson7/link", "the bundle's notes"},
+             {"Sounds/clip", "a clip"},
+             {"Lesson7/planted", std::nullopt},
+         }) {
+        EXPECT_EQ(ReadTextFile(ResourceDir / name, largestTestText), read) << name;
+    }
+}
+
 TEST_F(AnotherAccountsFilesTest, ALessonsFolderOfAnotherAccountHoldsNothingOfTheBundles) {
     const Path lesson = ResourceDir / "Lesson7";
     fs::remove_all(lesson);
