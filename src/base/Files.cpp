@@ -396,7 +396,17 @@ void ClearDraftsIn(int folder, const Path& place, bool shared, int depth) {
 
 }  // namespace
 
-Path DraftPath(const Path& target) { return target.native() + std::string(draftSuffix); }
+Path DraftPath(const Path& target) {
+    std::string name = target.filename().native();
+    // A name as long as the system allows still has a draft, shortened by a whole letter at a time.
+    const std::size_t longest = NAME_MAX - draftSuffix.size();
+    if (name.size() > longest) {
+        std::size_t end = longest;
+        while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+        name.resize(end);
+    }
+    return target.parent_path() / (name + std::string(draftSuffix));
+}
 
 Path SetAsidePath(const Path& folder) { return folder.native() + std::string(setAsideSuffix); }
 
@@ -515,18 +525,17 @@ std::vector<std::string> FolderEntries(const Path& folder) {
 
 bool CopyOwnFile(const Path& from, const Path& to, std::uintmax_t maxSize) {
     const auto entry = OpenEntry(from);
-    if (!entry) return errno == ELOOP || errno == ENOENT;
+    if (!entry) return true;
     const Descriptor source(openat(entry->Folder.Get(), entry->NameText(), readFlags | O_NOFOLLOW | O_CLOEXEC));
-    if (!source) return errno == ELOOP || errno == ENOENT;
     struct stat status {
     }, folder{};
-    if (fstat(source.Get(), &status) != 0 || fstat(entry->Folder.Get(), &folder) != 0) return false;
+    if (!source || fstat(source.Get(), &status) != 0 || fstat(entry->Folder.Get(), &folder) != 0) return true;
     // What a third account put in a folder that every account writes stays its own, and goes into nothing of this
     // one's.
     const bool carried = PutByFoldersOwner(folder, status) || status.st_uid == geteuid();
     if (!S_ISREG(status.st_mode) || !carried || static_cast<std::uintmax_t>(status.st_size) > maxSize) return true;
     const auto content = ReadOpened(source, maxSize);
-    if (!content) return false;
+    if (!content) return true;
     FileDraft draft(to, fs::perms(status.st_mode) & fs::perms::all);
     draft.Append(*content);
     return draft.Commit() == WriteResultEnum::done;

@@ -110,15 +110,16 @@ private:
                                           FileModeEnum mode = FileModeEnum::worldWritable);
 
 /// Copies a regular file of at most `maxSize` bytes with its mode, never through a link, when it is this account's or
-/// was put in its folder by the folder's owner. Anything else at `from`, a larger file too, is left out, and that is no
-/// failure; false when a file there cannot be copied.
+/// was put in its folder by the folder's owner. Anything else at `from`, a larger file or one that this account cannot
+/// read too, is left out, and that is no failure; false only when the copy cannot be written.
 [[nodiscard]] bool CopyOwnFile(const Path& from, const Path& to, std::uintmax_t maxSize);
 
 /// A new, empty, world-writable file in the place of whatever lay at the path, open for writing; -1 with errno set
 /// when it cannot be made. Its mode is set before it takes the name.
 int CreateSharedFile(const Path& path);
 
-/// Where a file or folder is written before it takes the place of `target`. A name that a start removes.
+/// Where a file or folder is written before it takes the place of `target`. A name that a start removes, and which the
+/// system allows however long the target's is.
 Path DraftPath(const Path& target);
 /// Where ReplaceFolder keeps the old folder for the moment between its two renames.
 Path SetAsidePath(const Path& folder);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -58,6 +59,10 @@ enum class PlantingEnum {
     sparseFile,
     /// Of the planting account, which others may read but neither empty nor remove: it holds a file of his.
     lockedFolder,
+    /// Of the planting account, which no other may even look into: it holds a file of his.
+    closedFolder,
+    /// A file of the planting account that no account may read.
+    closedFile,
 };
 
 /// What the learner's visit comes to.
@@ -66,6 +71,9 @@ enum class OutcomeEnum {
     goesOn,
     /// As goesOn, and the planting kept aside as a damaged record is, as NAME.old1 that the log names.
     keptAside,
+    /// As keptAside in a favourite's folder, and then left behind with the old song, which the import keeps aside
+    /// whole: the planting is kept as NAME.old1 in the first favourite's Lesson114.old.old1.
+    keptWithTheOldSong,
     /// The users file is damaged: first use, and the planting kept aside as keptAside says.
     setsUpAfresh,
     /// At NAME.old1, where the program keeps a damaged record at NAME that the planting account put there as well:
@@ -108,11 +116,24 @@ using enum OutcomeEnum;
 using enum WhenEnum;
 
 std::string PlantingName(PlantingEnum planting) {
-    constexpr const char* names[] = {"link", "dangling", "fifo", "folder", "sparse", "locked"};
+    constexpr const char* names[] = {"link", "dangling", "fifo", "folder", "sparse", "locked", "closed", "unreadable"};
     return names[static_cast<int>(planting)];
 }
 
 void PrintTo(const RowRec& row, std::ostream* out) { *out << row.Name << ", " << PlantingName(row.Planting); }
+
+/// A draft's name in the first favourite's folder as long as the system allows, so that nothing can be set aside
+/// beside it.
+constexpr auto longDraftInAFavorite = [] {
+    constexpr std::string_view folder = "Lesson114/", suffix = ".part";
+    constexpr std::size_t longestName = 255;
+    std::array<char, folder.size() + longestName + 1> path{};
+    std::size_t end = 0;
+    for (const char letter : folder) path[end++] = letter;
+    while (end < folder.size() + longestName - suffix.size()) path[end++] = 'x';
+    for (const char letter : suffix) path[end++] = letter;
+    return path;
+}();
 
 /// The lesson that is sung, "Mary had a little lamb", has its accompaniment rendered at its tempo into its folder.
 constexpr int sungLesson = 10;
@@ -279,6 +300,11 @@ constexpr RowRec rows[] = {
     {"Lesson114/Ungraded",                           folder,       goesOn,             beforeStart},
     {"Lesson114/Ungraded",                           sparseFile,   goesOn,             beforeStart},
     {"Lesson114/Ungraded",                           lockedFolder, goesOn,             beforeStart},
+    // What the import does not carry over stays behind with the old song, and never refuses it.
+    {"Lesson114/Theirs",                             closedFolder, goesOn,             beforeStart},
+    {"Lesson114/Theirs",                             closedFile,   goesOn,             beforeStart},
+    {"Lesson114/SampleSound.ogg.part",               closedFolder, keptWithTheOldSong, beforeStart},
+    {longDraftInAFavorite.data(),                    closedFolder, goesOn,             beforeStart},
     {"Lesson114/ConvAccompaniment.mid",              linkOutside,  goesOn,             afterImport},
     {"Lesson114/ConvAccompaniment.mid",              danglingLink, goesOn,             afterImport},
     {"Lesson114/ConvAccompaniment.mid",              fifo,         goesOn,             afterImport},
@@ -676,6 +702,7 @@ std::string ExpectedSteps(OutcomeEnum outcome) {
     switch (outcome) {
         case goesOn:
         case keptAside:
+        case keptWithTheOldSong:
         case keptPast: return "user list\nimported\nsung and saved\nfavourite sung\nstarted again\n";
         case setsUpAfresh:
         case setsUpAfreshPast: return "first use\nimported\nsung and saved\nfavourite sung\nstarted again\n";
@@ -859,7 +886,8 @@ protected:
     /// Done by the planting account, which puts the planting beside the name and then in its place. A folder that he
     /// cannot empty, such as the sounds', he renames away within the shared folder. False when a step fails.
     bool Plant(const Path& name, PlantingEnum planting) const {
-        const Path at = Resource(name), made = at.native() + ".planted";
+        // Beside it under a name of its own, which a name as long as the system allows leaves no room to add to.
+        const Path at = Resource(name), made = at.parent_path() / ".planting";
         const bool isFolder = fs::is_directory(fs::symlink_status(at));
         std::error_code error;
         switch (planting) {
@@ -884,10 +912,16 @@ protected:
             case lockedFolder:
                 if (!fs::create_directory(made, error)) return false;
                 PutFile(made / "mine.txt", "The planting account's, which no other may remove.\n");
-                fs::permissions(made,
-                                fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                    fs::perms::others_read | fs::perms::others_exec,
-                                error);
+                OpenToAll(made);
+                break;
+            case closedFolder:
+                if (!fs::create_directory(made, error)) return false;
+                PutFile(made / "mine.txt", "The planting account's, which no other may see.\n");
+                fs::permissions(made, fs::perms::owner_all, error);
+                break;
+            case closedFile:
+                PutFile(made, "The planting account's, which nobody may read.\n");
+                fs::permissions(made, fs::perms::none, error);
                 break;
         }
         if (!error && isFolder && access(at.c_str(), W_OK) != 0) {
@@ -922,6 +956,7 @@ protected:
             AsThePlanter([&] { return Plant(name, planting) && (record.empty() || Plant(record, folder)); });
         if (!done) return false;
         planted_ = EntriesBelow(Resource(name).parent_path()).at(Resource(name));
+        if (planted_->Type == fs::file_type::directory) plantedWithin_ = Within(Resource(name));
         if (WritesNothing(outcome)) installed_ = EntriesBelow(Resource({}));
         return planted_->Owner == Planter();
     }
@@ -945,12 +980,30 @@ protected:
         ExpectThePlantingAt(aside);
     }
 
+    void ExpectThePlantingKeptWithTheOldSong() const {
+        const Path name = GetParam().Name, oldSong = Resource(SetAsidePath(name.parent_path()).native() + ".old1");
+        EXPECT_THAT(firstLog_, HasSubstr(name.filename().native() + ".old1"));
+        EXPECT_THAT(firstLog_, HasSubstr(oldSong.filename().native()));
+        ExpectThePlantingAt(oldSong / (name.filename().native() + ".old1"));
+    }
+
+    /// Whole, as it was planted.
     void ExpectThePlantingAt(const Path& place) const {
         ASSERT_TRUE(fs::exists(fs::symlink_status(place))) << place;
         const EntryRec kept = EntriesBelow(place.parent_path()).at(place);
         EXPECT_EQ(kept.Inode, planted_->Inode) << place;
         EXPECT_EQ(kept.Type, planted_->Type) << place;
         EXPECT_EQ(kept.Content, planted_->Content) << place;
+        if (kept.Type == fs::file_type::directory) {
+            EXPECT_EQ(Within(place), plantedWithin_) << place;
+        }
+    }
+
+    /// What a folder holds, from the folder.
+    static Entries Within(const Path& folder) {
+        Entries within;
+        for (auto& [path, entry] : EntriesBelow(folder)) within[path.lexically_relative(folder)] = entry;
+        return within;
     }
 
     /// The planting at NAME.old1 as it was, and the folder that lay at NAME kept past it.
@@ -973,6 +1026,7 @@ protected:
     }
 
     std::optional<EntryRec> planted_;
+    Entries plantedWithin_;
     Entries installed_;
     std::string firstLog_;
 };
@@ -984,7 +1038,8 @@ bool NeedsAnotherAccount(const RowRec& row) {
                                                          importRefused, noSounds,  noPictures};
     const bool replacesTheInstallations = (row.Planting == linkOutside || row.Planting == folder) &&
                                           std::ranges::count(forLackOfTheInstallations, row.Outcome) > 0;
-    return row.Planting == lockedFolder || replacesTheInstallations;
+    constexpr PlantingEnum removableByItsOwner[] = {lockedFolder, closedFolder};
+    return std::ranges::count(removableByItsOwner, row.Planting) > 0 || replacesTheInstallations;
 }
 
 TEST_P(SharedFolderTest, APlantingNeitherReachesOutNorBringsInNorBlocks) {
@@ -1023,12 +1078,16 @@ TEST_P(SharedFolderTest, APlantingNeitherReachesOutNorBringsInNorBlocks) {
         EXPECT_THAT(Changes(installed_, EntriesBelow(Resource({}))), IsEmpty()) << "in the installation";
     }
     if (outcome == keptAside || outcome == setsUpAfresh) ExpectThePlantingKeptAside();
+    if (outcome == keptWithTheOldSong) ExpectThePlantingKeptWithTheOldSong();
     if (outcome == keptPast || outcome == setsUpAfreshPast) ExpectTheRecordKeptPast();
     if (run.ExitCode == 0) ExpectTheVisitsFilesInThePlaces();
 }
 
 std::string RowName(const testing::TestParamInfo<RowRec>& row) {
+    // A name as long as the system allows is told by its start and its end.
+    constexpr std::size_t longestShown = 40;
     std::string name = row.param.Name;
+    if (name.size() > longestShown) name = name.substr(0, longestShown / 2) + "_long" + name.substr(name.size() - 5);
     for (char& letter : name) {
         if (!std::isalnum(static_cast<unsigned char>(letter))) letter = '_';
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <fstream>
 #include <map>
@@ -435,6 +436,17 @@ TEST_F(AnotherAccountsFilesTest, AnImportCarriesOverOnlyWhatTheFoldersOwnerOrThe
     for (const char* name : {"", "theirs"}) ASSERT_EQ(lchown((song / name).c_str(), thirdAccount, thirdAccount), 0);
     GiveAway(song / "planted");
     ASSERT_EQ(lchown((song / "mine").c_str(), firstSpareAccount, firstSpareAccount), 0);
+    // What the learner cannot open or read is left behind as well, whatever its name, and keeps nothing from going.
+    const std::string longest(NAME_MAX, 'x');
+    PutFile(song / "closed/inside", "planted");
+    PutFile(song / (longest + "/inside"), "planted");
+    PutFile(song / "unreadable", "planted");
+    for (const std::string& name : {std::string("closed"), longest, std::string("unreadable")}) {
+        fs::permissions(song / name, fs::perms::none);
+        GiveAway(song / name);
+    }
+    PutFile(song / ("mine" + longest.substr(4)), "mine");
+    ASSERT_EQ(lchown((song / ("mine" + longest.substr(4))).c_str(), firstSpareAccount, firstSpareAccount), 0);
     fs::create_directory(next);
     fs::permissions(next, fs::perms::all);
     const auto copied = CheckAsAnotherAccount([&] {
@@ -444,7 +456,11 @@ TEST_F(AnotherAccountsFilesTest, AnImportCarriesOverOnlyWhatTheFoldersOwnerOrThe
     });
     ASSERT_EQ(copied, true);
     for (const char* name : {"theirs", "mine"}) EXPECT_EQ(ReadOwnTextFile(next / name, largestTestText), name);
-    EXPECT_EQ(EntryKind(next / "planted"), EntryKindEnum::missing);
+    EXPECT_EQ(ReadOwnTextFile(next / ("mine" + longest.substr(4)), largestTestText), "mine");
+    for (const std::string& name :
+         {std::string("planted"), std::string("closed"), longest, std::string("unreadable")}) {
+        EXPECT_EQ(EntryKind(next / name), EntryKindEnum::missing) << name;
+    }
 }
 
 TEST_F(AnotherAccountsFilesTest, WhatAnotherAccountLeftAtADraftsNameIsKeptAsideAndNamedInTheLog) {
@@ -471,6 +487,21 @@ TEST_F(AnotherAccountsFilesTest, WhatAnotherAccountLeftAtADraftsNameIsKeptAsideA
               std::string::npos)
         << log;
     EXPECT_NE(log.find("is kept as UsersFile.part.old1."), std::string::npos) << log;
+}
+
+// A name as long as the system allows has a draft all the same, and a start still clears it.
+TEST(Files, ANameAsLongAsTheSystemAllowsIsWrittenThroughADraft) {
+    const TemporaryFolder folder;
+    ResourceDir = folder.Location();
+    const std::string longest(NAME_MAX, 'x');
+    EXPECT_EQ(ReplaceFile(folder / longest, AsBytes("recording")), WriteResultEnum::done);
+    EXPECT_EQ(ReadOwnTextFile(folder / longest, largestTestText), "recording");
+    const Path draft = DraftPath(folder / longest);
+    EXPECT_LE(draft.filename().native().size(), std::size_t{NAME_MAX});
+    PutFile(draft, "left by a killed save");
+    ClearDrafts(folder.Location());
+    EXPECT_EQ(ReadFolder(folder.Location()), (FolderRec{{longest, "recording"}}));
+    ResourceDir.clear();
 }
 
 TEST(Files, WithEveryNumberedNameTakenAPlantingIsStillSetAside) {

@@ -58,7 +58,8 @@ bool CarriesOver(const Path& file) {
     return std::ranges::count(written, file.filename().native()) == 0 && !IsAccompanimentRendering(file);
 }
 
-/// Only the folder's own files: a link, in the folder or in its place, leads to what is nobody's song.
+/// Only the folder's own files: a link, in the folder or in its place, leads to what is nobody's song. What this
+/// account cannot read stays behind with the old song; false only when a copy cannot be written.
 bool CopyCarriedFiles(const Path& from, const Path& to) {
     for (const std::string& name : FolderEntries(from)) {
         if (CarriesOver(name) && !CopyOwnFile(from / name, to / name, largestCarriedFile)) return false;
