@@ -234,14 +234,59 @@ bool IsFolderAt(int folder, const char* name) {
     return status && S_ISDIR(status->st_mode);
 }
 
-/// Whatever lies at the name, a folder with all it holds; a link goes, and not what it leads to. True when nothing is
-/// left there.
-bool RemoveAt(int folder, const std::string& name, int depth = 0) {
-    if (unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT) return true;
-    if (errno != EISDIR || depth == deepestRemoval) return false;
+/// The name's type, owner, mode and the flags that keep it from change. The folder itself where the name is empty.
+std::optional<struct statx> AttributesAt(int folder, const char* name) {
+    struct statx attributes {};
+    const int flags = AT_SYMLINK_NOFOLLOW | (*name == '\0' ? AT_EMPTY_PATH : 0);
+    if (statx(folder, name, flags, STATX_TYPE | STATX_MODE | STATX_UID, &attributes) != 0) return std::nullopt;
+    return attributes;
+}
+
+bool IsKeptFromChange(const struct statx& attributes) {
+    return (attributes.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) != 0;
+}
+
+/// Whether this account may remove the name from the folder, as the system decides it.
+bool MayRemove(int folder, const char* name) {
+    const auto holder = AttributesAt(folder, ""), entry = AttributesAt(folder, name);
+    if (!holder || !entry || IsKeptFromChange(*holder) || IsKeptFromChange(*entry)) return false;
+    if (faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) != 0) return false;
+    // In a sticky folder, only the owners of the folder and of the entry may, besides root.
+    const uid_t account = geteuid();
+    return (holder->stx_mode & S_ISVTX) == 0 || account == rootAccount || account == holder->stx_uid ||
+           account == entry->stx_uid;
+}
+
+/// Whether this account may remove all that the folder at the name holds, at any depth. What another account does
+/// meanwhile may still change that.
+bool MayEmpty(int folder, const std::string& name, int depth) {
+    if (depth == deepestRemoval) return false;
     const Descriptor inner(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!inner) return false;
-    for (const std::string& innerName : NamesIn(inner.Get())) RemoveAt(inner.Get(), innerName, depth + 1);
+    for (const std::string& innerName : NamesIn(inner.Get())) {
+        if (!MayRemove(inner.Get(), innerName.c_str())) return false;
+        if (IsFolderAt(inner.Get(), innerName.c_str()) && !MayEmpty(inner.Get(), innerName, depth + 1)) return false;
+    }
+    return true;
+}
+
+void EmptyFolder(int folder, const std::string& name) {
+    const Descriptor inner(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!inner) return;
+    for (const std::string& innerName : NamesIn(inner.Get())) {
+        if (unlinkat(inner.Get(), innerName.c_str(), 0) == 0 || errno != EISDIR) continue;
+        EmptyFolder(inner.Get(), innerName);
+        unlinkat(inner.Get(), innerName.c_str(), AT_REMOVEDIR);
+    }
+}
+
+/// Whatever lies at the name, a folder with all it holds, goes whole or not at all; a link goes, and not what it leads
+/// to. True when nothing is left there.
+bool RemoveAt(int folder, const std::string& name) {
+    if (unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT) return true;
+    if (errno != EISDIR) return false;
+    // A folder that this account may not list may still be empty, which only its removal tells.
+    if (MayRemove(folder, name.c_str()) && MayEmpty(folder, name, 0)) EmptyFolder(folder, name);
     return unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
 }
 
@@ -278,19 +323,34 @@ std::optional<std::string> SetAsideAt(int folder, const std::string& name) {
     return std::nullopt;
 }
 
-/// What lies at a name where the program must write, which it cannot remove, is kept aside as a damaged record is,
-/// and the log says where.
+void WriteInTheWayLine(const Path& place, const std::string& name, const std::string& outcome) {
+    WriteDebugLine("What lay at " + (place / name).lexically_normal().native() +
+                   " was in the way of what Sonavo writes, and " + outcome);
+}
+
+/// What lies at a name where the program must write, which it cannot remove whole, is kept aside whole as a damaged
+/// record is, and the log says where.
 bool SetAsideInTheWay(int folder, const Path& place, const std::string& name) {
     const auto aside = SetAsideAt(folder, name);
-    WriteDebugLine("What lay at " + (place / name).lexically_normal().native() +
-                   " was in the way of what Sonavo writes, and " +
-                   (aside ? "is kept as " + *aside + "." : "cannot be moved aside."));
+    WriteInTheWayLine(place, name, aside ? "is kept as " + *aside + "." : "cannot be moved aside.");
     return aside.has_value();
 }
 
-/// Whatever lies at the name goes. In the shared folder, what this account cannot remove is kept aside.
+/// Not a file or folder that this account, root or the folder's owner left, such as a draft of a save cut short.
+bool IsAnotherAccountsPlanting(int folder, const struct stat& entry) {
+    struct stat holder {};
+    if (fstat(folder, &holder) != 0) return true;
+    const bool fileOrFolder = S_ISREG(entry.st_mode) || S_ISDIR(entry.st_mode);
+    return !fileOrFolder || !(PutByFoldersOwner(holder, entry) || entry.st_uid == geteuid());
+}
+
+/// Whatever lies at the name goes, whole. In the shared folder, what this account cannot remove whole is kept aside
+/// whole, and the log says which became of what another account put there.
 bool ClearName(int folder, const Path& place, const std::string& name, bool shared) {
-    return RemoveAt(folder, name) || (shared && SetAsideInTheWay(folder, place, name));
+    const auto status = StatusAt(folder, name.c_str());
+    if (!RemoveAt(folder, name)) return shared && SetAsideInTheWay(folder, place, name);
+    if (shared && status && IsAnotherAccountsPlanting(folder, *status)) WriteInTheWayLine(place, name, "is removed.");
+    return true;
 }
 
 bool ClearName(const EntryRec& entry, const std::string& name) {

@@ -57,8 +57,8 @@ std::vector<std::string> FolderEntries(const Path& folder);
 /// "NAME.old2", ... without ever replacing one; that path, or empty when it cannot be moved.
 std::optional<Path> SetAside(const Path& path);
 
-/// Removes whatever lies at the name, a folder with all it holds, and a link rather than what it leads to. True when
-/// nothing is left there.
+/// Removes whatever lies at the name, a folder with all it holds, and a link rather than what it leads to; a folder
+/// goes whole or not at all. True when nothing is left there.
 bool RemoveEntry(const Path& path);
 
 /// What the program writes is shared by all accounts of a computer, and so is world-writable (a data file needs no

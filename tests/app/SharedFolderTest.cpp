@@ -63,6 +63,9 @@ enum class PlantingEnum {
     closedFolder,
     /// A file of the planting account that no account may read.
     closedFile,
+    /// Of the planting account, open to all, holding a file and a folder of his that others can neither empty nor
+    /// remove: the learner could remove a part of it.
+    partlyLockedFolder,
 };
 
 /// What the learner's visit comes to.
@@ -116,7 +119,8 @@ using enum OutcomeEnum;
 using enum WhenEnum;
 
 std::string PlantingName(PlantingEnum planting) {
-    constexpr const char* names[] = {"link", "dangling", "fifo", "folder", "sparse", "locked", "closed", "unreadable"};
+    constexpr const char* names[] = {"link",   "dangling", "fifo",       "folder",       "sparse",
+                                     "locked", "closed",   "unreadable", "partly_locked"};
     return names[static_cast<int>(planting)];
 }
 
@@ -174,6 +178,7 @@ constexpr RowRec rows[] = {
     {"ResourceFiles/ScoreFile.part",                 folder,       goesOn,             afterStart},
     {"ResourceFiles/ScoreFile.part",                 sparseFile,   goesOn,             afterStart},
     {"ResourceFiles/ScoreFile.part",                 lockedFolder, keptAside,          afterStart},
+    {"ResourceFiles/ScoreFile.part",                 partlyLockedFolder, keptAside,    afterStart},
     {"ResourceFiles/ScoreFile.old1",                 linkOutside,  keptPast,           beforeStart},
     {"ResourceFiles/ScoreFile.old1",                 danglingLink, keptPast,           beforeStart},
     {"ResourceFiles/ScoreFile.old1",                 fifo,         keptPast,           beforeStart},
@@ -923,6 +928,13 @@ protected:
                 PutFile(made, "The planting account's, which nobody may read.\n");
                 fs::permissions(made, fs::perms::none, error);
                 break;
+            case partlyLockedFolder:
+                if (!fs::create_directory(made, error)) return false;
+                PutFile(made / "loose.txt", "The planting account's, in a folder open to all.\n");
+                PutFile(made / "locked/mine.txt", "The planting account's, which no other may remove.\n");
+                OpenToAll(made / "locked");
+                fs::permissions(made, fs::perms::all, error);
+                break;
         }
         if (!error && isFolder && access(at.c_str(), W_OK) != 0) {
             fs::rename(at, at.native() + ".moved", error);
@@ -1038,7 +1050,7 @@ bool NeedsAnotherAccount(const RowRec& row) {
                                                          importRefused, noSounds,  noPictures};
     const bool replacesTheInstallations = (row.Planting == linkOutside || row.Planting == folder) &&
                                           std::ranges::count(forLackOfTheInstallations, row.Outcome) > 0;
-    constexpr PlantingEnum removableByItsOwner[] = {lockedFolder, closedFolder};
+    constexpr PlantingEnum removableByItsOwner[] = {lockedFolder, closedFolder, partlyLockedFolder};
     return std::ranges::count(removableByItsOwner, row.Planting) > 0 || replacesTheInstallations;
 }
 

@@ -489,6 +489,32 @@ TEST_F(AnotherAccountsFilesTest, WhatAnotherAccountLeftAtADraftsNameIsKeptAsideA
     EXPECT_NE(log.find("is kept as UsersFile.part.old1."), std::string::npos) << log;
 }
 
+// Part of a folder at a draft's name that this account cannot empty stays; then the whole folder is kept, as it was.
+TEST(Files, WhatLiesAtADraftsNameGoesWholeOrIsKeptWhole) {
+    const TemporaryFolder folder;
+    ResourceDir = folder.Location();
+    const Path draft = DraftPath(folder / "ScoreFile"), removable = DraftPath(folder / "UsersFile");
+    PutFile(draft / "loose", "a file of its own");
+    PutFile(draft / "kept/inside", "one that this account cannot remove");
+    PutFile(removable / "inner/inside", "all of it removable");
+    const FolderRec planted = ReadFolder(draft);
+    std::error_code notKept;
+    {
+        const UnwritableFolder locked(draft / "kept");
+        EXPECT_EQ(ReplaceFile(folder / "ScoreFile", AsBytes("scores")), WriteResultEnum::done);
+        EXPECT_EQ(ReplaceFile(folder / "UsersFile", AsBytes("users")), WriteResultEnum::done);
+        // Back where the lock was put on, so that it comes off.
+        fs::rename(folder / "ScoreFile.part.old1", draft, notKept);
+    }
+    ASSERT_FALSE(notKept) << "nothing was kept aside";
+    EXPECT_EQ(ReadFolder(draft), planted);
+    EXPECT_EQ(ReadTextFile(draft / "kept/inside", largestTestText), "one that this account cannot remove");
+    EXPECT_EQ(EntryKind(removable), EntryKindEnum::missing);
+    EXPECT_EQ(EntryKind(removable.native() + ".old1"), EntryKindEnum::missing);
+    EXPECT_EQ(ReadOwnTextFile(folder / "ScoreFile", largestTestText), "scores");
+    ResourceDir.clear();
+}
+
 // A name as long as the system allows has a draft all the same, and a start still clears it.
 TEST(Files, ANameAsLongAsTheSystemAllowsIsWrittenThroughADraft) {
     const TemporaryFolder folder;
@@ -502,6 +528,41 @@ TEST(Files, ANameAsLongAsTheSystemAllowsIsWrittenThroughADraft) {
     ClearDrafts(folder.Location());
     EXPECT_EQ(ReadFolder(folder.Location()), (FolderRec{{longest, "recording"}}));
     ResourceDir.clear();
+}
+
+// What another account left at a draft's name goes only where the learner can remove all of it, and is otherwise kept
+// as it was; the log says which.
+TEST_F(AnotherAccountsFilesTest, WhatAnotherAccountLeftAtADraftsNameGoesWholeOrIsKeptWhole) {
+    const Path records = ResourceDir / "ResourceFiles";
+    const Path kept = records / "ScoreFile.part", gone = records / "UsersFile.part";
+    PutFile(kept / "loose", "planted");
+    PutFile(kept / "inner/inside", "planted");
+    fs::permissions(kept, fs::perms::all);
+    fs::permissions(kept / "inner", fs::perms::owner_all);
+    // A folder that the learner may not look into, but which holds nothing.
+    fs::create_directory(gone);
+    fs::permissions(gone, fs::perms::owner_all);
+    for (const Path& planted : {kept, kept / "loose", kept / "inner", kept / "inner/inside", gone}) GiveAway(planted);
+    const auto written = CheckAsAnotherAccount([&] {
+        if (CreateDebugLog(records / "debug.txt") != 0) return false;
+        const bool saved = ReplaceFile(records / "ScoreFile", AsBytes("scores")) == WriteResultEnum::done &&
+                           ReplaceFile(records / "UsersFile", AsBytes("users")) == WriteResultEnum::done;
+        CloseDebugLog();
+        return saved;
+    });
+    ASSERT_EQ(written, true);
+    EXPECT_EQ(ReadOwnTextFile(records / "ScoreFile.part.old1/loose", largestTestText), "planted");
+    EXPECT_EQ(ReadOwnTextFile(records / "ScoreFile.part.old1/inner/inside", largestTestText), "planted");
+    EXPECT_EQ(EntryKind(gone), EntryKindEnum::missing);
+    EXPECT_EQ(EntryKind(gone.native() + ".old1"), EntryKindEnum::missing);
+    const std::string log = ReadOwnTextFile(records / "debug.txt", largestLog).value_or("");
+    EXPECT_NE(log.find("ResourceFiles/ScoreFile.part was in the way of what Sonavo writes, and is kept as "
+                       "ScoreFile.part.old1."),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("ResourceFiles/UsersFile.part was in the way of what Sonavo writes, and is removed."),
+              std::string::npos)
+        << log;
 }
 
 TEST(Files, WithEveryNumberedNameTakenAPlantingIsStillSetAside) {
