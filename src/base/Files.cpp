@@ -270,12 +270,13 @@ bool MayEmpty(int folder, const std::string& name, int depth) {
     return true;
 }
 
-void EmptyFolder(int folder, const std::string& name) {
+void EmptyFolder(int folder, const std::string& name, int depth) {
+    if (depth == deepestRemoval) return;
     const Descriptor inner(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!inner) return;
     for (const std::string& innerName : NamesIn(inner.Get())) {
         if (unlinkat(inner.Get(), innerName.c_str(), 0) == 0 || errno != EISDIR) continue;
-        EmptyFolder(inner.Get(), innerName);
+        EmptyFolder(inner.Get(), innerName, depth + 1);
         unlinkat(inner.Get(), innerName.c_str(), AT_REMOVEDIR);
     }
 }
@@ -286,7 +287,7 @@ bool RemoveAt(int folder, const std::string& name) {
     if (unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT) return true;
     if (errno != EISDIR) return false;
     // A folder that this account may not list may still be empty, which only its removal tells.
-    if (MayRemove(folder, name.c_str()) && MayEmpty(folder, name, 0)) EmptyFolder(folder, name);
+    if (MayRemove(folder, name.c_str()) && MayEmpty(folder, name, 0)) EmptyFolder(folder, name, 0);
     return unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
 }
 
