@@ -7,6 +7,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -444,11 +445,19 @@ bool FillDraftFolder(const EntryRec& entry, const std::string& draft, const std:
     return true;
 }
 
+/// "NAME.old1" and on: what was kept aside stays as it was, drafts and all.
+bool IsSetAsideName(std::string_view name) {
+    const std::size_t suffix = name.rfind(setAsideSuffix);
+    if (suffix == std::string_view::npos) return false;
+    const std::string_view number = name.substr(suffix + setAsideSuffix.size());
+    return !number.empty() && std::ranges::all_of(number, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
 void ClearDraftsIn(int folder, const Path& place, bool shared, int depth) {
     for (const std::string& name : NamesIn(folder)) {
         if (name.ends_with(draftSuffix)) {
             ClearName(folder, place, name, shared);
-        } else if (depth < draftDepth && IsFolderAt(folder, name.c_str())) {
+        } else if (depth < draftDepth && !IsSetAsideName(name) && IsFolderAt(folder, name.c_str())) {
             const Descriptor inner(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             if (inner) ClearDraftsIn(inner.Get(), place / name, shared, depth + 1);
         }

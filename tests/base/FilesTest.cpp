@@ -167,7 +167,8 @@ TEST(Files, AFolderReplacementKilledAtAnyStepLeavesOneSongWhole) {
 TEST(Files, AStartClearsTheDraftsOfKilledSavesAndNothingElse) {
     const TemporaryFolder folder;
     for (const char* name : {"ResourceFiles/UsersFile.part", "Lesson114.part/ABC-Notes.txt", "Lesson3/A100_00.wav.part",
-                             "Lesson3/ExerciseParts.txt", "Lesson3/a.part.txt", "ResourceFiles/UsersFile"}) {
+                             "Lesson3/ExerciseParts.txt", "Lesson3/a.part.txt", "ResourceFiles/UsersFile",
+                             "Lesson114.old.old1/kept.part"}) {
         PutFile(folder / name, "x");
     }
     ClearDrafts(folder.Location());
@@ -176,8 +177,9 @@ TEST(Files, AStartClearsTheDraftsOfKilledSavesAndNothingElse) {
         left.push_back(fs::relative(entry.path(), folder.Location()));
     }
     std::ranges::sort(left);
-    EXPECT_EQ(left, (std::vector<std::string>{"Lesson3", "Lesson3/ExerciseParts.txt", "Lesson3/a.part.txt",
-                                              "ResourceFiles", "ResourceFiles/UsersFile"}));
+    EXPECT_EQ(left, (std::vector<std::string>{"Lesson114.old.old1", "Lesson114.old.old1/kept.part", "Lesson3",
+                                              "Lesson3/ExerciseParts.txt", "Lesson3/a.part.txt", "ResourceFiles",
+                                              "ResourceFiles/UsersFile"}));
 }
 
 /// A resource folder that another account has planted things in, beside a private folder of the learner's.
