@@ -131,8 +131,4 @@ int Learner::MaxScore(int lesson) {
     return GetLessonMaxScore(lesson);
 }
 
-double Learner::NowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 }  // namespace sonavo

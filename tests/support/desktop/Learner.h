@@ -53,8 +53,6 @@ protected:
     /// As the score file holds it.
     static int MaxScore(int lesson);
 
-    static double NowMs();
-
     Desktop desktop;
 
 private:
