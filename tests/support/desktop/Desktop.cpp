@@ -229,13 +229,21 @@ std::vector<uint32_t> Desktop::Pixels(int x, int y, int width, int height) const
 }
 
 void Desktop::WaitForFirstScreen(ProgramEnum program) {
+    constexpr int startUpMs = 60'000;
+    const auto ended = [&] { return WaitForExit(0, program).has_value(); };
+    // A window that has just opened over another program's may still show the other one's picture, until the frames
+    // drawn since it lies on top have come into it.
+    Require(Eventually([&] { return ended() || IsUnderPointer(program); }, startUpMs), "the program's window");
+    const double onTopMs = NowMs();
+    constexpr int framesUntilItsOwnPicture = 2;
     const auto barIsShownOrProgramEnded = [&] {
-        if (WaitForExit(0, program)) return true;
+        if (ended()) return true;
+        if (FramesShownSince(onTopMs, program) < framesUntilItsOwnPicture) return false;
         // The window is black until its first frame, which may arrive between the two reads.
         const uint32_t bar = Pixel(15, 720), above = Pixel(15, 660);
         return bar != 0 && above != 0 && bar != above;
     };
-    Require(Eventually(barIsShownOrProgramEnded, 60'000), "the start-up");
+    Require(Eventually(barIsShownOrProgramEnded, startUpMs), "the start-up");
     if (const auto exitCode = WaitForExit(0, program)) {
         std::string log = ReadOwnTextFile(Resource("ResourceFiles/debug.txt"), largestLog).value_or("");
         while (log.ends_with('\n')) log.pop_back();
