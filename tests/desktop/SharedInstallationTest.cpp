@@ -100,11 +100,7 @@ protected:
             60'000);
         if (AlertIsShown())
             throw std::runtime_error("the import of " + song.filename().native() + " ended in an alert");
-        // The grade is stored in the frame that leaves for the lesson list, which takes clicks from its next frame on.
-        const double gradedMs = NowMs();
-        constexpr int framesUntilTheListIsShown = 2;
-        Await("the lesson list", [&] { return desktop.FramesShownSince(gradedMs) >= framesUntilTheListIsShown; });
-        desktop.Click(670, 598);  // the lesson list's Exit
+        desktop.Click(670, 598);  // the lesson list's Exit, which the import leaves for once the grade is stored
         EXPECT_EQ(desktop.WaitForExit(), 0) << "the lesson list's Exit after the import of " << song.filename();
         EXPECT_THAT(Leftovers(), IsEmpty()) << "after the import of " << song.filename();
         return MaxScore(firstFavoriteLesson);
@@ -198,7 +194,7 @@ TEST_F(SharedInstallationTest, ASecondProgramBesideARunningOneTouchesNoFileAndTh
     StartProgram({.Program = ProgramEnum::second, .Account = second});
     EXPECT_THAT(ChangesSince(before), IsEmpty()) << "while the second program runs";
     ASSERT_TRUE(StartIsRefused()) << "the second program's alert";
-    desktop.Click(300, 426);  // its Quit, on top of the first program's window
+    desktop.Click(300, 426, ProgramEnum::second);  // its Quit, on top of the first program's window
     EXPECT_EQ(desktop.WaitForExit(10'000, ProgramEnum::second), 0);
     EXPECT_THAT(ChangesSince(before), IsEmpty()) << "once the second program has quit";
 

@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t largestSpeakerRecording = 256 << 20;
 /// In bytes: Xvfb writes the number of its display and a line end.
 constexpr std::uintmax_t largestDisplayFile = 64;
+/// In bytes: a few lines about a window, such as xdotool writes.
+constexpr std::uintmax_t largestCommandOutput = 4096;
 
 /// Without a window manager the window lies exactly where it asked to.
 constexpr int windowCorner = 25;
@@ -73,6 +75,10 @@ bool Eventually(const std::function<bool()>& condition, int timeoutMs) {
         usleep(5000);
     }
     return true;
+}
+
+double NowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 Desktop::Desktop() {
@@ -133,8 +139,10 @@ void Desktop::StartSoundServer() {
 void Desktop::StartProgram(const StartRec& start) {
     // Written by the program's account.
     PutFile(FrameTimesFile(start.Program), "");
+    PutFile(WindowFile(start.Program), "");
     setenv("LD_PRELOAD", FrameRecorder().c_str(), 1);
     setenv("FRAME_TIMES", FrameTimesFile(start.Program).c_str(), 1);
+    setenv("FRAME_WINDOW", WindowFile(start.Program).c_str(), 1);
     ProgramOf(start.Program).emplace(std::vector<std::string>{Bundle() / "bin/sonavo"}, Path{}, start.Account);
     unsetenv("LD_PRELOAD");
     // Another program's window may lie where this one opens, so its own first frame tells that it is open.
@@ -154,6 +162,10 @@ Path Desktop::FrameTimesFile(ProgramEnum program) const {
     return folder_ / (program == ProgramEnum::first ? "frames.txt" : "frames of the second program.txt");
 }
 
+Path Desktop::WindowFile(ProgramEnum program) const {
+    return folder_ / (program == ProgramEnum::first ? "window.txt" : "window of the second program.txt");
+}
+
 int Desktop::FramesShownSince(double timeMs, ProgramEnum program) const {
     std::istringstream lines(ReadTextFile(FrameTimesFile(program), largestFrameTimes).value_or(""));
     int count = 0;
@@ -161,11 +173,38 @@ int Desktop::FramesShownSince(double timeMs, ProgramEnum program) const {
     return count;
 }
 
-void Desktop::Click(int x, int y) {
-    Run({"xdotool", "mousemove", std::to_string(x + windowCorner), std::to_string(y + windowCorner), "click", "1"});
+void Desktop::AwaitScreenTakesInput(ProgramEnum program) {
+    Require(Eventually([&] { return IsUnderPointer(program); }), "the program's window under the pointer");
+    const double nowMs = NowMs();
+    constexpr int framesUntilTheScreenTakesInput = 2;
+    Require(Eventually([&] { return FramesShownSince(nowMs, program) >= framesUntilTheScreenTakesInput; }),
+            "the frames before a click or key");
 }
 
-void Desktop::Type(const std::string& text) {
+bool Desktop::IsUnderPointer(ProgramEnum program) const {
+    const std::string own = ReadTextFile(WindowFile(program), largestCommandOutput).value_or("");
+    std::istringstream location(OutputOf({"xdotool", "getmouselocation", "--shell"}).value_or(""));
+    for (std::string line; std::getline(location, line);) {
+        if (line.starts_with("WINDOW=")) return !own.empty() && line.substr(line.find('=') + 1) + '\n' == own;
+    }
+    return false;
+}
+
+std::optional<std::string> Desktop::OutputOf(const std::vector<std::string>& command) const {
+    const Path output = folder_ / "output.txt";
+    if (Process(command, output).WaitForExit(60'000) != 0) return std::nullopt;
+    return ReadTextFile(output, largestCommandOutput);
+}
+
+void Desktop::Click(int x, int y, ProgramEnum program) {
+    Run({"xdotool", "mousemove", std::to_string(x + windowCorner), std::to_string(y + windowCorner)});
+    AwaitScreenTakesInput(program);
+    Run({"xdotool", "click", "1"});
+}
+
+void Desktop::Type(const std::string& text, ProgramEnum program) {
+    // The keyboard follows the pointer.
+    AwaitScreenTakesInput(program);
     std::string keys = text;
     std::ranges::replace(keys, '\n', '\r');
     // xdotool reads the text in the characters of its locale, and the tests write theirs in UTF-8.
@@ -190,13 +229,21 @@ std::vector<uint32_t> Desktop::Pixels(int x, int y, int width, int height) const
 }
 
 void Desktop::WaitForFirstScreen(ProgramEnum program) {
+    constexpr int startUpMs = 60'000;
+    const auto ended = [&] { return WaitForExit(0, program).has_value(); };
+    // A window that has just opened over another program's may still show the other one's picture, until the frames
+    // drawn since it lies on top have come into it.
+    Require(Eventually([&] { return ended() || IsUnderPointer(program); }, startUpMs), "the program's window");
+    const double onTopMs = NowMs();
+    constexpr int framesUntilItsOwnPicture = 2;
     const auto barIsShownOrProgramEnded = [&] {
-        if (WaitForExit(0, program)) return true;
+        if (ended()) return true;
+        if (FramesShownSince(onTopMs, program) < framesUntilItsOwnPicture) return false;
         // The window is black until its first frame, which may arrive between the two reads.
         const uint32_t bar = Pixel(15, 720), above = Pixel(15, 660);
         return bar != 0 && above != 0 && bar != above;
     };
-    Require(Eventually(barIsShownOrProgramEnded, 60'000), "the start-up");
+    Require(Eventually(barIsShownOrProgramEnded, startUpMs), "the start-up");
     if (const auto exitCode = WaitForExit(0, program)) {
         std::string log = ReadOwnTextFile(Resource("ResourceFiles/debug.txt"), largestLog).value_or("");
         while (log.ends_with('\n')) log.pop_back();

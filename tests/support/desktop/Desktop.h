@@ -20,6 +20,9 @@ constexpr std::uintmax_t largestFrameTimes = 16 << 20;
 /// Polls in real time; false when the time ran out first.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition, int timeoutMs = 30'000);
 
+/// Milliseconds on the monotonic clock, as the frame times are.
+double NowMs();
+
 /// Which of two programs on the installation a call means. The second one's window opens where the first one's is, on
 /// top of it: while it runs, the frame buffer shows it and the clicks and keys land in it.
 enum class ProgramEnum { first, second };
@@ -56,13 +59,14 @@ public:
 
     // In pixels from the window's top left corner, of the window on top.
 
-    void Click(int x, int y);
+    /// Once the screen takes input, as a learner clicks only on a screen that is there: see AwaitScreenTakesInput.
+    void Click(int x, int y, ProgramEnum program = ProgramEnum::first);
     /// As 0xRRGGBB, read from the X server's frame buffer.
     uint32_t Pixel(int x, int y) const;
     /// The pixels of an area, row by row: enough to tell whether it has changed, or is as it was before.
     std::vector<uint32_t> Pixels(int x, int y, int width, int height) const;
-    /// In UTF-8; "\n" is Return.
-    void Type(const std::string& text);
+    /// In UTF-8; "\n" is Return. Once the screen takes input, as Click.
+    void Type(const std::string& text, ProgramEnum program = ProgramEnum::first);
     /// Returns once the loader has given way to a screen with a message bar. A program that ended before it fails
     /// with its exit code and the last line of its log, which tells a stop's reason.
     void WaitForFirstScreen(ProgramEnum program = ProgramEnum::first);
@@ -75,6 +79,16 @@ public:
     std::vector<int16_t> SpeakerRecording() const;
 
 private:
+    /// Returns once the program's window lies under the pointer, so that the input lands in it, and has shown two
+    /// frames from now on. A screen forgets the input that came before its first frame, and whatever changed the screen
+    /// has been seen by now: the frame being drawn may still be the old screen's, the next one is the new screen's.
+    void AwaitScreenTakesInput(ProgramEnum program);
+    /// The second program's window covers the first one's.
+    bool IsUnderPointer(ProgramEnum program) const;
+    /// The number of the window that the program draws its frames in, as the X server knows it.
+    Path WindowFile(ProgramEnum program) const;
+    /// What the command writes; empty when it fails.
+    std::optional<std::string> OutputOf(const std::vector<std::string>& command) const;
     Path Bundle() const;
     Path FrameRecorder() const;
     std::optional<Process>& ProgramOf(ProgramEnum program) { return programs_[static_cast<std::size_t>(program)]; }

@@ -70,7 +70,7 @@ std::vector<uint32_t> Learner::Icon() const {
 void Learner::WaitForNextIcon(const std::string& what) {
     Await(what, [&] {
         const auto icon = Icon();
-        return icon != icon_ && std::ranges::count(icon, icon.front()) != std::ssize(icon);
+        return icon != icon_ && std::ranges::count(icon, icon.front()) != std::ssize(icon) && !AlertIsShown();
     });
     std::this_thread::sleep_for(20ms);
     icon_ = Icon();
@@ -129,10 +129,6 @@ bool Learner::AlertIsShown() const {
 int Learner::MaxScore(int lesson) {
     LoadScoreFile();
     return GetLessonMaxScore(lesson);
-}
-
-double Learner::NowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace sonavo

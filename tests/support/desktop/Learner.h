@@ -34,7 +34,8 @@ protected:
     /// frame is put into it, half the old picture and half the new, so the icon is the one that two looks more than a
     /// frame apart agree on.
     std::vector<uint32_t> Icon() const;
-    /// A page without a message bar, such as the lesson loader's while it renders an accompaniment, is no next icon.
+    /// A page without a message bar, such as the lesson loader's while it renders an accompaniment, is no next icon,
+    /// nor is an alert, such as those that first use shows on the way to the user list.
     void WaitForNextIcon(const std::string& what);
     void ClickAndPause(int x, int y);
     void ClickToReach(int x, int y, const std::string& what);
@@ -52,8 +53,6 @@ protected:
     bool AlertIsShown() const;
     /// As the score file holds it.
     static int MaxScore(int lesson);
-
-    static double NowMs();
 
     Desktop desktop;
 
