@@ -559,26 +559,21 @@ TEST_F(FavoritesTest, ARefusedImportOverTheSameSongKeepsItsScores) {
     const Path draft = DraftPath(LessonFolder(firstFavoriteLesson));
     const std::pair<const char*, std::function<std::shared_ptr<void>()>> locks[] = {
         {"Resources locked", [&] { return std::make_shared<UnwritableFolder>(Resource("")); }},
-        // Root may read every file, but cannot set aside a draft that is immutable; another account cannot copy a file
-        // of the song's folder that it may not read.
+        // Root cannot set aside a draft that is immutable; another account has room for the note but not for the song.
         {"a save that fails once its note is written",
          [&]() -> std::shared_ptr<void> {
-             if (geteuid() == 0) {
-                 PutFile(draft / "stuck", "");
-                 return std::make_shared<UnwritableFolder>(draft);
-             }
-             const Path unreadable = LessonFolder(firstFavoriteLesson) / "recording";
-             PutFile(unreadable, "");
-             std::filesystem::permissions(unreadable, std::filesystem::perms::none);
-             return {nullptr, [unreadable](void*) { std::filesystem::remove(unreadable); }};
+             if (geteuid() != 0) return std::make_shared<FullDisk>(noteSize);
+             PutFile(draft / "stuck", "");
+             return std::make_shared<UnwritableFolder>(draft);
          }},
     };
     for (const auto& [lock, apply] : locks) {
         SCOPED_TRACE(lock);
         {
-            const auto locked = apply();
+            // Choosing the import saves the users file, which the lock must not keep out.
             OpenImport();
             TypeFileName(song);
+            const auto locked = apply();
             Click(60, 446);
             EXPECT_TRUE(Shows("The Favorite-Lesson has not been changed.")) << ShownTexts();
             EXPECT_FALSE(exists(UngradedNotePath(firstFavoriteLesson)));
