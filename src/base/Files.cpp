@@ -235,6 +235,11 @@ bool IsFolderAt(int folder, const char* name) {
     return status && S_ISDIR(status->st_mode);
 }
 
+/// The folder at the name, never through a link; closed when there is none.
+Descriptor OpenFolderAt(int folder, const char* name) {
+    return Descriptor(openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
 /// The name's type, owner, mode and the flags that keep it from change. The folder itself where the name is empty.
 std::optional<struct statx> AttributesAt(int folder, const char* name) {
     struct statx attributes {};
@@ -262,7 +267,7 @@ bool MayRemove(int folder, const char* name) {
 /// meanwhile may still change that.
 bool MayEmpty(int folder, const std::string& name, int depth) {
     if (depth == deepestRemoval) return false;
-    const Descriptor inner(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const Descriptor inner = OpenFolderAt(folder, name.c_str());
     if (!inner) return false;
     for (const std::string& innerName : NamesIn(inner.Get())) {
         if (!MayRemove(inner.Get(), innerName.c_str())) return false;
@@ -273,7 +278,7 @@ bool MayEmpty(int folder, const std::string& name, int depth) {
 
 void EmptyFolder(int folder, const std::string& name, int depth) {
     if (depth == deepestRemoval) return;
-    const Descriptor inner(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const Descriptor inner = OpenFolderAt(folder, name.c_str());
     if (!inner) return;
     for (const std::string& innerName : NamesIn(inner.Get())) {
         if (unlinkat(inner.Get(), innerName.c_str(), 0) == 0 || errno != EISDIR) continue;
@@ -436,7 +441,7 @@ bool FillDraftFolder(const EntryRec& entry, const std::string& draft, const std:
     const int folder = entry.Folder.Get();
     ClearName(entry, draft);
     if (mkdirat(folder, draft.c_str(), S_IRWXU) != 0) return false;
-    const Descriptor made(openat(folder, draft.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const Descriptor made = OpenFolderAt(folder, draft.c_str());
     // A link or a file in the folder's place is nobody's folder.
     const auto old = StatusAt(folder, entry.NameText());
     const mode_t mode = old && S_ISDIR(old->st_mode) ? old->st_mode & permissionBits : folderOpenToAll;
@@ -458,7 +463,7 @@ void ClearDraftsIn(int folder, const Path& place, bool shared, int depth) {
         if (name.ends_with(draftSuffix)) {
             ClearName(folder, place, name, shared);
         } else if (depth < draftDepth && !IsSetAsideName(name) && IsFolderAt(folder, name.c_str())) {
-            const Descriptor inner(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            const Descriptor inner = OpenFolderAt(folder, name.c_str());
             if (inner) ClearDraftsIn(inner.Get(), place / name, shared, depth + 1);
         }
     }
